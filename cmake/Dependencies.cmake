@@ -1,0 +1,12 @@
+# Every dependency is a Debian package; scripts/packages.txt lists them.
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
+pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+find_library(BOX2D_LIBRARY box2d REQUIRED)

@@ -1,0 +1,127 @@
+/// Listener lists that tolerate every change while they are being called.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace mw {
+
+/// Keeps a listener, timer or request alive, and ends it when reset, overwritten or destroyed.
+/// It may outlive what it subscribes to.
+class [[nodiscard]] Subscription {
+public:
+    /// The subscribed side's record. Its owner skips it, and in time drops it, once it is not `active`.
+    struct Link {
+        bool active = true;
+    };
+
+    Subscription() = default;
+    explicit Subscription(std::weak_ptr<Link> link) : link_(std::move(link)) {}
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            reset();
+            link_ = std::move(other.link_);
+        }
+        return *this;
+    }
+    ~Subscription() { reset(); }
+
+    void reset() {
+        if (const auto link = std::exchange(link_, {}).lock())
+            link->active = false;
+    }
+
+    /// Leaves the listener in place for as long as its source lives. Meant for listening to something that
+    /// the listener owns, such as a child node.
+    void detach() { link_.reset(); }
+
+    [[nodiscard]] bool active() const {
+        const auto link = link_.lock();
+        return link && link->active;
+    }
+
+private:
+    std::weak_ptr<Link> link_;
+};
+
+/// Listeners in the order they connected. One that connects during a call waits for the next; one that
+/// leaves during a call is not called any more. A listener may even destroy the list.
+template <class Signature>
+class Listeners {
+public:
+    using Listener = std::function<Signature>;
+
+    Listeners() = default;
+    Listeners(const Listeners&) = delete;
+    Listeners& operator=(const Listeners&) = delete;
+    ~Listeners() { clear(); }
+
+    Subscription connect(Listener listener) {
+        prune();
+        return Subscription(entries_.emplace_back(std::make_shared<Entry>(std::move(listener))));
+    }
+
+    void clear() {
+        for (const auto& entry : std::exchange(entries_, {}))
+            entry->active = false;
+    }
+
+    [[nodiscard]] bool empty() const {
+        for (const auto& entry : entries_)
+            if (entry->active)
+                return false;
+        return true;
+    }
+
+    /// Hands each listener to `call`.
+    template <class Call>
+    void forEach(Call&& call) {
+        prune();
+        for (const auto& entry : std::vector(entries_))
+            if (entry->active)
+                call(entry->listener);
+    }
+
+private:
+    struct Entry : Subscription::Link {
+        explicit Entry(Listener function) : listener(std::move(function)) {}
+        Listener listener;
+    };
+
+    void prune() {
+        // What a listener captured may reach back here as it is destroyed, so the list is put in order first.
+        std::vector<std::shared_ptr<Entry>> ended;
+        for (auto& entry : entries_)
+            if (!entry->active)
+                ended.push_back(std::move(entry));
+        if (!ended.empty())
+            std::erase(entries_, nullptr);
+    }
+
+    std::vector<std::shared_ptr<Entry>> entries_;
+};
+
+/// An event that every listener hears.
+template <class... Args>
+class Signal : public Listeners<void(Args...)> {
+public:
+    void emit(Args... args) {
+        this->forEach([&](const auto& listener) { listener(args...); });
+    }
+};
+
+/// An event that a listener can claim by answering true. Every listener of the list still hears it.
+template <class Event>
+class Handlers : public Listeners<bool(const Event&)> {
+public:
+    bool dispatch(const Event& event) {
+        bool handled = false;
+        this->forEach([&](const auto& listener) { handled = listener(event) || handled; });
+        return handled;
+    }
+};
+
+} // namespace mw
