@@ -1,0 +1,94 @@
+#include "assets/art/SheetLayout.h"
+
+#include "assets/pipeline/JsonSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw::tools {
+namespace {
+
+template <typename Pair>
+Pair pairOf(const Json& list) {
+    return {list.at(0).get<int>(), list.at(1).get<int>()};
+}
+
+SheetLayout layoutOf(const Json& json) {
+    SheetLayout layout{.size = pairOf<PixelSize>(json.at("size")), .border = json.at("border"), .frames = {}};
+    for (const auto& frame : json.at("frames")) {
+        const Json& source = member(frame, "source");
+        layout.frames.push_back({
+            .name = frame.at("name"),
+            .packed = {pairOf<PixelPoint>(frame.at("at")), pairOf<PixelSize>(frame.at("size"))},
+            .source = source.is_null() ? std::nullopt : std::optional(pairOf<PixelSize>(source)),
+        });
+    }
+    std::ranges::sort(layout.frames, {}, &FrameLayout::name);
+    return layout;
+}
+
+bool holdsItsFrames(const SheetLayout& layout) {
+    return std::ranges::all_of(layout.frames, [&](const FrameLayout& frame) {
+        const PixelBox& box = frame.packed;
+        return std::min(box.at.x, box.at.y) >= layout.border &&
+               box.right() + layout.border <= layout.size.width &&
+               box.bottom() + layout.border <= layout.size.height;
+    });
+}
+
+/// Lays the boxes out in rows no wider than `width`, or than the widest box.
+PixelSize packInRows(const std::vector<PixelBox*>& boxes, int spacing, int width) {
+    PixelSize used{spacing, spacing};
+    PixelPoint pen{spacing, spacing};
+    for (PixelBox* box : boxes) {
+        if (pen.x + box->size.width + spacing > width) {
+            pen = {spacing, used.height};
+        }
+        box->at = pen;
+        pen.x = box->right() + spacing;
+        used = {std::max(used.width, pen.x), std::max(used.height, box->bottom() + spacing)};
+    }
+    return used;
+}
+
+} // namespace
+
+SheetCatalogue loadSheetCatalogue(const fs::path& artFolder) {
+    const fs::path file = artFolder / kCatalogueFile;
+    if (!fs::exists(file)) {
+        return {};
+    }
+    return readJsonSource(file, [&](const Json& json) {
+        SheetCatalogue catalogue;
+        for (const auto& [name, sheet] : json.items()) {
+            if (!holdsItsFrames(catalogue["assets/" + name + "-sheet"] = layoutOf(sheet))) {
+                throw SourceError(file, name + " has a frame outside its border");
+            }
+        }
+        return catalogue;
+    });
+}
+
+PixelSize packBoxes(std::vector<PixelBox*> boxes, int spacing) {
+    std::ranges::stable_sort(boxes, std::greater{}, [](const PixelBox* box) { return box->size.height; });
+    double area = 0;
+    for (const PixelBox* box : boxes) {
+        area += (box->size.width + spacing) * (box->size.height + spacing);
+    }
+
+    // Of the widths that give a roughly square sheet, take the one that wastes least.
+    const auto areaAt = [&](int width) {
+        const PixelSize size = packInRows(boxes, spacing, width);
+        return size.width * size.height;
+    };
+    const int side = static_cast<int>(std::sqrt(area));
+    int best = side;
+    for (int width = side; width <= side * 3 / 2; width += 2) {
+        if (areaAt(width) < areaAt(best)) {
+            best = width;
+        }
+    }
+    return packInRows(boxes, spacing, best);
+}
+
+} // namespace mw::tools

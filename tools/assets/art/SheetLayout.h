@@ -1,0 +1,40 @@
+#pragma once
+
+#include "assets/art/Bitmap.h"
+#include "assets/pipeline/Sources.h"
+
+#include <map>
+
+namespace mw::tools {
+
+/// A frame's place on its sheet. All measures are in base units.
+struct FrameLayout {
+    std::string name;
+    PixelBox packed;
+    /// The untrimmed canvas of a trimmed frame.
+    std::optional<PixelSize> source;
+
+    [[nodiscard]] PixelSize canvas() const { return source.value_or(packed.size); }
+};
+
+struct SheetLayout {
+    PixelSize size;
+    /// The least room between a frame and the sheet's edge; frames are at least as far from each other.
+    int border = 2;
+    /// In the byte order of their names.
+    std::vector<FrameLayout> frames;
+};
+
+/// The sheets whose layout is fixed, by resource path without extension ("assets/Character/Body-sheet").
+using SheetCatalogue = std::map<std::string, SheetLayout>;
+
+inline constexpr auto kCatalogueFile = "sheet-layout.json";
+
+/// Reads the catalogue file of the art folder; without one, no layout is fixed.
+[[nodiscard]] SheetCatalogue loadSheetCatalogue(const fs::path& artFolder);
+
+/// Gives a position to each of the boxes and returns the size that holds them all
+/// with `spacing` between and around them.
+[[nodiscard]] PixelSize packBoxes(std::vector<PixelBox*> boxes, int spacing);
+
+} // namespace mw::tools
