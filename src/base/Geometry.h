@@ -97,6 +97,7 @@ struct Transform {
     /// A transform that flattens the plane has no inverse; its stand-in maps everything to the origin.
     [[nodiscard]] Transform inverted() const;
 
+    friend constexpr bool operator==(const Transform&, const Transform&) = default;
     /// Applies `inner` first.
     friend constexpr Transform operator*(const Transform& outer, const Transform& inner) {
         const Vec2 origin = outer.apply(Vec2{inner.tx, inner.ty});

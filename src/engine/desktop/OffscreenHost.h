@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/native/Host.h"
+
+#include <memory>
+#include <vector>
+
+namespace mw {
+
+class Console;
+
+/// A host without a display, which only records what it is asked to do to the desktop.
+/// It makes its graphics context when the first picture is wanted.
+class OffscreenHost : public Host {
+public:
+    OffscreenHost();
+    ~OffscreenHost() override;
+
+    Bitmap rasterize(const Batch& batch, PixelSize size) override;
+    bool openURL(const std::string& url) override;
+    void setIdleTimer(bool enabled) override { idleTimer = enabled; }
+    void vibrate() override { ++vibrations; }
+
+    std::vector<std::string> openedURLs;
+    bool canOpenURLs = true;
+    bool idleTimer = true;
+    int vibrations = 0;
+
+private:
+    struct Graphics;
+    std::unique_ptr<Graphics> graphics_;
+};
+
+} // namespace mw

@@ -1,0 +1,36 @@
+/// Pictures in main memory, and their files.
+#pragma once
+
+#include "base/Color.h"
+#include "base/Error.h"
+#include "engine/system/Device.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace mw {
+
+/// Rows from the top, four bytes a pixel: red, green and blue multiplied by alpha, then alpha.
+struct Bitmap {
+    PixelSize size;
+    std::vector<std::uint8_t> bytes;
+
+    /// Fully transparent.
+    [[nodiscard]] static Bitmap blank(PixelSize size);
+    /// From a PNG or JPEG file.
+    [[nodiscard]] static Result<Bitmap> load(const std::filesystem::path& file);
+    /// The size of a PNG or JPEG file, from its header alone.
+    [[nodiscard]] static Result<PixelSize> measure(const std::filesystem::path& file);
+
+    /// The bytes of a PNG file.
+    [[nodiscard]] Result<std::string> encodePng() const;
+    Status savePng(const std::filesystem::path& file) const;
+
+    /// With straight alpha. The coordinates are clamped to the picture.
+    [[nodiscard]] Color pixel(int x, int y) const;
+    /// Converts bytes that were filled with straight alpha.
+    void premultiply();
+};
+
+} // namespace mw

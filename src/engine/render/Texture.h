@@ -1,0 +1,47 @@
+#pragma once
+
+#include "base/Error.h"
+#include "base/Geometry.h"
+#include "engine/system/Device.h"
+
+#include <functional>
+#include <memory>
+
+namespace mw {
+
+struct Bitmap;
+
+/// A picture for the renderer. Its size is known at once; its pixels are fetched when it is first drawn
+/// and then live on the graphics card only.
+class Texture {
+public:
+    using Source = std::function<Result<Bitmap>()>;
+
+    /// `density` is the number of pixels to a content unit.
+    Texture(PixelSize pixels, double density, Source source)
+        : pixels_(pixels), density_(density), source_(std::move(source)) {}
+
+    [[nodiscard]] PixelSize pixels() const { return pixels_; }
+    [[nodiscard]] double density() const { return density_; }
+    /// In content units.
+    [[nodiscard]] Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
+    [[nodiscard]] Result<Bitmap> fetch() const;
+
+    /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
+    /// Must be asked for before the first drawing.
+    void enableMipmaps() { mipmapped_ = true; }
+
+private:
+    friend class Renderer;
+    struct Uploaded;
+
+    PixelSize pixels_;
+    double density_;
+    Source source_;
+    bool mipmapped_ = false;
+    mutable std::shared_ptr<Uploaded> uploaded_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+} // namespace mw

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/system/Files.h"
+
+#include <map>
+#include <string_view>
+
+namespace mw {
+
+class Mask;
+class Viewport;
+
+/// Turns image files into textures. A file is loaded once for as long as anything holds its texture.
+class Textures {
+public:
+    Textures(const Files& files, const Viewport& viewport) : files_(files), viewport_(viewport) {}
+
+    /// "name.png" stands for "name-ipad.png" or "name-ipadhd.png" where the content scale asks for one and
+    /// the file exists. The texture's `size` is that of the base image either way.
+    [[nodiscard]] Result<TexturePtr> load(std::string_view name, Directory directory = Directory::Resource);
+    /// Exactly this file, at one pixel to the unit.
+    [[nodiscard]] Result<TexturePtr> loadExact(std::string_view name,
+                                               Directory directory = Directory::Resource);
+    /// Chooses among the scales as `load` does.
+    [[nodiscard]] Result<std::shared_ptr<const Mask>> loadMask(std::string_view name,
+                                                               Directory directory = Directory::Resource);
+
+    /// Of the file textures that are alive.
+    [[nodiscard]] std::size_t memoryUsed() const;
+
+private:
+    Result<TexturePtr> open(std::string_view name, Directory directory, double density);
+
+    const Files& files_;
+    const Viewport& viewport_;
+    std::map<std::string, std::weak_ptr<Texture>> cache_;
+};
+
+} // namespace mw
