@@ -49,6 +49,8 @@ public:
     Transition() = default;
 
     void cancel();
+    /// Ends it without any callback.
+    void drop();
     void pause();
     void resume();
     [[nodiscard]] bool running() const;
