@@ -47,6 +47,18 @@ private:
     std::weak_ptr<Link> link_;
 };
 
+/// Erases the entries that have ended. What their callbacks captured may reach back into the list as it is
+/// destroyed, so they are let go only when the list is in order again.
+template <class Entry, class HasEnded>
+void dropEnded(std::vector<std::shared_ptr<Entry>>& entries, HasEnded hasEnded) {
+    std::vector<std::shared_ptr<Entry>> ended;
+    for (auto& entry : entries)
+        if (hasEnded(*entry))
+            ended.push_back(std::move(entry));
+    if (!ended.empty())
+        std::erase(entries, nullptr);
+}
+
 /// Listeners in the order they connected. One that connects during a call waits for the next; one that
 /// leaves during a call is not called any more. A listener may even destroy the list.
 template <class Signature>
@@ -85,20 +97,14 @@ public:
                 call(entry->listener);
     }
 
-private:
+protected:
     struct Entry : Subscription::Link {
         explicit Entry(Listener function) : listener(std::move(function)) {}
         Listener listener;
     };
 
     void prune() {
-        // What a listener captured may reach back here as it is destroyed, so the list is put in order first.
-        std::vector<std::shared_ptr<Entry>> ended;
-        for (auto& entry : entries_)
-            if (!entry->active)
-                ended.push_back(std::move(entry));
-        if (!ended.empty())
-            std::erase(entries_, nullptr);
+        dropEnded(entries_, [](const Entry& entry) { return !entry.active; });
     }
 
     std::vector<std::shared_ptr<Entry>> entries_;
@@ -121,6 +127,15 @@ public:
         bool handled = false;
         this->forEach([&](const auto& listener) { handled = listener(event) || handled; });
         return handled;
+    }
+
+    /// Asks the newest listener first, and stops at the one that claims the event.
+    bool firstClaimFromNewest(const Event& event) {
+        const auto entries = this->entries_;
+        for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+            if ((*entry)->active && (*entry)->listener(event))
+                return true;
+        return false;
     }
 };
 

@@ -7,8 +7,6 @@
 
 namespace mw {
 
-class Console;
-
 /// A host without a display, which only records what it is asked to do to the desktop.
 /// It makes its graphics context when the first picture is wanted.
 class OffscreenHost : public Host {

@@ -65,7 +65,7 @@ public:
     };
 
     /// Forgets what was gathered. Whatever falls outside `view`, in content units, is left out from now on.
-    void begin(const Bounds& view);
+    void begin(const Bounds& view, double pixelsPerUnit);
 
     /// Paints the part `uv` of the material's texture over `box`.
     void quad(const Material& material, const DrawState& state, const Bounds& box, const Bounds& uv,
@@ -80,6 +80,7 @@ public:
     [[nodiscard]] bool canShow(const Transform& transform, const Bounds& box) const;
 
     [[nodiscard]] const Bounds& view() const { return clips_.front().bounds; }
+    [[nodiscard]] double pixelsPerUnit() const { return pixelsPerUnit_; }
     [[nodiscard]] std::span<const Vertex> vertices() const { return vertices_; }
     [[nodiscard]] std::span<const std::uint32_t> indices() const { return indices_; }
     [[nodiscard]] std::span<const Call> calls() const { return calls_; }
@@ -98,6 +99,7 @@ private:
     std::vector<std::uint32_t> indices_;
     std::vector<Call> calls_;
     std::vector<Clip> clips_{1};
+    double pixelsPerUnit_ = 1;
 };
 
 } // namespace mw

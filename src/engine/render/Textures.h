@@ -8,13 +8,15 @@
 
 namespace mw {
 
+class Console;
 class Mask;
 class Viewport;
 
 /// Turns image files into textures. A file is loaded once for as long as anything holds its texture.
 class Textures {
 public:
-    Textures(const Files& files, const Viewport& viewport) : files_(files), viewport_(viewport) {}
+    Textures(const Files& files, const Viewport& viewport, Console& console)
+        : files_(files), viewport_(viewport), console_(console) {}
 
     /// "name.png" stands for "name-ipad.png" or "name-ipadhd.png" where the content scale asks for one and
     /// the file exists. The texture's `size` is that of the base image either way.
@@ -34,6 +36,7 @@ private:
 
     const Files& files_;
     const Viewport& viewport_;
+    Console& console_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;
 };
 

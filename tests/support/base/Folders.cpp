@@ -31,6 +31,7 @@ ScratchFolder::~ScratchFolder() {
 
 void ScratchFolder::write(const fs::path& name, std::string_view bytes) const {
     fs::create_directories((path_ / name).parent_path());
+    fs::remove(path_ / name); // It may be a link to a file that other tests read.
     std::ofstream(path_ / name, std::ios::binary) << bytes;
 }
 

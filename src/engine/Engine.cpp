@@ -1,0 +1,165 @@
+#include "engine/Engine.h"
+
+#include "base/Random.h"
+#include "engine/EngineOptions.h"
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/native/Dialogs.h"
+#include "engine/native/Extensions.h"
+#include "engine/native/Host.h"
+#include "engine/net/Http.h"
+#include "engine/render/Batch.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Textures.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transitions.h"
+#include "engine/system/EventBus.h"
+#include "engine/time/Timers.h"
+#include "engine/time/WallClock.h"
+
+namespace mw {
+
+/// In dependency order.
+struct Engine::Parts {
+    Parts(Engine& engine, Host& host, const EngineOptions& options)
+        : host(host), device(options.device), random(options.seed), wallClock(options.now),
+          files(options.folders),
+          mixer(files, options.silent ? Mixer::Output::Silent : Mixer::Output::Device), dialogs(engine) {}
+
+    Host& host;
+    Device device;
+    Random random;
+    WallClock wallClock;
+    Files files;
+    Console console;
+    Diagnostics diagnostics;
+    EventBus events{console};
+    Extensions extensions;
+    Timers timers{events};
+    Http http{files};
+    Mixer mixer;
+    Viewport viewport{device.pixels};
+    Textures textures{files, viewport, console};
+    Fonts fonts{files, viewport};
+    Transitions transitions{events};
+    Scene scene;
+    Input input{scene, events};
+    Dialogs dialogs;
+
+    std::int64_t frame = 0;
+    bool suspended = false;
+    bool exitRequested = false;
+};
+
+Engine::Engine(Host& host, const EngineOptions& options)
+    : parts_(std::make_unique<Parts>(*this, host, options)) {}
+
+Engine::~Engine() {
+    // Nodes go first, while all that their destructors may use is still there.
+    for (Group* const layer : {&scene().overlay(), &stage()})
+        layer->removeAll();
+    scene().endFrame();
+}
+
+// clang-format off
+Console& Engine::console() { return parts_->console; }
+Diagnostics& Engine::diagnostics() { return parts_->diagnostics; }
+EventBus& Engine::events() { return parts_->events; }
+Random& Engine::random() { return parts_->random; }
+WallClock& Engine::wallClock() { return parts_->wallClock; }
+Timers& Engine::timers() { return parts_->timers; }
+Files& Engine::files() { return parts_->files; }
+Http& Engine::http() { return parts_->http; }
+Mixer& Engine::mixer() { return parts_->mixer; }
+Extensions& Engine::extensions() { return parts_->extensions; }
+Host& Engine::host() { return parts_->host; }
+Textures& Engine::textures() { return parts_->textures; }
+Fonts& Engine::fonts() { return parts_->fonts; }
+Scene& Engine::scene() { return parts_->scene; }
+Transitions& Engine::transitions() { return parts_->transitions; }
+Input& Engine::input() { return parts_->input; }
+Dialogs& Engine::dialogs() { return parts_->dialogs; }
+Group& Engine::stage() { return parts_->scene.stage(); }
+const Device& Engine::device() const { return parts_->device; }
+const Viewport& Engine::viewport() const { return parts_->viewport; }
+bool Engine::exitRequested() const { return parts_->exitRequested; }
+bool Engine::isSuspended() const { return parts_->suspended; }
+// clang-format on
+
+Milliseconds Engine::time() const {
+    return kFrameTime * parts_->frame;
+}
+
+void Engine::setContentArea(const ContentArea& area) {
+    parts_->viewport = Viewport(device().pixels, area);
+}
+
+Bitmap Engine::captureBounds(const Bounds& area) {
+    return capture(stage(), area);
+}
+
+Bitmap Engine::capture(const Node& node, std::optional<Bounds> area) {
+    const Bounds view = area.value_or(node.contentBounds());
+    Batch batch;
+    batch.begin(view, viewport().pixelsPerUnit());
+    node.render(batch, {.transform = node.parent() ? node.parent()->toContent() : Transform{}});
+
+    const Bounds screen = viewport().screen();
+    const auto pixels = [](double share, int whole) {
+        return std::max(1, static_cast<int>(std::lround(share * whole)));
+    };
+    return host().rasterize(batch, {pixels(view.width() / screen.width(), device().pixels.width),
+                                    pixels(view.height() / screen.height(), device().pixels.height)});
+}
+
+void Engine::requestExit() {
+    parts_->exitRequested = true;
+}
+
+void Engine::tick() {
+    ++parts_->frame;
+    if (wallClock().isVirtual())
+        wallClock().advance(kFrameTime);
+
+    events().guard([this] { http().poll(); });
+    events().guard([this] { mixer().update(kFrameTime); });
+    timers().advanceTo(time());
+    transitions().advance(kFrameTime);
+    events().dispatch(FrameEvent{time(), parts_->frame});
+    events().dispatch(LateFrameEvent{});
+    scene().endFrame();
+}
+
+void Engine::draw(Batch& batch) {
+    batch.begin(viewport().screen(), viewport().pixelsPerUnit());
+    scene().render(batch, {});
+}
+
+void Engine::suspend() {
+    if (isSuspended())
+        return;
+    input().cancelTouches();
+    parts_->suspended = true;
+    events().dispatch(SystemEvent{SystemEvent::Type::Suspend});
+    mixer().suspend();
+}
+
+void Engine::resume() {
+    if (!std::exchange(parts_->suspended, false))
+        return;
+    mixer().resume();
+    events().dispatch(SystemEvent{SystemEvent::Type::Resume});
+}
+
+void Engine::openWithURL(const std::string& url) {
+    events().dispatch(SystemEvent{SystemEvent::Type::Open, url});
+}
+
+void Engine::exit() {
+    suspend();
+    events().dispatch(SystemEvent{SystemEvent::Type::Exit});
+}
+
+} // namespace mw

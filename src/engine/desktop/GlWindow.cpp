@@ -1,0 +1,54 @@
+#include "engine/desktop/GlWindow.h"
+
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+namespace mw {
+namespace {
+
+SDL_Window* createWindow(const std::string& title, PixelSize size, std::uint32_t flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                            size.height, flags | SDL_WINDOW_OPENGL);
+}
+
+} // namespace
+
+VideoSystem::VideoSystem(const char* driver) {
+    if (driver) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        // Without a window to close, nobody would hear the quit events that signals are turned into.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw Error(std::string("Cannot reach the display: ") + SDL_GetError());
+}
+
+VideoSystem::~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlWindow::GlWindow(const VideoSystem&, const std::string& title, PixelSize size, std::uint32_t flags)
+    : window_(createWindow(title, size, flags), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_)
+        throw Error(std::string("Cannot open a window with OpenGL ES 2: ") + SDL_GetError());
+    renderer_ = std::make_unique<Renderer>();
+}
+
+GlWindow::~GlWindow() {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+Renderer& GlWindow::renderer() {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+    return *renderer_;
+}
+
+} // namespace mw

@@ -1,0 +1,131 @@
+#include "engine/render/Bitmap.h"
+
+#include "engine/render/Surface.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+namespace mw {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+Failure unreadable(const std::filesystem::path& file, std::string_view reason) {
+    return {"Cannot read the image " + file.string() + ": " + std::string(reason)};
+}
+
+unsigned readBigEndian(std::istream& stream, int byteCount) {
+    unsigned value = 0;
+    while (byteCount-- > 0)
+        value = value << 8 | (stream.get() & 0xff);
+    return value;
+}
+
+PixelSize measurePng(std::istream& stream) {
+    constexpr int kSizeOffset = 16;
+    stream.seekg(kSizeOffset);
+    const auto width = static_cast<int>(readBigEndian(stream, 4));
+    return {width, static_cast<int>(readBigEndian(stream, 4))};
+}
+
+/// Walks the segments up to the frame header.
+PixelSize measureJpeg(std::istream& stream) {
+    while (stream) {
+        const unsigned marker = readBigEndian(stream, 2);
+        const unsigned length = readBigEndian(stream, 2);
+        if (marker >= 0xffc0 && marker <= 0xffc2) {
+            stream.ignore(1);
+            const auto height = static_cast<int>(readBigEndian(stream, 2));
+            return {static_cast<int>(readBigEndian(stream, 2)), height};
+        }
+        if (length < 2)
+            break;
+        stream.ignore(length - 2);
+    }
+    return {};
+}
+
+std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> bytes) {
+    for (std::size_t at = 0; at < bytes.size(); at += 4)
+        if (const unsigned alpha = bytes[at + 3]; alpha != 0 && alpha != 255)
+            for (std::size_t channel = at; channel < at + 3; ++channel)
+                bytes[channel] = static_cast<std::uint8_t>(std::min(255U, bytes[channel] * 255U / alpha));
+    return bytes;
+}
+
+} // namespace
+
+Bitmap Bitmap::blank(PixelSize size) {
+    return {size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
+}
+
+Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    const Surface decoded(IMG_Load(file.c_str()));
+    if (!decoded)
+        return unreadable(file, IMG_GetError());
+    Bitmap bitmap = blank({decoded->w, decoded->h});
+    copyInto(bitmap, *decoded, 0, 0);
+    bitmap.premultiply();
+    return bitmap;
+}
+
+Result<PixelSize> Bitmap::measure(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream)
+        return unreadable(file, "no such file");
+    const unsigned signature = readBigEndian(stream, 2);
+    const PixelSize size = signature == 0x8950   ? measurePng(stream)
+                           : signature == 0xffd8 ? measureJpeg(stream)
+                                                 : PixelSize{};
+    if (!stream || std::min(size.width, size.height) <= 0 || std::max(size.width, size.height) > kMaxSide)
+        return unreadable(file, "not a PNG or JPEG of a usable size");
+    return size;
+}
+
+Result<std::string> Bitmap::encodePng() const {
+    std::vector<std::uint8_t> straight = withStraightAlpha(bytes);
+    const Surface surface = surfaceOver(straight.data(), size);
+
+    std::string png;
+    SDL_RWops sink{};
+    sink.hidden.unknown.data1 = &png;
+    sink.write = [](SDL_RWops* self, const void* data, std::size_t itemSize, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), itemSize * count);
+        return count;
+    };
+    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0)
+        return Failure{std::string("Cannot encode the picture: ") + IMG_GetError()};
+    return png;
+}
+
+Status Bitmap::savePng(const std::filesystem::path& file) const {
+    const Result<std::string> png = encodePng();
+    if (!png)
+        return png.failure();
+    std::ofstream stream(file, std::ios::binary);
+    stream << *png;
+    stream.close();
+    if (!stream)
+        return Failure{"Cannot write " + file.string()};
+    return {};
+}
+
+Color Bitmap::pixel(int x, int y) const {
+    const std::uint8_t* const at = &bytes[std::size_t{4} * (std::clamp(y, 0, size.height - 1) * size.width +
+                                                            std::clamp(x, 0, size.width - 1))];
+    const double alpha = at[3];
+    return alpha == 0 ? kTransparent : Color{at[0] / alpha, at[1] / alpha, at[2] / alpha, alpha / 255};
+}
+
+void Bitmap::premultiply() {
+    for (std::uint8_t *at = bytes.data(), *end = at + bytes.size(); at != end; at += 4)
+        if (const unsigned alpha = at[3]; alpha != 255)
+            for (int channel = 0; channel < 3; ++channel)
+                at[channel] = static_cast<std::uint8_t>((at[channel] * alpha + 127) / 255);
+}
+
+} // namespace mw

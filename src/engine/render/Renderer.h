@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/render/Batch.h"
+
+#include <map>
+
+namespace mw {
+
+struct Bitmap;
+
+/// Draws batches with OpenGL ES 2. Its context must be current from its construction to its destruction.
+class Renderer {
+public:
+    /// Pixels of the window, from its bottom left.
+    struct Area {
+        int x = 0;
+        int y = 0;
+        PixelSize size;
+    };
+
+    Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+    ~Renderer();
+
+    /// Clears the window to black and stretches the batch's view over `area`.
+    void drawToWindow(const Batch& batch, const Area& area);
+    [[nodiscard]] Bitmap drawToBitmap(const Batch& batch, PixelSize size);
+
+private:
+    struct Program {
+        unsigned id = 0;
+        int projection = 0;
+        int stencilRows = 0;
+    };
+
+    /// `toPixels` maps content coordinates to those of the target.
+    void draw(const Batch& batch, const Area& area, const Transform& toPixels);
+    void upload(const Batch& batch);
+    void applyMaterial(const Batch::Call& call, const Transform& projection);
+    const Program& programFor(std::size_t stencilCount);
+    void bind(const Texture* texture, unsigned unit, Wrap wrapX, Wrap wrapY);
+
+    std::map<std::size_t, Program> programs_;
+    std::array<unsigned, 2> buffers_{};
+    /// Textures that died since the last frame. They may die at any time, even after the renderer.
+    std::shared_ptr<std::vector<unsigned>> deadTextures_;
+    Texture white_;
+};
+
+} // namespace mw
