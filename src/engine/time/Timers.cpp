@@ -3,6 +3,7 @@
 #include "engine/system/EventBus.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace mw {
 namespace {
