@@ -4,6 +4,8 @@
 #include "assets/art/ArtStep.h"
 #include "assets/data/CopyStep.h"
 #include "assets/data/DatabaseStep.h"
+#include "assets/fonts/FontStep.h"
+#include "assets/sound/SoundStep.h"
 
 #include <array>
 
@@ -19,8 +21,8 @@ struct Step {
 
 // The slowest jobs come first, so that the workers finish together.
 constexpr std::array kSteps{
-    Step{planArt, revisions::art},
-    Step{planDatabases, revisions::data},
+    Step{planSounds, revisions::sound}, Step{planArt, revisions::art},
+    Step{planFonts, revisions::fonts},  Step{planDatabases, revisions::data},
     Step{planCopies, revisions::data},
 };
 

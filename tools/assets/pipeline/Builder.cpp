@@ -144,6 +144,12 @@ void removeLeftovers(const Ledger& before, const Ledger& after, const fs::path& 
 } // namespace
 
 BuildReport build(const std::vector<Job>& jobs, const BuildOptions& options) {
+    std::set<std::string_view> names;
+    for (const Job& job : jobs) {
+        if (!names.insert(job.name).second)
+            throw SourceError(job.name, "has two sources");
+    }
+
     const FolderLock lock(options.resources);
     fs::create_directories(options.resources / kScratchFolder);
     const auto before = tryLoad<Ledger>(options.resources / kLedgerFile).value_or(Ledger{});
