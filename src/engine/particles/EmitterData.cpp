@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/JsonCursor.h"
+#include "engine/render/BlendNames.h"
 
 namespace mw {
 namespace {
@@ -58,7 +59,7 @@ void readMotion(const JsonCursor& file, EmitterData& data) {
 
 void readLook(const JsonCursor& file, EmitterData& data) {
     data.textureFileName = file["textureFileName"].textOr("");
-    data.blendMode = readBlendMode(file["blend"]);
+    data.blend = readBlend(file["blend"]);
     data.startSize = readVaried(file["startSize"], data.startSize);
     if (file["finishSize"])
         data.finishSize = readVaried(file["finishSize"]);

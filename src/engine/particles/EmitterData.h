@@ -5,7 +5,7 @@
 #include "base/Error.h"
 #include "base/Geometry.h"
 #include "base/Time.h"
-#include "engine/scene/BlendMode.h"
+#include "engine/render/Batch.h"
 
 #include <optional>
 #include <string>
@@ -25,7 +25,7 @@ struct EmitterData {
 
     std::string configName;
     std::string textureFileName;
-    BlendMode blendMode = BlendMode::Normal;
+    Blend blend = Blend::Normal;
     Space space = Space::Emitter;
 
     /// Absent for an endless emission.

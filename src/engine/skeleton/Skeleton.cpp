@@ -7,11 +7,8 @@ namespace mw {
 Placement WorldPlacement::place(const Placement& inner) const {
     const Vec2 offset{inner.position.x * scale.x, inner.position.y * scale.y};
     const bool mirrored = std::signbit(scale.x) != std::signbit(scale.y);
-    // What lies on its side is stretched by the other axis.
-    const bool crosswise = inner.rotation != 0 && std::fmod(std::abs(inner.rotation), 180) == 90;
-    const Vec2 stretch = crosswise ? Vec2{std::copysign(scale.y, scale.x), std::copysign(scale.x, scale.y)} : scale;
     return {.position = position + axis * offset.x + Vec2{-axis.y, axis.x} * offset.y,
-            .scale = {inner.scale.x * stretch.x, inner.scale.y * stretch.y},
+            .scale = {inner.scale.x * scale.x, inner.scale.y * scale.y},
             .rotation = rotation + (mirrored ? -inner.rotation : inner.rotation)};
 }
 

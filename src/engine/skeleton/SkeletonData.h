@@ -3,7 +3,7 @@
 
 #include "base/Color.h"
 #include "base/Geometry.h"
-#include "engine/scene/BlendMode.h"
+#include "engine/render/Batch.h"
 #include "engine/skeleton/Animation.h"
 
 #include <map>
@@ -47,7 +47,7 @@ struct SlotData {
     std::string name;
     std::size_t bone = 0;
     Color color;
-    BlendMode blendMode = BlendMode::Normal;
+    Blend blend = Blend::Normal;
     /// All that the slot can show without a skin.
     std::vector<Attachment> attachments;
     /// The index of the one in the setup pose.

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/JsonCursor.h"
+#include "engine/render/BlendNames.h"
 
 #include <algorithm>
 #include <numeric>
@@ -163,7 +164,7 @@ private:
                           "alpha", "blend"});
         SlotData slot{.name = record["name"].text(),
                       .color = record["color"].colorOr(kWhite),
-                      .blendMode = readBlendMode(record["blend"])};
+                      .blend = readBlend(record["blend"])};
         if (data_.findSlot(slot.name))
             record["name"].fail("this slot exists already");
         slot.color.a = record["alpha"].numberOr(slot.color.a);
