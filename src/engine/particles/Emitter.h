@@ -9,7 +9,8 @@ class Engine;
 class EventBus;
 
 /// Shows a particle system in one batch. It emits from the moment it is made, and stops by itself after the
-/// data's duration. It measures as a point, so particles never change the size of a group, and takes no touch.
+/// data's duration. It measures as a point, so particles never change the size of a group, and takes no
+/// touch.
 class Emitter : public Painted {
 public:
     Emitter(Engine& engine, EmitterData data, TexturePtr texture);

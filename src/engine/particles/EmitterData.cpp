@@ -32,7 +32,8 @@ Color readColor(const JsonCursor& file, const std::string& key, Color fallback) 
 void readEmission(const JsonCursor& file, EmitterData& data) {
     if (const double duration = file["duration"].number(); duration >= 0)
         data.duration = Seconds(duration);
-    data.lifespan = {readAmount(file["particleLifespan"], 0), readAmount(file["particleLifespanVariance"], 0)};
+    data.lifespan = {readAmount(file["particleLifespan"], 0),
+                     readAmount(file["particleLifespanVariance"], 0)};
 
     const double burst = readAmount(file["burst"], 0);
     double most = readAmount(file["maxParticles"], kUsualMaxParticles);

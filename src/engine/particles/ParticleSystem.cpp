@@ -21,7 +21,8 @@ double ramp(double share, double length) {
 
 } // namespace
 
-ParticleSystem::ParticleSystem(EmitterData data, std::uint64_t seed) : data_(std::move(data)), random_(seed) {}
+ParticleSystem::ParticleSystem(EmitterData data, std::uint64_t seed)
+    : data_(std::move(data)), random_(seed) {}
 
 void ParticleSystem::start() {
     emitting_ = true;

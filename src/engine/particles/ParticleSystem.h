@@ -49,8 +49,8 @@ public:
     void stop() { emitting_ = false; }
     [[nodiscard]] bool isEmitting() const { return emitting_; }
 
-    /// Lets time pass during which the emitter has moved by `travel`, leaving its particles behind. Births are
-    /// spread over the time and the way, so that a fast trail has no gaps.
+    /// Lets time pass during which the emitter has moved by `travel`, leaving its particles behind. Births
+    /// are spread over the time and the way, so that a fast trail has no gaps.
     void update(Seconds elapsed, Vec2 travel = {});
 
     /// Oldest first.

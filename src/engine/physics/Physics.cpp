@@ -91,7 +91,8 @@ struct Physics::World : b2ContactListener {
             return;
         for (Body* body : bodies)
             body->followNode();
-        solver.Step(static_cast<float>(Seconds(kFrameTime).count()), kVelocityIterations, kPositionIterations);
+        solver.Step(static_cast<float>(Seconds(kFrameTime).count()), kVelocityIterations,
+                    kPositionIterations);
         for (Body* body : bodies)
             body->moveNode();
         for (const Contact& contact : std::exchange(contacts, {}))
@@ -116,7 +117,8 @@ struct Physics::World : b2ContactListener {
 
 Physics::Physics(EventBus& events)
     : world_(std::make_shared<World>()),
-      stepping_(events.listen<LateFrameEvent>([this, &events](const LateFrameEvent&) { world_->step(events); })) {}
+      stepping_(
+          events.listen<LateFrameEvent>([this, &events](const LateFrameEvent&) { world_->step(events); })) {}
 
 void Physics::setGravity(Vec2 gravity) {
     world_->solver.SetGravity(toMetres(gravity));

@@ -10,7 +10,8 @@ namespace {
 
 template <class Key>
 auto firstKeyAfter(const std::vector<Key>& keys, Seconds time) {
-    return std::upper_bound(keys.begin(), keys.end(), time, [](Seconds t, const Key& key) { return t < key.time; });
+    return std::upper_bound(keys.begin(), keys.end(), time,
+                            [](Seconds t, const Key& key) { return t < key.time; });
 }
 
 void apply(const Timeline& timeline, Skeleton& skeleton, Seconds time, double weight) {
@@ -21,21 +22,33 @@ void apply(const Timeline& timeline, Skeleton& skeleton, Seconds time, double we
 
     switch (timeline.property) {
         using enum Timeline::Property;
-    case X: return blend(bone().position.x);
-    case Y: return blend(bone().position.y);
-    case ScaleX: return blend(bone().scale.x);
-    case ScaleY: return blend(bone().scale.y);
-    case Red: return blend(color().r);
-    case Green: return blend(color().g);
-    case Blue: return blend(color().b);
-    case Alpha: return blend(color().a);
+    case X:
+        return blend(bone().position.x);
+    case Y:
+        return blend(bone().position.y);
+    case ScaleX:
+        return blend(bone().scale.x);
+    case ScaleY:
+        return blend(bone().scale.y);
+    case Red:
+        return blend(color().r);
+    case Green:
+        return blend(color().g);
+    case Blue:
+        return blend(color().b);
+    case Alpha:
+        return blend(color().a);
     case Rotation:
         // A blend takes the short way round, however many turns the other animation had made.
         if (weight < 1)
             bone().rotation = value - std::remainder(value - bone().rotation, 360);
         return blend(bone().rotation);
-    case FlipX: bone().flipX = value != 0; return;
-    case FlipY: bone().flipY = value != 0; return;
+    case FlipX:
+        bone().flipX = value != 0;
+        return;
+    case FlipY:
+        bone().flipY = value != 0;
+        return;
     case Attachment:
         if (time >= timeline.keys.front().time)
             skeleton.slot(timeline.target).attachment = static_cast<int>(value);
@@ -52,7 +65,8 @@ double Timeline::valueAt(Seconds time) const {
     const Key& last = next[-1];
     if (next == keys.end() || !next->easing)
         return last.value;
-    return last.value + (next->value - last.value) * next->easing((time - last.time) / (next->time - last.time));
+    return last.value +
+           (next->value - last.value) * next->easing((time - last.time) / (next->time - last.time));
 }
 
 void Animation::pose(Skeleton& skeleton, Seconds time, double weight) const {

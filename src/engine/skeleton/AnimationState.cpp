@@ -122,8 +122,8 @@ void AnimationState::advance(int number, Track& track, Seconds elapsed) {
     }
 
     const Queued next = track.queue.front();
-    const Seconds due = std::max(
-        Seconds{}, entry.animation.duration - mixes_.mix(entry.animation, *next.animation) + next.delay);
+    const Seconds due = std::max(Seconds{}, entry.animation.duration -
+                                                mixes_.mix(entry.animation, *next.animation) + next.delay);
     const bool waitsForItsEnd = !entry.loop && !finished && due >= entry.animation.duration;
     if (entry.time >= due && !waitsForItsEnd) {
         track.queue.pop_front();

@@ -148,10 +148,10 @@ private:
 
     void readBone(const JsonCursor& record) {
         record.allowOnly({"name", "parent", "x", "y", "rotation", "scale", "flipX", "flipY", "length"});
-        BoneData bone{
-            .name = record["name"].text(),
-            .setup = {readPlacement(record, {}), record["flipX"].flagOr(false), record["flipY"].flagOr(false)},
-            .length = record["length"].numberOr(0) * scale_};
+        BoneData bone{.name = record["name"].text(),
+                      .setup = {readPlacement(record, {}), record["flipX"].flagOr(false),
+                                record["flipY"].flagOr(false)},
+                      .length = record["length"].numberOr(0) * scale_};
         if (data_.findBone(bone.name))
             record["name"].fail("this bone exists already");
         if (!data_.bones.empty() || record["parent"])
@@ -228,7 +228,8 @@ private:
 
         for (const JsonCursor& bone : record["bones"].members())
             for (const JsonCursor& property : bone.members())
-                readBoneProperty(property, {animation, boneNamed(bone.key(), bone), readKeys(property, easing)});
+                readBoneProperty(property,
+                                 {animation, boneNamed(bone.key(), bone), readKeys(property, easing)});
         for (const JsonCursor& slot : record["slots"].members())
             for (const JsonCursor& property : slot.members())
                 readSlotProperty(property, {animation, slotOf(slot), readKeys(property, easing)});
@@ -248,15 +249,19 @@ private:
         const std::string& name = property.key();
         const std::size_t before = writer.animation.timelines.size();
         const auto both = [&](const JsonCursor& value) {
-            return name == "translate" || name == "scale" ? value.pair() : Vec2{value.number(), value.number()};
+            return name == "translate" || name == "scale" ? value.pair()
+                                                          : Vec2{value.number(), value.number()};
         };
 
         if (name == "rotate")
-            writer.add(Property::Rotation, [&](const auto& value) { return setup.rotation + value.number(); });
+            writer.add(Property::Rotation,
+                       [&](const auto& value) { return setup.rotation + value.number(); });
         if (name == "translate" || name == "x")
-            writer.add(Property::X, [&](const auto& value) { return setup.position.x + both(value).x * scale_; });
+            writer.add(Property::X,
+                       [&](const auto& value) { return setup.position.x + both(value).x * scale_; });
         if (name == "translate" || name == "y")
-            writer.add(Property::Y, [&](const auto& value) { return setup.position.y + both(value).y * scale_; });
+            writer.add(Property::Y,
+                       [&](const auto& value) { return setup.position.y + both(value).y * scale_; });
         if (name == "scale" || name == "scaleX")
             writer.add(Property::ScaleX, [&](const auto& value) { return setup.scale.x * both(value).x; });
         if (name == "scale" || name == "scaleY")
@@ -278,7 +283,9 @@ private:
             writer.add(Property::Red, [](const auto& value) { return value.color().r; });
             writer.add(Property::Green, [](const auto& value) { return value.color().g; });
             writer.add(Property::Blue, [](const auto& value) { return value.color().b; });
-            const auto hasAlpha = [](const RawKey& key) { return key.value.text().size() > sizeof "#rrggbb"; };
+            const auto hasAlpha = [](const RawKey& key) {
+                return key.value.text().size() > sizeof "#rrggbb";
+            };
             if (std::ranges::any_of(writer.keys, hasAlpha))
                 writer.add(Property::Alpha, [](const auto& value) { return value.color().a; });
         } else {

@@ -7,6 +7,7 @@ namespace mw {
 
 /// Reads the text of a skeleton file, multiplying every length by `scale`. A failure names `fileName` and the
 /// place of the fault.
-[[nodiscard]] Result<SkeletonData> readSkeleton(std::string_view text, const std::string& fileName, double scale);
+[[nodiscard]] Result<SkeletonData> readSkeleton(std::string_view text, const std::string& fileName,
+                                                double scale);
 
 } // namespace mw

@@ -73,7 +73,8 @@ void ScrollAxis::coast() {
     velocity_ *= wayBack == 0 ? friction_ : kOverscrollFriction;
     if (std::abs(velocity_) < kNegligible)
         velocity_ = 0;
-    offset_ = bounces_ && std::abs(wayBack) >= kNegligible ? offset_ + wayBack * kSpringBack : clamped(offset_);
+    offset_ =
+        bounces_ && std::abs(wayBack) >= kNegligible ? offset_ + wayBack * kSpringBack : clamped(offset_);
 }
 
 } // namespace mw

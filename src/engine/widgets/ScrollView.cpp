@@ -115,7 +115,8 @@ void ScrollView::grab(const TouchEvent& event) {
 }
 
 void ScrollView::measureReach() {
-    const bool measures = (!options_.scrollWidth && !options_.horizontalScrollDisabled) || !options_.scrollHeight;
+    const bool measures =
+        (!options_.scrollWidth && !options_.horizontalScrollDisabled) || !options_.scrollHeight;
     const Bounds box = measures ? content_->box().value_or(Bounds{}) : Bounds{};
     horizontal_.setOverhang(options_.scrollWidth.value_or(box.xMax) - options_.size.width);
     vertical_.setOverhang(options_.scrollHeight.value_or(box.yMax) - options_.size.height);

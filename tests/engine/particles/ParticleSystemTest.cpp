@@ -54,8 +54,8 @@ TEST(ParticleSystem, RadialMotionIsAboutTheEmitter) {
                                                   {R"("radialAcceleration": -40)", {80, 0}},
                                                   {R"("tangentialAcceleration": 10)", {100, 5}}};
     for (const auto& [motion, expected] : cases) {
-        auto system =
-            systemOf(R"("duration": 0, "burst": 1, "particleLifespan": 2, "angle": 0, "radius": 100, )" + motion);
+        auto system = systemOf(
+            R"("duration": 0, "burst": 1, "particleLifespan": 2, "angle": 0, "radius": 100, )" + motion);
         run(system, 61);
         EXPECT_LT((system.lookOf(system.particles().at(0)).position - expected).length(), 0.5) << motion;
     }

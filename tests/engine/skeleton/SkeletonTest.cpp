@@ -122,8 +122,8 @@ TEST_F(SkeletonTest, AOneShotReportsEverythingOnceAndLeavesItsLastPose) {
 TEST_F(SkeletonTest, ALoopCompletesAtEveryWrap) {
     state.setAnimation(0, animation("reach"), true);
     step(2.25s);
-    EXPECT_THAT(heard(), ElementsAre("start reach", "go", "half", "there", "complete 1", "go", "half", "there",
-                                     "complete 2", "go"));
+    EXPECT_THAT(heard(), ElementsAre("start reach", "go", "half", "there", "complete 1", "go", "half",
+                                     "there", "complete 2", "go"));
     EXPECT_DOUBLE_EQ(armX(), 35);
 }
 
