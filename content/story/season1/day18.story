@@ -1,0 +1,59 @@
+entry 18 season=1 day=18 group=18 background=Restaurant image=season1_entry18 sound=HappyTheme02
+title: Council of War // Conselho de Guerra
+reminder: The press is inked and ready. Does the town get told? // A impressora está pronta. A cidade vai ficar sabendo?
+
+@left Lily serious
+@right Vera
+en: Gran can’t get out of bed, so tomorrow the Moonwarden is me. We held a council of war at the Moon Hare, because you can’t be terrified and eat dumplings at once.
+pt: A vovó não consegue sair da cama, então amanhã a Guardiã da Lua sou eu. Fizemos um conselho de guerra no Lebre da Lua, porque não dá para ficar apavorada e comer bolinho ao mesmo tempo.
+
+@clothes shoes/sandals
+en: Present: me, in borrowed sandals, my shoes having melted last night; Vera; <<jess|told=Jess, taking minutes|default=Jess, who worked it all out by herself and wants that in the minutes>>; Erik, who is supposed to be at home polishing the lantern; Kwan, on a cushion, with a lettuce; and Cinnamon, in the chair.
+pt: Presentes: eu, de sandália emprestada, porque meus sapatos derreteram ontem; a Vera; <<jess|told=a Jess, fazendo a ata|default=a Jess, que descobriu tudo sozinha e quer que conste em ata>>; o Erik, que devia estar em casa lustrando a lanterna; o Kwan, numa almofada, com uma alface; e o Cinnamon, presidindo.
+
+@chapter Hibiscus
+en: Vera laid it out with the sauce bottles. One: when the moon comes back, I weld the gate shut with Luminus. Nobody is hurt and nobody comes home, ever. Two: I smash it with Secrum. They all go home at once, and no one can ever be cut again; but a lock that size will take every scrap of my magic.
+pt: A Vera explicou com os vidros de molho. Um: quando a lua voltar, eu soldo o portão com o Luminus. Ninguém se machuca e ninguém volta para casa, nunca. Dois: eu o arrebento com o Secrum. Todas voltam de uma vez e ninguém mais pode ser cortado; só que uma tranca desse tamanho leva até a última gota da minha magia.
+
+en: “You’d still have a cat,” said Cinnamon. “Just a quieter one.”
+pt: “Você continuaria tendo um gato”, disse o Cinnamon. “Só que mais calado.”
+
+@right Erik serious
+@chapter MaximumRepellen
+en: “Or three,” said Erik. “You open it properly, and hold them, and let them out one by one, each with somebody to walk it home. It’s in the book, Maximum Repellen. Only it takes a crowd. If nobody came, you’d have to go in and hold them from the inside, and bring them out yourself. One a night. For more than a year.”
+pt: “Ou três”, disse o Erik. “Você abre direito, segura e vai soltando uma por uma, cada qual com alguém que a acompanhe até em casa. Está no livro, Maximum Repellen. Só que precisa de muita gente. Se ninguém vier, você teria de entrar, segurar por dentro e trazê-las sozinha. Uma por noite. Por mais de um ano.”
+
+@chapter Enhancing
+en: “And four, you do nothing and my dad does it his way,” he added, to his bowl. “He isn’t wicked. He just hasn’t had anyone to talk to but me.”
+pt: “E quatro: você não faz nada e o meu pai faz do jeito dele”, acrescentou, para a tigela. “Ele não é mau. É que só teve a mim para conversar.”
+
+@right Jess serious
+en: Vera gave me a crimson bottle, for courage, made of hibiscus and next week. Then Jess put a sheet of paper on the table. It was a front page, with the whole story: the shears, the padlock, my father’s name. At the bottom it said NEIGHBOURS ARE ASKED TO CALL.
+pt: A Vera me deu um frasco carmim, para dar coragem, feito de hibisco e da semana que vem. Aí a Jess pôs uma folha na mesa. Era uma primeira página, com a história inteira: a tesoura, o cadeado, o nome do meu pai. Embaixo dizia PEDE-SE AOS VIZINHOS QUE FAÇAM UMA VISITA.
+
+en: “They might come to help,” she said. “Or they might come for your gran, with rakes. I won’t print it unless you say.”
+pt: “Pode ser que venham ajudar”, disse. “Ou que venham atrás da sua avó, com ancinhos. Só imprimo se você mandar.”
+
+option 181 entry=18 order=1 next=19 raises=trust
+title: “Print it.” // “Pode imprimir.”
+
+@scene StreetNight
+@right Jess
+@left Lily
+en: We ran off five hundred, and Kwan did the deliveries in eleven minutes. I signed every one. It seemed the least I could do, to ask by name.
+pt: Rodamos quinhentas, e o Kwan fez a entrega em onze minutos. Assinei uma por uma. Pedir com o meu nome parecia o mínimo.
+
+en: Tonight there are lights on all over town, and no sound at all. Somebody has put a stone through our greenhouse. Somebody else has left a cake on the step. Which sort are there more of?
+pt: Esta noite há luz acesa na cidade inteira, e nenhum som. Alguém jogou uma pedra na nossa estufa. Outro alguém deixou um bolo na porta. De qual tipo será que tem mais?
+
+option 182 entry=18 order=2 next=19
+title: “She’s too ill. Not yet.” // “Ela está muito mal. Ainda não.”
+
+@scene KitchenNight
+@right none
+@left Lily tired
+en: I kept seeing those torches coming up our lane, and Gran upstairs, not able to lift a spoon. Whatever she has done, I won’t have that. Jess folded the page up very small, and said she understood, and I think she did.
+pt: Eu não parava de ver aquelas tochas subindo a nossa rua, e a vovó lá em cima, sem força para erguer uma colher. Tenha feito o que for, isso eu não aceito. A Jess dobrou a folha bem pequenininha e disse que entendia, e acho que entendia mesmo.
+
+en: So it comes down to the people I’ve already let in. I’ve been lying here counting them. Is it enough?
+pt: Então vai depender das pessoas em quem já confiei. Estou aqui deitada, contando. Será que dá?
