@@ -17,6 +17,8 @@ constexpr double kTicksPerCrotchet = 480;
 /// abc2midi ends a track a few ticks after its last bar; a written length is a whole number of quavers.
 constexpr double kTicksPerQuaver = kTicksPerCrotchet / 2;
 constexpr double kRingSeconds = 4;
+constexpr int kReverbController = 91;
+constexpr int kReverbSend = 80;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -76,6 +78,8 @@ Performance perform(const Tune& tune, const fs::path& scratch) {
     const Owned<fluid_synth_t> synth(new_fluid_synth(settings.get()), delete_fluid_synth);
     if (fluid_synth_sfload(synth.get(), kSoundFont, 1) == FLUID_FAILED)
         throw SourceError(kSoundFont, "cannot be loaded; run scripts/install-packages");
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(synth.get()); ++channel)
+        fluid_synth_cc(synth.get(), channel, kReverbController, kReverbSend);
     const Owned<fluid_player_t> player(new_fluid_player(synth.get()), delete_fluid_player);
     fluid_player_add_mem(player.get(), midi.data(), midi.size());
     fluid_player_play(player.get());
