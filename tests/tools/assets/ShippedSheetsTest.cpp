@@ -1,0 +1,154 @@
+// Holds the built sheets to what the game relies on. It reads only files, so that it shares no mistake with
+// the builder.
+
+#include "assets/pipeline/Sources.h"
+#include "base/Json.h"
+#include "support/base/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace mw::tools {
+namespace {
+
+struct Variant {
+    const char* suffix;
+    int factor;
+    int mostOverhang;
+};
+constexpr std::array<Variant, 3> kVariants{{{"", 1, 2}, {"-ipad", 2, 3}, {"-ipadhd", 4, 7}}};
+
+/// The keys of a frame record along one axis.
+struct Axis {
+    const char* position;
+    const char* length;
+    const char* offset;
+    const char* source;
+    const char* content;
+};
+constexpr std::array<Axis, 2> kAxes{{{"x", "width", "sourceX", "sourceWidth", "sheetContentWidth"},
+                                     {"y", "height", "sourceY", "sourceHeight", "sheetContentHeight"}}};
+
+Json catalogue() {
+    return Json::parse(readSource(test::sourceFolder() / "content/art/sheet-layout.json"));
+}
+
+std::vector<std::string> sheetNames() {
+    std::vector<std::string> names;
+    const Json sheets = catalogue();
+    for (const auto& [name, sheet] : sheets.items())
+        names.push_back(name);
+    return names;
+}
+
+int number(const Json& record, const char* key) {
+    return record.at(key).get<int>();
+}
+
+class ShippedSheet : public ::testing::TestWithParam<std::string> {
+protected:
+    static std::string file(const Variant& variant, const std::string& extension) {
+        return readSource(test::buildFolder() / "resources/assets" /
+                          (GetParam() + "-sheet" + variant.suffix + extension));
+    }
+
+    static int pngLength(const std::string& png, std::size_t axis) {
+        const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(png.at(at + 4 * axis)); };
+        return byte(18) << 8 | byte(19);
+    }
+
+    void expectCatalogued() const {
+        std::map<std::string, Json> listed;
+        for (const Json& frame : layout["frames"])
+            listed[frame["name"]] = frame;
+        ASSERT_EQ(frames.size(), listed.size());
+        ASSERT_EQ(base["frameIndex"].size(), listed.size());
+
+        std::size_t index = 0;
+        for (const auto& [name, wanted] : listed) {
+            const Json& frame = frames[index++];
+            EXPECT_EQ(base["frameIndex"].at(name), index) << name;
+            EXPECT_EQ(Json({frame["width"], frame["height"]}), wanted["size"]) << name;
+            EXPECT_EQ(frame.size(), wanted["source"].is_null() ? 4U : 8U) << name;
+            if (frame.contains("sourceX")) {
+                EXPECT_EQ(Json({frame["sourceWidth"], frame["sourceHeight"]}), wanted["source"]) << name;
+            }
+        }
+    }
+
+    void expectPacked() const {
+        const bool isTiled = GetParam().find("Tile") != std::string::npos;
+        const int border = isTiled ? 4 : 2;
+        const int spacing = isTiled ? 6 : 2;
+        for (std::size_t index = 0; index < frames.size(); ++index) {
+            const Json& frame = frames[index];
+            for (const Axis& axis : kAxes) {
+                EXPECT_GE(number(frame, axis.position), border) << frame;
+                EXPECT_LE(number(frame, axis.position) + number(frame, axis.length) + border,
+                          number(base["sheet"], axis.content))
+                    << frame;
+                for (const char* key : {axis.position, axis.length, axis.offset})
+                    EXPECT_EQ(frame.value(key, 0) % 2, 0) << frame;
+            }
+            const auto precedes = [&](const Json& first, const Json& second) {
+                return std::ranges::any_of(kAxes, [&](const Axis& axis) {
+                    return number(first, axis.position) + number(first, axis.length) + spacing <=
+                           number(second, axis.position);
+                });
+            };
+            for (std::size_t other = 0; other < index; ++other)
+                EXPECT_TRUE(precedes(frame, frames[other]) || precedes(frames[other], frame))
+                    << frame << frames[other];
+        }
+    }
+
+    void expectScaled(const Variant& variant) const {
+        SCOPED_TRACE(variant.factor);
+        const Json scaled = Json::parse(file(variant, ".json"));
+        const std::string png = file(variant, ".png");
+        ASSERT_EQ(scaled["frameIndex"], base["frameIndex"]);
+        for (std::size_t side = 0; side < kAxes.size(); ++side) {
+            const Axis& axis = kAxes[side];
+            const int content = layout["size"][side].get<int>() * variant.factor;
+            EXPECT_EQ(number(scaled["sheet"], axis.content), content);
+            EXPECT_EQ(pngLength(png, side), content);
+
+            for (std::size_t index = 0; index < frames.size(); ++index) {
+                const Json& frame = scaled["sheet"]["frames"].at(index);
+                for (const char* key : {axis.position, axis.length, axis.offset})
+                    EXPECT_EQ(frame.value(key, 0), frames[index].value(key, 0) * variant.factor) << frame;
+                if (!frame.contains(axis.source))
+                    continue;
+                const int divisor = 4 / variant.factor;
+                const int largestSource = number(largest["sheet"]["frames"].at(index), axis.source);
+                EXPECT_EQ(number(frame, axis.source), (largestSource + divisor / 2) / divisor) << frame;
+                EXPECT_GE(number(frame, axis.offset), 0) << frame;
+                EXPECT_LE(number(frame, axis.offset) + number(frame, axis.length),
+                          number(frame, axis.source) + variant.mostOverhang)
+                    << frame;
+            }
+        }
+    }
+
+    const Json layout = catalogue()[GetParam()];
+    const Json base = Json::parse(file(kVariants.front(), ".json"));
+    const Json largest = Json::parse(file(kVariants.back(), ".json"));
+    const Json& frames = base["sheet"]["frames"];
+};
+
+TEST_P(ShippedSheet, KeepsTheRulesAtEveryScale) {
+    ASSERT_NO_FATAL_FAILURE(expectCatalogued());
+    expectPacked();
+    for (const Variant& variant : kVariants)
+        expectScaled(variant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedSheet, ::testing::ValuesIn(sheetNames()), [](const auto& sheet) {
+    std::string name = sheet.param;
+    std::ranges::replace(name, '/', '_');
+    return name;
+});
+
+} // namespace
+} // namespace mw::tools
