@@ -1,0 +1,33 @@
+/// From a command line to the options of a run.
+#pragma once
+
+#include "engine/EngineOptions.h"
+
+#include <functional>
+#include <string>
+
+namespace mw {
+
+struct Program {
+    /// Of the executable.
+    std::string name;
+    /// Names the folder of the saves under the user's data, and of the resources under an installation's.
+    std::string folderName;
+    std::string description;
+    std::string version;
+    /// A scripted run also takes --now and --seed, and keeps away from the player's saves unless told.
+    bool scripted = false;
+};
+
+struct Launch {
+    EngineOptions engine;
+    /// The window's size was asked for; otherwise it is the device's usual one.
+    bool fixedWindow = false;
+};
+
+/// Reads the options, claims the data folder and calls `run`. Whatever goes wrong, there or as an exception
+/// out of `run`, becomes one line on the terminal. Answers the exit status.
+[[nodiscard]] int launch(const Program& program, int argc, const char* const* argv,
+                         const std::function<void(Launch)>& run);
+
+} // namespace mw

@@ -1,0 +1,104 @@
+#include "engine/desktop/WindowHost.h"
+
+#include "engine/render/Surface.h"
+#include "engine/system/Process.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace mw {
+namespace {
+
+PixelSize scaled(PixelSize size, double factor) {
+    return {static_cast<int>(std::lround(size.width * factor)),
+            static_cast<int>(std::lround(size.height * factor))};
+}
+
+double scaleToFit(PixelSize inner, PixelSize outer) {
+    return std::min(1.0 * outer.width / inner.width, 1.0 * outer.height / inner.height);
+}
+
+PixelSize fittedToDisplay(PixelSize size) {
+    constexpr double kShareOfDisplay = 0.9;
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return size;
+    return scaled(size, kShareOfDisplay * scaleToFit(size, {usable.w, usable.h}));
+}
+
+/// An address starts with its scheme, so the opener can't take it for an option or a relative path.
+bool hasScheme(const std::string& url) {
+    return url.find(':') != std::string::npos && std::isalpha(static_cast<unsigned char>(url.front()));
+}
+
+} // namespace
+
+WindowHost::WindowHost(const std::string& title, PixelSize pixels, bool exact)
+    : window_(video_, title, exact ? pixels : fittedToDisplay(pixels),
+              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+      devicePixels_(pixels) {
+    SDL_GL_SetSwapInterval(1);
+    SDL_EnableScreenSaver();
+
+    const double surplus = scaleToFit(pixels, drawableSize());
+    if (surplus > 1 && exact) {
+        // On a dense display a window is measured in units of several pixels.
+        const PixelSize units = scaled(pixels, 1 / surplus);
+        SDL_SetWindowSize(window_.handle(), units.width, units.height);
+    } else if (surplus > 1) {
+        devicePixels_ = scaled(pixels, surplus);
+    }
+}
+
+void WindowHost::setIcon(const std::filesystem::path& file) {
+    if (const Surface icon{IMG_Load(file.c_str())})
+        SDL_SetWindowIcon(window_.handle(), icon.get());
+}
+
+void WindowHost::present(const Batch& batch) {
+    window_.renderer().drawToWindow(batch, pictureArea());
+    SDL_GL_SwapWindow(window_.handle());
+}
+
+Vec2 WindowHost::toPicture(Vec2 shareOfWindow) const {
+    const PixelSize whole = drawableSize();
+    const Renderer::Area area = pictureArea();
+    return {(shareOfWindow.x * whole.width - area.x) / area.size.width,
+            (shareOfWindow.y * whole.height - area.y) / area.size.height};
+}
+
+Size WindowHost::windowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(window_.handle(), &size.width, &size.height);
+    return {1.0 * size.width, 1.0 * size.height};
+}
+
+PixelSize WindowHost::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.handle(), &size.width, &size.height);
+    return size;
+}
+
+Renderer::Area WindowHost::pictureArea() const {
+    const PixelSize whole = drawableSize();
+    const PixelSize fitted = scaled(devicePixels_, scaleToFit(devicePixels_, whole));
+    const PixelSize size{std::max(1, fitted.width), std::max(1, fitted.height)};
+    return {(whole.width - size.width) / 2, (whole.height - size.height) / 2, size};
+}
+
+Bitmap WindowHost::rasterize(const Batch& batch, PixelSize size) {
+    return window_.renderer().drawToBitmap(batch, size);
+}
+
+bool WindowHost::openURL(const std::string& url) {
+    return hasScheme(url) && process::start({"xdg-open", url});
+}
+
+void WindowHost::setIdleTimer(bool enabled) {
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+} // namespace mw

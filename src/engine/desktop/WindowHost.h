@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/desktop/GlWindow.h"
+#include "engine/native/Host.h"
+#include "engine/render/Renderer.h"
+
+#include <filesystem>
+
+namespace mw {
+
+/// The desktop window that stands in for the device's screen. It scales the picture to whatever size the
+/// player gives it and keeps its proportions.
+class WindowHost : public Host {
+public:
+    /// With `exact` the window has just these pixels; otherwise it has their proportions and fits the
+    /// display.
+    WindowHost(const std::string& title, PixelSize pixels, bool exact);
+
+    /// The size to report as the device's: the one asked for, or more where the window has more.
+    [[nodiscard]] PixelSize devicePixels() const { return devicePixels_; }
+    /// A file that can't be read leaves the desktop's default.
+    void setIcon(const std::filesystem::path& file);
+
+    void present(const Batch& batch);
+    /// Turns shares of the window's sides into shares of the picture's.
+    [[nodiscard]] Vec2 toPicture(Vec2 shareOfWindow) const;
+    /// In the units of mouse events.
+    [[nodiscard]] Size windowSize() const;
+
+    Bitmap rasterize(const Batch& batch, PixelSize size) override;
+    bool openURL(const std::string& url) override;
+    void setIdleTimer(bool enabled) override;
+    /// A desktop has nothing to shake.
+    void vibrate() override {}
+
+private:
+    [[nodiscard]] PixelSize drawableSize() const;
+    [[nodiscard]] Renderer::Area pictureArea() const;
+
+    VideoSystem video_;
+    GlWindow window_;
+    PixelSize devicePixels_;
+};
+
+} // namespace mw

@@ -1,0 +1,180 @@
+#include "engine/render/Mask.h"
+#include "engine/render/Textures.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Shapes.h"
+#include "support/engine/EngineTest.h"
+
+namespace mw {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kBlue{0, 0, 1};
+
+class RenderTest : public test::EngineTest {
+protected:
+    struct Probe {
+        Vec2 at;
+        Color color;
+    };
+
+    void expectColors(std::initializer_list<Probe> probes) {
+        const Bitmap picture = device.screenshot();
+        for (const auto& [at, wanted] : probes) {
+            const Color seen = picture.pixel(static_cast<int>(2 * at.x), static_cast<int>(2 * at.y));
+            EXPECT_LT(std::hypot(seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b), 0.03)
+                << "at " << at.x << ", " << at.y << ": " << seen.r << ' ' << seen.g << ' ' << seen.b;
+        }
+    }
+
+    /// 20 units square: one colour on the left and the other on the right.
+    static TexturePtr halves(Color left, Color right) {
+        return std::make_shared<Texture>(PixelSize{20, 20}, 1, [=] {
+            Bitmap bitmap{{20, 20}, {}};
+            for (int pixel = 0; pixel < 400; ++pixel)
+                for (const Color c = pixel % 20 < 10 ? left : right;
+                     const double channel : {c.r, c.g, c.b, c.a})
+                    bitmap.bytes.push_back(static_cast<std::uint8_t>(channel * 255));
+            return bitmap;
+        });
+    }
+};
+
+TEST_F(RenderTest, BlendsAndInheritedAlpha) {
+    stage.add<Rect>(Bounds{0, 0, 100, 10})->setFillColor({0.5, 0.5, 0});
+    double x = 0;
+    for (const Blend blend : {Blend::Normal, Blend::Add, Blend::Multiply, Blend::Screen}) {
+        const auto patch = stage.add<Rect>(Bounds::at({x += 10, 0}, {10, 10}));
+        patch->setFillColor({0.5, 0, 1});
+        patch->setBlend(blend);
+    }
+    const auto group = stage.add<Group>();
+    group->setAlpha(0.25);
+    group->add<Rect>(Bounds{0, 20, 10, 30})->setAlpha(2);
+
+    expectColors({{{15, 5}, {0.5, 0, 1}},
+                  {{25, 5}, {1, 0.5, 1}},
+                  {{35, 5}, {0.25, 0, 0}},
+                  {{45, 5}, {0.75, 0.5, 1}},
+                  {{5, 25}, Color::gray(0.5)}});
+}
+
+TEST_F(RenderTest, GradientAndImageFills) {
+    stage.add<Rect>(Bounds{0, 0, 10, 100})->setFill(Gradient{kRed, kBlue, Gradient::Direction::Up});
+    const TexturePtr texture = halves(kRed, kBlue);
+    stage.add<Rect>(Bounds{0, 100, 60, 120})
+        ->setFill(ImageFill{.texture = texture, .scale = {1.0 / 3, 1}, .wrapX = Wrap::Repeat});
+    stage.add<Rect>(Bounds{0, 120, 60, 140})
+        ->setFill(ImageFill{.texture = texture, .scale = {1.0 / 3, 1}, .offset = {0.5, 0}});
+    stage.add<Rect>(Bounds{0, 140, 20, 160})->setFill(ImageFill{.texture = texture, .rotation = 90});
+
+    expectColors({{{5, 25}, {0.25, 0, 0.75}},
+                  {{5, 110}, kRed},
+                  {{15, 110}, kBlue},
+                  {{45, 110}, kRed},
+                  {{5, 130}, kRed},
+                  {{25, 130}, kBlue},
+                  {{45, 130}, kBlue},
+                  {{10, 145}, kRed},
+                  {{10, 155}, kBlue}});
+}
+
+TEST_F(RenderTest, MasksAndContainersClipWholeGroupsAndNest) {
+    const auto mask = std::make_shared<Mask>(halves(kWhite, kBlack));
+    const auto outer = stage.add<Group>();
+    outer->setPosition(100, 100);
+    outer->setMask(mask);
+    outer->maskPlacement().scale = {5, 5};
+    const auto inner = outer->add<Rect>(Size{200, 200});
+    inner->setMask(mask);
+    inner->maskPlacement() = {.position = {0, 10}, .scale = {9, 9}, .rotation = 90};
+
+    const auto diamond = stage.add<Container>(Size{40, 40});
+    diamond->setPosition(250, 300);
+    diamond->setRotation(45);
+    diamond->add<Rect>(Size{90, 90});
+
+    expectColors({{{75, 100}, kWhite},
+                  {{125, 100}, kBlack},
+                  {{75, 125}, kBlack},
+                  {{40, 100}, kBlack},
+                  {{275, 300}, kWhite},
+                  {{268, 318}, kBlack}});
+}
+
+TEST_F(RenderTest, ATrimmedFrameIsDrawnAtItsOffsetAndMeasuredWhole) {
+    const auto sheet = std::make_shared<ImageSheet>(
+        ImageSheet{halves(kRed, kBlue), {20, 20}, {{{10, 0, 20, 10}, Size{40, 30}, {25, 5}}}});
+    const auto image = stage.add<Image>(sheet, 0);
+    image->setAnchor(0, 0);
+    image->setPosition(100, 100);
+
+    EXPECT_EQ(image->contentBounds(), (Bounds{100, 100, 140, 130}));
+    expectColors({{{130, 110}, kBlue}, {{123, 110}, kBlack}, {{130, 117}, kBlack}});
+}
+
+TEST_F(RenderTest, ShapesHaveSmoothEdgesAndStrokes) {
+    const auto ring = stage.add<Circle>(20);
+    ring->setPosition(50, 50);
+    ring->setFillColor(kRed);
+    ring->setStrokeColor(kBlue);
+    ring->setStrokeWidth(4);
+    stage.add<Polygon>(std::vector<Vec2>{{0, 0}, {0, 40}, {40, 40}, {40, 0}, {20, 30}})->setPosition(150, 50);
+    stage.add<Rect>(Bounds{0, 100, 60, 140}, 20);
+    stage.add<Line>(std::vector<Vec2>{{100, 100}, {200, 100}, {200, 200}}, 6);
+    expectColors({{{50, 50}, kRed},
+                  {{71, 50}, kBlue},
+                  {{150, 45}, kBlack},
+                  {{133, 55}, kWhite},
+                  {{2, 102}, kBlack},
+                  {{30, 102}, kWhite},
+                  {{202, 150}, kWhite},
+                  {{180, 120}, kBlack}});
+
+    const Bitmap edge = engine.capture(*ring);
+    int partlyCovered = 0;
+    for (int x = 0; x < edge.size.width; ++x)
+        partlyCovered += edge.pixel(x, 2).a > 0.05 && edge.pixel(x, 2).a < 0.95;
+    EXPECT_GE(partlyCovered, 2);
+}
+
+TEST_F(RenderTest, ImagesAreChosenByScaleAndSharedWhileHeld) {
+    folders.addImage("both.png", {10, 10}, kRed);
+    folders.addImage("both-ipad.png", {20, 20}, kBlue);
+    folders.addImage("base.png", {10, 10}, kRed.withAlpha(0.5));
+    folders.resources.write("broken.png", "\x89PNG");
+    {
+        const auto sharp = stage.add<Image>(*engine.textures().load("both.png"));
+        stage.add<Image>(*engine.textures().load("base.png"))->setX(20);
+        stage.add<Image>(*engine.textures().load("base.png"))->setX(40);
+        EXPECT_EQ(sharp->size(), (Size{10, 10}));
+    }
+    expectColors({{{2, 2}, kBlue}, {{20, 2}, {0.5, 0, 0}}});
+    EXPECT_EQ(engine.textures().memoryUsed(), 4U * (400 + 100));
+    EXPECT_FALSE(engine.textures().load("broken.png"));
+    EXPECT_FALSE(engine.textures().load("../both.png"));
+
+    stage.removeAll();
+    device.frames();
+    EXPECT_EQ(engine.textures().memoryUsed(), 0U);
+}
+
+TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
+    const TexturePtr texture = halves(kRed, kBlue);
+    stage.add<Image>(texture);
+    const auto glow = stage.add<Image>(texture);
+    glow->setBlend(Blend::Add);
+    stage.add<Rect>(Bounds{400, 0, 500, 100});
+
+    Batch before;
+    Batch after;
+    engine.draw(before);
+    engine.draw(after);
+    EXPECT_EQ(before.calls().size(), 1U);
+    EXPECT_TRUE(after.drawsSameAs(before));
+    glow->setAlpha(0.9);
+    engine.draw(after);
+    EXPECT_FALSE(after.drawsSameAs(before));
+}
+
+} // namespace
+} // namespace mw
