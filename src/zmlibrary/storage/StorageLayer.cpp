@@ -1,0 +1,51 @@
+#include "zmlibrary/storage/StorageLayer.h"
+
+#include "base/Json.h"
+#include "zmlibrary/core/ZMBuildSettingsInfo.h"
+#include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
+
+namespace mw::zm {
+namespace {
+
+ZMTableToDiskConfig platformDefault(const ZMDevices& platform) {
+    return {.primary =
+                std::string(platform.simulator ? ZMTableToFile::kModulePath : ZMTableToDB::kModulePath)};
+}
+
+ZMI18n::SystemLocale systemLocale(const Device& device) {
+    return {.language = device.locale, .identifier = device.locale};
+}
+
+} // namespace
+
+StorageLayer::StorageLayer(const CoreServices& core, StorageConfig config)
+    : databases_(core.engine.files(), core.engine.diagnostics()),
+      tableToFile_(std::make_shared<ZMTableToFile>(core.engine.files(), core.engine.diagnostics())),
+      tableToDisk_(config.tableToDisk.value_or(platformDefault(core.platform)), provideBackends(core),
+                   databases_, core.engine.files(), core.engine.diagnostics()),
+      tags_(std::move(config.tags), *tableToFile_, core.modules, core.engine.diagnostics()),
+      i18n_(std::move(config.i18n), systemLocale(core.engine.device()), *tableToFile_, core.engine.files(),
+            core.modules, core.engine.console()),
+      settings_(tableToDisk_, core.engine.events(), config.settings ? *config.settings : Json::object()),
+      credits_(tableToDisk_, core.engine.events(), core.notifications), services_{core,         databases_,
+                                                                                  tableToDisk_, *tableToFile_,
+                                                                                  settings_,    credits_,
+                                                                                  tags_,        i18n_} {
+    ZMVersion(std::move(config.version), settings_, core.modules, core.engine.console())
+        .init(core.build.version, core.eventHits);
+    credits_.init(config.credits ? std::optional(config.credits(tags_)) : std::nullopt,
+                  core.engine.console());
+}
+
+ZMRequire& StorageLayer::provideBackends(const CoreServices& core) {
+    core.modules.provide<TableBackend>(ZMTableToFile::kModulePath, [this] { return tableToFile_; });
+    core.modules.provide<TableBackend>(ZMTableToDB::kModulePath, [this, &engine = core.engine] {
+        return std::make_shared<ZMTableToDB>(databases_, engine.files(), engine.diagnostics());
+    });
+    core.modules.provide<I18nBackend>(ZMI18nJsonBackend::kModulePath,
+                                      [this] { return std::make_shared<ZMI18nJsonBackend>(*tableToFile_); });
+    return core.modules;
+}
+
+} // namespace mw::zm

@@ -1,0 +1,49 @@
+/// The settings store: any key to any value, saved as one document.
+#pragma once
+
+#include "zmlibrary/storage/documents/SavedRecord.h"
+
+#include <concepts>
+#include <optional>
+#include <string_view>
+
+namespace mw::zm {
+
+/// The values that can be read and written without including the JSON library.
+template <class T>
+concept PlainSetting =
+    std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, double> || std::same_as<T, std::string>;
+
+class ZMSettingsFile {
+public:
+    /// `defaults` is an object of the app's values for keys that are not stored; it is never saved.
+    ZMSettingsFile(TableBackend& tables, EventBus& events, const Json& defaults);
+    ~ZMSettingsFile();
+
+    /// The stored value, else the app's default, else null. Valid until the next write.
+    [[nodiscard]] const Json& read(std::string_view key) const;
+    /// The same as a plain value, `read<int>("ReadCount")`. A stored value of another kind counts as absent.
+    template <PlainSetting T>
+    [[nodiscard]] std::optional<T> read(std::string_view key) const;
+    /// The stored value, else `fallback`, whatever the app's default is.
+    template <PlainSetting T>
+    [[nodiscard]] T read(std::string_view key, T fallback) const;
+
+    /// A null value removes the key. True when the document is on the disk now; a failure has been reported
+    /// and is tried again by the next save.
+    bool write(std::string_view key, const Json& value, Save when = Save::Now);
+    template <PlainSetting T>
+    bool write(std::string_view key, T value, Save when = Save::Now);
+    bool remove(std::string_view key, Save when = Save::Now);
+
+    bool save() { return record_.save(); }
+
+    /// The live record: a change to it goes out with the next save.
+    [[nodiscard]] Json& get() { return record_.data(); }
+
+private:
+    SavedRecord record_;
+    std::unique_ptr<const Json> defaults_;
+};
+
+} // namespace mw::zm

@@ -1,0 +1,24 @@
+#include "zmlibrary/storage/documents/SavedRecord.h"
+
+#include "base/Json.h"
+#include "engine/system/EventBus.h"
+#include "zmlibrary/storage/documents/TableBackend.h"
+
+namespace mw::zm {
+
+SavedRecord::SavedRecord(TableBackend& tables, EventBus& events, std::string filename)
+    : tables_(tables), filename_(std::move(filename)),
+      data_(std::make_unique<Json>(tables.readRecord(filename_))) {
+    systemEvents_ = events.listen<SystemEvent>([this](const SystemEvent& event) {
+        if (event.type == SystemEvent::Type::Suspend || event.type == SystemEvent::Type::Exit)
+            save();
+    });
+}
+
+SavedRecord::~SavedRecord() = default;
+
+bool SavedRecord::save(Save when) {
+    return when == Save::Now && tables_.write(*data_, filename_);
+}
+
+} // namespace mw::zm

@@ -1,0 +1,41 @@
+/// A record that is read once and from then on kept in memory, as the settings and the credits are.
+#pragma once
+
+#include "base/JsonFwd.h"
+#include "base/Signal.h"
+
+#include <string>
+
+namespace mw {
+class EventBus;
+}
+
+namespace mw::zm {
+
+class TableBackend;
+
+/// When a change reaches the disk. `Later` lets several changes share one write.
+enum class Save { Now, Later };
+
+/// Also saves itself on suspend and on exit, so that a deferred or failed write is made up for.
+class SavedRecord {
+public:
+    SavedRecord(TableBackend& tables, EventBus& events, std::string filename);
+    SavedRecord(const SavedRecord&) = delete;
+    SavedRecord& operator=(const SavedRecord&) = delete;
+    ~SavedRecord();
+
+    [[nodiscard]] Json& data() { return *data_; }
+    [[nodiscard]] const Json& data() const { return *data_; }
+
+    /// True when the record is on the disk now.
+    bool save(Save when = Save::Now);
+
+private:
+    TableBackend& tables_;
+    std::string filename_;
+    std::unique_ptr<Json> data_;
+    Subscription systemEvents_;
+};
+
+} // namespace mw::zm

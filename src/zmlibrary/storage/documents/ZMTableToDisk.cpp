@@ -1,0 +1,75 @@
+#include "zmlibrary/storage/documents/ZMTableToDisk.h"
+
+#include "base/Console.h"
+#include "base/Json.h"
+#include "zmlibrary/core/ZMRequire.h"
+
+#include <fmt/format.h>
+
+namespace mw::zm {
+namespace {
+
+constexpr ZMTableToDiskCommon::Schema kMetadata{
+    .className = "ZMTableToDiskMetadata",
+    .dbFilename = "ZMTableToDiskMetadata.db",
+    .sql_create = "CREATE TABLE IF NOT EXISTS zmtabletodiskmetadata (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                  "filename TEXT NOT NULL UNIQUE, usedModulePath TEXT NOT NULL)",
+    .table = "zmtabletodiskmetadata",
+    .nameColumn = "filename",
+    .textColumn = "usedModulePath",
+    .readFailure = "ZMTableToDiskMetadata: Failed to read",
+    .writeFailure = "ZMTableToDiskMetadata: Failed to write to",
+};
+
+} // namespace
+
+ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases,
+                             Files& files, Diagnostics& diagnostics)
+    : TableBackend("ZMTableToDisk"), modules_(modules), diagnostics_(diagnostics),
+      metadata_(kMetadata, databases, files, diagnostics), primary_(loadBackend(config.primary)) {
+    if (!primary_.module)
+        throw Error("ZMTableToDisk: invalid primary module");
+    for (const std::string& modulePath : config.fallback)
+        if (Backend backend = loadBackend(modulePath); backend.module)
+            fallbacks_.push_back(std::move(backend));
+}
+
+Json ZMTableToDisk::load(const DocumentName& document) {
+    // Without a record the document may still be there, and the caller's next write would replace it.
+    const Backend recorded = recordedBackend(document);
+    const Backend& first = recorded.module ? recorded : primary_;
+    Json table = first.module->read(document.filename, document.directory);
+    if (table.is_null() && recorded.module)
+        diagnostics_.reportError(fmt::format("ZMTableToDisk: read for '{}' failed with saved module '{}'",
+                                             document.filename, recorded.modulePath));
+
+    for (const Backend& fallback : fallbacks_)
+        if (table.is_null() && fallback.module != first.module)
+            table = fallback.module->read(document.filename, document.directory);
+    return table;
+}
+
+bool ZMTableToDisk::store(const Json& table, const DocumentName& document) {
+    metadata_.write(document, primary_.modulePath);
+    return primary_.module->write(table, document.filename, document.directory);
+}
+
+ZMTableToDisk::Backend ZMTableToDisk::loadBackend(std::string modulePath) {
+    auto module = modules_.require<TableBackend>(modulePath);
+    return {std::move(modulePath), std::move(module)};
+}
+
+ZMTableToDisk::Backend ZMTableToDisk::recordedBackend(const DocumentName& document) {
+    if (document.directory == Directory::Resource)
+        return loadBackend(std::string(ZMTableToFile::kModulePath));
+    const auto modulePath = metadata_.read(document);
+    if (!modulePath)
+        return {};
+    Backend backend = loadBackend(*modulePath);
+    if (!backend.module)
+        diagnostics_.reportError(fmt::format("ZMTableToDiskMetadata: Invalid module for '{}': {}",
+                                             document.filename, *modulePath));
+    return backend;
+}
+
+} // namespace mw::zm

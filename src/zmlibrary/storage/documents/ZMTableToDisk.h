@@ -1,0 +1,47 @@
+/// Saved tables: the one way in for every small piece of saved state. The operations are in TableBackend.h.
+#pragma once
+
+#include "zmlibrary/storage/documents/ZMTableToDiskCommon.h"
+#include "zmlibrary/storage/documents/ZMTableToFile.h"
+
+#include <memory>
+#include <vector>
+
+namespace mw::zm {
+
+class ZMRequire;
+
+/// Backends are named by their module paths and provided to the loader as `TableBackend`.
+struct ZMTableToDiskConfig {
+    std::string primary;
+    std::vector<std::string> fallback{std::string(ZMTableToFile::kModulePath)};
+};
+
+/// Writes through the primary backend and records that it did. Reads through the recorded backend, or the
+/// primary where nothing is recorded, and then through the fallbacks.
+class ZMTableToDisk final : public TableBackend {
+public:
+    /// Throws when the primary backend can't be loaded.
+    ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases, Files& files,
+                  Diagnostics& diagnostics);
+
+private:
+    struct Backend {
+        std::string modulePath;
+        std::shared_ptr<TableBackend> module;
+    };
+
+    Json load(const DocumentName& document) override;
+    bool store(const Json& table, const DocumentName& document) override;
+
+    [[nodiscard]] Backend loadBackend(std::string modulePath);
+    [[nodiscard]] Backend recordedBackend(const DocumentName& document);
+
+    ZMRequire& modules_;
+    Diagnostics& diagnostics_;
+    ZMTableToDiskCommon metadata_;
+    Backend primary_;
+    std::vector<Backend> fallbacks_;
+};
+
+} // namespace mw::zm

@@ -1,0 +1,59 @@
+/// What the two databases of the saved tables share: each keeps one text for each document name.
+#pragma once
+
+#include "base/Error.h"
+#include "zmlibrary/storage/documents/TableBackend.h"
+
+#include <functional>
+
+namespace mw {
+class Diagnostics;
+}
+
+namespace mw::zm {
+
+class Database;
+class Databases;
+
+/// Every folder has its own file, which is open only during a call. A damaged file would refuse every later
+/// save, so it is set aside and a new one started with the rows that can still be read.
+class ZMTableToDiskCommon {
+public:
+    struct Schema {
+        /// Stands in the messages.
+        std::string_view className;
+        std::string_view dbFilename;
+        std::string_view sql_create;
+        std::string_view table;
+        std::string_view nameColumn;
+        std::string_view textColumn;
+        /// How the reports of a failed search and a failed save begin.
+        std::string_view readFailure;
+        std::string_view writeFailure;
+        /// Whether the player is to be told when the file is set aside.
+        bool holdsProgress = false;
+    };
+
+    ZMTableToDiskCommon(const Schema& schema, Databases& databases, Files& files, Diagnostics& diagnostics);
+
+    [[nodiscard]] std::optional<std::string> read(const DocumentName& document);
+    /// Leaves the file untouched when the row holds this text already.
+    bool write(const DocumentName& document, const std::string& text);
+
+private:
+    using Work = std::function<Status(Database&)>;
+
+    bool withDatabase(const DocumentName& document, std::string_view failure, const Work& work);
+    bool attempt(Database& database, const DocumentName& document, std::string_view failure,
+                 const Work& work);
+    bool startAfresh(Database& database, Directory directory);
+    Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
+    Status put(Database& database, const std::string& name, const std::string& text) const;
+
+    Schema schema_;
+    Databases& databases_;
+    Files& files_;
+    Diagnostics& diagnostics_;
+};
+
+} // namespace mw::zm

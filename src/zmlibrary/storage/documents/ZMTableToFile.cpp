@@ -1,0 +1,88 @@
+#include "zmlibrary/storage/documents/ZMTableToFile.h"
+
+#include "base/Console.h"
+#include "base/Json.h"
+
+#include <fmt/format.h>
+
+namespace mw::zm {
+namespace {
+
+using Step = FileStatus::Step;
+
+constexpr int kWriteAttempts = 3;
+
+} // namespace
+
+ZMTableToFile::ZMTableToFile(Files& files, Diagnostics& diagnostics)
+    : TableBackend("ZMTableToFile"), files_(files), diagnostics_(diagnostics) {}
+
+std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& filename,
+                                                             Directory directory) {
+    std::string text;
+    const FileStatus status = files_.read(filename, directory, text);
+    if (status.failedStep == Step::Read)
+        report(fmt::format("Failed to read '{}'", filename), status);
+    if (status.failedStep == Step::Close)
+        report(fmt::format("Failed to close file '{}' after read", filename), status);
+    if (!status && status.failedStep != Step::Close)
+        return std::nullopt;
+    return text;
+}
+
+Json ZMTableToFile::load(const DocumentName& document) {
+    const auto text = readContentsOfFile(document.filename, document.directory);
+    if (!text)
+        return nullptr;
+    Json table = decode(*text);
+    if (table.is_null())
+        report(fmt::format("File '{}' is not a JSON file.", document.filename));
+    return table;
+}
+
+bool ZMTableToFile::store(const Json& table, const DocumentName& document) {
+    const std::string text = toJsonText(table);
+    const DocumentName copy{document.filename + "-new", document.directory};
+    for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
+        if (writeText(copy, text) && !load(copy).is_null()) {
+            const FileStatus renamed = files_.rename(copy.filename, document.filename, document.directory);
+            if (!renamed)
+                report(fmt::format("Failed to rename '{}'", copy.filename), renamed);
+            return static_cast<bool>(renamed);
+        }
+        static_cast<void>(files_.remove(copy.filename, copy.directory));
+    }
+    return false;
+}
+
+Json ZMTableToFile::restore(const DocumentName& document, const DocumentName& fallback) {
+    const auto text = readContentsOfFile(fallback.filename, fallback.directory);
+    if (!text)
+        return nullptr;
+    writeText(document, *text);
+    Json table = decode(*text);
+    if (table.is_null())
+        report(fmt::format("Default file '{}' is not a JSON file.", fallback.filename));
+    return table;
+}
+
+bool ZMTableToFile::writeText(const DocumentName& file, std::string_view text) {
+    const FileStatus status = files_.writeInPlace(file.filename, file.directory, text);
+    if (status.failedStep == Step::Open)
+        report(fmt::format("Failed to open '{}' as 'w'", file.filename), status);
+    else if (status.failedStep == Step::Close)
+        report(fmt::format("Failed to close file '{}' after write", file.filename), status);
+    else if (!status)
+        report(fmt::format("Failed to write to file '{}'", file.filename), status);
+    return static_cast<bool>(status);
+}
+
+void ZMTableToFile::report(std::string_view what) {
+    diagnostics_.reportError(fmt::format("ZMTableToFile: {}", what));
+}
+
+void ZMTableToFile::report(std::string_view what, const FileStatus& status) {
+    report(fmt::format("{}. Code {}, Reason: {}", what, status.error.value(), status.error.message()));
+}
+
+} // namespace mw::zm

@@ -1,0 +1,117 @@
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include "base/Console.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+namespace mw::zm {
+namespace {
+
+std::string shippedName(std::string_view name) {
+    return std::string(Databases::kShippedFolder).append(name);
+}
+
+std::string journalOf(std::string_view name) {
+    return std::string(name).append("-journal");
+}
+
+Status checkIntegrity(Database& database) {
+    return database.query({"pragma integrity_check(1)"}, [](const Database::Record& record) -> Status {
+        const std::string verdict = record.values.front().as<std::string>().value_or("");
+        return verdict == "ok" ? Status() : Failure{verdict};
+    });
+}
+
+/// The journal is made beside the file, so the folder counts too.
+bool isWritable(const std::filesystem::path& file) {
+    return ::access(file.c_str(), W_OK) == 0 && ::access(file.parent_path().c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {}
+
+Databases::~Databases() = default;
+
+Database& Databases::openShipped(std::string_view name) {
+    const auto path = files_.path(shippedName(name)).value_or("");
+    auto& database = databases_[path];
+    if (!database)
+        database = std::make_unique<Database>(
+            path, Database::Options{.readOnly = true, .diagnostics = &diagnostics_});
+    return *database;
+}
+
+Database& Databases::openSave(std::string_view name, const Check& isReadable) {
+    const auto path = files_.path(name, Directory::Documents).value_or("");
+    auto& slot = databases_[path];
+    if (slot)
+        return *slot;
+    slot = std::make_unique<Database>(path, Database::Options{.diagnostics = &diagnostics_});
+    Database& database = *slot;
+
+    bool usable = false;
+    if (!files_.exists(name, Directory::Documents)) {
+        usable = copyShipped(name);
+    } else if (checkIntegrity(database) && isReadable(database)) {
+        usable = true;
+    } else {
+        // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow.
+        database.closeConnection();
+        usable = database.seemsDamaged() && replaceDamaged(name);
+    }
+
+    if (!usable)
+        playInMemory(database, name, files_.read(shippedName(name)));
+    else if (!isWritable(path))
+        playInMemory(database, name, files_.read(name, Directory::Documents));
+    return database;
+}
+
+std::optional<std::string> Databases::setAside(std::string_view name, Directory directory) {
+    std::string keptAs = fmt::format("{}.damaged", name);
+    for (int number = 2; files_.exists(keptAs, directory); ++number)
+        keptAs = fmt::format("{}.damaged-{}", name, number);
+
+    if (const FileStatus renamed = files_.rename(name, keptAs, directory); !renamed) {
+        diagnostics_.reportError(fmt::format("{}: cannot be set aside: {}", name, renamed.error.message()));
+        return std::nullopt;
+    }
+    // There is seldom a journal, and the save is safe without it.
+    static_cast<void>(files_.rename(journalOf(name), journalOf(keptAs), directory));
+    diagnostics_.reportError(fmt::format("{}: cannot be read and was set aside as {}", name, keptAs));
+    return keptAs;
+}
+
+bool Databases::replaceDamaged(std::string_view name) {
+    const auto keptAs = setAside(name, Directory::Documents);
+    if (keptAs)
+        note({.kind = SaveTrouble::Kind::SetAside, .name = std::string(name), .keptAs = *keptAs});
+    return keptAs && copyShipped(name);
+}
+
+bool Databases::copyShipped(std::string_view name) {
+    // A journal left by an earlier file of this name would be played back into the new one.
+    FileStatus status = files_.remove(journalOf(name), Directory::Documents);
+    if (status)
+        status = files_.copy(shippedName(name), Directory::Resource, name, Directory::Documents);
+    if (!status)
+        diagnostics_.reportError(
+            fmt::format("{}: cannot be copied from its shipped file: {}", name, status.error.message()));
+    return static_cast<bool>(status);
+}
+
+void Databases::playInMemory(Database& database, std::string_view name,
+                             const std::optional<std::string>& image) {
+    if (database.moveIntoMemory(image.value_or("")))
+        diagnostics_.reportError(fmt::format("{}: cannot be used; this game will not be saved", name));
+    note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(name)});
+}
+
+void Databases::note(SaveTrouble trouble) {
+    troubles_.push_back(trouble);
+    onTrouble.emit(trouble);
+}
+
+} // namespace mw::zm

@@ -1,0 +1,67 @@
+/// The game's database files: the shipped ones, and the saves with their first copy and their recovery.
+#pragma once
+
+#include "base/Signal.h"
+#include "engine/system/Files.h"
+#include "zmlibrary/storage/sql/Table.h"
+
+namespace mw::zm {
+
+/// Something that happened to a save and that the player should be told.
+struct SaveTrouble {
+    enum class Kind {
+        /// The save could not be read. It is kept under another name and a new one has been started.
+        SetAside,
+        /// The save can't be written or reached. It is left alone, and what is played now will not be kept.
+        NotSaving,
+    };
+
+    Kind kind;
+    std::string name;
+    /// The file that a save was set aside as, in the same folder.
+    std::string keptAs{};
+};
+
+/// Keeps one connection for each file. Every failure on them is reported to the diagnostics.
+class Databases {
+public:
+    static constexpr std::string_view kShippedFolder = "assets/Database/";
+
+    Databases(Files& files, Diagnostics& diagnostics);
+    ~Databases();
+
+    /// A file of the shipped folder, read in place: "data.sqlite".
+    [[nodiscard]] Database& openShipped(std::string_view name);
+
+    /// A save in the documents folder, copied from the shipped file of its name on the first run. The answer
+    /// can always be played on: a save whose integrity check fails, or whose tables can't be read as `Rows`,
+    /// is set aside, and one that can't be written is played in memory. Both show in troubles().
+    template <class... Rows>
+    [[nodiscard]] Database& openSave(std::string_view name) {
+        return openSave(name,
+                        [](Database& database) { return (Table<Rows>(database).select().ok() && ...); });
+    }
+
+    /// Renames a closed database, with its journal, to a name that nothing has yet, and gives that name.
+    std::optional<std::string> setAside(std::string_view name, Directory directory);
+    void note(SaveTrouble trouble);
+
+    /// All so far, oldest first.
+    [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
+    Signal<const SaveTrouble&> onTrouble;
+
+private:
+    using Check = std::function<bool(Database&)>;
+
+    Database& openSave(std::string_view name, const Check& isReadable);
+    bool replaceDamaged(std::string_view name);
+    bool copyShipped(std::string_view name);
+    void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image);
+
+    Files& files_;
+    Diagnostics& diagnostics_;
+    std::map<std::filesystem::path, std::unique_ptr<Database>> databases_;
+    std::vector<SaveTrouble> troubles_;
+};
+
+} // namespace mw::zm

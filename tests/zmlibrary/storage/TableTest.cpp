@@ -1,0 +1,268 @@
+#include "base/Json.h"
+#include "support/engine/FullDisk.h"
+#include "support/engine/ScratchFiles.h"
+#include "support/storage/TestStorage.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace mw::zm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Shelf : Persistent {
+    int id = 0;
+    std::string name;
+
+    static constexpr std::string_view kTable = "shelf";
+    static constexpr std::tuple kColumns{Column{"id", &Shelf::id}, Column{"name", &Shelf::name}};
+};
+
+struct Jar : Persistent {
+    int id = 0;
+    std::optional<int> shelfId;
+    Field<int> order;
+    bool sealed = false;
+    double weight = 1;
+    Json label;
+
+    static constexpr std::string_view kTable = "jar";
+    static constexpr std::tuple kColumns{Column{"id", &Jar::id},         Column{"shelf_id", &Jar::shelfId},
+                                         Column{"order", &Jar::order},   Column{"sealed", &Jar::sealed},
+                                         Column{"weight", &Jar::weight}, Column{"label", &Jar::label}};
+};
+
+const std::string kSchema = R"(
+    create table shelf (id integer primary key, name text unique);
+    create table jar (id integer primary key, shelf_id integer, "order" integer default 7, sealed text,
+                      weight real check (weight >= 0), label text);
+    create index by_shelf on jar (shelf_id, "order" desc);)";
+
+template <class Row>
+std::vector<int> idsOf(const std::vector<Row>& rows) {
+    std::vector<int> ids;
+    for (const Row& row : rows)
+        ids.push_back(row.id);
+    return ids;
+}
+
+struct SaveFolders : testing::Test, test::ScratchFiles {
+    SaveFolders() { test::runSql(resources.path() / "assets/Database/save.sqlite", kSchema); }
+
+    Diagnostics diagnostics;
+    std::vector<std::string> hits;
+    Subscription reporting =
+        diagnostics.onError.connect([this](std::string_view hit, bool) { hits.emplace_back(hit); });
+};
+
+struct TableTest : SaveFolders {
+    Databases databases{files, diagnostics};
+    Database& database = databases.openSave<Shelf, Jar>("save.sqlite");
+    Table<Shelf> shelves{database};
+    Table<Jar> jars{database};
+};
+
+TEST_F(TableTest, ValuesKeepTheirStoredFormsAndComeBack) {
+    Jar jar{.sealed = true, .weight = 1.0 / 3, .label = {{"herbs", {"sage", "rue"}}}};
+    ASSERT_TRUE(jars.save(jar));
+    database.closeConnection();
+
+    EXPECT_EQ(database.nrows({"select sealed from jar"}).at(0).at("sealed").as<std::string>(), "true");
+    const Jar read = jars.find(jar.id).value();
+    EXPECT_TRUE(read.sealed);
+    EXPECT_EQ(read.weight, 0.33333333333333);
+    EXPECT_EQ(read.label, jar.label);
+
+    ASSERT_TRUE(database.execute(
+        {"insert into jar (id, sealed) values (2, 'TRUE'); insert into jar (id, sealed) values (3, 'yes')"}));
+    EXPECT_TRUE(jars.find(2)->sealed);
+    EXPECT_FALSE(jars.find(3)->sealed);
+    EXPECT_EQ(jars.find(3)->weight, 1);
+    EXPECT_THAT(hits, IsEmpty());
+}
+
+TEST_F(TableTest, AnUnsetFieldIsLeftAloneWhileAnEmptyOptionalIsNull) {
+    Jar jar = *jars.create({.shelfId = 4});
+    EXPECT_EQ(jars.find(jar.id)->order.value(), 7);
+
+    jar.shelfId.reset();
+    ASSERT_TRUE(jars.save(jar));
+    EXPECT_EQ(jars.find(jar.id)->order.value(), 7);
+    EXPECT_FALSE(jars.find(jar.id)->shelfId);
+
+    jar.order = nullValue;
+    ASSERT_TRUE(jars.save(jar));
+    EXPECT_TRUE(jars.find(jar.id)->order.isUnset());
+    jar.order = 2;
+    ASSERT_TRUE(jars.save(jar));
+    EXPECT_EQ(jars.getNumberOfRow(jars.equals(&Jar::order, 2)), 1);
+
+    ASSERT_TRUE(jars.remove(jar));
+    ASSERT_TRUE(jars.save(jar));
+    EXPECT_EQ(jars.getNumberOfRow(), 0);
+}
+
+TEST_F(TableTest, TextIsNeverTakenForSql) {
+    const std::string name = "x'); drop table jar; -- \"`";
+    const Shelf shelf = *shelves.create({.name = name});
+    EXPECT_EQ(shelves.findFirstBy(&Shelf::name, name)->id, shelf.id);
+    EXPECT_FALSE(shelves.find("0 or 1=1"));
+    EXPECT_FALSE(shelves.find(std::optional<int>()));
+    EXPECT_THAT(hits, IsEmpty());
+
+    EXPECT_FALSE(shelves.select(SqlBuilder::AND({{"id`=1 or `id", 5}})));
+    EXPECT_THAT(hits, ElementsAre(HasSubstr("no such column")));
+}
+
+TEST_F(TableTest, ChildrenOfANewParentGetItsKeyAndComeBackInKeyOrder) {
+    Shelf shelf{.id = 40, .name = "top"};
+    std::vector<Jar> children{{.order = 1}, {.order = 2}, {.weight = -1}};
+    EXPECT_EQ(shelves.save(shelf, &Jar::shelfId, children).error(),
+              "exec failed: 19 - Abort due to constraint violation");
+    EXPECT_FALSE(shelf.stored || children[0].stored);
+    EXPECT_EQ(shelves.getNumberOfRow() + jars.getNumberOfRow(), 0);
+
+    children[2] = {.order = 3};
+    ASSERT_TRUE(shelves.save(shelf, &Jar::shelfId, children));
+    EXPECT_THAT(idsOf(jars.findBy(&Jar::shelfId, 40)), ElementsAre(1, 2, 3));
+    EXPECT_EQ(jars.last({"`order` < ?", {3}})->id, 2);
+}
+
+TEST_F(TableTest, ATransactionHappensWhollyOrNotAtAll) {
+    ASSERT_TRUE(database.execute({"insert into jar (id, weight) values (1, 'heavy')"}));
+    const std::function<void(Transaction&)> mishaps[] = {
+        [&](Transaction& transaction) { shelves.create({.name = "first"}, transaction); },
+        [&](Transaction&) { EXPECT_FALSE(jars.find(1)); },
+        [&](Transaction& transaction) { transaction.require(Failure{"no energy"}); },
+        [&](Transaction&) { const Transaction givenUp(database); },
+    };
+    for (const auto& mishap : mishaps) {
+        Transaction transaction(database);
+        shelves.create({.name = "first"}, transaction);
+        mishap(transaction);
+        EXPECT_FALSE(shelves.create({.name = "second"}));
+        EXPECT_FALSE(transaction.commit());
+        EXPECT_EQ(shelves.getNumberOfRow(), 0);
+    }
+    EXPECT_THAT(hits, Contains("save.sqlite: jar.weight holds a value of the wrong type"));
+
+    Transaction transaction(database);
+    shelves.create({.name = "first"}, transaction);
+    database.closeConnection();
+    EXPECT_TRUE(transaction.commit());
+    EXPECT_EQ(shelves.getNumberOfRow(), 1);
+}
+
+TEST_F(TableTest, AFullDiskFailsTheWriteAtAnyPointAndLosesNothing) {
+    ASSERT_TRUE(shelves.create({.name = "kept"}));
+    bool written = false;
+    for (rlim_t room = 0; !written; room += 4000) {
+        {
+            const test::FullDisk full(room);
+            Transaction transaction(database);
+            shelves.create({.name = std::string(20'000, 'x')}, transaction);
+            jars.create({}, transaction);
+            written = transaction.commit().ok();
+        }
+        EXPECT_EQ(shelves.getNumberOfRow(), written ? 2 : 1) << room;
+        EXPECT_EQ(jars.getNumberOfRow(), written ? 1 : 0) << room;
+    }
+    EXPECT_GT(hits.size(), 5U);
+}
+
+TEST_F(TableTest, AShippedFileIsSharedReadOnlyAndNeverCreated) {
+    Database& shipped = databases.openShipped("save.sqlite");
+    EXPECT_EQ(&shipped, &databases.openShipped("save.sqlite"));
+    EXPECT_THAT(Table<Shelf>(shipped).create({}).error(), HasSubstr("readonly"));
+    EXPECT_THAT(Table<Shelf>(databases.openShipped("none.sqlite")).select().error(),
+                HasSubstr("Failed to establish_connection: Code: 14"));
+    EXPECT_FALSE(files.exists("assets/Database/none.sqlite"));
+}
+
+struct SaveRecoveryTest : SaveFolders {
+    /// Starts the game, adds a shelf and answers how many there are then.
+    int play() {
+        Databases databases(files, diagnostics);
+        Table<Shelf> shelves(databases.openSave<Shelf, Jar>("save.sqlite"));
+        EXPECT_TRUE(shelves.create({.name = std::to_string(++runs)}));
+        shelves.database().closeConnection();
+        troubles = databases.troubles();
+        return shelves.getNumberOfRow();
+    }
+
+    int runs = 0;
+    std::vector<SaveTrouble> troubles;
+};
+
+TEST_F(SaveRecoveryTest, AKillKeepsWhatWasCommittedAndNothingElse) {
+    play();
+    if (::fork() == 0) {
+        Databases databases(files, diagnostics);
+        Table<Shelf> shelves(databases.openSave<Shelf>("save.sqlite"));
+        static_cast<void>(shelves.create({.name = "committed"}));
+        Transaction transaction(shelves.database());
+        // More than the page cache holds, so that the file itself is half written.
+        shelves.create({.name = std::string(4'000'000, 'x')}, transaction);
+        std::raise(SIGKILL);
+    }
+    ::wait(nullptr);
+    ASSERT_TRUE(files.exists("save.sqlite-journal", Directory::Documents));
+    EXPECT_EQ(play(), 3);
+    EXPECT_THAT(troubles, IsEmpty());
+}
+
+TEST_F(SaveRecoveryTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
+    play();
+    const std::string sound = documents.read("save.sqlite");
+    test::runSql(documents.path() / "save.sqlite", "insert into jar (weight) values ('heavy')");
+    const std::string damaged[] = {
+        documents.read("save.sqlite"), "", "not a database, whatever its name says",
+        sound.substr(0, sound.size() / 2), std::string(sound).replace(4096, 64, 64, 'x')};
+    std::vector<std::string> kept;
+    for (const std::string& bytes : damaged) {
+        documents.write("save.sqlite", bytes);
+        EXPECT_EQ(play(), 1);
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        kept.push_back(troubles[0].keptAs);
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_TRUE(documents.read(kept[i]) == damaged[i]) << kept[i];
+    EXPECT_EQ(play(), 2);
+}
+
+TEST_F(SaveRecoveryTest, ASaveThatIsOutOfReachIsLeftAloneAndPlayGoesOn) {
+    {
+        const test::FullDisk full(100);
+        EXPECT_EQ(play(), 1);
+    }
+    EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
+    EXPECT_FALSE(files.exists("save.sqlite", Directory::Documents));
+
+    play();
+    {
+        Database other(documents.path() / "save.sqlite", {});
+        ASSERT_TRUE(other.execute({"begin exclusive"}));
+        play();
+        EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
+    }
+    EXPECT_EQ(play(), 2);
+}
+
+TEST_F(SaveRecoveryTest, AReadOnlySaveIsPlayedOnInMemory) {
+    play();
+    std::filesystem::permissions(documents.path() / "save.sqlite", std::filesystem::perms::owner_read);
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "No file is read-only for the superuser";
+    EXPECT_EQ(play(), 2);
+    EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
+}
+
+} // namespace
+} // namespace mw::zm
