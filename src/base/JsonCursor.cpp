@@ -131,4 +131,17 @@ void JsonCursor::expect(bool holds, std::string_view what) const {
         fail(fmt::format("expected {}", what));
 }
 
+Status visitJsonText(std::string_view text, const std::string& fileName,
+                     const std::function<void(const JsonCursor&)>& visit) {
+    const auto document = parseJson(text);
+    if (!document)
+        return Failure{fileName + ": " + document.error()};
+    try {
+        visit(JsonCursor(*document, fileName));
+        return {};
+    } catch (const Error& error) {
+        return Failure{error.what()};
+    }
+}
+
 } // namespace mw

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/Error.h"
 #include "base/Geometry.h"
 #include "base/JsonFwd.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -61,5 +63,19 @@ private:
     std::string place_;
     std::string key_;
 };
+
+/// Parses a file's text and hands its top to `visit`. Whatever fails, in the text or in `visit`, is the
+/// result.
+Status visitJsonText(std::string_view text, const std::string& fileName,
+                     const std::function<void(const JsonCursor&)>& visit);
+
+/// The same for a reader that yields a value.
+template <class T, class Reader>
+[[nodiscard]] Result<T> readJsonText(std::string_view text, const std::string& fileName, Reader reader) {
+    std::optional<T> value;
+    const Status status =
+        visitJsonText(text, fileName, [&](const JsonCursor& file) { value = reader(file); });
+    return status ? Result<T>(std::move(*value)) : status.failure();
+}
 
 } // namespace mw

@@ -8,6 +8,7 @@
 #include "engine/native/Extensions.h"
 #include "engine/native/Host.h"
 #include "engine/net/Http.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Fonts.h"
@@ -44,6 +45,7 @@ struct Engine::Parts {
     Textures textures{files, viewport, console};
     Fonts fonts{files, viewport};
     Transitions transitions{events};
+    Physics physics{events};
     Scene scene;
     Input input{scene, events};
     Dialogs dialogs;
@@ -79,6 +81,7 @@ Textures& Engine::textures() { return parts_->textures; }
 Fonts& Engine::fonts() { return parts_->fonts; }
 Scene& Engine::scene() { return parts_->scene; }
 Transitions& Engine::transitions() { return parts_->transitions; }
+Physics& Engine::physics() { return parts_->physics; }
 Input& Engine::input() { return parts_->input; }
 Dialogs& Engine::dialogs() { return parts_->dialogs; }
 Group& Engine::stage() { return parts_->scene.stage(); }

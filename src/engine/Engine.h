@@ -26,6 +26,7 @@ class Http;
 class Input;
 class Mixer;
 class Node;
+class Physics;
 class Random;
 class Scene;
 class Textures;
@@ -64,6 +65,7 @@ public:
     /// The group in which the game's nodes start.
     [[nodiscard]] Group& stage();
     [[nodiscard]] Transitions& transitions();
+    [[nodiscard]] Physics& physics();
     [[nodiscard]] Input& input();
     [[nodiscard]] Dialogs& dialogs();
 

@@ -63,7 +63,7 @@ public:
             throw Error(rows == 0 ? "the file has no animation"
                                   : "the strip is too large; ask for less of it");
 
-        batch_.begin(Bounds::at({}, sheet));
+        batch_.begin(Bounds::at({}, sheet), 1);
         batch_.quad({}, {}, batch_.view(), Batch::kWholeTexture, kBlack);
         std::size_t place = 0;
         for (const Take& take : takes) {
@@ -149,7 +149,7 @@ private:
         Bounds area = isEmitter_ ? kEmitterReach : Bounds{};
         for (const Take& take : takes) {
             perform(take, [&](const Node& scene, Seconds) {
-                batch_.begin(kLargestArea);
+                batch_.begin(kLargestArea, 1);
                 scene.render(batch_, {});
                 for (const Batch::Vertex& vertex : batch_.vertices())
                     area = area.united(Bounds::around({vertex.x, vertex.y}, {2 * kMargin, 2 * kMargin}));

@@ -1,6 +1,5 @@
 #include "engine/particles/EmitterData.h"
 
-#include "base/Json.h"
 #include "base/JsonCursor.h"
 #include "engine/render/BlendNames.h"
 
@@ -100,14 +99,7 @@ EmitterData read(const JsonCursor& file) {
 } // namespace
 
 Result<EmitterData> readEmitter(std::string_view text, const std::string& fileName) {
-    const auto document = parseJson(text);
-    if (!document)
-        return Failure{fileName + ": " + document.error()};
-    try {
-        return read(JsonCursor(*document, fileName));
-    } catch (const Error& error) {
-        return Failure{error.what()};
-    }
+    return readJsonText<EmitterData>(text, fileName, read);
 }
 
 } // namespace mw

@@ -19,8 +19,7 @@ struct AnimationState::Playing : TrackEntry {
     /// What this entry is blending in over; it may still be blending in itself.
     PlayingPtr mixingFrom;
     Seconds mixDuration{};
-    /// How far reporting has got: the cycles completed and the next event of the present cycle.
-    int completions = 0;
+    /// The first event of the present cycle that has not been reported.
     std::size_t nextEvent = 0;
 
     /// An animation without length has no cycles to repeat.
@@ -114,7 +113,7 @@ void AnimationState::start(int track, const Animation& animation, bool loop, Sec
 void AnimationState::advance(int number, Track& track, Seconds elapsed) {
     Playing& entry = *track.current;
     entry.advance(elapsed);
-    const bool finished = !entry.loop && entry.completions > 0;
+    const bool finished = !entry.loop && entry.loopCount > 0;
     if (track.queue.empty()) {
         if (finished)
             clearTrack(number);
@@ -135,8 +134,8 @@ void AnimationState::report(Track& track) {
     // Progress is written down before each call, so a listener that applies again hears nothing twice.
     const PlayingPtr entry = track.current;
     const Animation& animation = entry->animation;
-    while (track.current == entry && (entry->repeats() || entry->completions == 0)) {
-        const Seconds played = entry->time - animation.duration * entry->completions;
+    while (track.current == entry && (entry->repeats() || entry->loopCount == 0)) {
+        const Seconds played = entry->time - animation.duration * entry->loopCount;
         if (entry->nextEvent < animation.events.size() &&
             animation.events[entry->nextEvent].time <= std::min(played, animation.duration)) {
             const KeyedEvent& event = animation.events[entry->nextEvent++];
@@ -144,9 +143,9 @@ void AnimationState::report(Track& track) {
                 listeners_.onEvent(*entry, event);
         } else if (played >= animation.duration) {
             entry->nextEvent = 0;
-            ++entry->completions;
+            ++entry->loopCount;
             if (listeners_.onComplete)
-                listeners_.onComplete(*entry, entry->completions);
+                listeners_.onComplete(*entry);
         } else {
             break;
         }

@@ -26,6 +26,8 @@ struct TrackEntry {
     int track = 0;
     /// How long it has played; it goes on counting through loops and past the end.
     Seconds time{};
+    /// How often it has been reported complete.
+    int loopCount = 0;
 };
 
 /// Plays animations on numbered tracks; higher tracks are applied later and so prevail.
@@ -38,8 +40,8 @@ public:
         std::function<void(const TrackEntry&)> onStart;
         /// The entry has finished, or was replaced or cleared.
         std::function<void(const TrackEntry&)> onEnd;
-        /// Once at the end, or at each wrap of a loop; `loopCount` counts from 1.
-        std::function<void(const TrackEntry&, int loopCount)> onComplete;
+        /// Once at the end, or at each wrap of a loop.
+        std::function<void(const TrackEntry&)> onComplete;
         std::function<void(const TrackEntry&, const KeyedEvent&)> onEvent;
     };
 

@@ -1,6 +1,5 @@
 #include "engine/skeleton/SkeletonReader.h"
 
-#include "base/Json.h"
 #include "base/JsonCursor.h"
 #include "engine/render/BlendNames.h"
 
@@ -312,14 +311,8 @@ private:
 } // namespace
 
 Result<SkeletonData> readSkeleton(std::string_view text, const std::string& fileName, double scale) {
-    const auto document = parseJson(text);
-    if (!document)
-        return Failure{fileName + ": " + document.error()};
-    try {
-        return Reader(scale).read(JsonCursor(*document, fileName), fileName);
-    } catch (const Error& error) {
-        return Failure{error.what()};
-    }
+    return readJsonText<SkeletonData>(
+        text, fileName, [&](const JsonCursor& file) { return Reader(scale).read(file, fileName); });
 }
 
 } // namespace mw

@@ -97,6 +97,7 @@ bool ScrollView::wheel(const WheelEvent& event) {
     if (touchId_)
         return true;
     scroll_.cancel();
+    measureReach();
     const Vec2 way = event.notches * -kUnitsPerNotch;
     if (!options_.verticalScrollDisabled)
         vertical_.nudge(way.y);
@@ -107,6 +108,7 @@ bool ScrollView::wheel(const WheelEvent& event) {
 
 void ScrollView::grab(const TouchEvent& event) {
     scroll_.cancel();
+    measureReach();
     touchId_ = event.id;
     grabPoint_ = event.position;
     engine_.input().setFocus(*this, event.id);

@@ -58,7 +58,8 @@ protected:
         mixes,
         {.onStart = [this](const TrackEntry& entry) { note("start " + entry.animation.name); },
          .onEnd = [this](const TrackEntry& entry) { note("end " + entry.animation.name); },
-         .onComplete = [this](const TrackEntry&, int count) { note("complete " + std::to_string(count)); },
+         .onComplete =
+             [this](const TrackEntry& entry) { note("complete " + std::to_string(entry.loopCount)); },
          .onEvent = [this](const TrackEntry&, const KeyedEvent& event) { note(event.name); }}};
 };
 
