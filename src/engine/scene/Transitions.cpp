@@ -93,6 +93,11 @@ void Transition::cancel() {
     call(state->params.onCancel);
 }
 
+void Transition::drop() {
+    if (const auto state = state_.lock())
+        state->over = true;
+}
+
 void Transition::pause() {
     if (const auto state = state_.lock())
         state->paused = true;
