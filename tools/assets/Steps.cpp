@@ -6,6 +6,7 @@
 #include "assets/data/DatabaseStep.h"
 #include "assets/fonts/FontStep.h"
 #include "assets/sound/SoundStep.h"
+#include "assets/story/StoryStep.h"
 
 #include <array>
 
@@ -23,7 +24,7 @@ struct Step {
 constexpr std::array kSteps{
     Step{planSounds, revisions::sound}, Step{planArt, revisions::art},
     Step{planFonts, revisions::fonts},  Step{planDatabases, revisions::data},
-    Step{planCopies, revisions::data},
+    Step{planStory, revisions::story},  Step{planCopies, revisions::data},
 };
 
 } // namespace
