@@ -1,0 +1,300 @@
+#include "game/Configs/GameDB.h"
+
+#include "engine/system/EventBus.h"
+#include "game/Models/Story/Branching.h"
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace mw::game {
+namespace {
+
+constexpr int kFirstId = 1;
+
+/// A row that a transaction can't do without. When it is missing the transaction fails, and refuses whatever
+/// is then done with the blank that stands in.
+template <class Row>
+Row required(std::optional<Row> row, zm::Transaction& transaction) {
+    if (!row)
+        transaction.require(Failure{fmt::format("GameDB: a row of '{}' is missing", Row::kTable)});
+    return std::move(row).value_or(Row{});
+}
+
+/// So that nobody is shut out of a season that has just opened.
+void giveStartingEnergy(const EnergyPurse& energy) {
+    if (energy.getCurrentCredits() == 0)
+        energy.incrementCredits(1);
+}
+
+} // namespace
+
+GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)
+    : story_(databases.openShipped(kStoryFile)) {
+    // Failures here reach the diagnostics through the database, and are tried again: a query reopens the
+    // story, and the next start seeds the save.
+    connectionEvents_ = events.listen<DBConnection>([&story = story_](const DBConnection& event) {
+        if (event.type == DBConnection::Type::Close)
+            story.closeConnection();
+        else
+            std::ignore = story.establishConnection();
+    });
+    if (mode == Mode::WithSave) {
+        save_ =
+            &databases.openSave<SavedGame, CurrentSavedGame, SavedSeason, SavedEntry, SavedOption, SavedFlag>(
+                kSaveFile);
+        std::ignore = seed();
+    }
+}
+
+zm::Database& GameDB::save() const {
+    if (!save_)
+        throw Error("ERROR : GameDB : this build has no save database");
+    return *save_;
+}
+
+Status GameDB::seed() {
+    zm::Transaction transaction(save());
+    if (!saved<SavedGame>().find(kFirstId))
+        saved<SavedGame>().create({.id = kFirstId}, transaction);
+    if (!saved<CurrentSavedGame>().find(kFirstId))
+        saved<CurrentSavedGame>().create({.id = kFirstId, .savedGameId = kFirstId}, transaction);
+
+    if (!getSavedSeason(kFirstId)) {
+        const int gameId = required(saved<CurrentSavedGame>().find(kFirstId), transaction).savedGameId;
+        for (const Season& season : zm::Table<Season>(story_).all())
+            saved<SavedSeason>().create(
+                {.locked = season.id != kFirstId, .seasonId = season.id, .savedGameId = gameId}, transaction);
+    }
+    if (!getSavedEntry(kFirstId)) {
+        const int savedSeasonId = required(getSavedSeason(kFirstId), transaction).id;
+        saved<SavedEntry>().create({.entryId = kFirstId, .savedSeasonId = savedSeasonId}, transaction);
+    }
+    return transaction.commit();
+}
+
+std::vector<SavedSeason> GameDB::getSavedSeasons() const {
+    const auto current = saved<CurrentSavedGame>().find(kFirstId);
+    return current ? saved<SavedSeason>().findBy(&SavedSeason::savedGameId, current->savedGameId)
+                   : std::vector<SavedSeason>();
+}
+
+std::optional<SavedSeason> GameDB::getSavedSeason(int id) const {
+    return saved<SavedSeason>().find(id);
+}
+
+bool GameDB::getSeasonComplete(int savedSeasonId) const {
+    const auto season = getSavedSeason(savedSeasonId);
+    return season && season->complete;
+}
+
+std::vector<SavedEntry> GameDB::getSavedEntries(int savedSeasonId) const {
+    return saved<SavedEntry>().findBy(&SavedEntry::savedSeasonId, savedSeasonId);
+}
+
+std::optional<SavedEntry> GameDB::getSavedEntry(int id) const {
+    return saved<SavedEntry>().find(id);
+}
+
+std::optional<SavedEntry> GameDB::getLastSavedEntry() const {
+    return saved<SavedEntry>().last();
+}
+
+std::optional<SavedOption> GameDB::getSavedOptionByOption(int optionId, int savedEntryId) const {
+    return saved<SavedOption>().first({"option_id = ? and savedentry_id = ?", {optionId, savedEntryId}});
+}
+
+std::optional<SavedFlag> GameDB::getSavedFlagByFlag(int flagId) const {
+    return saved<SavedFlag>().findFirstBy(&SavedFlag::flagId, flagId);
+}
+
+std::optional<FlagState> GameDB::flagState(int flagId) const {
+    const auto flag = getFlagById(flagId);
+    if (!flag)
+        return std::nullopt;
+    return FlagState{flag->incrementable, getSavedFlagByFlag(flagId).value_or(SavedFlag{}).value};
+}
+
+FlagLookup GameDB::flags() const {
+    return [this](int flagId) { return flagState(flagId); };
+}
+
+std::vector<Option> GameDB::getOptions(Block block) const {
+    const std::vector<Option> candidates =
+        block.kind == Block::Kind::Option
+            ? options_.findBy(&Option::optionId, block.id)
+            : options_.where({"entry_id = ? or entrygroup = (select entrygroup from entry where id = ?)",
+                              {block.id, block.id}});
+    return branching::offeredOptions(candidates, flags());
+}
+
+std::optional<int> GameDB::savedOrder(int savedEntryId, Block block) const {
+    if (block.kind == Block::Kind::Entry)
+        return getSavedEntry(savedEntryId).value_or(SavedEntry{}).optionOrder;
+    return getSavedOptionByOption(block.id, savedEntryId).value_or(SavedOption{}).optionOrder;
+}
+
+std::vector<GameDB::Step> GameDB::getSavedPath(int savedEntryId) const {
+    const auto savedEntry = getSavedEntry(savedEntryId);
+    if (!savedEntry)
+        return {};
+
+    std::vector<Step> path;
+    for (Block block{Block::Kind::Entry, savedEntry->entryId};;) {
+        Step& step = path.emplace_back(Step{.block = block, .options = getOptions(block)});
+        const std::optional<int> order = savedOrder(savedEntryId, block);
+        const auto chosen =
+            std::ranges::find_if(step.options, [&](const Option& option) { return option.order == order; });
+        if (chosen == step.options.end())
+            return path;
+        step.chosen = *chosen;
+        block = chosen->block();
+    }
+}
+
+Status GameDB::setSeen(int savedEntryId, bool seen) {
+    auto entry = getSavedEntry(savedEntryId);
+    if (!entry)
+        return Failure{fmt::format("GameDB: there is no saved entry {}", savedEntryId)};
+    if (entry->seen == seen)
+        return {};
+    entry->seen = seen;
+    return saved<SavedEntry>().save(*entry);
+}
+
+Result<GameDB::Sequel> GameDB::decide(const Choice& choice, const EnergyPurse& energy) {
+    const std::vector<Step> path = getSavedPath(choice.savedEntryId);
+    const Step open = path.empty() ? Step{} : path.back();
+    const auto option = std::ranges::find(open.options, choice.optionId, &Option::id);
+    if (option == open.options.end())
+        return Failure{fmt::format("GameDB: option {} is not on offer", choice.optionId)};
+
+    zm::Transaction transaction(save());
+    saveOption(choice.savedEntryId, *option, transaction);
+    setOptionOrder(choice.savedEntryId, open.block, option->order, transaction);
+
+    Sequel sequel = Sequel::SubOptions;
+    if (getOptions(option->block()).empty())
+        sequel = option->nextEntrygroup ? Sequel::NextEntry : Sequel::SeasonEnd;
+    if (sequel == Sequel::NextEntry)
+        addNextSavedEntry(choice.savedEntryId, *option->nextEntrygroup, transaction);
+    const bool openedSeason =
+        sequel == Sequel::SeasonEnd &&
+        completeSeason(required(getSavedEntry(choice.savedEntryId), transaction).savedSeasonId, transaction);
+    if (const Status committed = transaction.commit(); !committed)
+        return committed.failure();
+
+    energy.incrementCredits(-choice.cost);
+    if (openedSeason)
+        giveStartingEnergy(energy);
+    return sequel;
+}
+
+Status GameDB::setSeasonComplete(int savedSeasonId, const EnergyPurse& energy) {
+    zm::Transaction transaction(save());
+    const bool openedSeason = completeSeason(savedSeasonId, transaction);
+    Status committed = transaction.commit();
+    if (committed && openedSeason)
+        giveStartingEnergy(energy);
+    return committed;
+}
+
+Status GameDB::changeDestiny(int savedEntryId, Block block) {
+    const std::vector<Step> path = getSavedPath(savedEntryId);
+    const auto step = std::ranges::find(path, block, &Step::block);
+    if (step == path.end() || !step->chosen)
+        return Failure{fmt::format("GameDB: {} {} has not been decided", block.getClass(), block.id)};
+
+    zm::Transaction transaction(save());
+    setOptionOrder(savedEntryId, block, std::nullopt, transaction);
+    eraseAfterSavedEntry(savedEntryId, transaction);
+    eraseAfterSavedOption(required(getSavedOptionByOption(step->chosen->id, savedEntryId), transaction).id,
+                          transaction);
+    eraseAfterSavedSeason(required(getSavedEntry(savedEntryId), transaction).savedSeasonId, transaction);
+    return transaction.commit();
+}
+
+void GameDB::setOptionOrder(int savedEntryId, Block block, std::optional<int> order,
+                            zm::Transaction& transaction) {
+    const auto write = [&]<class Row>(std::optional<Row> found) {
+        Row row = required(std::move(found), transaction);
+        row.optionOrder = order;
+        saved<Row>().save(row, transaction);
+    };
+    if (block.kind == Block::Kind::Entry)
+        write(getSavedEntry(savedEntryId));
+    else
+        write(getSavedOptionByOption(block.id, savedEntryId));
+}
+
+void GameDB::saveOption(int savedEntryId, const Option& option, zm::Transaction& transaction) {
+    saved<SavedOption>().create({.optionId = option.id, .savedEntryId = savedEntryId}, transaction);
+    if (auto flag = option.setsFlagId ? flagState(*option.setsFlagId) : std::nullopt) {
+        flag->set(option.setsFlagValue);
+        saveFlag(*option.setsFlagId, *flag, transaction);
+    }
+}
+
+void GameDB::saveFlag(int flagId, const FlagState& state, zm::Transaction& transaction) {
+    SavedFlag row = getSavedFlagByFlag(flagId).value_or(SavedFlag{.flagId = flagId});
+    row.value = state.value;
+    saved<SavedFlag>().save(row, transaction);
+}
+
+int GameDB::enterGroup(int entrygroup, int savedSeasonId, zm::Transaction& transaction) {
+    const std::vector<Entry> passing =
+        branching::passingEntries(entries_.findBy(&Entry::entrygroup, entrygroup), flags());
+    if (passing.empty()) {
+        transaction.require(Failure{fmt::format("GameDB: no entry of group {} can be taken", entrygroup)});
+        return 0;
+    }
+    return saved<SavedEntry>()
+        .create({.entryId = passing.front().id, .savedSeasonId = savedSeasonId}, transaction)
+        .id;
+}
+
+void GameDB::addNextSavedEntry(int savedEntryId, int entrygroup, zm::Transaction& transaction) {
+    SavedEntry current = required(getSavedEntry(savedEntryId), transaction);
+    current.nextSavedEntryId = enterGroup(entrygroup, current.savedSeasonId, transaction);
+    saved<SavedEntry>().save(current, transaction);
+}
+
+bool GameDB::completeSeason(int savedSeasonId, zm::Transaction& transaction) {
+    SavedSeason season = required(getSavedSeason(savedSeasonId), transaction);
+    season.complete = true;
+    saved<SavedSeason>().save(season, transaction);
+
+    std::optional<SavedSeason> next = getSavedSeason(savedSeasonId + 1);
+    if (!next || !next->locked)
+        return false;
+    next->locked = false;
+    saved<SavedSeason>().save(*next, transaction);
+
+    const std::optional<Entry> first = entries_.findFirstBy(&Entry::seasonId, next->seasonId);
+    if (first)
+        enterGroup(first->entrygroup, next->id, transaction);
+    return first.has_value();
+}
+
+void GameDB::eraseAfterSavedEntry(int savedEntryId, zm::Transaction& transaction) {
+    saved<SavedEntry>().removeWhere({"id > ?", {savedEntryId}}, transaction);
+}
+
+void GameDB::eraseAfterSavedOption(int savedOptionId, zm::Transaction& transaction) {
+    for (const SavedOption& erased : saved<SavedOption>().where({"id >= ?", {savedOptionId}})) {
+        const std::optional<int> flagId = getOption(erased.optionId).value_or(Option{}).setsFlagId;
+        if (auto flag = flagId ? flagState(*flagId) : std::nullopt) {
+            flag->takeBack();
+            saveFlag(*flagId, *flag, transaction);
+        }
+        saved<SavedOption>().remove(erased, transaction);
+    }
+}
+
+void GameDB::eraseAfterSavedSeason(int savedSeasonId, zm::Transaction& transaction) {
+    transaction.require(save().execute(zm::SqlBuilder::update(
+        SavedSeason::kTable, {{"locked", true}, {"complete", false}}, {"id > ?", {savedSeasonId}})));
+}
+
+} // namespace mw::game

@@ -1,0 +1,132 @@
+/// The story and the player's path through it.
+///
+/// Rows are copies, read afresh on every call, and whatever writes takes ids, so a screen can never save a
+/// stale row. Every change is one transaction: after a failure or a kill the save is as it was before.
+#pragma once
+
+#include "base/Signal.h"
+#include "game/Models/Story/FlagState.h"
+#include "game/Models/Story/SaveRecords.h"
+#include "game/Models/Story/StoryRecords.h"
+
+namespace mw {
+class EventBus;
+}
+
+namespace mw::zm {
+class Databases;
+}
+
+namespace mw::game {
+
+/// Sent on the event bus on suspend, once the notifications are scheduled, and again on resume.
+/// The story database obeys it; the save stays open throughout.
+struct DBConnection {
+    enum class Type { Close, Establish };
+
+    Type type = Type::Close;
+};
+
+/// The player's energy, as far as the story touches it.
+struct EnergyPurse {
+    /// Pending garden energy included.
+    std::function<int()> getCurrentCredits;
+    /// Without applying the cap.
+    std::function<void(int amount)> incrementCredits;
+};
+
+class GameDB {
+public:
+    static constexpr std::string_view kStoryFile = "data.sqlite";
+    static constexpr std::string_view kSaveFile = "save.sqlite";
+
+    /// The television build has no save, and asking it about one is an error.
+    enum class Mode { WithSave, StoryOnly };
+
+    /// One block of a saved entry's path.
+    struct Step {
+        Block block;
+        std::vector<Option> options{};
+        /// Empty while the decision is open, and for a block without options.
+        std::optional<Option> chosen{};
+    };
+
+    struct Choice {
+        int savedEntryId = 0;
+        int optionId = 0;
+        int cost = 0;
+    };
+
+    /// What follows a decision.
+    enum class Sequel { SubOptions, NextEntry, SeasonEnd };
+
+    /// Copies and seeds the save on the first run.
+    GameDB(zm::Databases& databases, EventBus& events, Mode mode = Mode::WithSave);
+
+    [[nodiscard]] std::optional<Entry> getEntry(int id) const { return entries_.find(id); }
+    [[nodiscard]] std::optional<Option> getOption(int id) const { return options_.find(id); }
+    [[nodiscard]] std::optional<Flag> getFlagById(std::optional<int> id) const { return flags_.find(id); }
+
+    [[nodiscard]] std::vector<SavedSeason> getSavedSeasons() const;
+    [[nodiscard]] std::optional<SavedSeason> getSavedSeason(int id) const;
+    [[nodiscard]] bool getSeasonComplete(int savedSeasonId) const;
+    /// Oldest first.
+    [[nodiscard]] std::vector<SavedEntry> getSavedEntries(int savedSeasonId) const;
+    [[nodiscard]] std::optional<SavedEntry> getSavedEntry(int id) const;
+    [[nodiscard]] std::optional<SavedEntry> getLastSavedEntry() const;
+    [[nodiscard]] std::optional<SavedOption> getSavedOptionByOption(int optionId, int savedEntryId) const;
+    [[nodiscard]] std::optional<SavedFlag> getSavedFlagByFlag(int flagId) const;
+
+    /// The flags as they are saved at the moment of each lookup, for `markup::interpolateFlags`.
+    [[nodiscard]] FlagLookup flags() const;
+    /// What the block offers, in order.
+    [[nodiscard]] std::vector<Option> getOptions(Block block) const;
+    /// The entry, then each option chosen in it, down to the first block that is undecided or has no options.
+    [[nodiscard]] std::vector<Step> getSavedPath(int savedEntryId) const;
+
+    Status setSeen(int savedEntryId, bool seen);
+
+    /// Takes the entry's open decision: saves the option, its flag, and the next entry or the season's end.
+    /// The cost is taken only once that is saved. Whether the player can afford it is the caller's question.
+    Result<Sequel> decide(const Choice& choice, const EnergyPurse& energy);
+
+    /// For an entry without options; decide() sees to every other ending. When this opens a next season, a
+    /// player without energy is given 1.
+    Status setSeasonComplete(int savedSeasonId, const EnergyPurse& energy);
+
+    /// Reopens the block's decision and forgets every later one, in every entry and season. The season stays
+    /// complete, and no energy is returned.
+    Status changeDestiny(int savedEntryId, Block block);
+
+private:
+    template <class Row>
+    [[nodiscard]] zm::Table<Row> saved() const {
+        return zm::Table<Row>(save());
+    }
+    [[nodiscard]] zm::Database& save() const;
+    [[nodiscard]] std::optional<FlagState> flagState(int flagId) const;
+    [[nodiscard]] std::optional<int> savedOrder(int savedEntryId, Block block) const;
+
+    Status seed();
+    void setOptionOrder(int savedEntryId, Block block, std::optional<int> order,
+                        zm::Transaction& transaction);
+    void saveOption(int savedEntryId, const Option& option, zm::Transaction& transaction);
+    void saveFlag(int flagId, const FlagState& state, zm::Transaction& transaction);
+    /// Gives the new saved entry's id.
+    int enterGroup(int entrygroup, int savedSeasonId, zm::Transaction& transaction);
+    void addNextSavedEntry(int savedEntryId, int entrygroup, zm::Transaction& transaction);
+    /// True when it gave a next season its first entry.
+    bool completeSeason(int savedSeasonId, zm::Transaction& transaction);
+    void eraseAfterSavedEntry(int savedEntryId, zm::Transaction& transaction);
+    void eraseAfterSavedOption(int savedOptionId, zm::Transaction& transaction);
+    void eraseAfterSavedSeason(int savedSeasonId, zm::Transaction& transaction);
+
+    zm::Database& story_;
+    zm::Database* save_ = nullptr;
+    zm::Table<Entry> entries_{story_};
+    zm::Table<Option> options_{story_};
+    zm::Table<Flag> flags_{story_};
+    Subscription connectionEvents_;
+};
+
+} // namespace mw::game

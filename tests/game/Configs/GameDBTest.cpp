@@ -1,0 +1,229 @@
+#include "game/Configs/GameDB.h"
+
+#include "game/Configs/I18nDB.h"
+#include "support/engine/FullDisk.h"
+#include "support/game/StoryFiles.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::game {
+namespace {
+
+using testing::ElementsAre;
+using Sequel = GameDB::Sequel;
+
+constexpr int kDoor = 1;
+constexpr int kCourage = 2;
+
+// Entry 1 leads to entry 2 or 3, by the door taken. Their shared option ends season 1.
+constexpr auto kStory = R"(
+    insert into season (id) values (1), (2);
+    insert into flag values (1, 'false'), (2, 'TRUE');
+    insert into entry (id, season_id, entrygroup, flag_id, flag_value) values
+        (1, 1, 1, null, null), (2, 1, 2, 1, 'left'), (3, 1, 2, 1, 'right'), (4, 2, 3, null, null);
+    insert into option (id, "order", entry_id, entrygroup, option_id, next_entrygroup, sets_flag_id, sets_flag_value) values
+        (10, 1, 1, null, null, 2, 1, 'left'),
+        (11, 2, 1, null, null, null, 1, 'right'),
+        (12, 1, null, null, 11, 2, 2, '1'),
+        (13, 2, null, null, 11, 99, 2, '1'),
+        (20, 1, null, 2, null, null, 2, '1'),
+        (40, 1, 4, null, null, null, null, null);
+    insert into i18n values ('Season1Entry1Title', 'Door', 'Porta'), ('Season1Option10Text', 'Left', null),
+                            ('Season1Entry1Notification', 'Come', '');
+)";
+
+class GameDBTest : public testing::Test {
+protected:
+    GameDBTest() {
+        test::shipStory(folders.resources.path(), kStory);
+        restart();
+    }
+
+    void restart(GameDB::Mode mode = GameDB::Mode::WithSave) {
+        db.reset();
+        storage.emplace(folders);
+        db.emplace(storage->services().databases, storage->services().engine.events(), mode);
+    }
+
+    Result<Sequel> choose(int optionId, int cost = 1) {
+        return db->decide({db->getLastSavedEntry()->id, optionId, cost}, purse);
+    }
+
+    void playFirstSeason() {
+        EXPECT_EQ(*choose(11), Sequel::SubOptions);
+        EXPECT_EQ(*choose(12), Sequel::NextEntry);
+        EXPECT_EQ(*choose(20), Sequel::SeasonEnd);
+    }
+
+    std::vector<int> entriesOf(int savedSeasonId) const {
+        std::vector<int> ids;
+        for (const SavedEntry& entry : db->getSavedEntries(savedSeasonId))
+            ids.push_back(entry.entryId);
+        return ids;
+    }
+
+    std::vector<int> pathOf(int savedEntryId) const {
+        std::vector<int> ids;
+        for (const GameDB::Step& step : db->getSavedPath(savedEntryId))
+            ids.push_back(step.block.id);
+        return ids;
+    }
+
+    std::optional<std::string> flag(int id) const { return db->flags()(id)->value; }
+
+    /// Makes the save refuse one kind of write, such as the last of several.
+    void refuse(const std::string& write) const {
+        test::runSql(folders.documents.path() / GameDB::kSaveFile,
+                     "create trigger refusal before " + write + " begin select raise(fail, 'refused'); end");
+    }
+
+    test::TestFolders folders;
+    std::optional<test::TestStorage> storage;
+    std::optional<GameDB> db;
+    int energy = 10;
+    EnergyPurse purse{[this] { return energy; }, [this](int amount) { energy += amount; }};
+};
+
+TEST_F(GameDBTest, SeedsOnceAndKeepsProgressOverARestart) {
+    const auto seasons = db->getSavedSeasons();
+    ASSERT_EQ(seasons.size(), 2U);
+    EXPECT_FALSE(seasons[0].locked);
+    EXPECT_TRUE(seasons[1].locked);
+    EXPECT_THAT(entriesOf(1), ElementsAre(1));
+
+    ASSERT_TRUE(db->setSeen(1, true));
+    EXPECT_EQ(*choose(10, 3), Sequel::NextEntry);
+    storage->services().engine.events().dispatch(DBConnection{DBConnection::Type::Close});
+    test::runSql(folders.resources.path() / "assets/Database/data.sqlite",
+                 "insert into season (id) values (3)");
+    restart();
+
+    EXPECT_EQ(energy, 7);
+    EXPECT_EQ(db->getSavedSeasons().size(), 2U);
+    EXPECT_THAT(entriesOf(1), ElementsAre(1, 2));
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 10));
+    EXPECT_EQ(db->getSavedEntry(1)->nextSavedEntryId, 2);
+    EXPECT_TRUE(db->getSavedEntry(1)->seen);
+}
+
+TEST_F(GameDBTest, EndingASeasonOpensTheNextWithAGiftJudgedAfterThePayment) {
+    energy = 3;
+    playFirstSeason();
+
+    EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));
+    EXPECT_EQ(flag(kCourage), "2");
+    EXPECT_TRUE(db->getSeasonComplete(1));
+    EXPECT_FALSE(db->getSavedSeason(2)->locked);
+    EXPECT_THAT(entriesOf(2), ElementsAre(4));
+    EXPECT_EQ(energy, 1);
+
+    // Neither the last season nor a season completed again gives anything.
+    EXPECT_EQ(*choose(40), Sequel::SeasonEnd);
+    EXPECT_TRUE(db->setSeasonComplete(1, purse));
+    EXPECT_EQ(energy, 0);
+    EXPECT_THAT(entriesOf(2), ElementsAre(4));
+}
+
+TEST_F(GameDBTest, ChangingDestinyForgetsOnlyWhatCameAfter) {
+    playFirstSeason();
+    ASSERT_TRUE(choose(40));
+
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}));
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11));
+    EXPECT_THAT(entriesOf(1), ElementsAre(1));
+    EXPECT_THAT(entriesOf(2), ElementsAre());
+    EXPECT_EQ(flag(kDoor), "right");
+    EXPECT_EQ(flag(kCourage), "0");
+    EXPECT_TRUE(db->getSeasonComplete(1));
+    EXPECT_TRUE(db->getSavedSeason(2)->locked);
+    EXPECT_FALSE(db->getSeasonComplete(2));
+
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    EXPECT_EQ(flag(kDoor), std::nullopt);
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+
+    ASSERT_TRUE(choose(10));
+    ASSERT_TRUE(choose(20));
+    EXPECT_THAT(entriesOf(1), ElementsAre(1, 2));
+    EXPECT_THAT(entriesOf(2), ElementsAre(4));
+    EXPECT_EQ(energy, 4);
+}
+
+TEST_F(GameDBTest, RefusesAnOptionThatIsNotOnOfferOrLeadsNowhere) {
+    EXPECT_FALSE(choose(12));
+    ASSERT_TRUE(choose(11));
+    EXPECT_FALSE(choose(11));
+    EXPECT_FALSE(choose(13));
+
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11));
+    EXPECT_EQ(flag(kCourage), std::nullopt);
+    EXPECT_EQ(energy, 9);
+}
+
+TEST_F(GameDBTest, ADecisionThatCannotBeSavedWholeLeavesNoTraceAndCostsNothing) {
+    refuse("insert on savedentry");
+
+    EXPECT_FALSE(choose(10));
+    restart();
+
+    EXPECT_THAT(pathOf(1), ElementsAre(1));
+    EXPECT_EQ(db->getSavedOptionByOption(10, 1), std::nullopt);
+    EXPECT_EQ(flag(kDoor), std::nullopt);
+    EXPECT_EQ(energy, 10);
+}
+
+TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {
+    playFirstSeason();
+    refuse("update on savedseason");
+
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12));
+    EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));
+    EXPECT_EQ(flag(kCourage), "2");
+}
+
+TEST_F(GameDBTest, AFirstStartOnAFullDiskCanBePlayedAndIsCopiedAtTheNext) {
+    db.reset();
+    storage.emplace(folders);
+    const auto saveFile = folders.documents.path() / GameDB::kSaveFile;
+    std::filesystem::remove(saveFile);
+    {
+        const test::FullDisk full(100);
+        db.emplace(storage->services().databases, storage->services().engine.events());
+        EXPECT_TRUE(choose(10));
+    }
+    EXPECT_EQ(storage->services().databases.troubles().size(), 1U);
+    EXPECT_FALSE(std::filesystem::exists(saveFile));
+
+    restart();
+    EXPECT_THAT(entriesOf(1), ElementsAre(1));
+    EXPECT_TRUE(std::filesystem::exists(saveFile));
+}
+
+TEST_F(GameDBTest, ClosesTheStoryWhileSuspendedAndNeedsNoSaveOnTheTelevision) {
+    restart(GameDB::Mode::StoryOnly);
+    const zm::Database& story = storage->services().databases.openShipped(GameDB::kStoryFile);
+    ASSERT_TRUE(db->getEntry(1));
+
+    storage->services().engine.events().dispatch(DBConnection{DBConnection::Type::Close});
+    EXPECT_FALSE(story.isOpen());
+    EXPECT_EQ(db->getOption(10)->setsFlagValue, "left");
+    EXPECT_THROW(std::ignore = db->getSavedSeasons(), Error);
+}
+
+TEST_F(GameDBTest, TextsFallBackToEnglishAndThenToTheirKey) {
+    storage->services().i18n.setLocale("pt-BR");
+    const I18nDB texts(storage->services().databases, storage->services().i18n);
+
+    EXPECT_EQ(texts.tdb(1, {Block::Kind::Entry, 1}, StoryText::Title), "Porta");
+    EXPECT_EQ(texts.tdb(1, {Block::Kind::Option, 10}, StoryText::Text), "Left");
+    EXPECT_EQ(texts.tdb(1, {Block::Kind::Entry, 1}, StoryText::Notification), "");
+    EXPECT_EQ(texts.tdb(2, {Block::Kind::Entry, 12}, StoryText::Title), "Season2Entry12Title");
+}
+
+} // namespace
+} // namespace mw::game

@@ -1,0 +1,25 @@
+#include "support/game/StoryFiles.h"
+
+#include "support/storage/TestStorage.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace mw::test {
+namespace {
+
+std::string readContent(const std::filesystem::path& name) {
+    std::ostringstream text;
+    text << std::ifstream(sourceFolder() / "content" / name).rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+void shipStory(const std::filesystem::path& resources, const std::string& rows) {
+    runSql(resources / "assets/Database/data.sqlite", readContent("story/schema.sql") + rows);
+    runSql(resources / "assets/Database/save.sqlite",
+           readContent("databases/assets/Database/save.sqlite/schema.sql"));
+}
+
+} // namespace mw::test
