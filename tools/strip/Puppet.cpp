@@ -10,14 +10,14 @@
 #include "engine/scene/Tint.h"
 #include "engine/skeleton/SkeletonReader.h"
 #include "engine/system/EventBus.h"
+#include "zmlibrary/stage/SheetInfo.h"
 #include "zmlibrary/zmskeleton/AttachmentNames.h"
+#include "zmlibrary/zmskeleton/SkeletonStore.h"
 
 #include <fmt/core.h>
 
 namespace mw::tools {
 namespace {
-
-constexpr double kSkeletonScale = 0.25;
 
 std::string resolved(const std::string& name, const std::string& folder) {
     return name.starts_with("assets/") ? name : folder + name;
@@ -44,7 +44,7 @@ bool PropShop::isEmitterFile(const std::string& file) const {
 }
 
 std::shared_ptr<const SkeletonData> PropShop::skeleton(const std::string& file) const {
-    return std::make_shared<SkeletonData>(*readSkeleton(read(file), file, kSkeletonScale));
+    return std::make_shared<SkeletonData>(*readSkeleton(read(file), file, zm::SkeletonStore::kScale));
 }
 
 std::shared_ptr<Node> PropShop::make(const std::string& what, const std::string& folder) {
@@ -108,20 +108,13 @@ std::shared_ptr<Node> PropShop::frame(const std::string& path) const {
     const auto names = zm::namesFromDataPath(path.substr(folder.size()));
     if (!names)
         throw Error(path + ": a frame is named prefix/frame");
-    const Json descriptor = *parseJson(read(folder + names->sheetName + ".json"));
-    const auto index = intAt(descriptor["frameIndex"], names->imageName);
+    const std::string sheet = folder + names->sheetName;
+    const zm::SheetInfo info = *zm::SheetInfo::parse(read(sheet + ".json"));
+    const auto index = info.getFrameIndex(names->imageName);
     if (!index)
-        throw Error(fmt::format("{}{} has no frame \"{}\"", folder, names->sheetName, names->imageName));
-    const Json& s = descriptor["sheet"];
-    const Json& f = s["frames"][*index - 1];
-    SheetFrame frame{Bounds::at({f["x"], f["y"]}, {f["width"], f["height"]})};
-    if (f.contains("sourceWidth"))
-        frame = {frame.area, Size{f["sourceWidth"], f["sourceHeight"]}, {f["sourceX"], f["sourceY"]}};
-    return std::make_shared<Image>(
-        std::make_shared<ImageSheet>(ImageSheet{*engine_.textures().load(folder + names->sheetName + ".png"),
-                                                {s["sheetContentWidth"], s["sheetContentHeight"]},
-                                                {frame}}),
-        0);
+        throw Error(fmt::format("{} has no frame \"{}\"", sheet, names->imageName));
+    const ImageSheet picture{*engine_.textures().load(sheet + ".png"), info.size, info.frames};
+    return std::make_shared<Image>(std::make_shared<ImageSheet>(picture), *index);
 }
 
 std::shared_ptr<Node> PropShop::emitter(const std::string& file, const std::string& texture) {
