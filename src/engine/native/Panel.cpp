@@ -80,7 +80,7 @@ Panel::Panel(Engine& engine)
 void Panel::addTitle(const std::string& title) {
     if (!title.empty())
         addRow(std::make_shared<SystemText>(engine_.fonts(), title,
-                                            TextStyle{.font = std::string(kSystemFontBold),
+                                            SystemTextStyle{.font = std::string(kSystemFontBold),
                                                       .fontSize = 17,
                                                       .width = kInnerWidth,
                                                       .align = Align::Center}));
@@ -90,7 +90,7 @@ void Panel::addMessage(const std::string& message) {
     if (message.empty())
         return;
     const auto text = std::make_shared<SystemText>(
-        engine_.fonts(), message, TextStyle{.fontSize = 14, .width = kInnerWidth, .align = Align::Center});
+        engine_.fonts(), message, SystemTextStyle{.fontSize = 14, .width = kInnerWidth, .align = Align::Center});
     text->setFillColor(kMessageColor);
     addRow(text);
 }
@@ -111,7 +111,7 @@ void Panel::addButtons(const std::vector<std::string>& labels,
     bool sideBySide = true;
     for (const std::string& label : labels) {
         texts.push_back(std::make_shared<SystemText>(
-            engine_.fonts(), label, TextStyle{.font = std::string(kSystemFontBold), .fontSize = 14}));
+            engine_.fonts(), label, SystemTextStyle{.font = std::string(kSystemFontBold), .fontSize = 14}));
         sideBySide = sideBySide && texts.back()->width() + 2 * kLabelMargin <= sharedWidth;
     }
 

@@ -103,7 +103,7 @@ Fonts::Fonts(const Files& files, const Viewport& viewport)
 
 Fonts::~Fonts() = default;
 
-TexturePtr Fonts::typeset(std::string_view text, const TextStyle& style) {
+TexturePtr Fonts::typeset(std::string_view text, const SystemTextStyle& style) {
     // At least two pixels to the unit, so that the text stays sharp when the window is enlarged.
     const double density = std::max(2.0, viewport_.pixelsPerUnit());
     const auto toPixels = [density](double units) { return static_cast<int>(std::lround(units * density)); };

@@ -15,7 +15,7 @@ inline constexpr std::string_view kSystemFontBold = "system-bold";
 
 enum class Align { Left, Center, Right };
 
-struct TextStyle {
+struct SystemTextStyle {
     /// The resource "fonts/<font>.ttf"; an unknown name gives the system font.
     std::string font{kSystemFont};
     double fontSize = 14;
@@ -33,7 +33,7 @@ public:
     ~Fonts();
 
     /// White on clear, as large as the text's box. Line breaks and runs of spaces are kept.
-    [[nodiscard]] TexturePtr typeset(std::string_view text, const TextStyle& style);
+    [[nodiscard]] TexturePtr typeset(std::string_view text, const SystemTextStyle& style);
 
 private:
     struct Faces;

@@ -2,7 +2,7 @@
 
 namespace mw {
 
-SystemText::SystemText(Fonts& fonts, std::string text, TextStyle style)
+SystemText::SystemText(Fonts& fonts, std::string text, SystemTextStyle style)
     : fonts_(fonts), text_(std::move(text)) {
     setStyle(std::move(style));
 }
@@ -14,7 +14,7 @@ void SystemText::setText(std::string text) {
     material_.texture = fonts_.typeset(text_, style_);
 }
 
-void SystemText::setStyle(TextStyle style) {
+void SystemText::setStyle(SystemTextStyle style) {
     style_ = std::move(style);
     material_.texture = fonts_.typeset(text_, style_);
 }

@@ -8,12 +8,12 @@ namespace mw {
 /// Text in one of the platform's outline fonts. It is measured as soon as it is set.
 class SystemText : public Painted {
 public:
-    SystemText(Fonts& fonts, std::string text, TextStyle style = {});
+    SystemText(Fonts& fonts, std::string text, SystemTextStyle style = {});
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string text);
-    [[nodiscard]] const TextStyle& style() const { return style_; }
-    void setStyle(TextStyle style);
+    [[nodiscard]] const SystemTextStyle& style() const { return style_; }
+    void setStyle(SystemTextStyle style);
 
     [[nodiscard]] std::optional<Bounds> box() const override;
     [[nodiscard]] std::string_view shownText() const override { return text_; }
@@ -24,7 +24,7 @@ protected:
 private:
     Fonts& fonts_;
     std::string text_;
-    TextStyle style_;
+    SystemTextStyle style_;
 };
 
 } // namespace mw

@@ -4,7 +4,13 @@
 
 namespace mw::zm {
 
-/// What is needed to draw from styles, with everything of the layers below.
-struct StyleServices : StageServices {};
+class ZMBitmapText;
+class ZMStyle;
+
+/// What screens draw with, and everything of the layers below.
+struct StyleServices : StageServices {
+    ZMBitmapText& bitmapText;
+    ZMStyle& style;
+};
 
 } // namespace mw::zm
