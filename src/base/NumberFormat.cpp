@@ -13,7 +13,8 @@ std::string formatNumber(std::string_view pattern, double number) {
         return fmt::sprintf(pattern, number);
     } catch (const fmt::format_error&) {
         try {
-            return std::abs(number) < kLargestWhole ? fmt::sprintf(pattern, static_cast<long long>(number)) : fromNumber(number);
+            return std::abs(number) < kLargestWhole ? fmt::sprintf(pattern, static_cast<long long>(number))
+                                                    : fromNumber(number);
         } catch (const fmt::format_error&) {
             return fromNumber(number);
         }

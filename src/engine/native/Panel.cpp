@@ -81,16 +81,17 @@ void Panel::addTitle(const std::string& title) {
     if (!title.empty())
         addRow(std::make_shared<SystemText>(engine_.fonts(), title,
                                             SystemTextStyle{.font = std::string(kSystemFontBold),
-                                                      .fontSize = 17,
-                                                      .width = kInnerWidth,
-                                                      .align = Align::Center}));
+                                                            .fontSize = 17,
+                                                            .width = kInnerWidth,
+                                                            .align = Align::Center}));
 }
 
 void Panel::addMessage(const std::string& message) {
     if (message.empty())
         return;
     const auto text = std::make_shared<SystemText>(
-        engine_.fonts(), message, SystemTextStyle{.fontSize = 14, .width = kInnerWidth, .align = Align::Center});
+        engine_.fonts(), message,
+        SystemTextStyle{.fontSize = 14, .width = kInnerWidth, .align = Align::Center});
     text->setFillColor(kMessageColor);
     addRow(text);
 }

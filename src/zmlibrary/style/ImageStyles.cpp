@@ -17,12 +17,18 @@ struct Run {
 };
 
 Run across(const TiledImageParams& p) {
-    return {true, p.width, p.tileOffsetX, p.horizontalTiles, p.mirrorHorizontally, !p.constrainScale,
+    return {true,
+            p.width,
+            p.tileOffsetX,
+            p.horizontalTiles,
+            p.mirrorHorizontally,
+            !p.constrainScale,
             "ERROR: Style : addNewHorizontalLine - tileOffsetX + tile width is negative"};
 }
 
 Run down(const TiledImageParams& p, const char* stepFailure) {
-    return {false, p.height, p.tileOffsetY, p.verticalTiles, p.mirrorVertically, !p.constrainScale, stepFailure};
+    return {false,      p.height, p.tileOffsetY, p.verticalTiles, p.mirrorVertically, !p.constrainScale,
+            stepFailure};
 }
 
 std::shared_ptr<Group> lay(const Run& run, const std::function<std::shared_ptr<Node>()>& makePiece) {
@@ -53,7 +59,8 @@ TiledImage::TiledImage(const TiledImageParams& params, const MakeTile& makeTile)
     setAnchorChildren(true);
     const auto tile = [&](const char* failure) { return images_.emplace_back(required(failure, makeTile)); };
     const auto row = [&] {
-        return lay(across(params), [&] { return tile("ERROR : Style : addNewHorizontalLine - invalid tile image"); });
+        return lay(across(params),
+                   [&] { return tile("ERROR : Style : addNewHorizontalLine - invalid tile image"); });
     };
 
     const bool runsAcross = params.width > 0 || params.horizontalTiles > 0;
@@ -73,11 +80,15 @@ void TiledImage::setFillColor(const Color& color) {
 }
 
 TiledSprite::TiledSprite(const ImageSheets& sheets, const TiledSpriteParams& params)
-    : TiledImage({.width = params.width, .height = params.height, .tileOffsetX = params.tileOffsetX, .tileOffsetY = params.tileOffsetY}, [&] {
-          auto sprite = sheets.newSprite(params.imageSheet, params.sequenceData);
-          sprite->setSequence(params.sequenceName);
-          return sprite;
-      }) {}
+    : TiledImage({.width = params.width,
+                  .height = params.height,
+                  .tileOffsetX = params.tileOffsetX,
+                  .tileOffsetY = params.tileOffsetY},
+                 [&] {
+                     auto sprite = sheets.newSprite(params.imageSheet, params.sequenceData);
+                     sprite->setSequence(params.sequenceName);
+                     return sprite;
+                 }) {}
 
 void TiledSprite::play() {
     for (const auto& tile : images())

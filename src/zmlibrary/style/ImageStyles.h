@@ -14,7 +14,8 @@ struct SheetRef {
     SheetRef() = default;
     SheetRef(const char* image) : imageSheet(image) {}
     SheetRef(std::string_view image) : imageSheet(image) {}
-    SheetRef(std::string image, std::string info = {}) : imageSheet(std::move(image)), sheetInfo(std::move(info)) {}
+    SheetRef(std::string image, std::string info = {})
+        : imageSheet(std::move(image)), sheetInfo(std::move(info)) {}
     SheetRef(Sheet sheet) : loaded(std::move(sheet)) {}
 
     explicit operator bool() const { return loaded || !imageSheet.empty(); }
@@ -24,7 +25,8 @@ struct SheetRef {
     std::optional<Sheet> loaded;
 };
 
-/// A frame of a sheet, `{"bt_back", kSheet}`, or a file at a size, `{.name = "a.png", .width = 9, .height = 9}`.
+/// A frame of a sheet, `{"bt_back", kSheet}`, or a file at a size, `{.name = "a.png", .width = 9, .height =
+/// 9}`.
 struct ImageParams {
     std::string name;
     SheetRef imageSheet;

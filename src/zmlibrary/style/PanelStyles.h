@@ -146,7 +146,8 @@ struct HolderParams {
 /// A picture with a label over it, anchored by the box of both.
 class Labelled : public Group {
 public:
-    Labelled(std::shared_ptr<Node> picture, std::shared_ptr<Text> text) : background(insert(std::move(picture))), label(insert(std::move(text))) {
+    Labelled(std::shared_ptr<Node> picture, std::shared_ptr<Text> text)
+        : background(insert(std::move(picture))), label(insert(std::move(text))) {
         setAnchorChildren(true);
     }
 

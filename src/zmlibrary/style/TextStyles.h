@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/system/Translator.h"
-#include "zmlibrary/core/ReferencePoint.h"
+#include "zmlibrary/core/util/Layout.h"
 #include "zmlibrary/style/StyleSheet.h"
 #include "zmlibrary/style/text/Text.h"
 
@@ -14,7 +14,8 @@ struct TextStyle {
     std::string font;
     std::optional<double> size;
     Color color;
-    /// Its font, size and colour draw a copy behind the text at each of `shadowOffset`, which must not be empty.
+    /// Its font, size and colour draw a copy behind the text at each of `shadowOffset`, which must not be
+    /// empty.
     std::optional<StyleRef<TextStyle>> shadowStyle;
     std::vector<Vec2> shadowOffset;
 };

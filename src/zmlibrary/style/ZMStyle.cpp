@@ -13,7 +13,8 @@ namespace mw::zm {
 namespace {
 
 void place(Node& text, const TextParams& params) {
-    text.setAnchor(params.referencePoint ? anchorOf(*params.referencePoint) : Vec2{params.anchorX, params.anchorY});
+    text.setAnchor(params.referencePoint ? convertReferencePointConstantsToAnchor(*params.referencePoint)
+                                         : Vec2{params.anchorX, params.anchorY});
     text.setPosition(params.x, params.y);
 }
 
@@ -27,13 +28,15 @@ std::shared_ptr<const StyleSheet> ZMStyle::load(const StyleSheetRef& sheet, std:
     if (const auto* const path = std::get_if<std::string>(&sheet)) {
         if (auto loaded = services_.modules.require<StyleSheet>(*path))
             return loaded;
-        throw Error(fmt::format("ERROR : ZMStyle : {} - module path \"{}\" returned nil instead of a table", caller, *path));
+        throw Error(fmt::format("ERROR : ZMStyle : {} - module path \"{}\" returned nil instead of a table",
+                                caller, *path));
     }
     const auto* const given = std::get_if<std::shared_ptr<const StyleSheet>>(&sheet);
     return given && *given ? *given : default_;
 }
 
-std::shared_ptr<const StyleSheet> ZMStyle::getStyleSheet(const StyleSheetRef& sheet, std::string_view category) const {
+std::shared_ptr<const StyleSheet> ZMStyle::getStyleSheet(const StyleSheetRef& sheet,
+                                                         std::string_view category) const {
     auto loaded = load(sheet, "getStyleSheet");
     if (std::holds_alternative<std::monostate>(sheet) || loaded->hasCategory(category))
         return loaded;
@@ -43,25 +46,36 @@ std::shared_ptr<const StyleSheet> ZMStyle::getStyleSheet(const StyleSheetRef& sh
 }
 
 std::string ZMStyle::unknownStyle(std::string_view caller, const StyleId& id) {
-    return fmt::format("ERROR : ZMStyle : {} - Style ID {} gave rise to non-table style nil", caller, id.text);
+    return fmt::format("ERROR : ZMStyle : {} - Style ID {} gave rise to non-table style nil", caller,
+                       id.text);
 }
 
 std::shared_ptr<Text> ZMStyle::styledText(TextParams params, std::string_view caller) const {
     const TextStyle style = getStyle(params.style, params.styleSheet, caller);
     const auto& shadowRef = params.shadowStyle ? params.shadowStyle : style.shadowStyle;
-    const std::optional<TextStyle> shadow = shadowRef ? findStyle(*shadowRef, params.styleSheet) : std::nullopt;
+    const std::optional<TextStyle> shadow =
+        shadowRef ? findStyle(*shadowRef, params.styleSheet) : std::nullopt;
     if (shadowRef && !shadow)
-        services_.engine.console().print(fmt::format(
-            "WARNING : ZMStyle : {} (shadow) - Style Id {} gave rise to non-table style nil", caller, shadowRef->id()->text));
+        services_.engine.console().print(
+            fmt::format("WARNING : ZMStyle : {} (shadow) - Style Id {} gave rise to non-table style nil",
+                        caller, shadowRef->id()->text));
 
-    TextSpec spec{std::move(params.label), style.font, style.size, params.width, params.height, params.align, std::move(params.colorForCharacter)};
+    TextSpec spec{std::move(params.label),
+                  style.font,
+                  style.size,
+                  params.width,
+                  params.height,
+                  params.align,
+                  std::move(params.colorForCharacter)};
     std::shared_ptr<Text> text;
     if (shadow) {
-        const std::vector<Vec2>& offsets = params.shadowOffset.empty() ? style.shadowOffset : params.shadowOffset;
+        const std::vector<Vec2>& offsets =
+            params.shadowOffset.empty() ? style.shadowOffset : params.shadowOffset;
         if (offsets.empty())
             throw Error(fmt::format("ERROR : ZMStyle : {} - a shadow needs a shadowOffset", caller));
         const auto font = shadow->font.empty() ? std::nullopt : std::optional(shadow->font);
-        const auto shadowed = std::make_shared<ShadowText>(texts_, std::move(spec), TextShadow{font, shadow->size, offsets});
+        const auto shadowed =
+            std::make_shared<ShadowText>(texts_, std::move(spec), TextShadow{font, shadow->size, offsets});
         shadowed->setShadowTextColor(shadow->color);
         text = shadowed;
     } else {
@@ -91,7 +105,8 @@ std::shared_ptr<Text> ZMStyle::newAlignedText(const TextParams& params) const {
     return text;
 }
 
-std::shared_ptr<UpdatableText> ZMStyle::newUpdatableText(const TextParams& params, double value, std::string stringFormat) const {
+std::shared_ptr<UpdatableText> ZMStyle::newUpdatableText(const TextParams& params, double value,
+                                                         std::string stringFormat) const {
     const auto display = styledText(params, "newUpdatableText");
     place(*display, {});
     auto text = std::make_shared<UpdatableText>(services_.timers, display, value, std::move(stringFormat));
@@ -100,8 +115,10 @@ std::shared_ptr<UpdatableText> ZMStyle::newUpdatableText(const TextParams& param
     return text;
 }
 
-std::shared_ptr<LineSpacedText> ZMStyle::newLineSpacedText(const TextParams& params, double lineSpacing) const {
-    auto text = std::make_shared<LineSpacedText>([this, params] { return newMultilineText(params); }, lineSpacing);
+std::shared_ptr<LineSpacedText> ZMStyle::newLineSpacedText(const TextParams& params,
+                                                           double lineSpacing) const {
+    auto text =
+        std::make_shared<LineSpacedText>([this, params] { return newMultilineText(params); }, lineSpacing);
     text->setText(params.label);
     return text;
 }

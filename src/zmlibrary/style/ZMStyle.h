@@ -25,7 +25,8 @@ public:
 
     /// `caller` names the factory in the error.
     template <class Style>
-    [[nodiscard]] Style getStyle(const StyleRef<Style>& style, const StyleSheetRef& sheet, std::string_view caller) const {
+    [[nodiscard]] Style getStyle(const StyleRef<Style>& style, const StyleSheetRef& sheet,
+                                 std::string_view caller) const {
         std::optional<Style> found = findStyle(style, sheet);
         if (!found)
             throw Error(unknownStyle(caller, *style.id()));
@@ -37,8 +38,10 @@ public:
     [[nodiscard]] std::shared_ptr<Text> newMultilineText(TextParams params) const;
     /// Never has a shadow, and is always flush left.
     [[nodiscard]] std::shared_ptr<Text> newAlignedText(const TextParams& params) const;
-    [[nodiscard]] std::shared_ptr<UpdatableText> newUpdatableText(const TextParams& params, double value = 0, std::string stringFormat = "%d") const;
-    [[nodiscard]] std::shared_ptr<LineSpacedText> newLineSpacedText(const TextParams& params, double lineSpacing = 20) const;
+    [[nodiscard]] std::shared_ptr<UpdatableText> newUpdatableText(const TextParams& params, double value = 0,
+                                                                  std::string stringFormat = "%d") const;
+    [[nodiscard]] std::shared_ptr<LineSpacedText> newLineSpacedText(const TextParams& params,
+                                                                    double lineSpacing = 20) const;
 
     /// With `frames`, the current locale's sheet is taken if it has them all.
     [[nodiscard]] Sheet getSheet(const SheetRef& sheet, const std::vector<std::string>& frames = {}) const;
@@ -62,15 +65,18 @@ public:
 
 private:
     template <class Style>
-    [[nodiscard]] std::optional<Style> findStyle(const StyleRef<Style>& style, const StyleSheetRef& sheet) const {
+    [[nodiscard]] std::optional<Style> findStyle(const StyleRef<Style>& style,
+                                                 const StyleSheetRef& sheet) const {
         if (!style.id())
             return style.build();
         const Style* const found = getStyleSheet(sheet, Style::kCategory)->template find<Style>(*style.id());
         return found ? std::optional(*found) : std::nullopt;
     }
 
-    [[nodiscard]] std::shared_ptr<const StyleSheet> getStyleSheet(const StyleSheetRef& sheet, std::string_view category) const;
-    [[nodiscard]] std::shared_ptr<const StyleSheet> load(const StyleSheetRef& sheet, std::string_view caller) const;
+    [[nodiscard]] std::shared_ptr<const StyleSheet> getStyleSheet(const StyleSheetRef& sheet,
+                                                                  std::string_view category) const;
+    [[nodiscard]] std::shared_ptr<const StyleSheet> load(const StyleSheetRef& sheet,
+                                                         std::string_view caller) const;
     [[nodiscard]] static std::string unknownStyle(std::string_view caller, const StyleId& id);
     [[nodiscard]] std::shared_ptr<Text> styledText(TextParams params, std::string_view caller) const;
 

@@ -14,7 +14,8 @@ SheetPaths pathsOf(const SheetRef& sheet) {
 }
 
 /// The size that the two give, with `fallback` filling in.
-Size completed(std::optional<double> width, std::optional<double> height, std::optional<Size> fallback, const char* failure) {
+Size completed(std::optional<double> width, std::optional<double> height, std::optional<Size> fallback,
+               const char* failure) {
     if (!fallback && !(width && height))
         throw Error(failure);
     return {width ? *width : fallback->width, height ? *height : fallback->height};
@@ -25,7 +26,8 @@ Size completed(std::optional<double> width, std::optional<double> height, std::o
 Sheet ZMStyle::getSheet(const SheetRef& sheet, const std::vector<std::string>& frames) const {
     if (sheet.loaded)
         return *sheet.loaded;
-    const SheetPaths paths = frames.empty() ? pathsOf(sheet) : services_.i18n.localizeImageSheet(frames, pathsOf(sheet));
+    const SheetPaths paths =
+        frames.empty() ? pathsOf(sheet) : services_.i18n.localizeImageSheet(frames, pathsOf(sheet));
     return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo);
 }
 
@@ -35,14 +37,17 @@ std::shared_ptr<Image> ZMStyle::newImage(const ImageParams& params) const {
 
     std::shared_ptr<Image> image;
     if (params.imageSheet) {
-        const Sheet sheet = params.localize ? getSheet(params.imageSheet, {params.name}) : getSheet(params.imageSheet);
+        const Sheet sheet =
+            params.localize ? getSheet(params.imageSheet, {params.name}) : getSheet(params.imageSheet);
         using enum ImageSheets::Box;
-        image = services_.sheets.imageFromImageSheet(sheet, params.name, params.useHostMetatable ? KeptPixels : Untrimmed);
+        image = services_.sheets.imageFromImageSheet(sheet, params.name,
+                                                     params.useHostMetatable ? KeptPixels : Untrimmed);
     } else if (params.width && params.height) {
         if (const Result<TexturePtr> texture = services_.engine.textures().load(params.name))
             image = std::make_shared<Image>(*texture, Size{*params.width, *params.height});
     } else {
-        services_.engine.console().print("WARNING : ZMStyle : newImage - could not create image \"" + params.name + '"');
+        services_.engine.console().print("WARNING : ZMStyle : newImage - could not create image \"" +
+                                         params.name + '"');
         return nullptr;
     }
     if (!image)
@@ -64,8 +69,9 @@ std::optional<Size> ZMStyle::getImageSize(const ImageParams& params) const {
 std::shared_ptr<Image> ZMStyle::newBackgroundImage(const ImageParams& params) const {
     if (params.builder)
         return params.builder();
-    return params.imageSheet ? services_.sheets.bgImageFromImageSheet(getSheet(params.imageSheet), params.name)
-                             : services_.sheets.bgImageFromImageName(params.name);
+    return params.imageSheet
+               ? services_.sheets.bgImageFromImageSheet(getSheet(params.imageSheet), params.name)
+               : services_.sheets.bgImageFromImageName(params.name);
 }
 
 std::shared_ptr<TiledImage> ZMStyle::newTiledImage(const TiledImageParams& params) const {
@@ -79,18 +85,24 @@ std::shared_ptr<TiledSprite> ZMStyle::newTiledSprite(const TiledSpriteParams& pa
 std::shared_ptr<Rect> ZMStyle::newTiledTexturedImage(const TexturedImageParams& params) const {
     // Only a whole texture can repeat, so a sheet that is used here holds nothing but its tile.
     const ImageParams& image = params.image;
-    const std::optional<Sheet> sheet = image.imageSheet ? std::optional(getSheet(image.imageSheet)) : std::nullopt;
-    const std::optional<Size> frameSize = sheet ? std::optional(imageFromImageSheetSize(*sheet->info, image.name)) : std::nullopt;
+    const std::optional<Sheet> sheet =
+        image.imageSheet ? std::optional(getSheet(image.imageSheet)) : std::nullopt;
+    const std::optional<Size> frameSize =
+        sheet ? std::optional(imageFromImageSheetSize(*sheet->info, image.name)) : std::nullopt;
 
-    const Size size = completed(params.width, params.height, frameSize, "ERROR : ZMStyle : newTiledTexturedImage - missing width or height fields");
-    const Size tile = completed(params.tileWidth, params.tileHeight, frameSize, "ERROR : ZMStyle : newTiledTexturedImage - missing tileWidth or tileHeight fields");
+    const Size size = completed(params.width, params.height, frameSize,
+                                "ERROR : ZMStyle : newTiledTexturedImage - missing width or height fields");
+    const Size tile =
+        completed(params.tileWidth, params.tileHeight, frameSize,
+                  "ERROR : ZMStyle : newTiledTexturedImage - missing tileWidth or tileHeight fields");
 
     auto rect = std::make_shared<Rect>(size);
-    rect->setFill(ImageFill{.texture = sheet ? sheet->image->texture : *services_.engine.textures().load(image.name),
-                            .scale = {tile.width / size.width, tile.height / size.height},
-                            .rotation = image.rotation,
-                            .wrapX = params.xTextureWrapMode,
-                            .wrapY = params.yTextureWrapMode});
+    rect->setFill(
+        ImageFill{.texture = sheet ? sheet->image->texture : *services_.engine.textures().load(image.name),
+                  .scale = {tile.width / size.width, tile.height / size.height},
+                  .rotation = image.rotation,
+                  .wrapX = params.xTextureWrapMode,
+                  .wrapY = params.yTextureWrapMode});
     return rect;
 }
 
@@ -98,7 +110,9 @@ std::shared_ptr<StateImage> ZMStyle::newStateImage(const StateImageParams& param
     const Sheet sheet = getSheet(params.imageSheet);
     std::vector<SpriteSequence> sequences;
     for (const auto& [state, frame] : params.states)
-        sequences.push_back({.name = state.name, .frames = frameIndexesFromImageSheetByName(*sheet.info, {frame}), .loopCount = 1});
+        sequences.push_back({.name = state.name,
+                             .frames = frameIndexesFromImageSheetByName(*sheet.info, {frame}),
+                             .loopCount = 1});
 
     auto image = std::make_shared<StateImage>(services_.engine.events(), sheet.image, std::move(sequences));
     if (params.initialState)
@@ -109,7 +123,8 @@ std::shared_ptr<StateImage> ZMStyle::newStateImage(const StateImageParams& param
 std::shared_ptr<Rect> ZMStyle::newGradient(const GradientParams& params) const {
     const GradientStyle style = getStyle(params.style, params.styleSheet, "newGradient");
     const ZMScreenDimensions& screen = services_.screen;
-    auto rect = std::make_shared<Rect>(Size{params.width.value_or(screen.screenWidth), params.height.value_or(screen.screenHeight)});
+    auto rect = std::make_shared<Rect>(
+        Size{params.width.value_or(screen.screenWidth), params.height.value_or(screen.screenHeight)});
     rect->setFill(Gradient{style.initialColor, style.finalColor, style.orientation});
     return rect;
 }

@@ -13,8 +13,9 @@ TiledImageParams sized(TiledImageParams params, std::optional<double> width, std
 
 template <class Style>
 Bounds areaOf(const FrameParams<Style>& params, const ZMScreenDimensions& screen) {
-    return Bounds::around({params.x.value_or(screen.centerX), params.y.value_or(screen.centerY)},
-                          {params.width.value_or(screen.screenWidth), params.height.value_or(screen.screenHeight)});
+    return Bounds::around(
+        {params.x.value_or(screen.centerX), params.y.value_or(screen.centerY)},
+        {params.width.value_or(screen.screenWidth), params.height.value_or(screen.screenHeight)});
 }
 
 std::shared_ptr<Rect> plainRect(Size size, const Color& color) {
@@ -29,7 +30,9 @@ struct PieceBuilder {
     const BorderPiece& piece;
 
     std::shared_ptr<Node> operator()(const ImageParams& image) const { return style.newImage(image); }
-    std::shared_ptr<Node> operator()(const TiledImageParams& tiled) const { return style.newTiledImage(sized(tiled, piece.width, piece.height)); }
+    std::shared_ptr<Node> operator()(const TiledImageParams& tiled) const {
+        return style.newTiledImage(sized(tiled, piece.width, piece.height));
+    }
     std::shared_ptr<Node> operator()(TexturedImageParams textured) const {
         textured.width = piece.width ? piece.width : textured.width;
         textured.height = piece.height ? piece.height : textured.height;
@@ -48,17 +51,20 @@ struct PieceBuilder {
     }
 };
 
-/// Puts the pieces of a border in their places. A side is -1 for the left or top and 1 for the right or bottom.
+/// Puts the pieces of a border in their places. A side is -1 for the left or top and 1 for the right or
+/// bottom.
 class BorderBuilder {
 public:
-    BorderBuilder(const ZMStyle& style, Group& border, Size size) : style_(style), border_(border), size_(size) {}
+    BorderBuilder(const ZMStyle& style, Group& border, Size size)
+        : style_(style), border_(border), size_(size) {}
 
     void horizontalEdge(std::optional<BorderPiece> piece, int side) const {
         if (!piece)
             return;
         piece->width = piece->width.value_or(size_.width - piece->insetLeft - piece->insetRight);
         if (*piece->width > 0)
-            add(*piece, {alongSide(piece->insetLeft, piece->insetRight), 1.0 * side}, {firstSet(piece->insetLeft, piece->insetRight), 0});
+            add(*piece, {alongSide(piece->insetLeft, piece->insetRight), 1.0 * side},
+                {firstSet(piece->insetLeft, piece->insetRight), 0});
     }
 
     void verticalEdge(std::optional<BorderPiece> piece, int side) const {
@@ -66,25 +72,34 @@ public:
             return;
         piece->height = piece->height.value_or(size_.height - piece->insetTop - piece->insetBottom);
         if (*piece->height > 0)
-            add(*piece, {1.0 * side, alongSide(piece->insetTop, piece->insetBottom)}, {0, firstSet(piece->insetTop, piece->insetBottom)});
+            add(*piece, {1.0 * side, alongSide(piece->insetTop, piece->insetBottom)},
+                {0, firstSet(piece->insetTop, piece->insetBottom)});
     }
 
     void corner(const std::optional<BorderPiece>& piece, Vec2 sides) const {
         if (piece)
-            add(*piece, sides, {sides.x < 0 ? piece->insetLeft : piece->insetRight, sides.y < 0 ? piece->insetTop : piece->insetBottom});
+            add(*piece, sides,
+                {sides.x < 0 ? piece->insetLeft : piece->insetRight,
+                 sides.y < 0 ? piece->insetTop : piece->insetBottom});
     }
 
 private:
     /// An edge keeps to the end at which it has an inset, and is centred when it has none.
-    static double alongSide(double startInset, double endInset) { return startInset != 0 ? -1 : endInset != 0 ? 1 : 0; }
-    static double firstSet(double startInset, double endInset) { return startInset != 0 ? startInset : endInset; }
+    static double alongSide(double startInset, double endInset) {
+        return startInset != 0 ? -1 : endInset != 0 ? 1 : 0;
+    }
+    static double firstSet(double startInset, double endInset) {
+        return startInset != 0 ? startInset : endInset;
+    }
 
     void add(const BorderPiece& piece, Vec2 sides, Vec2 inset) const {
-        const auto picture = required("ERROR : ZMStyle : newBorder - cant find border image",
-                                      [&] { return std::visit(PieceBuilder{style_, piece}, piece.picture); });
+        const auto picture = required("ERROR : ZMStyle : newBorder - cant find border image", [&] {
+            return std::visit(PieceBuilder{style_, piece}, piece.picture);
+        });
         picture->scaleBy(piece.xScale, piece.yScale);
         const Bounds shown = picture->boundsInParent();
-        picture->setPosition(sides.x * ((size_.width - shown.width()) / 2 - inset.x), sides.y * ((size_.height - shown.height()) / 2 - inset.y));
+        picture->setPosition(sides.x * ((size_.width - shown.width()) / 2 - inset.x),
+                             sides.y * ((size_.height - shown.height()) / 2 - inset.y));
         border_.insert(picture);
     }
 
@@ -147,24 +162,44 @@ std::shared_ptr<Box> ZMStyle::newBox(const BoxParams& params) const {
 
 std::shared_ptr<Header> ZMStyle::newHeader(const HeaderParams& params) const {
     const HeaderStyle style = getStyle(params.style, params.styleSheet, "newHeader");
-    const auto background = required("ERROR : ZMStyle : newHeader - Cant find header background image", [&]() -> std::shared_ptr<Node> {
-        if (style.tiled)
-            return newTiledImage(sized(*style.tiled, params.width, params.height));
-        return newImage(style.image);
-    });
-    auto header = std::make_shared<Header>(background, newText({.style = style.text, .label = params.label, .x = style.xOffset, .y = style.yOffset,
-        .width = style.textWidth, .height = style.textHeight, .align = style.textAlign, .shadowStyle = style.shadowText, .shadowOffset = style.shadowOffset}));
-    header->setPosition(params.x.value_or(services_.screen.centerX), params.y.value_or(services_.screen.screenTop));
+    const auto background = required(
+        "ERROR : ZMStyle : newHeader - Cant find header background image", [&]() -> std::shared_ptr<Node> {
+            if (style.tiled)
+                return newTiledImage(sized(*style.tiled, params.width, params.height));
+            return newImage(style.image);
+        });
+    auto header = std::make_shared<Header>(background, newText({.style = style.text,
+                                                                .label = params.label,
+                                                                .x = style.xOffset,
+                                                                .y = style.yOffset,
+                                                                .width = style.textWidth,
+                                                                .height = style.textHeight,
+                                                                .align = style.textAlign,
+                                                                .shadowStyle = style.shadowText,
+                                                                .shadowOffset = style.shadowOffset}));
+    header->setPosition(params.x.value_or(services_.screen.centerX),
+                        params.y.value_or(services_.screen.screenTop));
     return header;
 }
 
 std::shared_ptr<Holder> ZMStyle::newHolder(const HolderParams& params) const {
     const HolderStyle style = getStyle(params.style, params.styleSheet, "newHolder");
-    const auto background = required("ERROR : ZMStyle : newHolder - Cant find holder background", [&] { return newImage(style.image); });
-    auto holder = std::make_shared<Holder>(background, newText({.style = style.text, .label = params.label, .x = style.xOffset, .y = style.yOffset,
-        .width = style.textWidth, .height = style.textHeight, .align = style.align, .anchorX = style.anchorX, .anchorY = style.anchorY,
-        .referencePoint = style.referencePoint, .shadowStyle = style.shadowText, .shadowOffset = style.shadowOffset}));
-    holder->setPosition(params.x.value_or(services_.screen.screenRight), params.y.value_or(services_.screen.screenTop));
+    const auto background = required("ERROR : ZMStyle : newHolder - Cant find holder background",
+                                     [&] { return newImage(style.image); });
+    auto holder = std::make_shared<Holder>(background, newText({.style = style.text,
+                                                                .label = params.label,
+                                                                .x = style.xOffset,
+                                                                .y = style.yOffset,
+                                                                .width = style.textWidth,
+                                                                .height = style.textHeight,
+                                                                .align = style.align,
+                                                                .anchorX = style.anchorX,
+                                                                .anchorY = style.anchorY,
+                                                                .referencePoint = style.referencePoint,
+                                                                .shadowStyle = style.shadowText,
+                                                                .shadowOffset = style.shadowOffset}));
+    holder->setPosition(params.x.value_or(services_.screen.screenRight),
+                        params.y.value_or(services_.screen.screenTop));
     return holder;
 }
 

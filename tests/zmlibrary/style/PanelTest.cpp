@@ -25,8 +25,12 @@ TEST_F(PanelTest, ImagesComeFromSheetsOrFilesAndSayWhatIsMissing) {
     EXPECT_EQ(style.newImage({.name = "loose.png", .width = 7, .height = 8})->size(), (Size{7, 8}));
     EXPECT_FALSE(style.newImage({"loose.png"}));
     EXPECT_TRUE(device.printed("could not create image \"loose.png\""));
-    EXPECT_THAT([&] { return style.newHolder({HolderStyle{.image = {"gone", kTile.imageSheet}}}); },
-                ThrowsMessage<Error>("ERROR : ZMStyle : newHolder - Cant find holder background\nERROR : ZMStyle : newImage - cant find image gone"));
+    EXPECT_THAT(
+        [&] {
+            return style.newHolder({HolderStyle{.image = {"gone", kTile.imageSheet}}});
+        },
+        ThrowsMessage<Error>(
+            "ERROR : ZMStyle : newHolder - Cant find holder background\nERROR : ZMStyle : newImage - cant find image gone"));
 
     const auto states = style.newStateImage({kTile.imageSheet, {{false, "tile"}, {"true", "other"}}, "true"});
     EXPECT_EQ(states->imageState(), StateValue("true"));
@@ -39,22 +43,30 @@ TEST_F(PanelTest, WholeTilesAreSqueezedToFit) {
         std::size_t tiles;
         Size size;
     };
-    for (const Case& c : {Case{{kTile, 320}, 4, {320, 20}}, Case{{.image = kTile, .width = 320, .constrainScale = true}, 4, {400, 20}},
-                          Case{{kTile, 150, 50}, 6, {150, 50}}, Case{{.image = kTile, .tileOffsetY = 5, .verticalTiles = 2, .constrainScale = true}, 2, {100, 45}},
-                          Case{{kTile}, 0, {0, 0}}}) {
+    for (const Case& c :
+         {Case{{kTile, 320}, 4, {320, 20}},
+          Case{{.image = kTile, .width = 320, .constrainScale = true}, 4, {400, 20}},
+          Case{{kTile, 150, 50}, 6, {150, 50}},
+          Case{{.image = kTile, .tileOffsetY = 5, .verticalTiles = 2, .constrainScale = true}, 2, {100, 45}},
+          Case{{kTile}, 0, {0, 0}}}) {
         const auto tiled = style.newTiledImage(c.params);
         EXPECT_EQ(tiled->images().size(), c.tiles);
         EXPECT_NEAR(tiled->contentBounds().xMax, c.size.width / 2, 1e-9);
         EXPECT_NEAR(tiled->contentBounds().yMax, c.size.height / 2, 1e-9);
     }
-    EXPECT_EQ(style.newTiledImage({.image = kTile, .width = 200, .mirrorHorizontally = true})->images()[1]->xScale(), -1);
-    EXPECT_THAT([&] { return style.newTiledImage({.image = kTile, .width = 10, .tileOffsetX = -100}); }, ThrowsMessage<Error>(HasSubstr("tile width is negative")));
+    EXPECT_EQ(style.newTiledImage({.image = kTile, .width = 200, .mirrorHorizontally = true})
+                  ->images()[1]
+                  ->xScale(),
+              -1);
+    EXPECT_THAT([&] { return style.newTiledImage({.image = kTile, .width = 10, .tileOffsetX = -100}); },
+                ThrowsMessage<Error>(HasSubstr("tile width is negative")));
 }
 
 TEST_F(PanelTest, ATexturedImageRepeatsAtItsTileSize) {
     folders.addImage("paper.png", {4, 4});
     TexturedImageParams params{{"paper.png"}, 320, 480, 320};
-    EXPECT_THAT([&] { return style.newTiledTexturedImage(params); }, ThrowsMessage<Error>(HasSubstr("missing tileWidth")));
+    EXPECT_THAT([&] { return style.newTiledTexturedImage(params); },
+                ThrowsMessage<Error>(HasSubstr("missing tileWidth")));
     params.tileHeight = 120;
     EXPECT_EQ(style.newTiledTexturedImage(params)->imageFill()->scale, (Vec2{1, 0.25}));
 }
@@ -62,17 +74,23 @@ TEST_F(PanelTest, ATexturedImageRepeatsAtItsTileSize) {
 TEST_F(PanelTest, ABoxPlacesItsFillEdgesAndCornersByTheirInsets) {
     ImageParams turned = kTile;
     turned.rotation = 90;
-    const BorderStyle border{.topBorder = BorderPiece{.picture = TiledImageParams{kTile}, .insetRight = 30, .insetLeft = 10},
-                             .bottomBorder = BorderPiece{.picture = kTile, .insetRight = 150, .insetLeft = 150},
-                             .leftBorder = BorderPiece{.picture = ScaledImage{turned}, .height = 50, .insetBottom = 20},
-                             .bottomRightCorner = BorderPiece{.picture = kTile, .insetRight = 5, .xScale = -1}};
-    const auto box = style.newBox({BoxStyle{.color = kBlack, .inset = {.left = 20}, .border = border}, 0, 0, 300, 200});
+    const BorderStyle border{
+        .topBorder = BorderPiece{.picture = TiledImageParams{kTile}, .insetRight = 30, .insetLeft = 10},
+        .bottomBorder = BorderPiece{.picture = kTile, .insetRight = 150, .insetLeft = 150},
+        .leftBorder = BorderPiece{.picture = ScaledImage{turned}, .height = 50, .insetBottom = 20},
+        .bottomRightCorner = BorderPiece{.picture = kTile, .insetRight = 5, .xScale = -1}};
+    const auto box =
+        style.newBox({BoxStyle{.color = kBlack, .inset = {.left = 20}, .border = border}, 0, 0, 300, 200});
 
-    const std::vector<Bounds> wanted{{-150, -100, 150, 100}, {-140, -100, 120, -80}, {-150, 30, -130, 80}, {45, 80, 145, 100}};
+    const std::vector<Bounds> wanted{
+        {-150, -100, 150, 100}, {-140, -100, 120, -80}, {-150, 30, -130, 80}, {45, 80, 145, 100}};
     ASSERT_EQ(box->border->numChildren(), wanted.size());
     for (std::size_t index = 0; index < wanted.size(); ++index) {
         const Bounds found = box->border->children()[index]->contentBounds();
-        EXPECT_NEAR((found.topLeft() - wanted[index].topLeft()).length() + (found.center() - wanted[index].center()).length(), 0, 1e-9) << index;
+        EXPECT_NEAR((found.topLeft() - wanted[index].topLeft()).length() +
+                        (found.center() - wanted[index].center()).length(),
+                    0, 1e-9)
+            << index;
     }
     EXPECT_EQ(box->background->contentBounds(), (Bounds{-130, -100, 150, 100}));
 }

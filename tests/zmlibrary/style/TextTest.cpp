@@ -55,8 +55,16 @@ protected:
 };
 
 TEST_F(TextTest, IsAlignedInItsBoxAndKeepsTheColoursOfMarkedCharacters) {
-    const auto text = stage.insert(style.newText({.style = kStyle, .label = "aç", .x = 100, .y = 100, .width = 100, .height = 52, .align = Align::Right,
-                                                  .anchorX = 1, .referencePoint = ReferencePoint::TopLeft, .colorForCharacter = {{3, {0, 0, 1}}}}));
+    const auto text = stage.insert(style.newText({.style = kStyle,
+                                                  .label = "aç",
+                                                  .x = 100,
+                                                  .y = 100,
+                                                  .width = 100,
+                                                  .height = 52,
+                                                  .align = Align::Right,
+                                                  .anchorX = 1,
+                                                  .referencePoint = ReferencePoint::TopLeft,
+                                                  .colorForCharacter = {{3, {0, 0, 1}}}}));
     text->setFillColor({1, 0, 0});
 
     EXPECT_EQ(text->contentBounds(), (Bounds{100, 100, 200, 152}));
@@ -69,11 +77,14 @@ TEST_F(TextTest, IsAlignedInItsBoxAndKeepsTheColoursOfMarkedCharacters) {
 }
 
 TEST_F(TextTest, AFontThatCannotBeUsedFallsBackToThePlatformsText) {
-    folders.resources.write("Broken.fnt", "common base=10 scaleW=1 scaleH=1\nchar id=97 width=1 height=1 page=7");
+    folders.resources.write("Broken.fnt",
+                            "common base=10 scaleW=1 scaleH=1\nchar id=97 width=1 height=1 page=7");
     folders.resources.write("more/Late.fnt", kFont);
     folders.addImage("more/Test.png", {20, 10});
     ZMBitmapText& texts = device.services().bitmapText;
-    const auto isBitmap = [&](const std::string& font) { return dynamic_cast<BitmapText*>(texts.newText({"a", font}).get()) != nullptr; };
+    const auto isBitmap = [&](const std::string& font) {
+        return dynamic_cast<BitmapText*>(texts.newText({"a", font}).get()) != nullptr;
+    };
 
     EXPECT_FALSE(isBitmap("Broken"));
     EXPECT_TRUE(device.printed("Broken.fnt"));
@@ -85,14 +96,17 @@ TEST_F(TextTest, AFontThatCannotBeUsedFallsBackToThePlatformsText) {
 }
 
 TEST_F(TextTest, StylesAreFoundByIdInTheGivenOrTheDefaultStylesheet) {
-    EXPECT_THAT([&] { return style.newText({}); }, ThrowsMessage<Error>("ERROR : ZMStyle : newText - Style ID 1 gave rise to non-table style nil"));
+    EXPECT_THAT(
+        [&] { return style.newText({}); },
+        ThrowsMessage<Error>("ERROR : ZMStyle : newText - Style ID 1 gave rise to non-table style nil"));
 
     StyleSheet sheet;
     sheet.add("plain", kStyle);
     sheet.add(1, TextStyle{.font = "Test", .size = 21, .shadowStyle = "missing"});
     device.services().modules.provideValue("Styles", sheet);
     EXPECT_EQ(style.newText({.style = "plain", .label = "a", .styleSheet = "Styles"})->width(), 10);
-    EXPECT_THAT([&] { return style.newBox({.styleSheet = "Styles"}); }, ThrowsMessage<Error>(HasSubstr("has no field \"box\"")));
+    EXPECT_THAT([&] { return style.newBox({.styleSheet = "Styles"}); },
+                ThrowsMessage<Error>(HasSubstr("has no field \"box\"")));
     EXPECT_THROW(style.configureDefaultStyleSheet("Nowhere"), Error);
 
     style.configureDefaultStyleSheet("Styles");

@@ -19,7 +19,7 @@ ZMDefaultContent::ZMDefaultContent(const StageServices& services, ZMContentStack
     : Content(stack, std::move(route)) {
     const Vec2 center = services.screen.center();
     add<Rect>(Bounds::around(center, kMarkerSize))->setFillColor(kMarkerColor);
-    const TextStyle label{
+    const SystemTextStyle label{
         .font = "Helvetica", .fontSize = kLabelSize, .width = kMarkerSize.width, .align = Align::Center};
     add<SystemText>(services.engine.fonts(), "ContentStack\nDefault Content", label)->setPosition(center);
     setVisible(false);

@@ -25,7 +25,9 @@ public:
         const auto found = values_.find(key);
         return found == values_.end() ? "" : found->second;
     }
-    [[nodiscard]] double number(std::string_view key, double fallback = 0) const { return text::toNumber(text(key)).value_or(fallback); }
+    [[nodiscard]] double number(std::string_view key, double fallback = 0) const {
+        return text::toNumber(text(key)).value_or(fallback);
+    }
     [[nodiscard]] int whole(std::string_view key) const { return text::toInt(text(key)).value_or(0); }
 
 private:
@@ -42,7 +44,8 @@ private:
 
     std::string_view takeValue() {
         const std::size_t closing = rest_.starts_with('"') ? rest_.find('"', 1) : std::string_view::npos;
-        return closing == std::string_view::npos ? take(rest_.find_first_of(kBlanks)) : take(closing + 1).substr(1, closing - 1);
+        return closing == std::string_view::npos ? take(rest_.find_first_of(kBlanks))
+                                                 : take(closing + 1).substr(1, closing - 1);
     }
 
     std::string_view rest_;
@@ -60,7 +63,8 @@ void readMetrics(BitmapFont& font, const Record& record) {
     font.lineHeight = record.number("lineHeight", font.lineHeight);
     font.outline = record.number("outline", font.outline);
     font.lineFillerY = record.number("lineFillerY", font.lineFillerY);
-    font.pageSize = {record.number("scaleW", font.pageSize.width), record.number("scaleH", font.pageSize.height)};
+    font.pageSize = {record.number("scaleW", font.pageSize.width),
+                     record.number("scaleH", font.pageSize.height)};
 }
 
 void read(BitmapFont& font, const Record& record) {
@@ -70,7 +74,8 @@ void read(BitmapFont& font, const Record& record) {
         font.pages.resize(std::max<std::size_t>(font.pages.size(), id + 1));
         font.pages[id].file = record.text("file");
     } else if (record.tag() == "char") {
-        font.chars[id] = {.frame = Bounds::at({record.number("x"), record.number("y")}, {record.number("width"), record.number("height")}),
+        font.chars[id] = {.frame = Bounds::at({record.number("x"), record.number("y")},
+                                              {record.number("width"), record.number("height")}),
                           .offset = {record.number("xoffset"), record.number("yoffset")},
                           .xAdvance = record.number("xadvance"),
                           .page = static_cast<std::size_t>(record.whole("page"))};
@@ -97,7 +102,9 @@ Result<BitmapFont> BitmapFont::parse(std::string_view source) {
 }
 
 Result<BitmapFont> BitmapFont::load(Engine& engine, const std::string& fntFile, const std::string& path) {
-    const auto failure = [&](const std::string& reason) { return Failure{"Cannot use the font " + path + fntFile + ": " + reason}; };
+    const auto failure = [&](const std::string& reason) {
+        return Failure{"Cannot use the font " + path + fntFile + ": " + reason};
+    };
     const std::optional<std::string> source = engine.files().read(path + fntFile);
     if (!source)
         return failure("it can't be read");

@@ -32,7 +32,8 @@ struct BitmapFont {
     /// Reads the text of a ".fnt" file, and leaves the pages without their textures.
     [[nodiscard]] static Result<BitmapFont> parse(std::string_view source);
     /// `path` is a folder of the resources with its closing slash, or empty. A failure names the file.
-    [[nodiscard]] static Result<BitmapFont> load(Engine& engine, const std::string& fntFile, const std::string& path = {});
+    [[nodiscard]] static Result<BitmapFont> load(Engine& engine, const std::string& fntFile,
+                                                 const std::string& path = {});
 
     /// Null for a character that the font lacks.
     [[nodiscard]] const Glyph* glyph(char32_t code) const;

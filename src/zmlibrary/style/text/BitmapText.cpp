@@ -3,9 +3,9 @@
 namespace mw::zm {
 
 BitmapText::BitmapText(std::shared_ptr<const BitmapFont> font, TextSpec spec)
-    : Text(std::move(spec.text)), font_(std::move(font)), fontSize_(spec.fontSize.value_or(font_->base)),
-      limits_{spec.width, spec.height}, align_(spec.align), colors_(std::move(spec.colorForCharacter)),
-      layout_(*font_, text(), fontSize_, limits_.width) {}
+    : Text(std::move(spec.text)), font_(std::move(font)),
+      fontSize_(spec.fontSize.value_or(font_->base)), limits_{spec.width, spec.height}, align_(spec.align),
+      colors_(std::move(spec.colorForCharacter)), layout_(*font_, text(), fontSize_, limits_.width) {}
 
 void BitmapText::setFont(std::shared_ptr<const BitmapFont> font) {
     font_ = std::move(font);
@@ -22,7 +22,8 @@ void BitmapText::layOut() {
 }
 
 std::optional<Bounds> BitmapText::box() const {
-    return Bounds::around({}, {std::max(limits_.width, layout_.size.width), std::max(limits_.height, layout_.size.height)});
+    return Bounds::around(
+        {}, {std::max(limits_.width, layout_.size.width), std::max(limits_.height, layout_.size.height)});
 }
 
 void BitmapText::draw(Batch& batch, const DrawState& state) const {
@@ -34,14 +35,16 @@ void BitmapText::draw(Batch& batch, const DrawState& state) const {
     const double indentShare = align_ == Align::Left ? 0 : align_ == Align::Center ? 0.5 : 1;
     Material material = material_;
     for (const TextLayout::Line& line : layout_.lines) {
-        const Transform placed{.tx = whole.xMin + indentShare * (whole.width() - line.box.width()), .ty = -layout_.size.height / 2};
+        const Transform placed{.tx = whole.xMin + indentShare * (whole.width() - line.box.width()),
+                               .ty = -layout_.size.height / 2};
         const DrawState lineState{state.transform * placed, state.alpha};
         if (!batch.canShow(lineState.transform, line.box))
             continue;
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             const auto own = colors_.find(glyph.bytePosition);
             material.texture = font_->pages[glyph.source->page].texture;
-            batch.quad(material, lineState, glyph.box, toUv.apply(glyph.source->frame), own == colors_.end() ? fillColor() : own->second);
+            batch.quad(material, lineState, glyph.box, toUv.apply(glyph.source->frame),
+                       own == colors_.end() ? fillColor() : own->second);
         }
     }
 }

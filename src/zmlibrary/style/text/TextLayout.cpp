@@ -26,7 +26,8 @@ char32_t takeCharacter(std::string_view& rest) {
 /// Gathers glyphs into a word, and words into lines.
 class Typesetter {
 public:
-    Typesetter(const BitmapFont& font, double size, double maxWidth) : font_(font), scale_((size - 1) / font.base), maxWidth_(maxWidth) {
+    Typesetter(const BitmapFont& font, double size, double maxWidth)
+        : font_(font), scale_((size - 1) / font.base), maxWidth_(maxWidth) {
         startLine();
     }
 
@@ -63,7 +64,8 @@ public:
 
 private:
     [[nodiscard]] bool overflows(double extra = 0) const {
-        return maxWidth_ > 0 && lines_.back().box.width() + (word_.empty() ? 0 : wordBox_.width()) + extra > maxWidth_;
+        return maxWidth_ > 0 &&
+               lines_.back().box.width() + (word_.empty() ? 0 : wordBox_.width()) + extra > maxWidth_;
     }
 
     void startLine() {

@@ -11,12 +11,15 @@ namespace {
 class OutlineText final : public Text {
 public:
     OutlineText(Fonts& fonts, TextSpec spec)
-        : Text(std::move(spec.text)), fonts_(fonts),
-          style_{spec.font, spec.fontSize.value_or(SystemTextStyle{}.fontSize), spec.width, spec.height, spec.align} {
+        : Text(std::move(spec.text)),
+          fonts_(fonts), style_{spec.font, spec.fontSize.value_or(SystemTextStyle{}.fontSize), spec.width,
+                                spec.height, spec.align} {
         layOut();
     }
 
-    [[nodiscard]] std::optional<Bounds> box() const override { return Bounds::around({}, material_.texture->size()); }
+    [[nodiscard]] std::optional<Bounds> box() const override {
+        return Bounds::around({}, material_.texture->size());
+    }
 
 private:
     void layOut() override { material_.texture = fonts_.typeset(text(), style_); }

@@ -34,12 +34,15 @@ void ShadowText::layOut() {
         shadow->setText(text());
 }
 
-UpdatableText::UpdatableText(GlobalTimer& timers, std::shared_ptr<Text> display, double value, std::string stringFormat)
-    : Text(display->text()), display_(std::move(display)), value_(value), stringFormat_(std::move(stringFormat)), timer_(timers) {
+UpdatableText::UpdatableText(GlobalTimer& timers, std::shared_ptr<Text> display, double value,
+                             std::string stringFormat)
+    : Text(display->text()), display_(std::move(display)), value_(value),
+      stringFormat_(std::move(stringFormat)), timer_(timers) {
     setText(getLabel(value));
 }
 
-void UpdatableText::setValue(double target, Milliseconds updateTime, Milliseconds updateTick, std::function<void()> onComplete) {
+void UpdatableText::setValue(double target, Milliseconds updateTime, Milliseconds updateTick,
+                             std::function<void()> onComplete) {
     stop();
     if (target == value_)
         return;

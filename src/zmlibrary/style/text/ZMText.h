@@ -42,12 +42,14 @@ private:
 class UpdatableText final : public Text {
 public:
     /// `stringFormat` holds one number in the manner of printf; "%d" drops the fraction.
-    UpdatableText(GlobalTimer& timers, std::shared_ptr<Text> display, double value = 0, std::string stringFormat = "%d");
+    UpdatableText(GlobalTimer& timers, std::shared_ptr<Text> display, double value = 0,
+                  std::string stringFormat = "%d");
 
     /// During a count, the value reached so far.
     [[nodiscard]] double value() const { return value_; }
     /// The first step is taken at once. Asking for the value already held only ends a running count.
-    void setValue(double target, Milliseconds updateTime = {}, Milliseconds updateTick = 20ms, std::function<void()> onComplete = {});
+    void setValue(double target, Milliseconds updateTime = {}, Milliseconds updateTick = 20ms,
+                  std::function<void()> onComplete = {});
     [[nodiscard]] std::string getLabel(double value) const;
 
     void pause() { timer_.pauseAllTimers(); }
