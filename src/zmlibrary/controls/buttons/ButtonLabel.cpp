@@ -1,7 +1,7 @@
 #include "zmlibrary/controls/buttons/ButtonLabel.h"
 
-#include "engine/scene/SystemText.h"
 #include "zmlibrary/style/StyleServices.h"
+#include "zmlibrary/style/text/ZMBitmapText.h"
 
 namespace mw::zm {
 namespace {
@@ -11,7 +11,7 @@ constexpr double kEmbossAlpha = 0.5;
 
 } // namespace
 
-ButtonLabel::ButtonLabel(const StyleServices& services, std::string text, TextStyle style, bool emboss)
+ButtonLabel::ButtonLabel(const StyleServices& services, std::string text, SystemTextStyle style, bool emboss)
     : services_(services), style_(std::move(style)), emboss_(emboss) {
     setText(std::move(text));
 }
@@ -32,7 +32,8 @@ void ButtonLabel::setFillColor(const Color& color) {
 }
 
 std::shared_ptr<Node> ButtonLabel::addCopy(double y, const Color& color) {
-    const auto copy = add<SystemText>(services_.engine.fonts(), text_, style_);
+    const auto copy = insert(services_.bitmapText.newText(
+        {text_, style_.font, style_.fontSize, style_.width, style_.height, style_.align}));
     copy->setY(y);
     tint(*copy, color);
     return copy;

@@ -11,7 +11,7 @@ struct StyleServices;
 class ButtonLabel : public TintableGroup {
 public:
     /// An embossed label has a dark copy of itself just above it and a light one just below.
-    ButtonLabel(const StyleServices& services, std::string text, TextStyle style, bool emboss = false);
+    ButtonLabel(const StyleServices& services, std::string text, SystemTextStyle style, bool emboss = false);
 
     [[nodiscard]] const std::string& text() const { return text_; }
     void setText(std::string text);
@@ -22,7 +22,7 @@ private:
 
     const StyleServices& services_;
     std::string text_;
-    TextStyle style_;
+    SystemTextStyle style_;
     bool emboss_;
     Color color_;
     std::shared_ptr<Node> face_;

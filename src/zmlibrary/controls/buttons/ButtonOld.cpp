@@ -42,7 +42,7 @@ void ButtonBaseOld::setLabel(const std::string& text) {
 }
 
 void ButtonBaseOld::addLabels(const StyleServices& services, const Style& style, const std::string& text) {
-    const TextStyle textStyle{
+    const SystemTextStyle textStyle{
         .font = style.font, .fontSize = style.fontSize, .width = style.labelWidth, .align = style.labelAlign};
     const auto addLabel = [&](Group& look, const Color& color, Vec2 offset) {
         const auto& label = labels_.emplace_back(look.add<ButtonLabel>(services, text, textStyle));

@@ -71,7 +71,7 @@ void PushButton::addLabel(const StyleServices& services, const PushButtonTheme& 
     if (!options_.labelColor)
         options_.labelColor =
             later && theme.labelColor ? *theme.labelColor : DefaultAndOver<Color>{kBlack, kWhite};
-    const TextStyle style{
+    const SystemTextStyle style{
         .font = options_.font.value_or(theme.font.value_or(std::string(later ? kLaterFont : kSystemFont))),
         .fontSize = options_.fontSize.value_or(theme.fontSize.value_or(later ? kLaterFontSize : kFontSize)),
         .width = options_.labelWidth,
