@@ -43,9 +43,9 @@ void describeLayout(CLI::App& app, StripOptions& options) {
     app.add_option("-t,--times", options.times, "The seconds to show instead, as in 0,0.25,1")
         ->delimiter(',')
         ->allow_extra_args(false)
-        ->check(CLI::Range(0, 600));
+        ->check(CLI::Range(0.0, 600.0));
     app.add_option("-d,--duration", options.duration, "Seconds to cover; an animation loops beyond its end")
-        ->check(CLI::Range(0, 600));
+        ->check(CLI::Range(0.0, 600.0));
     app.add_option("-c,--columns", options.columns, "Frames in a row (8)")->check(CLI::Range(1, 400));
     app.add_option("-s,--scale", options.scale, "Pixels to a content unit")->check(CLI::PositiveNumber);
     app.add_option_function<std::array<double, 4>>(
