@@ -1,11 +1,9 @@
 #pragma once
 
+#include "app/Assembly.h"
+
 #include <string>
 #include <vector>
-
-namespace mw {
-class Engine;
-}
 
 namespace mw::app {
 
@@ -19,9 +17,14 @@ struct StackPaths {
 /// The whole game, running on an engine.
 class Game {
 public:
+    /// Runs the start-up. Throws, naming the step, when something that the game can't do without fails.
     explicit Game(Engine& engine);
 
     [[nodiscard]] StackPaths stacks() const;
+    [[nodiscard]] const Assembly& parts() const { return parts_; }
+
+private:
+    Assembly parts_;
 };
 
 } // namespace mw::app

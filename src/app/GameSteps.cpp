@@ -1,0 +1,90 @@
+#include "app/GameSteps.h"
+
+#include "app/Assembly.h"
+#include "app/LibrarySteps.h"
+#include "engine/native/Host.h"
+#include "engine/physics/Physics.h"
+#include "engine/system/EventBus.h"
+#include "game/Configs/GameDB.h"
+#include "game/GameServices.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/stage/ContentModules.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+
+namespace mw::app {
+namespace {
+
+struct Stacks {
+    std::shared_ptr<zm::ZMContentStack> main;
+    std::shared_ptr<zm::ZMContentStack> banner;
+    std::shared_ptr<zm::ZMContentStack> popup;
+};
+
+std::shared_ptr<zm::ZMContentStack> addStack(const LibraryServices& services) {
+    auto stack = services.engine.stage().add<zm::ZMContentStack>(services);
+    stack->gameObject_start();
+    return stack;
+}
+
+template <class... Screens>
+void provide(const game::GameServices& services) {
+    (zm::provideContent<Screens>(services), ...);
+}
+
+} // namespace
+
+void prepareDevice(Assembly& parts) {
+    parts.engine().host().setIdleTimer(false);
+    parts.engine().physics().setGravity({0, 0});
+}
+
+void openStory(Assembly& parts) {
+    using Mode = game::GameDB::Mode;
+    const LibraryServices& services = library(parts);
+    parts.make<game::GameDB>(services.databases, services.engine.events(),
+                             services.platform.tvOS ? Mode::StoryOnly : Mode::WithSave);
+}
+
+void loadSounds(Assembly& parts) {
+    zm::ZMAudio& audio = library(parts).audio;
+    audio.loadSoundGroup(game::kGeneralSoundGroup);
+    audio.loadSoundGroup(game::kBGMSoundGroup);
+}
+
+void buildDisplayLayers(Assembly& parts) {
+    const LibraryServices& services = library(parts);
+    auto& stacks = parts.make<Stacks>();
+    stacks.main = addStack(services);
+    stacks.banner = addStack(services);
+    stacks.popup = addStack(services);
+}
+
+void gatherGameServices(Assembly& parts) {
+    const auto& stacks = parts.get<Stacks>();
+    parts.make<game::GameServices>(game::GameServices{
+        library(parts),
+        parts.get<game::GameDB>(),
+        parts.make<game::ZMNtvOS>(),
+        *stacks.main,
+        *stacks.banner,
+        *stacks.popup,
+    });
+}
+
+void provideScreens(Assembly& parts) {
+    provide<>(parts.get<game::GameServices>());
+}
+
+void hookSuspension(Assembly& parts) {
+    EventBus& events = parts.engine().events();
+    parts.keep(events.listen<SystemEvent>([&events](const SystemEvent& event) {
+        if (event.type == SystemEvent::Type::Suspend)
+            events.dispatch(game::DBConnection{game::DBConnection::Type::Close});
+        else if (event.type == SystemEvent::Type::Resume)
+            events.dispatch(game::DBConnection{game::DBConnection::Type::Establish});
+    }));
+}
+
+} // namespace mw::app

@@ -1,0 +1,87 @@
+#include "app/LibrarySteps.h"
+
+#include "app/Assembly.h"
+#include "game/ZMConfig/StorageConfigs.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMConfig/ZMConfig.h"
+#include "zmlibrary/core/CoreLayer.h"
+#include "zmlibrary/services/BlockedVersionConfig.h"
+#include "zmlibrary/stage/StageLayer.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/StorageLayer.h"
+#include "zmlibrary/storage/ZMVersionChecker.h"
+#include "zmlibrary/style/StyleLayer.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
+
+namespace mw::app {
+namespace {
+
+/// Storage lies beneath analytics, so a damaged save is found before anybody could be told.
+class ErrorLog {
+public:
+    explicit ErrorLog(Engine& engine) : engine_(engine) {
+        listening_ = engine.diagnostics().onError.connect([this](std::string_view description, bool fatal) {
+            engine_.console().print(description);
+            early_.emplace_back(description, fatal);
+        });
+    }
+
+    void reportEarlyErrors() {
+        listening_.reset();
+        for (const auto& [description, fatal] : std::exchange(early_, {}))
+            engine_.diagnostics().reportError(description, fatal);
+        listening_ = engine_.diagnostics().onError.connect(
+            [this](std::string_view description, bool) { engine_.console().print(description); });
+    }
+
+private:
+    Engine& engine_;
+    std::vector<std::pair<std::string, bool>> early_;
+    Subscription listening_;
+};
+
+} // namespace
+
+const LibraryServices& library(const Assembly& parts) {
+    return parts.get<zm::SkeletonLayer>().services();
+}
+
+void logErrors(Assembly& parts) {
+    parts.make<ErrorLog>(parts.engine());
+}
+
+void startCore(Assembly& parts) {
+    Engine& engine = parts.engine();
+    const auto build = zm::ZMBuildSettingsInfo::read(engine.files(), engine.diagnostics());
+    parts.make<zm::CoreLayer>(engine, build, game::configZM(build));
+}
+
+void startStorage(Assembly& parts) {
+    parts.make<zm::StorageLayer>(parts.get<zm::CoreLayer>().services(), game::storageConfig());
+}
+
+void startStage(Assembly& parts) {
+    parts.make<zm::StageLayer>(parts.get<zm::StorageLayer>().services(), game::audioConfig());
+}
+
+void startToolkit(Assembly& parts) {
+    const auto& style = parts.make<zm::StyleLayer>(parts.get<zm::StageLayer>().services());
+    parts.make<zm::SkeletonLayer>(style.services());
+}
+
+void reportEarlyErrors(Assembly& parts) {
+    parts.get<ErrorLog>().reportEarlyErrors();
+}
+
+void checkMinimumVersion(Assembly& parts) {
+    const LibraryServices& services = library(parts);
+    if (zm::ZMVersionChecker::validateAppVersion(services.tags, services.build.versionCode))
+        return;
+    const auto stack = services.engine.stage().add<zm::ZMContentStack>(services);
+    stack->gameObject_start();
+    const zm::BlockedVersionConfig notice{
+        .finishStack = true, .canClose = zm::ZMVersionChecker::canCloseBlockedVersionPopup(services.tags)};
+    stack->pushContentAndStart({zm::BlockedVersionConfig::kPath, notice});
+}
+
+} // namespace mw::app

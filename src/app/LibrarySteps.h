@@ -1,0 +1,27 @@
+/// The steps of the start-up that boot the shared library.
+#pragma once
+
+namespace mw::zm {
+struct SkeletonServices;
+}
+
+namespace mw::app {
+
+class Assembly;
+
+/// The services of the library's topmost layer, which include all the others.
+using LibraryServices = zm::SkeletonServices;
+[[nodiscard]] const LibraryServices& library(const Assembly& parts);
+
+/// Prints every error report, and holds back a copy of those that come before analytics listens.
+void logErrors(Assembly& parts);
+void startCore(Assembly& parts);
+void startStorage(Assembly& parts);
+void startStage(Assembly& parts);
+void startToolkit(Assembly& parts);
+/// Follows the start of analytics, and hands it those copies.
+void reportEarlyErrors(Assembly& parts);
+/// A build that is too old still starts, behind a notice on a stack of its own.
+void checkMinimumVersion(Assembly& parts);
+
+} // namespace mw::app

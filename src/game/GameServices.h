@@ -1,0 +1,23 @@
+#pragma once
+
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
+
+namespace mw::zm {
+class ZMContentStack;
+}
+
+namespace mw::game {
+
+class GameDB;
+class ZMNtvOS;
+
+/// What the game's screens are built with: the whole library, and the game's own long-lived objects.
+struct GameServices : zm::SkeletonServices {
+    GameDB& gameDB;
+    ZMNtvOS& tv;
+    zm::ZMContentStack& mainStack;
+    zm::ZMContentStack& bannerStack;
+    zm::ZMContentStack& popupStack;
+};
+
+} // namespace mw::game

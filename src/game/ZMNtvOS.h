@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace mw::game {
+
+/// What the phone tells a television that mirrors its screens.
+struct TvMessage {
+    /// "PushContentAndStart", "mirrorEquipments", "sound", "MainCharacterAnimation" or "MainCharacterReset".
+    std::string eventType;
+    /// The content to push.
+    std::string path{};
+    /// The animation to play.
+    std::string name{};
+};
+
+/// The channel to the television's companion app. This build has no transport for it, so it never connects
+/// and every operation answers false.
+class ZMNtvOS {
+public:
+    bool init() { return false; }
+    bool open() { return false; }
+    bool connectTV() { return false; }
+    bool disconnectTV() { return false; }
+    [[nodiscard]] bool isConnected() const { return false; }
+
+    bool sendInformation(const TvMessage&) { return false; }
+    bool registerCallback(const std::function<void(const TvMessage&)>&) { return false; }
+};
+
+} // namespace mw::game

@@ -1,0 +1,110 @@
+#include "app/FirstScreen.h"
+#include "game/Configs/GameDB.h"
+#include "game/ZMConfig/Products.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/app/TestGame.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
+#include "zmlibrary/storage/ZMCredits.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::app {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::Ne;
+using testing::SizeIs;
+using zm::ZMContentLoading;
+
+TEST(StartUp, ReachesOneScreenThroughTheLoadingContentOnEveryProfile) {
+    struct Case {
+        const char* name;
+        Device device;
+        bool loading, splash;
+    };
+    for (const Case& profile : {Case{"phone", Device::phone(), true, true},
+                                {"tablet", Device::tablet(), true, true},
+                                {"simulator", Device::simulatedPhone(), false, true},
+                                {"television", Device::television(), true, false}}) {
+        SCOPED_TRACE(profile.name);
+        const test::TestFolders folders;
+        test::TestGame device(folders, {.device = profile.device});
+        const std::vector<std::string> atStart = device.game().stacks().main;
+        ASSERT_THAT(atStart, SizeIs(profile.loading + profile.splash));
+        EXPECT_EQ(atStart.front() == ZMContentLoading::kPath, profile.loading);
+        EXPECT_FALSE(device.host().idleTimer);
+        EXPECT_NE(folders.documents.read("save.sqlite").empty(), profile.splash)
+            << "only the television has no save";
+
+        device.finishLoading();
+        EXPECT_THAT(device.game().stacks().main, ElementsAre(Ne(ZMContentLoading::kPath)));
+    }
+}
+
+TEST(StartUp, OpensTheScreenOfTheTutorialsUnfinishedPart) {
+    const std::pair<TutorialProgress, const char*> cases[] = {
+        {{true, false, false, false}, "ContentCharacterCustomization"},
+        {{true, false, true, false}, "ContentCharacterCustomization"},
+        {{true, true, false, false}, "ContentHome"},
+        {{true, true, true, false}, "ContentGarden"},
+        {{true, true, true, true}, "ContentHome"},
+        {{false, false, true, false}, "ContentHome"},
+    };
+    for (const auto& [progress, screen] : cases)
+        EXPECT_THAT(std::string(firstScreenPath(progress)), EndsWith(screen));
+}
+
+TEST(StartUp, EveryConfiguredSoundIsShippedAndLoaded) {
+    const test::TestFolders folders;
+    test::TestGame device(folders);
+    for (const auto& [name, sound] : game::audioConfig().sounds) {
+        device.wait(100ms);
+        EXPECT_GT(device.services().audio.playSound(name), Mixer::kNoChannel) << name;
+        device.services().audio.stopSound(name);
+    }
+    EXPECT_FALSE(device.printed("was not loaded"));
+}
+
+TEST(StartUp, TheStoryDatabaseClosesForASuspensionAndReadsAgainAfterIt) {
+    using Type = game::DBConnection::Type;
+    const test::TestFolders folders;
+    test::TestGame device(folders);
+    std::vector<Type> sent;
+    const Subscription listener = device.engine().events().listen<game::DBConnection>(
+        [&](const auto& event) { sent.push_back(event.type); });
+    device.engine().suspend();
+    device.engine().resume();
+    EXPECT_THAT(sent, ElementsAre(Type::Close, Type::Establish));
+    EXPECT_TRUE(device.services().gameDB.getEntry(1));
+}
+
+TEST(StartUp, SettingsAndCreditsOutlastAKill) {
+    const test::TestFolders folders;
+    {
+        const test::TestGame first(folders);
+        first.services().settings.write("EntryTextSize", 18);
+        first.services().credits.removeCredits(game::kCreditVideoOffer);
+    }
+    const test::TestGame second(folders);
+    EXPECT_EQ(second.services().settings.read<int>("EntryTextSize"), 18);
+    EXPECT_EQ(second.services().credits.getCredits(game::kCreditVideoOffer), 2);
+}
+
+TEST(StartUp, ADamagedStoreIsReportedToThePlayerAndTheGameGoesOn) {
+    const test::TestFolders folders;
+    folders.documents.write("tables.db", std::string(4096, 'x'));
+    test::TestGame device(folders);
+    device.wait(1s);
+    device.keepShot("damaged-save");
+    EXPECT_TRUE(device.findText("tables.db"));
+    device.tapText("OK");
+    device.finishLoading();
+    EXPECT_THAT(device.game().stacks().main, SizeIs(1));
+    EXPECT_EQ(device.services().credits.getCredits(game::kCreditVideoOffer), 3);
+}
+
+} // namespace
+} // namespace mw::app
