@@ -22,8 +22,8 @@ struct AnimationState::Playing : TrackEntry {
     /// The first event of the present cycle that has not been reported.
     std::size_t nextEvent = 0;
 
-    /// An animation without length has no cycles to repeat.
-    [[nodiscard]] bool repeats() const { return loop && animation.duration > Seconds{}; }
+    /// An animation with next to no length would complete without end, so it has no cycles.
+    [[nodiscard]] bool repeats() const { return loop && animation.duration >= 1ms; }
 
     [[nodiscard]] Seconds timeInCycle() const {
         return repeats() ? Seconds(std::fmod(time.count(), animation.duration.count()))

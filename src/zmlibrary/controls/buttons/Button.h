@@ -35,7 +35,7 @@ public:
 
 protected:
     Button(const StageServices& services, ButtonBase& base)
-        : zmbutton_(services, base, base, {.size = base.touchSize()}) {}
+        : zmbutton_(services, base, base, base.touchSize()) {}
 
 private:
     ZMButton zmbutton_;

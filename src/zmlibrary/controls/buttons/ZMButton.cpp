@@ -14,8 +14,8 @@ constexpr Color kDebugColor{0.7, 0, 0, 0.6};
 
 } // namespace
 
-ZMButton::ZMButton(const StageServices& services, Group& group, ButtonBehaviour& behaviour, Options options)
-    : services_(services), group_(group), behaviour_(behaviour), options_(options) {
+ZMButton::ZMButton(const StageServices& services, Group& group, ButtonBehaviour& behaviour, Size size)
+    : services_(services), group_(group), behaviour_(behaviour), size_(size) {
     setupInteraction();
     setActive(true);
 }
@@ -31,16 +31,21 @@ void ZMButton::setTouchAreaPosition(Vec2 position) {
 void ZMButton::setupInteraction() {
     if (touchArea_)
         touchArea_->removeSelf();
-    touchArea_ = group_.add<Rect>(options_.size);
+    touchArea_ = group_.add<Rect>(size_);
     touchArea_->setFillColor(kDebugColor);
     setActive(false);
     touches_ = touchArea_->onTouch([this](const TouchEvent& event) { return touch(event); });
     removal_ = touchArea_->onFinalize([this] { becomeIdle(); });
 }
 
+void ZMButton::setDebug(bool debug) {
+    debug_ = debug;
+    setActive(isActive());
+}
+
 void ZMButton::setActive(bool active) {
     touchArea_->setHitTestable(active);
-    touchArea_->setVisible(active && options_.debug);
+    touchArea_->setVisible(active && debug_);
 }
 
 bool ZMButton::isActive() const {
@@ -48,7 +53,7 @@ bool ZMButton::isActive() const {
 }
 
 bool ZMButton::isInBounds(Vec2 point) const {
-    return Bounds::around(touchArea_->position(), options_.size).contains(group_.contentToLocal(point));
+    return Bounds::around(touchArea_->position(), size_).contains(group_.contentToLocal(point));
 }
 
 void ZMButton::cancelTouch(const TouchEvent& event) {

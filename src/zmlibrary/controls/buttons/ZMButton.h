@@ -36,14 +36,8 @@ public:
 /// with the id 0 stands for a touch without identity, such as a tap made up by the program.
 class ZMButton {
 public:
-    struct Options {
-        Size size;
-        /// Draws the touch area.
-        bool debug = false;
-    };
-
     /// To be a member of `group`, as `behaviour` is to be the group itself or a part of it. It starts active.
-    ZMButton(const StageServices& services, Group& group, ButtonBehaviour& behaviour, Options options);
+    ZMButton(const StageServices& services, Group& group, ButtonBehaviour& behaviour, Size size);
     ZMButton(const ZMButton&) = delete;
     ZMButton& operator=(const ZMButton&) = delete;
 
@@ -52,6 +46,8 @@ public:
     void setTouchAreaPosition(Vec2 position);
     /// Builds the touch area anew, on top, idle and inactive.
     void setupInteraction();
+    /// Draws the touch area while it is active.
+    void setDebug(bool debug);
 
     /// An inactive button lets touches pass, but follows one that it already has to its end.
     void setActive(bool active);
@@ -77,7 +73,8 @@ private:
     const StageServices& services_;
     Group& group_;
     ButtonBehaviour& behaviour_;
-    Options options_;
+    Size size_;
+    bool debug_ = false;
     std::shared_ptr<Rect> touchArea_;
     Subscription touches_;
     Subscription removal_;
