@@ -10,7 +10,7 @@
 
 namespace mw::zm {
 
-/// One sound file, or a list of variants of which each play picks one.
+/// One sound file, or a list of such variants of which each play picks one.
 struct SoundInfo {
     /// How Android before version 5 plays an effect.
     enum class MediaAPI { Mixer, Sfx, Sound };

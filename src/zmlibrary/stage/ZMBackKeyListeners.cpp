@@ -114,7 +114,7 @@ void ZMBackKeyListeners::confirmExit() {
 }
 
 void ZMBackKeyListeners::dropEndedHandlers() {
-    std::erase_if(listeners_, [](const auto& handler) { return !handler->active; });
+    dropEnded(listeners_, [](const Handler& handler) { return !handler.active; });
 }
 
 } // namespace mw::zm

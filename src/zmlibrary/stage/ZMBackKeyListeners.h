@@ -43,6 +43,10 @@ public:
     void addBackKeyBlocker();
     void removeBackKeyBlocker();
 
+    /// Kept for older screens; leaving goes through the confirm-exit handler alone.
+    void addQuitAppEvent() {}
+    void removeQuitAppEvent() {}
+
 private:
     struct Handler;
     struct Shared;
