@@ -10,6 +10,9 @@ pt: Teve diagrama. A vovó os guardava enrolados atrás da lata de farinha, e ac
 en: <<spied|confessed=“Since you have already attended a demonstration,” she said, “we can skip the first.”|default=“You have pear bark on your elbows,” she said, “so we can skip the first.”>> Magic runs on light butterflies, which hatch from flowers. The shears take a grief and the memory that goes with it. One day they will be mine. Mum knows, but says she prefers medicine you can weigh.
 pt: <<spied|confessed=“Como você já assistiu a uma demonstração”, disse ela, “podemos pular o primeiro.”|default=“Tem casca de pereira no seu cotovelo”, disse ela, “então podemos pular o primeiro.”>> A magia funciona à base de borboletas de luz, que nascem das flores. A tesoura tira uma dor e a lembrança que vem junto. Um dia ela será minha. A mamãe sabe, mas diz que prefere remédio que dê para pesar.
 
+en: Also, there is always a moon over our garden, whatever the calendar says. It comes with the job. I had honestly thought that everybody’s garden did that.
+pt: Além disso, sempre há lua sobre o nosso jardim, diga o calendário o que disser. Vem com o cargo. Eu juro que achava que todo jardim fosse assim.
+
 @sprite butterfly
 @chapter LightButterflies
 en: I asked about the notch in my shadow. Gran said shadows vary, hung a leaf charm round my neck, and taught me Protectio, a ring that nothing can cross. By lunchtime I had protected a boiled egg so well that we had to throw it away.

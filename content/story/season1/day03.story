@@ -24,6 +24,9 @@ pt: “Não é minha”, resmungou. “Só estou tomando conta.” Depois me enc
 en: At break Jess dragged me behind the honeysuckle. Jess is my best friend and the editor, reporter and readership of the school paper. She had a tape measure.
 pt: No recreio, a Jess me arrastou para trás da madressilva. A Jess é minha melhor amiga e também editora, repórter e público leitor do jornal da escola. Estava com uma fita métrica.
 
+en: She once brought down a dinner lady with a single pie chart. I love her, and I have never been so sorry to see anybody.
+pt: Ela já derrubou uma merendeira com um único gráfico de pizza. Eu a adoro, e nunca lamentei tanto encontrar alguém.
+
 en: “It began as a sundial project,” she said. “Lily, a hundred and six people in this town have shadows too small for them. On Friday Mr Rufus’s was normal. Today it’s nine inches short. And every one of them was last seen, looking miserable, going up your lane.”
 pt: “Começou como um trabalho sobre relógio de sol”, disse ela. “Lily, cento e seis pessoas nesta cidade têm a sombra pequena demais. Na sexta, a do professor Rufus estava normal. Hoje faltam vinte e três centímetros. E todas foram vistas, arrasadas, subindo a sua rua.”
 

@@ -58,8 +58,8 @@ title: Steam it open // Abrir no vapor
 en: I said I’d lock up, and used the kettle in the back. There were only three lines.
 pt: Falei que eu fechava a loja e usei a chaleira dos fundos. Eram só três linhas.
 
-en: “Cordelia. A year and a day was the promise. It has been twelve years, there are four hundred and twelve of them in there, and the gate will not outlast the eclipse. Open it, or I shall. He was my brother too.”
-pt: “Cordelia. Um ano e um dia era o trato. Já são doze anos, há quatrocentas e doze lá dentro, e o portão não passa do eclipse. Abra, ou abro eu. Ele também era meu irmão.”
+en: “Cordelia. A year and a day was the promise. It has been twelve years, there are four hundred and twelve of them in there, and the gate will not outlast the eclipse. Open it, or I shall. He was my brother before he was your secret.”
+pt: “Cordelia. Um ano e um dia era o trato. Já são doze anos, há quatrocentas e doze lá dentro, e o portão não passa do eclipse. Abra, ou abro eu. Antes de ser seu segredo, ele era meu irmão.”
 
 en: By then the seal had melted into something like a squashed plum.
 pt: A essa altura, o lacre tinha derretido e parecia uma ameixa pisada.

@@ -14,6 +14,9 @@ pt: Atrás dele, segundo ela, fica um lugar chamado Sombras, para onde vão as d
 en: “Imagine it. You’ve just learned to smile again, and there’s a man on the step with the worst thing that ever happened to you. I put a stop to it. I have yet to receive a complaint.”
 pt: “Imagine só. Você mal reaprendeu a sorrir e aparece um homem na porta com a pior coisa que já lhe aconteceu. Eu acabei com isso. Até hoje ninguém reclamou.”
 
+en: I asked how many were in there. “Four hundred and twelve,” she said, without having to think, and pinched a dead leaf off a geranium. I asked what had made her stop, after three hundred years. She pinched off a live one.
+pt: Perguntei quantas havia lá dentro. “Quatrocentas e doze”, disse ela, sem precisar pensar, e arrancou uma folha seca do gerânio. Perguntei o que a tinha feito parar, depois de trezentos anos. Ela arrancou uma folha verde.
+
 en: I said that people couldn’t very well complain if they didn’t remember. She said that was enough theory, and taught me Repellen, which is a sort of shove. I blew the washing into next door’s.
 pt: Falei que ficava difícil reclamar sem se lembrar. Ela disse que bastava de teoria e me ensinou o Repellen, que é uma espécie de empurrão. Mandei a roupa do varal para o vizinho.
 
@@ -77,6 +80,9 @@ pt: Perguntei quem, neste mundo, ia querer uma de volta.
 
 en: He pointed at the old woman with the basket, who got out through a crack last month. “She’s the baker missing her mum. She’s also the only one who knows the recipe for the plum cake. It’s all one piece, see? You can’t only take the bad bit.”
 pt: Ele apontou a velhinha da cesta, que escapou por uma fresta mês passado. “Ela é a saudade que a padeira tem da mãe. É também a única que sabe a receita do bolo de ameixa. É tudo uma peça só, entende? Não dá para tirar só a parte ruim.”
+
+en: I remember that cake. I had it for my ninth birthday, and then one year there was only sponge, and nobody said a thing.
+pt: Eu me lembro desse bolo. Foi o dos meus nove anos, e aí, de um ano para o outro, só tinha pão de ló, e ninguém comentou nada.
 
 @scene GardenNight
 @left Lily shock

@@ -17,7 +17,7 @@ en: “It’s dark magic,” he said. “Well, dim. Don’t bother trying, it on
 pt: “É magia das trevas”, disse. “Bom, da penumbra. Nem tente, só funciona com a nossa família.”
 
 @right Kwan serious
-en: Just then the new moon came up in the round window, thin as a nail paring. Kwan was passing with a tray. He sneezed. He got the tray down and himself behind the coat stand, where only I could see him, and sneezed again, and two long brown ears stood up out of his hair.
+en: Just then the new moon showed in the round window, thin as a nail paring. Kwan was passing with a tray. He sneezed. He got the tray down and himself behind the coat stand, where only I could see him, and sneezed again, and two long brown ears stood up out of his hair.
 pt: Nisso a lua nova apareceu na janela redonda, fina como uma apara de unha. O Kwan ia passando com a bandeja. Espirrou. Conseguiu largar a bandeja e se enfiar atrás do cabideiro, onde só eu o via, espirrou de novo, e duas orelhas compridas e marrons brotaram do cabelo dele.
 
 @drawing hare
@@ -25,6 +25,9 @@ pt: Nisso a lua nova apareceu na janela redonda, fina como uma apara de unha. O 
 @chapter Chrysanthemum
 en: (I have drawn how he says it ends up by full moon.)
 pt: (Desenhei como ele diz que fica na lua cheia.)
+
+en: We looked at each other. The left one swivelled towards a noise in the street. I thought of all the times he has been off school with a cold, once a month, regular as rent, and how I had sent him cards.
+pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pensei em todas as vezes que ele faltou à aula por causa de resfriado, uma vez por mês, pontual como aluguel, e nos cartões de melhoras que eu mandei.
 
 en: “It’s early,” he whispered. “It’s never this early. Something’s pulling at it. I need my chrysanthemum tea, it’s in the kitchen. Lily, please.”
 pt: “Está cedo”, sussurrou. “Nunca vem tão cedo. Tem alguma coisa puxando. Preciso do meu chá de crisântemo, está na cozinha. Lily, por favor.”

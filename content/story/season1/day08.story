@@ -14,6 +14,9 @@ pt: <<jess|told=Ela já estava com outubro na mesa antes de eu terminar de pedir
 en: I knew about the flood; we do it every year, with blue crêpe paper. Nine days of rain, the river up to the bridge, and then the sluice burst open by itself and the town was saved. Poppies came up all along the bank. Nobody was hurt.
 pt: Da enchente eu sabia; a gente encena todo ano, com papel crepom azul. Nove dias de chuva, o rio na altura da ponte, e aí a comporta se abriu sozinha e a cidade foi salva. Nasceram papoulas na margem inteira. Ninguém se feriu.
 
+en: I was a sandbag three years running. Mum always has a headache that day, and stays at home.
+pt: Fui saco de areia três anos seguidos. A mamãe sempre tem dor de cabeça nesse dia e fica em casa.
+
 @chapter Poppy
 en: But the paper for that week is full of holes. Not cut out: just blank, as if the ink had lost its nerve. “The whole town mourns,” it says, and then two inches of nothing. “He leaves a,” and nothing. The next week it’s all about a marrow.
 pt: Só que o jornal daquela semana é cheio de buracos. Não recortados: em branco, como se a tinta tivesse perdido a coragem. “A cidade inteira chora”, diz, e depois cinco centímetros de nada. “Ele deixa”, e nada. Na semana seguinte, só se fala de uma abóbora.

@@ -20,6 +20,9 @@ pt: Era a noite do Baile da Saudade (sim, o nome é esse), então fui disfarçad
 en: It was Mr Rufus’s shadow, waltzing. It had its arms round someone small and stout who wasn’t there. Every eighth bar it did a little hop, to get its foot out of the way, because in forty-six years she had never once got that step right.
 pt: Era a sombra do professor Rufus, valsando. Abraçava alguém baixinha e roliça que não estava ali. A cada oito compassos dava um pulinho para tirar o pé da frente, porque em quarenta e seis anos ela nunca acertou aquele passo.
 
+en: I remember Mrs Rufus. She used to bring his sandwiches to school and shout at him through the window.
+pt: Eu me lembro da dona Marta. Ela levava o sanduíche dele à escola e ralhava com ele pela janela.
+
 @left Lily serious
 @right Rufus
 en: “Good evening, Miss Glowseed!” He had stayed to stack the chairs. “Do you know, I can’t think why I come to these things. I don’t dance.” He stood listening, with his head on one side. “What a pretty tune. It makes me feel as if I’d left something on the stove.”

@@ -29,6 +29,9 @@ pt: Os cravos dela estavam morrendo na floreira, então regamos. Ele me contou q
 en: People kept passing on the other side of the street. They weren’t being cruel. They looked at him the way you’d look at a man on fire, in a town that had never heard of water. Nobody here has seen anyone grieve for twelve years. They’ve forgotten what you do.
 pt: As pessoas passavam pela outra calçada. Não era maldade. Olhavam para ele como se olha um homem pegando fogo, numa cidade que nunca ouviu falar de água. Faz doze anos que ninguém aqui vê alguém de luto. Esqueceram o que se faz.
 
+en: The postman actually put the letters down on the pavement and pushed them across with his foot. Then he stood there, hating himself.
+pt: O carteiro chegou a pôr as cartas na calçada e empurrá-las com o pé. Depois ficou ali parado, com ódio de si mesmo.
+
 en: It was getting dark, and I had to go, and he hadn’t touched the soup.
 pt: Estava escurecendo, eu precisava ir, e ele nem tinha tocado na sopa.
 
@@ -73,6 +76,9 @@ pt: Depois da última aula, ele pediu um voluntário para carregar umas caixas. 
 @chapter Carnation
 en: We set it out on a table by his gate. Reading glasses. A pack of cards with five aces. Forty-six diaries, all in the same round writing, at a penny each. A box of letters that he had glanced into and thought rather soppy, though the fellow could certainly spell.
 pt: Arrumamos tudo numa mesa junto ao portão. Óculos de leitura. Um baralho com cinco ases. Quarenta e seis agendas, todas com a mesma letra redonda, a um centavo cada. Uma caixa de cartas que ele folheou e achou meio melosas, embora o sujeito escrevesse muito bem.
+
+en: People came and turned things over. Some of them had been at her funeral. They looked at him, and at the glasses, and then they did what people do in Fairygrass, and said what a lovely day it was.
+pt: As pessoas vinham e reviravam as coisas. Algumas tinham ido ao enterro. Olhavam para ele, para os óculos, e então faziam o que se faz em Fairygrass: comentavam que dia lindo estava fazendo.
 
 en: He wasn’t unhappy. I keep having to write that down. He whistled as he did the price tags.
 pt: Ele não estava infeliz. Preciso ficar repetindo isso. Assobiava enquanto fazia as etiquetas.

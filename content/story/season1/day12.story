@@ -16,8 +16,11 @@ pt: “Você podia ter dito”, falei.
 en: “I did say. I said you’d got the ears.” <<kwan|mist=He has been sure ever since the mist.|default=He has been sure ever since the soup.>> Ivo Umbrae was his uncle. I’m half Glowseed and half Umbrae, the only one there has ever been, and I have a cousin. Jess, who had decided that we were in love and written half an article, is taking it badly.
 pt: “Eu disse. Disse que você tinha as orelhas.” <<kwan|mist=Ele tem certeza desde a névoa.|default=Ele tem certeza desde a sopa.>> Ivo Umbrae era tio dele. Sou metade Glowseed, metade Umbrae, a única que já existiu, e tenho um primo. A Jess, que tinha decidido que estávamos apaixonados e já escrevera meia reportagem, está inconsolável.
 
-en: He was four when it happened. The shears don’t work on carriers, so his family had to go on remembering in a town where everybody said “Who?” They moved away. His mother moved further. His father has laid out my father’s boots every night for twelve years, and Erik does the cooking.
+en: He was four when it happened. The shears don’t work on carriers, so his family had to go on remembering in a town where everybody said “Who?” They moved away. His mother moved further. His father has polished my father’s boots every night for twelve years, and Erik does the cooking.
 pt: Ele tinha quatro anos quando aconteceu. A tesoura não funciona em portador, então a família dele teve de continuar lembrando numa cidade onde todos diziam “Quem?”. Mudaram-se. A mãe dele se mudou para mais longe ainda. O pai engraxa as botas do meu pai toda noite há doze anos, e quem cozinha é o Erik.
+
+en: “He used to pull coins out of my nose,” said Erik. “That’s all I’ve got. You can have half.”
+pt: “Ele tirava moeda do meu nariz”, disse o Erik. “É tudo o que eu tenho. Pode ficar com metade.”
 
 @scene StreetNight
 @right Dravus serious

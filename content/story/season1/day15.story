@@ -21,6 +21,9 @@ pt: Fizemos uma trilha de trevos e conseguimos levá-lo até o coreto. Ele se en
 en: “The shears don’t work on us,” he said. “Two shadows. My parents remember your dad. They remember everybody’s everybody. People come in on their dead wife’s birthday and don’t know why they’ve ordered for two, and Mum just brings it. We’ve been so careful, Lily. I’m so tired of being careful.”
 pt: “A tesoura não funciona na gente”, disse. “Duas sombras. Meus pais lembram do seu pai. Lembram de todo mundo de todo mundo. O sujeito chega no aniversário da falecida, não sabe por que pediu para dois, e a minha mãe só serve. A gente tomou tanto cuidado, Lily. Estou tão cansado de tomar cuidado.”
 
+en: And I had thought he was restful. It’s only that he has been holding perfectly still for fifteen years.
+pt: E eu que o achava sossegado. É só que ele está imóvel, prendendo o fôlego, há quinze anos.
+
 en: Torches were coming into the square from three sides. Forty people, with rakes and a tennis net. I’ve known them all my life; the one with the pitchfork taught me to swim. <<kwan|soup=The mayor had recognised me, and was holding his hat on.|default=The mayor was in front, walking as if he’d rather be behind.>>
 pt: Tochas entravam na praça por três lados. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
 

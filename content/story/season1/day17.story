@@ -11,6 +11,9 @@ pt: Desde a nossa conversa, a vovó me deixa cuidar do portão com ela. Até me 
 en: We’d woven holly through the bars and were having a rest on the bench. The moon is nearly full. She was telling me how my father asked for Mum’s hand, and got the wrong window, and proposed very movingly to Gran. She hasn’t been able to tell anyone for twelve years, and the stories are coming out of her like clothes out of a trunk.
 pt: Tínhamos trançado azevinho nas grades e descansávamos no banco. A lua está quase cheia. Ela me contava como meu pai foi pedir a mão da mamãe, errou de janela e se declarou, de forma muito comovente, para a vovó. Faz doze anos que não pode contar nada a ninguém, e as histórias vão saindo dela como roupa de baú.
 
+en: “What did you say?” I asked. Gran said that she had told him she would think it over, and had let him stand in the rain for a bit.
+pt: “E o que a senhora respondeu?”, perguntei. A vovó disse que respondeu que ia pensar no caso, e que o deixou um tempinho na chuva.
+
 @chapter Holly
 @left Lily shock
 @right Cordelia serious
@@ -39,8 +42,8 @@ title: Ring the gate, as she says // Cercar o portão, como ela pede
 en: I drew the biggest ring of my life, and screamed for Mum while I held it. She came in her dressing gown, with the cordial and her own black bag. <<mum|told=She read her wrist, looked at Gran, and said, “We are going to have a talk, Mother, so you had better live.”|default=She never even glanced at the gate; her eyes slid off it.>>
 pt: Tracei o maior anel da minha vida e gritei pela mamãe enquanto o segurava. Ela veio de roupão, com o xarope e a maleta preta. <<mum|told=Leu o pulso, olhou para a vovó e disse: “Nós vamos ter uma conversa, mãe, então trate de viver.”|default=Nem olhou para o portão; os olhos escorregavam dele.>>
 
-en: Gran will live, but those minutes cost her the use of her cutting hand. Vera says my ring will last two nights. Guess what’s in two nights?
-pt: A vovó vai viver, mas aqueles minutos lhe custaram a mão da tesoura. A Vera diz que meu anel dura duas noites. Adivinha o que tem daqui a duas noites?
+en: Gran will live, but those minutes took the strength out of her legs, perhaps for good. Vera says my ring will last two nights. Guess what’s in two nights?
+pt: A vovó vai viver, mas aqueles minutos lhe tiraram a força das pernas, talvez para sempre. A Vera diz que meu anel dura duas noites. Adivinha o que tem daqui a duas noites?
 
 option 172 entry=17 order=2 next=18
 title: Run for the cordial // Correr atrás do xarope
@@ -63,6 +66,9 @@ reminder: Gran has gone through the gate alone. // A vovó atravessou o portão 
 @left Lily angry
 en: I haven’t spoken to Gran for three days. It’s hard work in a small house. We pass the salt by leaving it in places.
 pt: Faz três dias que não falo com a vovó. Dá trabalho, numa casa pequena. Passamos o sal deixando-o nos lugares.
+
+en: This morning there was a boiled egg at my place with the top already off, the way I liked it when I was six. I left it there. I was quite proud of that at the time, and I went over it several times at school.
+pt: Hoje de manhã havia no meu lugar um ovo quente já sem a tampinha, do jeito que eu gostava aos seis anos. Deixei-o lá. Na hora fiquei bem orgulhosa disso, e repassei a cena várias vezes na escola, para saborear.
 
 en: Tonight I came down late and found the kitchen scrubbed. The jam had all been labelled. On the table was a bottle of curing cordial, with a note: “For whoever needs it. The boiler wants kicking on the left.” Beside it lay the shears.
 pt: Hoje desci tarde e encontrei a cozinha areada. Todas as geleias tinham rótulo. Na mesa havia um vidro de xarope de cura, com um bilhete: “Para quem precisar. O aquecedor pega com um chute do lado esquerdo.” Ao lado, a tesoura.

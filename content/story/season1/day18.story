@@ -8,8 +8,8 @@ en: Gran can’t get out of bed, so tomorrow the Moonwarden is me. We held a cou
 pt: A vovó não consegue sair da cama, então amanhã a Guardiã da Lua sou eu. Fizemos um conselho de guerra no Lebre da Lua, porque não dá para ficar apavorada e comer bolinho ao mesmo tempo.
 
 @clothes shoes/sandals
-en: Present: me, in borrowed sandals, my shoes having melted last night; Vera; <<jess|told=Jess, taking minutes|default=Jess, who worked it all out by herself and wants that in the minutes>>; Erik, who is supposed to be at home polishing the lantern; Kwan, on a cushion, with a lettuce; and Cinnamon, in the chair.
-pt: Presentes: eu, de sandália emprestada, porque meus sapatos derreteram ontem; a Vera; <<jess|told=a Jess, fazendo a ata|default=a Jess, que descobriu tudo sozinha e quer que conste em ata>>; o Erik, que devia estar em casa lustrando a lanterna; o Kwan, numa almofada, com uma alface; e o Cinnamon, presidindo.
+en: Present: me, in borrowed sandals, my shoes having melted last night; Vera; <<jess|told=Jess, taking minutes|default=Jess, who had it worked out before anybody told her and wants that in the minutes>>; Erik, who is supposed to be at home polishing the lantern; Kwan, on a cushion, with a lettuce; and Cinnamon, in the chair.
+pt: Presentes: eu, de sandália emprestada, porque meus sapatos derreteram ontem; a Vera; <<jess|told=a Jess, fazendo a ata|default=a Jess, que descobriu tudo antes de lhe contarem e quer que conste em ata>>; o Erik, que devia estar em casa lustrando a lanterna; o Kwan, numa almofada, com uma alface; e o Cinnamon, presidindo.
 
 @chapter Hibiscus
 en: Vera laid it out with the sauce bottles. One: when the moon comes back, I weld the gate shut with Luminus. Nobody is hurt and nobody comes home, ever. Two: I smash it with Secrum. They all go home at once, and no one can ever be cut again; but a lock that size will take every scrap of my magic.

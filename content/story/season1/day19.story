@@ -32,8 +32,8 @@ pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo 
 
 @right none
 @left Lily serious
-en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it. Well, I hadn’t asked many.>> A thread of white showed at the edge of the moon. Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
-pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=não havia ninguém. Bom, eu não tinha chamado muita gente.>> Um fio branco surgiu na beira da lua. A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
+en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it but Jess and a hare. Well, I hadn’t let many people in.>> A thread of white showed at the edge of the moon. Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
+pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=só havia a Jess e uma lebre. Bom, eu não tinha confiado em muita gente.>> Um fio branco surgiu na beira da lua. A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
 
 en: “Warden,” said Cinnamon. “Whenever you’re ready.”
 pt: “Guardiã”, disse o Cinnamon. “Quando quiser.”
@@ -97,8 +97,8 @@ title: Open it, and go in alone // Abrir e entrar sozinha
 
 @scene Shadows
 @right none
-en: There were seven of us, and it needed seventy. So I took the lantern out of Dravus’s hand, turned the key, stepped through, and drew the ring behind me with myself as the knot.
-pt: Éramos sete, e precisava de setenta. Então tirei a lanterna da mão de Dravus, virei a chave, entrei e tracei o anel atrás de mim, comigo no lugar do nó.
+en: There were nine of us, counting the cat, and it needed ninety. So I took the lantern out of Dravus’s hand, turned the key, stepped through, and drew the ring behind me with myself as the knot.
+pt: Éramos nove, contando o gato, e precisava de noventa. Então tirei a lanterna da mão de Dravus, virei a chave, entrei e tracei o anel atrás de mim, comigo no lugar do nó.
 
 en: They could have trampled me. But I’ve got the ears, and they knew what that meant. All the way up the grey street, they began to form a queue.
 pt: Podiam ter me pisoteado. Mas eu tenho as orelhas, e elas sabiam o que isso queria dizer. Por toda a rua cinzenta, começaram a formar uma fila.

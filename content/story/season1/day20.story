@@ -161,7 +161,7 @@ option 205 entry=220 order=1
 title: Follow him // Ir atrás dele
 
 @left Lily happy
-en: He led me to the shed, and stared at a floorboard until I fetched a crowbar. It was a biscuit tin. Everything Gran missed, he had stolen: a comb, a bus ticket, nine photographs, the other half of the carving. Twelve years, one mouthful at a time.
+en: He led me to the shed, and stared at a floorboard until I fetched a crowbar. It was a biscuit tin. Everything Gran missed, he had stolen: a comb, a bus ticket, nine photographs, a penknife. Twelve years, one mouthful at a time.
 pt: Ele me levou ao galpão e encarou uma tábua até eu buscar o pé de cabra. Era uma lata de biscoito. Tudo o que escapou à vovó, ele tinha roubado: um pente, uma passagem de ônibus, nove fotografias, o canivete. Doze anos, uma bocada por vez.
 
 en: “You clever, clever cat,” I said. He reached up and patted my face, just once, on the chin.
@@ -193,8 +193,8 @@ en: I am writing this in our other kitchen, by lantern. It isn’t so bad. It’
 pt: Escrevo na nossa outra cozinha, à luz da lanterna. Não é tão ruim. São sempre umas seis da tarde, e não tem Matemática.
 
 @sprite lantern
-en: The ring holds as long as I’m inside it. I can leave for an hour at dusk, which is time for one doorstep and two boilings of a kettle. Four hundred and twelve nights. I’ll be sixteen and a bit, and Vera says that I may come out rather grey, and never be much good at noon.
-pt: O anel aguenta enquanto eu estiver dentro. Posso sair uma hora ao entardecer, o que dá para uma porta e duas fervuras de chaleira. Quatrocentas e doze noites. Vou estar com dezesseis e pouco, e a Vera diz que talvez eu saia meio cinzenta e nunca mais me dê bem com o meio-dia.
+en: The ring holds as long as I’m inside it. I can leave for an hour at dusk, which is time for one doorstep and two boilings of a kettle. What with those who got out and those Gran added, it still comes to four hundred and twelve nights. I’ll be sixteen and a bit, and Vera says that I may come out rather grey, and never be much good at noon.
+pt: O anel aguenta enquanto eu estiver dentro. Posso sair uma hora ao entardecer, o que dá para uma porta e duas fervuras de chaleira. Entre as que fugiram e as que a vovó acrescentou, ainda dá quatrocentas e doze noites. Vou estar com dezesseis e pouco, e a Vera diz que talvez eu saia meio cinzenta e nunca mais me dê bem com o meio-dia.
 
 @right Dravus
 @chapter Lily
