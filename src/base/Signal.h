@@ -43,6 +43,8 @@ public:
         return link && link->active;
     }
 
+    [[nodiscard]] bool keeps(const Link& link) const { return link.active && link_.lock().get() == &link; }
+
 private:
     std::weak_ptr<Link> link_;
 };
@@ -86,6 +88,13 @@ public:
             if (entry->active)
                 return false;
         return true;
+    }
+
+    [[nodiscard]] bool contains(const Subscription& listener) const {
+        for (const auto& entry : entries_)
+            if (listener.keeps(*entry))
+                return true;
+        return false;
     }
 
     /// Hands each listener to `call`.

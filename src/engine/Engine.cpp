@@ -11,6 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Batch.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/DebugDrawing.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Textures.h"
 #include "engine/render/Viewport.h"
@@ -49,6 +50,7 @@ struct Engine::Parts {
     Scene scene;
     Input input{scene, events};
     Dialogs dialogs;
+    DebugDrawing debugDrawing{events};
 
     std::int64_t frame = 0;
     bool suspended = false;
@@ -138,6 +140,7 @@ void Engine::tick() {
 void Engine::draw(Batch& batch) {
     batch.begin(viewport().screen(), viewport().pixelsPerUnit());
     scene().render(batch, {});
+    parts_->debugDrawing.apply(batch);
 }
 
 void Engine::suspend() {

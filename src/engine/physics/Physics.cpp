@@ -1,10 +1,13 @@
 #include "engine/physics/Physics.h"
 
 #include "base/Error.h"
-#include "engine/scene/Node.h"
+#include "engine/render/DebugDrawing.h"
+#include "engine/scene/Group.h"
 #include "engine/system/EventBus.h"
 
 #include <box2d/box2d.h>
+
+#include <span>
 
 namespace mw {
 namespace {
@@ -108,6 +111,20 @@ struct Physics::World : b2ContactListener {
             listener.onCollision.emit({contact.phase, *other});
     }
 
+    void outline(std::vector<std::vector<Vec2>>& outlines) const {
+        for (const Body* body : bodies) {
+            const auto node = body->node_.lock();
+            const b2Fixture* fixture = body->body_->GetFixtureList();
+            if (!node || !node->parent() || !fixture)
+                continue;
+            const auto& polygon = static_cast<const b2PolygonShape&>(*fixture->GetShape());
+            auto& corners = outlines.emplace_back();
+            for (const b2Vec2 corner : std::span(polygon.m_vertices, polygon.m_vertices + polygon.m_count))
+                corners.push_back(
+                    node->parent()->localToContent(toUnits(body->body_->GetWorldPoint(corner))));
+        }
+    }
+
     b2World solver{{0, 0}};
     /// The fixed end of every joint.
     b2Body* ground = nullptr;
@@ -118,7 +135,9 @@ struct Physics::World : b2ContactListener {
 Physics::Physics(EventBus& events)
     : world_(std::make_shared<World>()),
       stepping_(
-          events.listen<LateFrameEvent>([this, &events](const LateFrameEvent&) { world_->step(events); })) {}
+          events.listen<LateFrameEvent>([this, &events](const LateFrameEvent&) { world_->step(events); })),
+      outlining_(events.listen<BodyOutlinesEvent>(
+          [this](const BodyOutlinesEvent& asked) { world_->outline(asked.outlines); })) {}
 
 void Physics::setGravity(Vec2 gravity) {
     world_->solver.SetGravity(toMetres(gravity));

@@ -43,6 +43,7 @@ private:
     /// Shared with the bodies, which may outlive this object.
     std::shared_ptr<World> world_;
     Subscription stepping_;
+    Subscription outlining_;
 };
 
 /// Ties a node to the world for as long as this object lives and the node is not removed.

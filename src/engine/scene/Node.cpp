@@ -136,6 +136,15 @@ std::weak_ptr<void> Node::lifetime() const {
     return extras_->life;
 }
 
+template <class Event>
+Handlers<Event>& Node::listeners() const {
+    return std::get<Handlers<Event>&>(std::tie(extras().touch, extras().tap, extras().wheel));
+}
+
+template Handlers<TouchEvent>& Node::listeners() const;
+template Handlers<TapEvent>& Node::listeners() const;
+template Handlers<WheelEvent>& Node::listeners() const;
+
 Subscription Node::onTouch(Handlers<TouchEvent>::Listener listener) {
     return extras().touch.connect(std::move(listener));
 }

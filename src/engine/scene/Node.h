@@ -116,6 +116,10 @@ public:
     /// Claims every touch, tap and turn of the wheel that reaches the node.
     void swallowInput();
 
+    /// The node's own list for a `TouchEvent`, `TapEvent` or `WheelEvent`.
+    template <class Event>
+    [[nodiscard]] Handlers<Event>& listeners() const;
+
     /// Calls this node's own listeners at once, with itself as the target. True when one claimed the event.
     bool dispatch(TouchEvent event);
     bool dispatch(TapEvent event);

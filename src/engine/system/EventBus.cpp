@@ -8,12 +8,12 @@ void EventBus::deliver(std::type_index type, const void* event) {
         channel->second.forEach([&](const auto& listener) { guard([&] { listener(event); }); });
 }
 
-void EventBus::reportUnhandled(const std::string& message) {
+void EventBus::reportUnhandled(const std::string& message, bool safeCall) {
     console_.print("unhandledError: " + message);
     // An error in the reporting of an error is only printed.
     if (std::exchange(reporting_, true))
         return;
-    dispatch(UnhandledErrorEvent{message});
+    dispatch(UnhandledErrorEvent{message, safeCall});
     reporting_ = false;
 }
 

@@ -33,6 +33,8 @@ struct SystemEvent {
 /// A callback threw; the loop has gone on.
 struct UnhandledErrorEvent {
     std::string errorMessage;
+    /// The game made the call under protection of its own, expecting that it might fail.
+    bool safeCall = false;
 };
 
 class EventBus {
@@ -65,7 +67,7 @@ public:
         }
     }
 
-    void reportUnhandled(const std::string& message);
+    void reportUnhandled(const std::string& message, bool safeCall = false);
 
 private:
     void deliver(std::type_index type, const void* event);
