@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/system/EventBus.h"
 #include "zmlibrary/core/AppContentConfig.h"
+#include "zmlibrary/core/util/SafeCall.h"
 
 namespace mw::zm {
 
@@ -17,6 +18,8 @@ CoreLayer::CoreLayer(Engine& engine, ZMBuildSettingsInfo build, ZMConfig config)
     screen_ = ZMScreenDimensions::measure(engine.viewport(), engine.device());
     if (config_.store.google && config_.forceImmersive)
         keepImmersive();
+    if (config_.debug)
+        recoverableErrors_ = showSafeCallErrors(engine);
 }
 
 void CoreLayer::releaseDependents() {

@@ -35,6 +35,7 @@ private:
     ZMRequire modules_;
     CoreServices services_;
     Subscription resumes_;
+    Subscription recoverableErrors_;
 };
 
 } // namespace mw::zm

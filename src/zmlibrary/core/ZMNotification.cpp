@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Engine.h"
-#include "engine/system/EventBus.h"
+#include "zmlibrary/core/util/SafeCall.h"
 
 #include <map>
 
@@ -93,7 +93,7 @@ ZMNotification::Results ZMNotification::deliver(const Notification& notification
                     results.push_back(std::move(result));
             };
             if (entry->protection == Protection::Guarded)
-                engine.events().guard(call);
+                safeCall(engine.events(), call);
             else
                 call();
         }

@@ -35,6 +35,12 @@ public:
     SignalPath(const std::string& name) : names_{name} {}
     SignalPath(std::initializer_list<Name> names);
 
+    [[nodiscard]] static SignalPath of(std::vector<std::string> names) {
+        SignalPath path(names.at(0));
+        path.names_ = std::move(names);
+        return path;
+    }
+
     [[nodiscard]] const std::vector<std::string>& names() const { return names_; }
 
     /// The path one level further in.

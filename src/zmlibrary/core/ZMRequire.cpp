@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Text.h"
+#include "zmlibrary/core/util/ZMString.h"
 
 #include <fmt/core.h>
 
@@ -30,13 +31,7 @@ Request splitRequest(std::string_view path) {
 } // namespace
 
 std::vector<std::string> stringSplit(std::string_view text, char separator) {
-    const std::vector<std::string_view> views = text::split(text, separator);
-    std::vector<std::string> pieces(views.begin(), views.end());
-    if (!pieces.empty() && pieces.back().empty())
-        pieces.pop_back();
-    if (!pieces.empty() && pieces.front().empty())
-        pieces.erase(pieces.begin());
-    return pieces;
+    return ZMString::split(text, {&separator, 1});
 }
 
 ZMRequire::ZMRequire(Console& console, Diagnostics& diagnostics, Redirects redirects)
