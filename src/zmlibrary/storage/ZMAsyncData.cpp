@@ -83,12 +83,10 @@ void ZMAsyncData::sendDataNotification(const std::string& key) {
 void ZMAsyncData::notifyWithPrefix(const Path& path, const Json& value, const std::string& key) {
     Path names = config_.notificationsPrefix;
     names.insert(names.end(), path.begin(), path.end());
-    SignalPath signal(names.at(0));
-    for (std::size_t level = 1; level < names.size(); ++level)
-        signal = std::move(signal) / names[level];
-
     const Change change{value, key};
-    notifications_.notify(signal, config_.makePayload ? config_.makePayload(change) : std::any(change));
+    if (const std::any payload = config_.makePayload ? config_.makePayload(change) : std::any(change);
+        payload.has_value())
+        notifications_.notify(SignalPath::of(std::move(names)), payload);
 }
 
 } // namespace mw::zm

@@ -30,7 +30,8 @@ public:
         bool shouldNotifyNils = true;
         /// Only the keys of `dataNotifications` are ever announced.
         bool staticFields = false;
-        /// Lets the owner announce a payload of its own type in place of a `Change`.
+        /// Lets the owner announce a payload of its own type in place of a `Change`; an empty one is not
+        /// sent.
         std::function<std::any(const Change&)> makePayload{};
     };
 

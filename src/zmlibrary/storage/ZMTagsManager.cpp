@@ -27,26 +27,28 @@ const Json& expectType(const Json& value, std::string_view name, std::string_vie
     return value;
 }
 
-} // namespace
-
-TagsTable::TagsTable(std::string key, std::shared_ptr<const Json> source,
-                     std::shared_ptr<const Json> defaults, Diagnostics& diagnostics)
-    : key_(std::move(key)), source_(std::move(source)), defaults_(std::move(defaults)),
-      diagnostics_(&diagnostics) {}
-
-const Json& TagsTable::operator[](std::string_view field) const {
-    const Json& value = member(*source_, field);
-    const Json& fallback = member(*defaults_, field);
-    if (fallback.is_null() || fallback == false || typeOf(value) == typeOf(fallback))
-        return value;
-    diagnostics_->reportError(fmt::format(
-        "ZMTagsManager: GTM table '{}' has value with wrong type in key '{}'. Expected '{}' got '{}'", key_,
-        field, typeOf(fallback), typeOf(value)));
-    return fallback;
+ZMTableProxy::ReadRule typeRule(std::string key, std::shared_ptr<const Json> source,
+                                std::shared_ptr<const Json> defaults, Diagnostics& diagnostics) {
+    return [=, &diagnostics](std::string_view field) -> const Json& {
+        const Json& value = valueAt(*source, field);
+        const Json& fallback = valueAt(*defaults, field);
+        if (fallback.is_null() || fallback == false || typeOf(value) == typeOf(fallback))
+            return value;
+        diagnostics.reportError(fmt::format(
+            "ZMTagsManager: GTM table '{}' has value with wrong type in key '{}'. Expected '{}' got '{}'",
+            key, field, typeOf(fallback), typeOf(value)));
+        return fallback;
+    };
 }
 
+} // namespace
+
+TagsTable::TagsTable(const std::string& key, std::shared_ptr<const Json> source,
+                     const std::shared_ptr<const Json>& defaults, Diagnostics& diagnostics)
+    : ZMTableProxy(defaults, typeRule(key, std::move(source), defaults, diagnostics)) {}
+
 double TagsTable::number(std::string_view field) const {
-    return typed(field, "number").get<double>();
+    return expectType((*this)[field], field, "number").get<double>();
 }
 
 int TagsTable::integer(std::string_view field) const {
@@ -61,27 +63,7 @@ bool TagsTable::boolean(std::string_view field) const {
 }
 
 std::string TagsTable::text(std::string_view field) const {
-    return typed(field, "string").get<std::string>();
-}
-
-std::vector<std::string> TagsTable::keys() const {
-    std::vector<std::string> names;
-    for (const auto& [name, value] : defaults_->items())
-        names.push_back(name);
-    return names;
-}
-
-Json TagsTable::toJson() const {
-    if (defaults_->is_array() && !defaults_->empty())
-        return source_->is_array() ? *source_ : *defaults_;
-    Json copy = Json::object();
-    for (const std::string& name : keys())
-        copy[name] = (*this)[name];
-    return copy;
-}
-
-const Json& TagsTable::typed(std::string_view field, std::string_view type) const {
-    return expectType((*this)[field], fmt::format("{}.{}", key_, field), type);
+    return expectType((*this)[field], field, "string").get<std::string>();
 }
 
 ZMTagsManager::ZMTagsManager(ZMTagsManagerConfig config, TableBackend& files, ZMRequire& modules,

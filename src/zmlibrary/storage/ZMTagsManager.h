@@ -1,7 +1,7 @@
 /// Tuning values that a remote service may change, each with a shipped default.
 #pragma once
 
-#include "base/JsonFwd.h"
+#include "zmlibrary/core/tables/ZMTableProxy.h"
 
 #include <memory>
 #include <optional>
@@ -35,33 +35,17 @@ public:
 
 /// A read-only view of one table of constants. A remote field that is missing or not of its default's type
 /// reads as the default, and is reported each time. Nested tables are handed on unchecked.
-class TagsTable {
+/// Its keys are those of the default table; `table["field"]` also reads a field that only the remote one has.
+class TagsTable : public ZMTableProxy {
 public:
-    /// Null when neither table has the field. Valid as long as the view.
-    [[nodiscard]] const Json& operator[](std::string_view field) const;
+    TagsTable(const std::string& key, std::shared_ptr<const Json> source,
+              const std::shared_ptr<const Json>& defaults, Diagnostics& diagnostics);
 
     /// Numbers and texts throw when the field is of another type, which a shipped default rules out.
     [[nodiscard]] double number(std::string_view field) const;
     [[nodiscard]] int integer(std::string_view field) const;
     [[nodiscard]] bool boolean(std::string_view field) const;
     [[nodiscard]] std::string text(std::string_view field) const;
-
-    /// Those of the default table.
-    [[nodiscard]] std::vector<std::string> keys() const;
-    /// A plain copy of what the view shows under those keys.
-    [[nodiscard]] Json toJson() const;
-
-private:
-    friend class ZMTagsManager;
-    TagsTable(std::string key, std::shared_ptr<const Json> source, std::shared_ptr<const Json> defaults,
-              Diagnostics& diagnostics);
-
-    [[nodiscard]] const Json& typed(std::string_view field, std::string_view type) const;
-
-    std::string key_;
-    std::shared_ptr<const Json> source_;
-    std::shared_ptr<const Json> defaults_;
-    Diagnostics* diagnostics_;
 };
 
 struct ZMTagsManagerConfig {

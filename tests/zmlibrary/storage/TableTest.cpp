@@ -257,10 +257,14 @@ TEST_F(SaveRecoveryTest, ASaveThatIsOutOfReachIsLeftAloneAndPlayGoesOn) {
 
 TEST_F(SaveRecoveryTest, AReadOnlySaveIsPlayedOnInMemory) {
     play();
-    std::filesystem::permissions(documents.path() / "save.sqlite", std::filesystem::perms::owner_read);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "No file is read-only for the superuser";
+    std::filesystem::permissions(documents.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(documents.path() / "save.sqlite", std::filesystem::perms{0444});
+    // No file is read-only for the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = ::geteuid();
+    ASSERT_EQ(::seteuid(user == 0 ? kNobody : user), 0);
     EXPECT_EQ(play(), 2);
+    ASSERT_EQ(::seteuid(user), 0);
     EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
 }
 

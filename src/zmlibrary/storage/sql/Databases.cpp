@@ -25,7 +25,7 @@ Status checkIntegrity(Database& database) {
 
 /// The journal is made beside the file, so the folder counts too.
 bool isWritable(const std::filesystem::path& file) {
-    return ::access(file.c_str(), W_OK) == 0 && ::access(file.parent_path().c_str(), W_OK) == 0;
+    return ::eaccess(file.c_str(), W_OK) == 0 && ::eaccess(file.parent_path().c_str(), W_OK) == 0;
 }
 
 } // namespace

@@ -1,0 +1,138 @@
+#include "zmlibrary/storage/clocks/ZMRealWorldClocks.h"
+
+#include "base/Json.h"
+#include "engine/time/WallClock.h"
+
+#include <limits>
+
+namespace mw::zm {
+namespace {
+
+std::optional<ClockData> clockOf(const Json& record) {
+    const auto start = numberAt(record, "startTime");
+    const auto end = numberAt(record, "endTime");
+    if (!start || !end)
+        return std::nullopt;
+    ClockData clock{WallTime(Seconds(*start)), WallTime(Seconds(*end))};
+    if (const auto pause = numberAt(record, "pauseTime"))
+        clock.pauseTime = WallTime(Seconds(*pause));
+    return clock;
+}
+
+Json recordOf(const ClockData& clock) {
+    Json record{{"startTime", clock.startTime.time_since_epoch().count()},
+                {"endTime", clock.endTime.time_since_epoch().count()}};
+    if (clock.pauseTime)
+        record["pauseTime"] = clock.pauseTime->time_since_epoch().count();
+    return record;
+}
+
+ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config) {
+    return {.filename = config.filename,
+            .dataNotifications = config.dataNotifications,
+            .notificationsPrefix = config.notificationsPrefix,
+            .shouldNotifyNils = false,
+            .staticFields = config.staticFields,
+            .makePayload = [](const ZMAsyncData::Change& change) {
+                const auto clock = clockOf(change.value);
+                return clock ? std::any(ClockAnnouncement{*clock, change.key}) : std::any();
+            }};
+}
+
+} // namespace
+
+ZMRealWorldClocks::ZMRealWorldClocks(const StorageServices& services, Config config)
+    : ZMGameObject(services, {}, std::move(config.gameObjectNotifications)), tickDelay_(config.tickDelay),
+      asyncData_(services.tableToDisk, services.notifications, storeConfig(config)) {}
+
+ClockValues ZMRealWorldClocks::getValuesOf(const ClockData& clock, WallTime now) {
+    const Seconds elapsed = clock.pauseTime.value_or(now) - clock.startTime;
+    const Seconds length = clock.endTime - clock.startTime;
+    const double fraction = elapsed == length ? 1 : elapsed / length;
+    if (!clock.pauseTime)
+        return {fraction, now, clock.startTime, clock.endTime};
+    return {fraction, now, now - elapsed, WallTime(Seconds(std::numeric_limits<double>::infinity()))};
+}
+
+std::optional<ClockData> ZMRealWorldClocks::getClock(const std::string& key) const {
+    return clockOf(asyncData_.getLocalData(key));
+}
+
+void ZMRealWorldClocks::setAbsoluteClock(const std::string& key, const ClockData& clock, Save when) {
+    write(key, recordOf(clock), when);
+}
+
+void ZMRealWorldClocks::setClock(const std::string& key, Seconds deltaTime, Save when) {
+    const WallTime start = now();
+    setAbsoluteClock(key, {start, start + deltaTime}, when);
+}
+
+void ZMRealWorldClocks::clearClock(const std::string& key, Save when) {
+    write(key, nullptr, when);
+}
+
+void ZMRealWorldClocks::clearAllClocks() {
+    asyncData_.clearLocalDataAndSave();
+}
+
+void ZMRealWorldClocks::pauseClock(const std::string& key, std::optional<WallTime> pauseTime, Save when) {
+    const auto clock = getClock(key);
+    if (clock && !clock->pauseTime)
+        setAbsoluteClock(key, {clock->startTime, clock->endTime, pauseTime.value_or(now())}, when);
+}
+
+void ZMRealWorldClocks::resumeClock(const std::string& key, std::optional<WallTime> resumeTime, Save when) {
+    const auto clock = getClock(key);
+    if (!clock || !clock->pauseTime)
+        return;
+    const Seconds paused = resumeTime.value_or(now()) - *clock->pauseTime;
+    setAbsoluteClock(key, {clock->startTime + paused, clock->endTime + paused}, when);
+}
+
+void ZMRealWorldClocks::scaleClockRelativeTo(const std::string& key, double scale, WallTime anchorTime,
+                                             Save when) {
+    const auto clock = getClock(key);
+    if (!clock)
+        return;
+    const WallTime anchor = clock->pauseTime.value_or(anchorTime);
+    const auto scaled = [&](WallTime moment) { return anchor + (moment - anchor) * scale; };
+    setAbsoluteClock(key, {scaled(clock->startTime), scaled(clock->endTime), clock->pauseTime}, when);
+}
+
+void ZMRealWorldClocks::translateClock(const std::string& key, Seconds by, Save when) {
+    auto clock = getClock(key);
+    if (!clock)
+        return;
+    clock->startTime += by;
+    clock->endTime += by;
+    if (clock->pauseTime)
+        *clock->pauseTime += by;
+    setAbsoluteClock(key, *clock, when);
+}
+
+void ZMRealWorldClocks::startUpdateTask(Milliseconds tick) {
+    startTimer(
+        "kUpdate", tick, [this] { update(); }, kRepeatForever);
+}
+
+void ZMRealWorldClocks::onStart() {
+    asyncData_.restoreLocalData();
+    startUpdateTask(tickDelay_);
+}
+
+void ZMRealWorldClocks::onStop() {
+    stopAllTimers();
+    asyncData_.hibernateData();
+}
+
+WallTime ZMRealWorldClocks::now() const {
+    return core().engine.wallClock().now();
+}
+
+void ZMRealWorldClocks::write(const std::string& key, const Json& record, Save when) {
+    asyncData_.writeLocalData(key, record);
+    if (when == Save::Now)
+        saveClock();
+}
+
+} // namespace mw::zm
