@@ -88,7 +88,7 @@ public:
 
 private:
     std::shared_ptr<SystemText> addText(Group& parent, std::string words) {
-        auto text = parent.add<SystemText>(fonts_, std::move(words), TextStyle{.fontSize = fontSize_});
+        auto text = parent.add<SystemText>(fonts_, std::move(words), SystemTextStyle{.fontSize = fontSize_});
         text->setAnchor(0, 0);
         return text;
     }
