@@ -110,6 +110,8 @@ Bitmap Engine::capture(const Node& node, std::optional<Bounds> area) {
     Batch batch;
     batch.begin(view, viewport().pixelsPerUnit());
     node.render(batch, {.transform = node.parent() ? node.parent()->toContent() : Transform{}});
+    if (&node == &scene())
+        parts_->debugDrawing.apply(batch);
 
     const Bounds screen = viewport().screen();
     const auto pixels = [](double share, int whole) {

@@ -2,6 +2,7 @@
 #include "support/engine/FullDisk.h"
 #include "support/engine/ScratchFiles.h"
 #include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/sql/TableExtras.h"
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
@@ -183,6 +184,15 @@ TEST_F(TableTest, AShippedFileIsSharedReadOnlyAndNeverCreated) {
     EXPECT_THAT(Table<Shelf>(databases.openShipped("none.sqlite")).select().error(),
                 HasSubstr("Failed to establish_connection: Code: 14"));
     EXPECT_FALSE(files.exists("assets/Database/none.sqlite"));
+}
+
+TEST(TableExtras, JoinsAfterFilteringAndCyclesThroughAPrefix) {
+    const TableExtras::TextMap map{{"a", "1"}, {"b", "2"}};
+    const TableExtras::Filters renameA{.key = [](const std::string& key) { return key == "a" ? "z" : key; }};
+    EXPECT_EQ(TableExtras::fullconcat(map, "=", ",", renameA), "b=2,z=1");
+    EXPECT_THAT(TableExtras::twostr(map, ",", ";", renameA), testing::Pair("z,b", "1;2"));
+    const auto next = TableExtras::cycle(std::vector{7, 8, 9}, 2);
+    EXPECT_THAT((std::vector{next(), next(), next()}), ElementsAre(7, 8, 7));
 }
 
 struct SaveRecoveryTest : SaveFolders {

@@ -71,6 +71,10 @@ public:
         onTouch([this](const TouchEvent& touch) { return countTap(touch); }).detach();
     }
 
+    /// A hidden group can't be touched, so the line turns transparent instead.
+    void show(bool shown) { setAlpha(shown ? 1 : 0); }
+    [[nodiscard]] bool isShown() const { return alpha() > 0; }
+
     void layOut() {
         double right = 0;
         for (const auto& part : std::span(children()).subspan(1)) {
@@ -93,17 +97,12 @@ private:
         return text;
     }
 
-    /// What lies in a hidden group can't be hit, so the line is hit as a whole.
-    void hitTest(Vec2 point, std::vector<std::shared_ptr<Node>>& hits) override {
-        Node::hitTest(point, hits);
-    }
-
     bool countTap(const TouchEvent& touch) {
         if (touch.phase != TouchEvent::Phase::Began)
             return false;
         taps_ = touch.time - std::exchange(lastTap_, touch.time) > kTapPatience ? 1 : taps_ + 1;
         if (taps_ == kTapsToToggle) {
-            setVisible(!isVisible());
+            show(!isShown());
             taps_ = 0;
         }
         return false;
@@ -119,8 +118,8 @@ private:
 ZMDebug::ZMDebug(const CoreServices& services)
     : services_(services), maxSavedTimes_(AppContentConfig::fps),
       textualDisplay_(!services.platform.winphone),
-      wireframeKey_(services.platform.android ? "volumeUp" : "v"),
-      physicsHybridKey_(services.platform.android ? "volumeDown" : "n") {}
+      wireframeKey_(services.platform.android ? "volumeup" : "v"),
+      physicsHybridKey_(services.platform.android ? "volumedown" : "n") {}
 
 ZMDebug::~ZMDebug() {
     if (const auto line = line_.lock())
@@ -133,7 +132,7 @@ void ZMDebug::setEnabled(bool enabled) {
     Engine& engine = services_.engine;
     if (line_.expired())
         line_ = weakNode(*engine.stage().add<Line>(services_, fontSize_));
-    line_.lock()->setVisible(enabled);
+    line_.lock()->show(enabled);
 
     if (!enabled) {
         frames_.reset();
@@ -182,7 +181,7 @@ void ZMDebug::onFrame(const FrameEvent& frame) {
     if (frameCount_++ % updateInterval_ != 0 || !line)
         return;
     line->toFront();
-    if (line->isVisible())
+    if (line->isShown())
         refresh(*line);
 }
 

@@ -1,0 +1,136 @@
+#include "base/Json.h"
+#include "engine/time/WallClock.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/clocks/ZMRealWorldAlarms.h"
+#include "zmlibrary/storage/clocks/ZMRealWorldClocks.h"
+#include "zmlibrary/storage/clocks/ZMTimeManager.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::zm {
+namespace {
+
+using testing::ElementsAre;
+
+struct ClocksTest : testing::Test {
+    static constexpr WallTime kStart{1'700'000'000s};
+
+    void moveClock(Seconds by) { game.engine().wallClock().advance(by); }
+
+    test::TestFolders folders;
+    test::TestStorage game{folders, {.now = kStart}};
+    const StorageServices& services = game.services();
+
+    std::vector<std::string> heard;
+    Subscription listener = services.notifications.registerListener(
+        "P", [this](const Notification& sent) { heard.push_back(sent.path.names().back()); });
+};
+
+TEST_F(ClocksTest, AClockCanBePausedScaledAndShifted) {
+    ZMRealWorldClocks clocks(services, {});
+    clocks.gameObject_start();
+    const auto fraction = [&] { return clocks.getValuesOf(clocks.getClock("grow").value()).elapsedFraction; };
+    clocks.setClock("grow", 60s);
+    moveClock(15s);
+    clocks.pauseClock("grow");
+    moveClock(100s);
+    clocks.pauseClock("grow");
+    EXPECT_EQ(fraction(), 0.25);
+    EXPECT_TRUE(std::isinf(clocks.getValuesOf(*clocks.getClock("grow")).endTime.time_since_epoch().count()));
+
+    clocks.scaleClock("grow", 2);
+    clocks.translateClock("grow", -5s);
+    EXPECT_EQ(clocks.getClock("grow"), (ClockData{kStart - 20s, kStart + 100s, kStart + 10s}));
+    clocks.resumeClock("grow");
+    EXPECT_EQ(fraction(), 0.25);
+    clocks.scaleClock("grow", 0.5);
+    moveClock(75s);
+    EXPECT_EQ(fraction(), 1.5);
+
+    clocks.resumeClock("none");
+    clocks.scaleClock("none", 2);
+    EXPECT_FALSE(clocks.getClock("none"));
+    for (const auto& [now, clamped] : {std::pair{kStart - 1s, 0}, {kStart, 1}, {kStart + 1s, 1}})
+        EXPECT_EQ(clocks.clampElapsedFraction(clocks.getValuesOf({kStart, kStart}, now).elapsedFraction),
+                  clamped);
+}
+
+TEST_F(ClocksTest, SavedClocksAreAnnouncedOnceAtTheStartAndThenEveryTick) {
+    const ZMRealWorldClocks::Config config{
+        .filename = "vase.json", .notificationsPrefix = {"P"}, .tickDelay = 100ms};
+    services.tableToDisk.write(R"({"junk": {"startTime": "soon"}})"_json, "vase.json");
+    {
+        ZMRealWorldClocks killed(services, config);
+        killed.gameObject_start();
+        killed.setClock("a", 0.25s);
+        killed.setClock("b", 1s);
+        killed.setClock("unsaved", 1s, Save::Later);
+    }
+    heard.clear();
+
+    ZMRealWorldClocks clocks(services, config);
+    clocks.gameObject_start();
+    EXPECT_EQ(clocks.getClock("a"), (ClockData{kStart, kStart + 0.25s}));
+    clocks.clearClock("b");
+    game.wait(250ms);
+    clocks.gameObject_stop();
+    game.wait(250ms);
+    EXPECT_THAT(heard, ElementsAre("a", "b", "a", "a"));
+    EXPECT_TRUE(services.tableToDisk.read("vase.json").contains("a"));
+}
+
+TEST_F(ClocksTest, AlarmsRingInOrderOnceAndStayUntilTheyAreCleaned) {
+    ZMRealWorldAlarms alarms(services, {});
+    alarms.gameObject_start();
+    alarms.newAlarm({"P", "late"}, 2s);
+    alarms.newAlarm({"P", "first"}, 1s);
+    alarms.newAlarm({"P", "second"}, 1s);
+    alarms.newAlarm({"P", "cancelled"}, 0.5s);
+    alarms.cancelAllAlarmsOf({"P", "cancelled"});
+    game.wait(1.5s);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("first", "second"));
+
+    alarms.cleanAlarmsOf({"P", "first"});
+    alarms.gameObject_stop();
+    alarms.gameObject_start();
+    for (const char* name : {"first", "second", "late"})
+        alarms.notifyPastAlarmsOf({"P", name});
+    game.wait(1s);
+    EXPECT_THAT(heard, ElementsAre("second", "late"));
+}
+
+TEST_F(ClocksTest, AnAlarmThatWasSleptThroughRingsAtTheNextChangeAndDelaysNoOther) {
+    ZMRealWorldAlarms alarms(services, {});
+    alarms.gameObject_start();
+    alarms.newAlarm({"P", "missed"}, 100s);
+    moveClock(1h);
+    alarms.newAlarm({"P", "next"}, 1s);
+    game.frames(2);
+    EXPECT_THAT(heard, ElementsAre("missed"));
+    game.wait(1.1s);
+    EXPECT_THAT(heard, ElementsAre("missed", "next"));
+}
+
+TEST_F(ClocksTest, TheTimeManagerTellsAbsencesAndEachTimeTravelOnce) {
+    for (const bool acceptsNewClock : {true, false}) {
+        services.tableToDisk.write(Json::object(), "ZMTimeManager.json");
+        ZMTimeManager::Params params{
+            .onTimePassed = [&](Seconds away) { heard.push_back(std::to_string(std::lround(away.count()))); },
+            .onTimeTravel = [&] { heard.emplace_back("travel"); }};
+        if (!acceptsNewClock)
+            params.fixTimeAfterTimeTravel = [](WallTime future) { return future; };
+        ZMTimeManager manager(services, params);
+        manager.gameObject_start();
+        game.frames(2);
+        for (const Seconds away : {90s, -3600s, 60s}) {
+            game.engine().suspend();
+            moveClock(away);
+            game.engine().resume();
+        }
+        EXPECT_EQ(std::exchange(heard, {}), (acceptsNewClock ? std::vector<std::string>{"90", "travel", "60"}
+                                                             : std::vector<std::string>{"90", "travel"}));
+    }
+}
+
+} // namespace
+} // namespace mw::zm

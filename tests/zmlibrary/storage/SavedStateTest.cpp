@@ -1,0 +1,272 @@
+#include "base/Json.h"
+#include "engine/net/Http.h"
+#include "support/engine/FullDisk.h"
+#include "support/engine/LoopbackServer.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/ZMAsyncData.h"
+#include "zmlibrary/storage/ZMChildMode.h"
+#include "zmlibrary/storage/ZMSettingsDB.h"
+#include "zmlibrary/storage/ZMVibrate.h"
+#include "zmlibrary/storage/documents/ZMRemoteJson.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::zm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* kMetadata = "ZMTableToDiskMetadata.db";
+
+struct SavedStateTest : testing::Test {
+    SavedStateTest() {
+        config.settings = std::make_shared<Json>(R"({"Size": 15})"_json);
+        config.credits = [](ZMTagsManager&) { return ZMCreditsConfig{{"energy", 5}}; };
+        restart();
+    }
+
+    /// Without any warning to the running game, as after a kill.
+    void restart(const Device& device = Device::phone()) {
+        game.reset();
+        game.emplace(folders, test::TestEngine::Options{.device = device}, test::TestCore::googleBuild(),
+                     config);
+    }
+
+    const StorageServices& services() { return game->services(); }
+    TableBackend& tables() { return services().tableToDisk; }
+    ZMSettingsFile& settings() { return services().settings; }
+    ZMCredits& credits() { return services().credits; }
+    std::filesystem::path saved(const char* name) const { return folders.documents.path() / name; }
+
+    test::TestFolders folders;
+    StorageConfig config = test::TestStorage::plainStorage();
+    std::optional<test::TestStorage> game;
+};
+
+TEST_F(SavedStateTest, APlainFileIsReadUntilTheDocumentMovesIntoTheDatabase) {
+    folders.documents.write("old.json", R"({"n": 1})");
+    EXPECT_EQ(tables().read("old.json"), R"({"n": 1})"_json);
+    ASSERT_TRUE(tables().write({{"n", 2}}, "old.json"));
+    restart(Device::simulatedPhone());
+    EXPECT_EQ(tables().read("old.json"), R"({"n": 2})"_json);
+
+    ASSERT_TRUE(tables().write(Json::array(), "old.json"));
+    EXPECT_EQ(folders.documents.read("old.json"), "[]");
+    restart();
+    EXPECT_EQ(tables().readRecord("old.json"), Json::object());
+    EXPECT_THAT(game->errorHits, IsEmpty());
+}
+
+TEST_F(SavedStateTest, ADefaultDocumentIsCopiedAndTheResourcesAreNeverWritten) {
+    folders.resources.write("default.json", "[1]");
+    for (TableBackend* backend : {&tables(), static_cast<TableBackend*>(&services().tableToFile)}) {
+        const std::string name = backend == &tables() ? "a" : "b";
+        EXPECT_EQ(backend->read(name, Directory::Documents, {"default.json", Directory::Resource}),
+                  "[1]"_json);
+        EXPECT_EQ(backend->read(name), "[1]"_json);
+        EXPECT_THROW(backend->write(Json::object(), name, Directory::Resource), Error);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folders.resources.path() / kMetadata));
+}
+
+TEST_F(SavedStateTest, PurchasesSurviveWhateverHappensToTheMetadata) {
+    credits().addCredits("noAds");
+    const std::function<void()> mishaps[] = {
+        [&] { std::filesystem::remove(saved(kMetadata)); },
+        [&] { folders.documents.write(kMetadata, ""); },
+        [&] { folders.documents.write(kMetadata, "this is no database, and never was"); },
+        [&] { test::runSql(saved(kMetadata), "update zmtabletodiskmetadata set usedModulePath = 'gone'"); },
+    };
+    for (const auto& mishap : mishaps) {
+        mishap();
+        restart();
+        restart();
+        EXPECT_EQ(credits().getCredits("noAds"), 1);
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+    }
+}
+
+TEST_F(SavedStateTest, ADamagedStoreIsKeptAndSavingGoesOn) {
+    folders.documents.write("tables.db", "this is no database, and never was");
+    restart();
+    EXPECT_THAT(game->errorHits, Contains(HasSubstr("File opened that is not a database file")));
+    EXPECT_EQ(folders.documents.read(services().databases.troubles().at(0).keptAs),
+              "this is no database, and never was");
+    credits().addCredits("energy");
+    restart();
+    EXPECT_EQ(credits().getCredits("energy"), 6);
+}
+
+TEST_F(SavedStateTest, WhatCanStillBeReadOfADamagedStoreIsRescued) {
+    credits().addCredits("noAds");
+    // The third page is the index by name; the rows themselves are sound.
+    folders.documents.write("tables.db", folders.documents.read("tables.db").replace(8192, 16, 16, 'x'));
+    restart();
+    EXPECT_EQ(services().databases.troubles().size(), 1U);
+    EXPECT_EQ(credits().getCredits("noAds"), 1);
+}
+
+TEST_F(SavedStateTest, ADocumentThatIsNoJsonIsReportedAndReplaced) {
+    test::runSql(saved("tables.db"),
+                 "update tabletodb set content = 'false' where file = 'ZMCreditsFile.json'");
+    restart();
+    EXPECT_THAT(
+        game->errorHits,
+        ElementsAre(
+            "ZMTableToDB: File 'ZMCreditsFile.json' is not a JSON file.",
+            "ZMTableToDisk: read for 'ZMCreditsFile.json' failed with saved module 'zmlibrary.ZMTableToDB'"));
+    restart();
+    EXPECT_THAT(game->errorHits, IsEmpty());
+}
+
+TEST_F(SavedStateTest, AFailedWriteIsToldKeepsTheOldDocumentAndIsMadeUpFor) {
+    for (const Device& device : {Device::phone(), Device::simulatedPhone()}) {
+        restart(device);
+        credits().setCredits("energy", 5);
+        std::optional<bool> wasSaved;
+        const auto listener = services().notifications.registerListener(
+            ZMCredits::changes(), [&](const CreditChange& change) { wasSaved = change.saved; });
+        {
+            const test::FullDisk full(4);
+            credits().addCredits("energy");
+        }
+        EXPECT_EQ(wasSaved, false);
+        EXPECT_THAT(game->errorHits, Contains(HasSubstr("Failed to write to")));
+        EXPECT_EQ(tables().read("ZMCreditsFile.json").at("energy"), 5);
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+
+        game->engine().suspend();
+        EXPECT_EQ(tables().read("ZMCreditsFile.json").at("energy"), 6);
+    }
+}
+
+TEST_F(SavedStateTest, SettingsPreferStoredThenTheCallersThenTheAppsValue) {
+    EXPECT_EQ(settings().read<int>("Size"), 15);
+    EXPECT_EQ(settings().read("Size", 3), 3);
+    settings().write("Size", 18);
+    settings().write("Sound", false);
+    settings().write("Deferred", true, Save::Later);
+    restart();
+    EXPECT_EQ(settings().read("Size", 3), 18);
+    EXPECT_FALSE(settings().read("Sound", true));
+    EXPECT_TRUE(settings().read("Deferred").is_null());
+
+    settings().write("Size", Json(), Save::Later);
+    game->engine().exit();
+    restart();
+    EXPECT_EQ(settings().read("Size"), 15);
+}
+
+TEST_F(SavedStateTest, CreditsAreSavedBeforeTheyAreAnnouncedAndMayGoNegative) {
+    std::vector<std::tuple<int, int, Json>> heard;
+    const auto listener = services().notifications.registerListener(
+        ZMCredits::changes("energy"), [&](const CreditChange& change) {
+            heard.emplace_back(change.previousValue, change.newValue,
+                               tables().read("ZMCreditsFile.json").at("energy"));
+        });
+    EXPECT_EQ(credits().removeCredits("energy", 7), -2);
+    credits().setCredits("energy", -2);
+    credits().addCredits("energy", 1, Save::Later);
+    credits().addCredits("other", 1, Save::Later);
+    credits().deleteCredits("energy", Save::Later);
+    EXPECT_EQ(heard, (decltype(heard){{5, -2, -2}, {-2, -2, -2}, {-2, -1, -2}}));
+    restart();
+    EXPECT_EQ(credits().getCredits("energy"), -2);
+
+    tables().write({{"text", "4"}, {"junk", true}}, "ZMCreditsFile.json");
+    restart();
+    EXPECT_EQ(credits().addCredits("text"), 5);
+    EXPECT_THROW(credits().addCredits("junk"), Error);
+}
+
+TEST_F(SavedStateTest, AsyncDataAnnouncesChangesByItsRules) {
+    std::vector<std::string> heard;
+    const auto listener = services().notifications.registerListener("P", [&](const Notification& sent) {
+        heard.push_back(sent.path.names().back() + '=' +
+                        std::any_cast<const ZMAsyncData::Change&>(sent.payload).value.dump());
+    });
+    ZMAsyncData data(tables(), services().notifications,
+                     {.dataNotifications = {{"a", {"x", "renamed"}}}, .notificationsPrefix = {"P"}});
+    for (int twice = 0; twice < 2; ++twice) {
+        data.writeLocalData("a", 1);
+        data.writeLocalDataAndSave("b", Json::array());
+    }
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("renamed=1", "b=[]", "b=[]"));
+    data.restoreLocalData();
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("renamed=null", "b=null", "renamed=1", "b=[]"));
+
+    ZMAsyncData strict(tables(), services().notifications,
+                       {.dataNotifications = {{"a", {}}},
+                        .notificationsPrefix = {"P"},
+                        .shouldNotifyNils = false,
+                        .staticFields = true});
+    strict.restoreLocalData();
+    strict.hibernateData();
+    EXPECT_THAT(heard, ElementsAre("a=1"));
+    EXPECT_EQ(ZMAsyncData::peekDataFile(tables(), "b"), Json::array());
+}
+
+TEST_F(SavedStateTest, AListenerThatSavesDuringARestoreLosesNoKey) {
+    tables().write({{"a", 1}, {"b", 2}}, "zmasyncdata.json");
+    ZMAsyncData data(tables(), services().notifications, {});
+    const auto listener = services().notifications.registerListener("a", [&] { data.overwriteSavedData(); });
+    data.restoreLocalData();
+    EXPECT_EQ(ZMAsyncData::peekDataFile(tables(), "b"), 2);
+}
+
+TEST_F(SavedStateTest, TheSettingsTableKeepsItsRowsAndRefusesUnknownKeys) {
+    Database database(saved("data.db"), {});
+    ZMSettingsDB store(database, game->engine().console(), false);
+    ASSERT_TRUE(store.init({{"it's", "1"}}));
+    ASSERT_TRUE(store.save("it's", "2"));
+    ASSERT_TRUE(store.init({{"it's", "1"}, {"new", "3"}}));
+    EXPECT_EQ(store.load("it's"), "2");
+    EXPECT_FALSE(store.save("unknown", "4"));
+    EXPECT_FALSE(store.load("unknown"));
+    EXPECT_TRUE(game->printed("Key: unknown not found"));
+}
+
+TEST_F(SavedStateTest, StoredSwitchesActOnlyOnNews) {
+    std::vector<bool> heard;
+    const auto listener = services().notifications.registerListener(
+        ZMChildMode::childModeNotification, [&](bool enabled) { heard.push_back(enabled); });
+    for (const std::optional<int> age : {std::optional<int>(), {14}, {30}, {13}, {13}})
+        ZMChildMode::updateChildMode(services(), age);
+    EXPECT_THAT(heard, ElementsAre(false, true));
+
+    ZMVibrate vibration(services());
+    vibration.setEnabled(true);
+    EXPECT_TRUE(settings().read("kZMVibrateEnabled").is_null());
+    vibration.setEnabled(false);
+    EXPECT_FALSE(ZMVibrate(services()).getEnabled());
+}
+
+TEST_F(SavedStateTest, ARemoteDocumentFallsBackOnItsLastGoodCopy) {
+    restart(Device::simulatedPhone());
+    test::LoopbackServer server;
+    const auto download = [&](test::LoopbackServer::Reply reply) {
+        server.serve("/doc", std::move(reply));
+        Json answer = "no answer";
+        // Three question marks in a row put a slash into any Base64 text.
+        const auto call =
+            ZMRemoteJson::download(services(), {.url = server.url("/doc?"
+                                                                  "?"
+                                                                  "?"),
+                                                .success = [&](const Json& document) { answer = document; },
+                                                .error = [&] { answer = "error"; }});
+        test::finishRequests(game->engine().http());
+        return answer;
+    };
+    EXPECT_EQ(download({}), "error");
+    EXPECT_EQ(download({.body = "[1]"}), "[1]"_json);
+    EXPECT_EQ(download({.body = "<html>"}), "[1]"_json);
+    EXPECT_EQ(download({.status = 500, .body = R"({"error": 1})"}), "[1]"_json);
+    for (const auto& entry : std::filesystem::directory_iterator(folders.temporary.path()))
+        EXPECT_FALSE(entry.is_directory() && entry.path().filename().string().starts_with("ZMRemoteJson"));
+}
+
+} // namespace
+} // namespace mw::zm
