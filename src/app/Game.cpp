@@ -29,6 +29,7 @@ constexpr Step kStartUp[] = {
     {"storage", startStorage},
     {"stage", startStage},
     {"toolkit", startToolkit},
+    {"debug aids", startDebugAids},
     {"early errors", reportEarlyErrors},
     {"minimum version", checkMinimumVersion, Step::Need::Optional},
 

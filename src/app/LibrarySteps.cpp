@@ -5,6 +5,8 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMConfig/ZMConfig.h"
 #include "zmlibrary/core/CoreLayer.h"
+#include "zmlibrary/core/debug/ZMDebug.h"
+#include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/services/BlockedVersionConfig.h"
 #include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
@@ -67,6 +69,12 @@ void startStage(Assembly& parts) {
 void startToolkit(Assembly& parts) {
     const auto& style = parts.make<zm::StyleLayer>(parts.get<zm::StageLayer>().services());
     parts.make<zm::SkeletonLayer>(style.services());
+}
+
+void startDebugAids(Assembly& parts) {
+    const zm::CoreServices& core = parts.get<zm::CoreLayer>().services();
+    parts.make<zm::ZMLogger>(core.engine.console(), core.engine.files(), core.config.debug);
+    parts.make<zm::ZMDebug>(core);
 }
 
 void reportEarlyErrors(Assembly& parts) {

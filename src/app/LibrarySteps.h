@@ -19,6 +19,8 @@ void startCore(Assembly& parts);
 void startStorage(Assembly& parts);
 void startStage(Assembly& parts);
 void startToolkit(Assembly& parts);
+/// The logger and the overlay, which do nothing unless the build is a debug one.
+void startDebugAids(Assembly& parts);
 /// Follows the start of analytics, and hands it those copies.
 void reportEarlyErrors(Assembly& parts);
 /// A build that is too old still starts, behind a notice on a stack of its own.
