@@ -33,3 +33,9 @@ create table option (
 );
 
 create table i18n (id text primary key, en text, pt text);
+
+-- So that no lookup grows with the length of the story.
+create index entry_by_group on entry (entrygroup);
+create index option_by_entry on option (entry_id);
+create index option_by_group on option (entrygroup);
+create index option_by_parent on option (option_id);

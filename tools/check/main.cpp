@@ -1,4 +1,4 @@
-#include "check/Check.h"
+#include "check/Layout.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     }
     try {
         const Story story = loadStory(argv[1]);
-        const Report report = check(story, loadCatalogue(argv[1]));
+        Report report = check(story, loadCatalogue(argv[1]));
+        checkLayout(story, argv[1], report);
         for (const std::string& problem : report.problems)
             fmt::print("{}\n", problem);
         for (const auto& [locale, length] : report.lengthByLocale)

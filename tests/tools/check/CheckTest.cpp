@@ -1,5 +1,6 @@
 #include "check/Check.h"
 
+#include "check/Layout.h"
 #include "support/base/Folders.h"
 
 #include <gmock/gmock.h>
@@ -90,7 +91,9 @@ struct SmallStory {
 
 TEST(Check, PassesTheShippedContent) {
     const auto resources = test::buildFolder() / "resources";
-    const Report report = check(loadStory(resources), loadCatalogue(resources));
+    const Story story = loadStory(resources);
+    Report report = check(story, loadCatalogue(resources));
+    checkLayout(story, resources, report);
 
     EXPECT_THAT(report.problems, IsEmpty());
     EXPECT_GE(report.endings.size(), 3U);
@@ -169,6 +172,28 @@ TEST(Check, FindsEachFaultInTheMarkup) {
         small.write("Entry1Text", source);
         EXPECT_THAT(small.problems(), Contains(HasSubstr("day 1, entry 1, text (en): " + expected)));
     }
+}
+
+TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
+    const auto problemsWith = [](const std::string& key, const std::string& portuguese) {
+        SmallStory small;
+        small.write("Option20Text", "Words.");
+        small.text(key).pt = portuguese;
+        Report report;
+        checkLayout(small.story, test::buildFolder() / "resources", report);
+        return report.problems;
+    };
+    const std::string wide(40, 'm');
+    const std::string trigger = "{unlockChapter:key=Aloe}";
+
+    EXPECT_THAT(problemsWith("Entry1Title", wide),
+                testing::UnorderedElementsAre(HasSubstr("its page"), HasSubstr("the list")));
+    EXPECT_THAT(problemsWith("Option10Title", "<<id=1|default=x|left=" + wide + ">>"),
+                testing::ElementsAre(HasSubstr("option 10, title (pt): is")));
+    EXPECT_THAT(problemsWith("Option10Text", "Words." + trigger),
+                testing::ElementsAre(HasSubstr("option 10, text (pt): its last trigger lies")));
+    EXPECT_THAT(problemsWith("Option10Text", "Words." + trigger + "\n\nOne more\n\nand another."), IsEmpty());
+    EXPECT_THAT(problemsWith("Entry1Text", "The options leave room below." + trigger), IsEmpty());
 }
 
 } // namespace

@@ -30,3 +30,6 @@ create table savedoption (
 );
 
 create table savedflag (id integer primary key, flag_id integer unique, value text);
+
+create index savedentry_by_season on savedentry (savedseason_id);
+create index savedoption_by_entry on savedoption (savedentry_id);

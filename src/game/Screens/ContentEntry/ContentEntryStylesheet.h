@@ -1,0 +1,103 @@
+/// The styles and measures of the entry screen.
+#pragma once
+
+#include "base/Time.h"
+#include "zmlibrary/style/ImageStyles.h"
+#include "zmlibrary/style/TextStyles.h"
+
+namespace mw::zm {
+class ZMSettingsFile;
+}
+
+namespace mw::game::ContentEntryStylesheet {
+
+inline constexpr std::string_view kFolder = "assets/ContentEntry/";
+inline constexpr std::string_view kSheet = "assets/ContentEntry/ContentEntry-sheet.png";
+
+inline const zm::TextStyle kTitle{.font = "Neuton-Italic", .size = 20};
+inline const zm::TextStyle kDay{.font = "Neuton-Extrabold-shadow", .size = 22};
+inline const zm::TextStyle kCheckbox{.font = "Neuton-Extrabold", .size = 14};
+inline const zm::TextStyle kHolderEnergyCost{.font = "Neuton-Extrabold", .size = 20};
+inline const zm::TextStyle kButtonPost{.font = "Neuton-Extrabold-shadow", .size = 17};
+inline const zm::TextStyle kButtonNext{.font = "Neuton-Extrabold", .size = 19};
+
+inline constexpr std::string_view kTextFont = "Neuton-Light";
+/// The story's text, at the size that the player has set.
+[[nodiscard]] zm::TextStyle text(const zm::ZMSettingsFile& settings);
+
+[[nodiscard]] zm::ImageParams frame(std::string_view name);
+/// The scene of that name.
+[[nodiscard]] zm::ImageParams background(std::string_view style);
+/// Nothing for a name that is no spell.
+[[nodiscard]] std::optional<zm::ImageParams> spellIcon(std::string_view spell);
+
+inline constexpr std::string_view kButterflyFrame = "holder_cost";
+inline constexpr std::string_view kButtonPostFrame = "bt_purple";
+inline constexpr std::string_view kButtonChangeDestinyFrame = "bt_purple";
+inline constexpr std::string_view kButtonNextEntryFrame = "bt_greenbig";
+inline constexpr std::string_view kButtonNextSeasonFrame = "bt_bluebig";
+
+/// A node that is to vanish keeps a scale that can be inverted.
+inline constexpr double kVanished = 0.0001;
+
+// The header and the title, measured from the top of the screen.
+inline constexpr double kDayHolderY = 21;
+inline constexpr double kNumberRise = 2;
+inline constexpr Size kTitleTile{64, 95};
+inline constexpr double kTitleY = 54;
+inline constexpr double kTitleRiseOnTV = 15;
+
+// The picture.
+inline constexpr double kPictureTop = 20;
+inline constexpr Size kBackgroundSize{384, 210};
+inline constexpr Milliseconds kPictureFade = 200ms;
+/// How far the title slides away as the reader starts to scroll; the picture and the column go half as far.
+inline constexpr double kParallaxMargin = 65;
+/// A trigger fires once it is this near to the top of the visible column.
+inline constexpr double kTriggerReach = 300;
+
+/// As shown on a screen of this width.
+[[nodiscard]] Size pictureSize(double screenWidth);
+
+// The column.
+inline constexpr double kColumnTopOnTV = 25;
+inline constexpr double kSideMargin = 15;
+inline constexpr double kEntryMarginTop = 20;
+inline constexpr double kMarginTop = 15;
+inline constexpr double kParagraphGap = 14;
+
+// Options.
+inline constexpr Size kOptionSize{302, 36};
+inline constexpr double kOptionRow = 48;
+inline constexpr double kOptionTitleX = 41 - kOptionSize.width / 2;
+inline constexpr double kCostX = 135;
+/// From the title's left edge to the wing of the cost's butterfly.
+inline constexpr double kOptionTitleRoom = kCostX - 24 - kOptionTitleX;
+inline constexpr double kDisabledAlpha = 0.5;
+
+// The buttons that close a block.
+inline constexpr Size kConfirmSize{94, 41};
+/// From the end of the option rows to the button's centre.
+inline constexpr double kConfirmDrop = 10;
+inline constexpr Size kNextSize{174, 41};
+inline constexpr double kNextMarginTop = 24;
+inline constexpr double kLabelPadding = 15;
+inline constexpr double kLabelRise = 3;
+
+/// The centre of the first option, below a text of this height.
+[[nodiscard]] constexpr double firstOptionY(double textHeight) {
+    return textHeight + kMarginTop + kOptionRow / 2;
+}
+[[nodiscard]] constexpr double confirmY(double textHeight, std::size_t options) {
+    return firstOptionY(textHeight) + static_cast<double>(options) * kOptionRow + kConfirmDrop;
+}
+[[nodiscard]] constexpr double nextY(double textHeight) {
+    return textHeight + kNextMarginTop + kNextSize.height / 2;
+}
+/// Of a block that ends in its confirm button or, without options, in the button that leads on.
+[[nodiscard]] constexpr double blockHeight(double textHeight, std::size_t options) {
+    return options > 0 ? confirmY(textHeight, options) + kConfirmSize.height / 2
+                       : nextY(textHeight) + kNextSize.height / 2;
+}
+
+} // namespace mw::game::ContentEntryStylesheet
