@@ -5,7 +5,7 @@
 #include "app/LibrarySteps.h"
 #include "app/SaveNotices.h"
 #include "game/GameServices.h"
-#include "zmlibrary/stage/ZMContentStack.h"
+#include "game/Screens/MainStack.h"
 
 #include <fmt/core.h>
 

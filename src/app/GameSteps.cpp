@@ -7,6 +7,11 @@
 #include "engine/system/EventBus.h"
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentBackground/ContentBackground.h"
+#include "game/Screens/ContentLoading/ContentLoading.h"
+#include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
+#include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/ContentModules.h"
@@ -17,16 +22,10 @@ namespace mw::app {
 namespace {
 
 struct Stacks {
-    std::shared_ptr<zm::ZMContentStack> main;
+    std::shared_ptr<game::MainStack> main;
     std::shared_ptr<zm::ZMContentStack> banner;
     std::shared_ptr<zm::ZMContentStack> popup;
 };
-
-std::shared_ptr<zm::ZMContentStack> addStack(const LibraryServices& services) {
-    auto stack = services.engine.stage().add<zm::ZMContentStack>(services);
-    stack->gameObject_start();
-    return stack;
-}
 
 template <class... Screens>
 void provide(const game::GameServices& services) {
@@ -55,10 +54,18 @@ void loadSounds(Assembly& parts) {
 
 void buildDisplayLayers(Assembly& parts) {
     const LibraryServices& services = library(parts);
+    const auto fade = std::make_shared<game::ContentScreenTransition>(services);
     auto& stacks = parts.make<Stacks>();
-    stacks.main = addStack(services);
-    stacks.banner = addStack(services);
-    stacks.popup = addStack(services);
+    stacks.banner = std::make_shared<zm::ZMContentStack>(services);
+    stacks.popup = std::make_shared<zm::ZMContentStack>(services);
+    stacks.main = std::make_shared<game::MainStack>(services, *fade, *stacks.banner);
+
+    Group& stage = services.engine.stage();
+    stage.insert(game::ContentBackground::newBackground(services));
+    stage.insert(stacks.main)->gameObject_start();
+    stage.insert(fade)->gameObject_start();
+    stage.insert(stacks.banner)->gameObject_start();
+    stage.insert(stacks.popup)->gameObject_start();
 }
 
 void gatherGameServices(Assembly& parts) {
@@ -70,11 +77,13 @@ void gatherGameServices(Assembly& parts) {
         *stacks.main,
         *stacks.banner,
         *stacks.popup,
+        parts.make<game::EnergyManager>(library(parts)),
     });
 }
 
 void provideScreens(Assembly& parts) {
-    provide<>(parts.get<game::GameServices>());
+    const auto& services = parts.get<game::GameServices>();
+    provide<game::ContentLoading, game::ContentNotificationBanner>(services);
 }
 
 void hookSuspension(Assembly& parts) {

@@ -8,16 +8,19 @@ class ZMContentStack;
 
 namespace mw::game {
 
+class EnergyManager;
 class GameDB;
+class MainStack;
 class ZMNtvOS;
 
 /// What the game's screens are built with: the whole library, and the game's own long-lived objects.
 struct GameServices : zm::SkeletonServices {
     GameDB& gameDB;
     ZMNtvOS& tv;
-    zm::ZMContentStack& mainStack;
+    MainStack& mainStack;
     zm::ZMContentStack& bannerStack;
     zm::ZMContentStack& popupStack;
+    EnergyManager& energy;
 };
 
 } // namespace mw::game

@@ -1,0 +1,33 @@
+#include "game/Managers/Reward/CreditsManager.h"
+
+#include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/ZMCredits.h"
+
+namespace mw::game {
+
+CreditsManager::CreditsManager(const zm::StorageServices& services, RewardType rewardType)
+    : services_(services), rewardType_(rewardType), config_(rewardsConfig(rewardType, services.tags)) {}
+
+int CreditsManager::getCurrentCredits(bool ignorePending) const {
+    return services_.credits.getCredits(config_.creditName) - (ignorePending ? amountPending_ : 0);
+}
+
+bool CreditsManager::incrementCredits(int amount, Increment how) {
+    const int current = getCurrentCredits();
+    const int room = std::max(config_.max, current) - current;
+    const bool aboveMax = !how.overrideMax && amount > room;
+    const int granted = aboveMax ? room : amount;
+
+    services_.credits.addCredits(config_.creditName, granted);
+    if (how.pending)
+        amountPending_ += granted;
+    services_.notifications.notify(kCreditChanged);
+    return aboveMax;
+}
+
+void CreditsManager::resetPendingCredits() {
+    amountPending_ = 0;
+    services_.notifications.notify(kCreditChanged);
+}
+
+} // namespace mw::game

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "game/Managers/Reward/RewardsConfig.h"
+
+namespace mw::zm {
+struct StorageServices;
+}
+
+namespace mw::game {
+
+/// Announced, without a payload, after every operation of a credits manager that could change what it shows.
+inline constexpr std::string_view kCreditChanged = "CreditChanged";
+
+/// The rules of one capped credit. The amount itself lives among the credit counters; only the pending part
+/// of it, granted but not yet collected on screen, is kept here, and so lasts no longer than the run.
+class CreditsManager {
+public:
+    struct Increment {
+        bool overrideMax = false;
+        /// What is granted counts as pending.
+        bool pending = false;
+    };
+
+    /// The cap is read now, and does not follow constants that arrive later.
+    CreditsManager(const zm::StorageServices& services, RewardType rewardType);
+    virtual ~CreditsManager() = default;
+
+    [[nodiscard]] RewardType rewardType() const { return rewardType_; }
+    [[nodiscard]] int getCurrentCredits(bool ignorePending = false) const;
+    /// Pending credits count.
+    [[nodiscard]] bool isMaxed() const { return config_.max <= getCurrentCredits(); }
+
+    /// Negative to spend. True when the cap cut the amount; it never lowers a credit that is above it
+    /// already.
+    virtual bool incrementCredits(int amount, Increment how);
+    void resetPendingCredits();
+
+protected:
+    const zm::StorageServices& services_;
+
+private:
+    RewardType rewardType_;
+    RewardConfig config_;
+    int amountPending_ = 0;
+};
+
+} // namespace mw::game

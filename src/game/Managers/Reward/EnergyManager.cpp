@@ -1,0 +1,63 @@
+#include "game/Managers/Reward/EnergyManager.h"
+
+#include "base/Json.h"
+#include "game/Configs/GameDB.h"
+#include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+
+namespace mw::game {
+namespace {
+
+constexpr std::string_view kFinishedCount = "finishedEnergyCount";
+constexpr std::string_view kOffered = "OfferedLocalNotifications";
+constexpr int kDefaultCost = 1;
+
+/// What one of the tables of "energyConfig" holds for a number; null when nothing.
+Json lookUp(zm::ZMTagsManager& tags, std::string_view table, int key) {
+    const zm::TagsTable config = tags.getTable("energyConfig");
+    const Json& entries = config[table];
+    const auto entry = entries.find(std::to_string(key));
+    return entry == entries.end() ? Json() : *entry;
+}
+
+} // namespace
+
+bool EnergyManager::incrementCredits(int amount, Increment how) {
+    const bool aboveMax = CreditsManager::incrementCredits(amount, how);
+    if (getCurrentCredits() == 0) {
+        const int count = finishedCount() + 1;
+        if (offersAt(count))
+            services_.settings.write(kOffered, false, zm::Save::Later);
+        services_.settings.write(kFinishedCount, count);
+    }
+    return aboveMax;
+}
+
+int EnergyManager::costOfOption(int optionId) const {
+    const Json cost = lookUp(services_.tags, "energyByOptionId", optionId);
+    return cost.is_number() ? cost.get<int>() : kDefaultCost;
+}
+
+EnergyPurse EnergyManager::purse() {
+    return {.getCurrentCredits = [this] { return getCurrentCredits(); },
+            .incrementCredits = [this](int amount) { incrementCredits(amount, {.overrideMax = true}); }};
+}
+
+bool EnergyManager::shouldOfferLocalNotifications() const {
+    return getCurrentCredits() == 0 && !services_.settings.read(kOffered, false) && offersAt(finishedCount());
+}
+
+void EnergyManager::markLocalNotificationsOffered() {
+    services_.settings.write(kOffered, true);
+}
+
+int EnergyManager::finishedCount() const {
+    return services_.settings.read(kFinishedCount, 0);
+}
+
+bool EnergyManager::offersAt(int finishedCount) const {
+    return lookUp(services_.tags, "finishedEnergyCountsToOfferNotifications", finishedCount) == true;
+}
+
+} // namespace mw::game

@@ -1,0 +1,38 @@
+#include "game/Screens/Common/Buttons.h"
+
+#include "game/Util.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+
+std::shared_ptr<zm::ButtonSkeleton> newButton(const zm::SkeletonServices& services,
+                                              zm::AttachmentBuilder face, zm::ButtonAction action,
+                                              Size size) {
+    return std::make_shared<zm::ButtonSkeleton>(
+        services, zm::ButtonSkeleton::Config{.size = size,
+                                             .skeleton = zm::simpleButtonSkeleton(std::move(face)),
+                                             .action = {.onReleaseInBounds = std::move(action)}});
+}
+
+std::shared_ptr<zm::ButtonSkeleton> newImageButton(const zm::SkeletonServices& services,
+                                                   zm::ImageParams image, zm::ButtonAction action,
+                                                   Size size) {
+    const auto face = [&style = services.style, image = std::move(image)] { return style.newImage(image); };
+    return newButton(services, face, std::move(action), size);
+}
+
+std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
+                                                   LabelButtonParams params) {
+    zm::ButtonAction action = std::exchange(params.action, {});
+    const auto face = [&style = services.style, params] {
+        auto group = Util::newTintableGroup();
+        group->insert(style.newImage(params.image));
+        const auto label = group->insert(style.newText({.style = params.textStyle, .label = params.label}));
+        label->setPosition(params.labelPosition);
+        Util::shrinkToWidth(*label, params.maxLabelWidth);
+        return group;
+    };
+    return newButton(services, face, std::move(action), params.size);
+}
+
+} // namespace mw::game

@@ -1,0 +1,16 @@
+#include "game/Screens/Common/Interstitials.h"
+
+#include "game/GameServices.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+
+namespace mw::game {
+
+bool showInterstitialIfDue(const GameServices& game, std::string_view) {
+    if (game.settings.read(kDecisionCount, 0) <
+        game.tags.getTable("adsConfig").number("confirmsAmountToShowAds"))
+        return false;
+    return true;
+}
+
+} // namespace mw::game

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/GameServices.h"
+#include "game/Screens/Common/Buttons.h"
+
+namespace mw::game {
+
+/// The bar along the top of a screen, with its buttons. Its origin is the middle of the screen's top edge.
+///
+///     header_ = gameObject_insert(add<ScreenHeader>(game, ScreenHeader::Config{
+///         .sheet = kSheet, .onBack = [this] { goBack(); }, .onSettings = [this] { openSettings(); }}));
+class ScreenHeader final : public Group, public zm::ZMGameObject {
+public:
+    struct Config {
+        /// The screen's own, with the frames "header", "bt_settings" and "holder_energy".
+        zm::SheetRef sheet;
+        /// Each button exists when it has an action. The back button's is also given to the back key while
+        /// the header is alive, and either plays "ButtonBack" before it.
+        std::function<void()> onBack;
+        std::function<void()> onSettings;
+        std::string backFrame = "bt_back";
+        /// False leaves the back key to the screen.
+        bool handlesBackKey = true;
+        /// Shows the energy and opens the energy shop.
+        bool energyButton = true;
+        /// A frame that hangs from the middle of the top edge, over the bar and under the buttons.
+        std::string centerFrame;
+    };
+
+    ScreenHeader(const GameServices& game, Config config);
+
+    /// Of the bar alone.
+    [[nodiscard]] double barHeight() const { return barHeight_; }
+    /// Where the energy button's centre is, or would be, in the header's coordinates.
+    [[nodiscard]] Vec2 energyPosition() const;
+
+    /// Null when the header has none.
+    [[nodiscard]] zm::ButtonSkeleton* backButton() const { return backButton_.get(); }
+    [[nodiscard]] zm::ButtonSkeleton* settingsButton() const { return settingsButton_.get(); }
+    [[nodiscard]] zm::ButtonSkeleton* energyButton() const { return energyButton_.get(); }
+
+    /// What the back button does.
+    void backButtonEvent();
+
+private:
+    void onStart() override;
+    void addBar();
+    void addButtons();
+
+    const GameServices& game_;
+    Config config_;
+    double barHeight_ = 0;
+    std::shared_ptr<zm::ButtonSkeleton> backButton_, settingsButton_, energyButton_;
+};
+
+} // namespace mw::game

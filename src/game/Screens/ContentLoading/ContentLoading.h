@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/GameServices.h"
+#include "game/Screens/Routes.h"
+#include "zmlibrary/stage/Content.h"
+
+namespace mw::game {
+
+/// The boot splash: an animation over the library's loading content. The start-up takes it away.
+class ContentLoading final : public zm::Content {
+public:
+    static constexpr std::string_view kPath = paths::kSplash;
+
+    ContentLoading(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+};
+
+} // namespace mw::game
