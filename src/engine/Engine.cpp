@@ -7,6 +7,7 @@
 #include "engine/native/Dialogs.h"
 #include "engine/native/Extensions.h"
 #include "engine/native/Host.h"
+#include "engine/native/Notifications.h"
 #include "engine/net/Http.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Batch.h"
@@ -28,7 +29,8 @@ struct Engine::Parts {
     Parts(Engine& engine, Host& host, const EngineOptions& options)
         : host(host), device(options.device), random(options.seed), wallClock(options.now),
           files(options.folders),
-          mixer(files, options.silent ? Mixer::Output::Silent : Mixer::Output::Device), dialogs(engine) {}
+          mixer(files, options.silent ? Mixer::Output::Silent : Mixer::Output::Device), dialogs(engine),
+          notifications(engine) {}
 
     Host& host;
     Device device;
@@ -86,6 +88,7 @@ Transitions& Engine::transitions() { return parts_->transitions; }
 Physics& Engine::physics() { return parts_->physics; }
 Input& Engine::input() { return parts_->input; }
 Dialogs& Engine::dialogs() { return parts_->dialogs; }
+Notifications& Engine::notifications() { return parts_->notifications; }
 Group& Engine::stage() { return parts_->scene.stage(); }
 const Device& Engine::device() const { return parts_->device; }
 const Viewport& Engine::viewport() const { return parts_->viewport; }
@@ -150,6 +153,7 @@ void Engine::suspend() {
         return;
     input().cancelTouches();
     parts_->suspended = true;
+    notifications().dropDue();
     events().dispatch(SystemEvent{SystemEvent::Type::Suspend});
     mixer().suspend();
 }
@@ -159,6 +163,7 @@ void Engine::resume() {
         return;
     mixer().resume();
     events().dispatch(SystemEvent{SystemEvent::Type::Resume});
+    notifications().openDelivered();
 }
 
 void Engine::openWithURL(const std::string& url) {

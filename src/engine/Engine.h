@@ -26,6 +26,7 @@ class Http;
 class Input;
 class Mixer;
 class Node;
+class Notifications;
 class Physics;
 class Random;
 class Scene;
@@ -68,6 +69,7 @@ public:
     [[nodiscard]] Physics& physics();
     [[nodiscard]] Input& input();
     [[nodiscard]] Dialogs& dialogs();
+    [[nodiscard]] Notifications& notifications();
 
     /// Since the start of the program, not counting suspensions.
     [[nodiscard]] Milliseconds time() const;

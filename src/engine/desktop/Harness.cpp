@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/input/Input.h"
+#include "engine/native/Notifications.h"
 #include "engine/render/Viewport.h"
 #include "engine/system/EventBus.h"
 #include "engine/time/WallClock.h"
@@ -32,8 +33,10 @@ void Harness::wait(Milliseconds time) {
 void Harness::frames(int count) {
     for (; count > 0 && !engine_.isSuspended(); --count)
         engine_.tick();
-    if (count > 0)
+    if (count > 0) {
         engine_.wallClock().advance(kFrameTime * count);
+        engine_.notifications().deliverDue();
+    }
 }
 
 void Harness::down(Vec2 point, int finger) {

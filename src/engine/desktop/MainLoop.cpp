@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/desktop/WindowHost.h"
 #include "engine/input/Input.h"
+#include "engine/native/Notifications.h"
 #include "engine/render/Viewport.h"
 #include "engine/system/EventBus.h"
 
@@ -36,8 +37,10 @@ public:
                 handle(event);
             while (SDL_PollEvent(&event))
                 handle(event);
-            if (engine_.isSuspended())
+            if (engine_.isSuspended()) {
+                engine_.notifications().deliverDue();
                 continue;
+            }
             flushMoves();
             step();
             draw();

@@ -18,8 +18,10 @@ public:
     bool openURL(const std::string& url) override;
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
     void vibrate() override { ++vibrations; }
+    void showNotification(const std::string& text) override { shownNotifications.push_back(text); }
 
     std::vector<std::string> openedURLs;
+    std::vector<std::string> shownNotifications;
     bool canOpenURLs = true;
     bool idleTimer = true;
     int vibrations = 0;

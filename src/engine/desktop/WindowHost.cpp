@@ -34,8 +34,8 @@ bool hasScheme(const std::string& url) {
 } // namespace
 
 WindowHost::WindowHost(const std::string& title, PixelSize pixels, bool exact)
-    : window_(video_, title, exact ? pixels : fittedToDisplay(pixels),
-              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+    : title_(title), window_(video_, title, exact ? pixels : fittedToDisplay(pixels),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       devicePixels_(pixels) {
     SDL_GL_SetSwapInterval(1);
     SDL_EnableScreenSaver();
@@ -92,6 +92,12 @@ Bitmap WindowHost::rasterize(const Batch& batch, PixelSize size) {
 
 bool WindowHost::openURL(const std::string& url) {
     return hasScheme(url) && process::start({"xdg-open", url});
+}
+
+void WindowHost::showNotification(const std::string& text) {
+    // A desktop without a notification service gets the window's own call for attention.
+    if (!process::start({"notify-send", "--app-name", title_, "--", title_, text}))
+        SDL_FlashWindow(window_.handle(), SDL_FLASH_UNTIL_FOCUSED);
 }
 
 void WindowHost::setIdleTimer(bool enabled) {

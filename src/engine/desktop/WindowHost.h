@@ -32,11 +32,13 @@ public:
     void setIdleTimer(bool enabled) override;
     /// A desktop has nothing to shake.
     void vibrate() override {}
+    void showNotification(const std::string& text) override;
 
 private:
     [[nodiscard]] PixelSize drawableSize() const;
     [[nodiscard]] Renderer::Area pictureArea() const;
 
+    std::string title_;
     VideoSystem video_;
     GlWindow window_;
     PixelSize devicePixels_;

@@ -21,6 +21,8 @@ public:
     /// While the idle timer is off the screen stays awake.
     virtual void setIdleTimer(bool enabled) = 0;
     virtual void vibrate() = 0;
+    /// Tells the player something while the game is out of sight.
+    virtual void showNotification(const std::string& text) = 0;
 };
 
 } // namespace mw

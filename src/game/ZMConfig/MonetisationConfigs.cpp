@@ -6,11 +6,11 @@
 namespace mw::game {
 namespace {
 
-zm::CreditAmount amount(std::string_view credit, double quantity) {
+zm::CreditAmount amount(std::string_view credit, int quantity) {
     return {std::string(credit), quantity};
 }
 
-zm::Product energyPack(double energy) {
+zm::Product energyPack(int energy) {
     return {.purchaseCredits = {amount(kCreditEnergy, energy)}, .consumable = true};
 }
 
@@ -39,8 +39,9 @@ zm::ZMProductsConfig productsConfig(const zm::ZMBuildSettingsInfo& build) {
     sellInStore(kProductAvatarSetHarry, avatarSet(kCreditAvatarSetHarry));
     sellInStore(kProductAvatarSetStar, avatarSet(kCreditAvatarSetStar));
     sellInStore(kProductAvatarSetWicked, avatarSet(kCreditAvatarSetWicked));
-    catalogue.emplace(kProductVideoOffer,
-                      zm::Product{.chargeCredits = {amount(kCreditVideoOffer, 1)}, .consumable = true});
+    catalogue.emplace(
+        kProductVideoOffer,
+        zm::Product{.chargeCredits = zm::CreditAmounts{amount(kCreditVideoOffer, 1)}, .consumable = true});
     return catalogue;
 }
 

@@ -3,6 +3,7 @@
 
 #include "base/Time.h"
 #include "zmlibrary/core/ZMConfigSelectorByStore.h"
+#include "zmlibrary/services/ZMLocalNotificationsConfig.h"
 
 #include <vector>
 
@@ -25,11 +26,6 @@ struct SiblingGame {
 
 /// By the games' names.
 using ZMInterAppCommunicationConfig = std::map<std::string, SiblingGame, std::less<>>;
-
-struct ZMLocalNotificationsConfig {
-    /// Notifications are off until the player switches them on.
-    bool startsDisabled = false;
-};
 
 struct ZMMoreGamesConfig {
     std::string url{};

@@ -1,0 +1,13 @@
+#include "zmlibrary/monetisation/MonetisationLayer.h"
+
+#include "zmlibrary/monetisation/ads/networks/DummyNetworks.h"
+
+namespace mw::zm {
+
+MonetisationLayer::MonetisationLayer(const AnalyticsServices& below, MonetisationConfig config)
+    : ads_(below, std::move(config.ads)), products_(below, std::move(config.products)),
+      shop_(below, products_), services_{below, ads_, products_, shop_} {
+    provideDummyNetworks(below);
+}
+
+} // namespace mw::zm

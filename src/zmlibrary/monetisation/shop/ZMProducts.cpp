@@ -1,0 +1,109 @@
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
+
+#include "base/Json.h"
+#include "zmlibrary/storage/StorageServices.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace mw::zm {
+namespace {
+
+constexpr std::string_view kPurchaseCount = "purchaseCount";
+constexpr std::string_view kSellingCount = "sellingCount";
+
+} // namespace
+
+ZMProducts::ZMProducts(const StorageServices& services, std::optional<ZMProductsConfig> config)
+    : ProductRules(services.credits), configured_(config.has_value()),
+      books_(services.tableToDisk, services.engine.events(), "ZMProductsFile.json") {
+    if (!config)
+        return;
+    for (auto& [name, product] : *config) {
+        product.name = name;
+        addNewProduct(std::move(product));
+    }
+}
+
+const Product* ZMProducts::getProduct(std::string_view name) const {
+    requireCatalogue("getProduct");
+    const auto found = catalogue_.find(name);
+    return found == catalogue_.end() ? nullptr : found->second;
+}
+
+const Product* ZMProducts::getProductForId(std::string_view productId) const {
+    requireCatalogue("getProductForId");
+    for (const auto& [name, product] : catalogue_)
+        if (product->productId == productId)
+            return product;
+    return nullptr;
+}
+
+std::vector<std::string> ZMProducts::getIAPProductsList() const {
+    requireCatalogue("getIAPProductsList");
+    std::vector<std::string> identifiers;
+    for (const auto& [name, product] : catalogue_)
+        if (product->productId)
+            identifiers.push_back(*product->productId);
+    return identifiers;
+}
+
+bool ZMProducts::hasNonConsumableIAP() const {
+    return std::ranges::any_of(catalogue_, [](const auto& entry) {
+        return entry.second->productIsIAP() && !entry.second->consumable;
+    });
+}
+
+const Product& ZMProducts::addNewProduct(Product product) {
+    const Product& record = records_.emplace_back(std::move(product));
+    catalogue_[record.name] = &record;
+    return record;
+}
+
+int ZMProducts::getPurchaseCount(const Product& product) const {
+    return count(product, kPurchaseCount);
+}
+
+void ZMProducts::resetPurchaseCount(const Product& product) {
+    setCount(product, kPurchaseCount, 0);
+}
+
+void ZMProducts::sellProduct(const Product& product) {
+    undoPurchase(product, {});
+}
+
+void ZMProducts::refundProduct(const Product& product) {
+    undoPurchase(product, product.extraCredits);
+}
+
+void ZMProducts::countPurchase(const Product& product) {
+    setCount(product, kPurchaseCount, count(product, kPurchaseCount) + 1);
+}
+
+void ZMProducts::undoPurchase(const Product& product, const CreditAmounts& alsoTaken) {
+    if (product.chargeCredits)
+        give(*product.chargeCredits);
+    take(product.purchaseCredits);
+    take(alsoTaken);
+    setCount(product, kSellingCount, count(product, kSellingCount) + 1);
+}
+
+int ZMProducts::count(const Product& product, std::string_view field) const {
+    return intAt(member(books_.data(), product.name), field).value_or(0);
+}
+
+void ZMProducts::setCount(const Product& product, std::string_view field, int value) {
+    Json& counts = books_.data()[product.name];
+    if (!counts.is_object())
+        counts = Json::object();
+    counts[std::string(field)] = value;
+    books_.save();
+}
+
+void ZMProducts::requireCatalogue(std::string_view operation) const {
+    if (!configured_)
+        throw Error(fmt::format("ERROR : ZMProduct : {} - ZMProductsConfig not found!", operation));
+}
+
+} // namespace mw::zm

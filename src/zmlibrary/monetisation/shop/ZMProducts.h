@@ -1,0 +1,49 @@
+/// The catalogue of what the app sells, and the books of what was bought.
+#pragma once
+
+#include "zmlibrary/monetisation/shop/ProductRules.h"
+#include "zmlibrary/storage/documents/SavedRecord.h"
+
+#include <list>
+
+namespace mw::zm {
+
+struct StorageServices;
+
+/// A product keeps its address for as long as the catalogue lives, so products are compared as pointers.
+class ZMProducts final : public ProductRules {
+public:
+    /// Without a configuration the look-ups throw.
+    ZMProducts(const StorageServices& services, std::optional<ZMProductsConfig> config);
+
+    /// Null when the catalogue has no such product.
+    [[nodiscard]] const Product* getProduct(std::string_view name) const;
+    [[nodiscard]] const Product* getProductForId(std::string_view productId) const;
+    /// The identifiers of the store products.
+    [[nodiscard]] std::vector<std::string> getIAPProductsList() const;
+    [[nodiscard]] bool hasNonConsumableIAP() const;
+    /// Takes the place of any product of its name for the rest of the run.
+    const Product& addNewProduct(Product product);
+
+    [[nodiscard]] int getPurchaseCount(const Product& product) const override;
+    void resetPurchaseCount(const Product& product);
+
+    /// Gives the price back and takes the purchase credits. Like `buyProduct`, these check nothing.
+    void sellProduct(const Product& product);
+    /// The same, and takes the extra credits too.
+    void refundProduct(const Product& product);
+
+private:
+    void countPurchase(const Product& product) override;
+    void undoPurchase(const Product& product, const CreditAmounts& alsoTaken);
+    [[nodiscard]] int count(const Product& product, std::string_view field) const;
+    void setCount(const Product& product, std::string_view field, int value);
+    void requireCatalogue(std::string_view operation) const;
+
+    bool configured_;
+    std::list<Product> records_;
+    std::map<std::string, const Product*, std::less<>> catalogue_;
+    SavedRecord books_;
+};
+
+} // namespace mw::zm
