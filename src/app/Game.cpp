@@ -26,11 +26,15 @@ struct Step {
 constexpr Step kStartUp[] = {
     {"error log", logErrors},
     {"core", startCore},
+    {"tag manager", provideTagManager, Step::Need::Optional},
     {"storage", startStorage},
     {"stage", startStage},
     {"toolkit", startToolkit},
     {"debug aids", startDebugAids},
+    {"analytics", startAnalytics},
     {"early errors", reportEarlyErrors},
+    {"ads and shop", startMonetisation},
+    {"services", startServices},
     {"minimum version", checkMinimumVersion, Step::Need::Optional},
 
     {"device", prepareDevice},

@@ -1,13 +1,19 @@
 #include "app/LibrarySteps.h"
 
 #include "app/Assembly.h"
+#include "game/ZMConfig/MonetisationConfigs.h"
+#include "game/ZMConfig/ServiceConfigs.h"
 #include "game/ZMConfig/StorageConfigs.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMConfig/ZMConfig.h"
+#include "zmlibrary/analytics/AnalyticsLayer.h"
+#include "zmlibrary/analytics/ZMGTM.h"
 #include "zmlibrary/core/CoreLayer.h"
 #include "zmlibrary/core/debug/ZMDebug.h"
 #include "zmlibrary/core/debug/ZMLogger.h"
+#include "zmlibrary/monetisation/MonetisationLayer.h"
 #include "zmlibrary/services/BlockedVersionConfig.h"
+#include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/StorageLayer.h"
@@ -45,7 +51,7 @@ private:
 } // namespace
 
 const LibraryServices& library(const Assembly& parts) {
-    return parts.get<zm::SkeletonLayer>().services();
+    return parts.get<zm::ServicesLayer>().services();
 }
 
 void logErrors(Assembly& parts) {
@@ -56,6 +62,12 @@ void startCore(Assembly& parts) {
     Engine& engine = parts.engine();
     const auto build = zm::ZMBuildSettingsInfo::read(engine.files(), engine.diagnostics());
     parts.make<zm::CoreLayer>(engine, build, game::configZM(build));
+}
+
+void provideTagManager(Assembly& parts) {
+    const zm::CoreServices& core = parts.get<zm::CoreLayer>().services();
+    zm::ZMGTM::provide(core,
+                       {.containerIds = core.build.suppliedTable("tagManager"), .hasDefaultFiles = true});
 }
 
 void startStorage(Assembly& parts) {
@@ -77,8 +89,25 @@ void startDebugAids(Assembly& parts) {
     parts.make<zm::ZMDebug>(core);
 }
 
+void startAnalytics(Assembly& parts) {
+    const auto& below = parts.get<zm::SkeletonLayer>().services();
+    parts.make<zm::AnalyticsLayer>(below, game::analyticsConfig(below.build));
+}
+
 void reportEarlyErrors(Assembly& parts) {
     parts.get<ErrorLog>().reportEarlyErrors();
+}
+
+void startMonetisation(Assembly& parts) {
+    const auto& below = parts.get<zm::AnalyticsLayer>().services();
+    parts.make<zm::MonetisationLayer>(below,
+                                      zm::MonetisationConfig{.ads = game::adsConfig(below.build),
+                                                             .products = game::productsConfig(below.build)});
+}
+
+void startServices(Assembly& parts) {
+    parts.make<zm::ServicesLayer>(parts.get<zm::MonetisationLayer>().services(),
+                                  zm::ServicesConfig{.localNotifications = game::localNotificationsConfig()});
 }
 
 void checkMinimumVersion(Assembly& parts) {

@@ -2,7 +2,7 @@
 #pragma once
 
 namespace mw::zm {
-struct SkeletonServices;
+struct LibraryServices;
 }
 
 namespace mw::app {
@@ -10,19 +10,24 @@ namespace mw::app {
 class Assembly;
 
 /// The services of the library's topmost layer, which include all the others.
-using LibraryServices = zm::SkeletonServices;
+using zm::LibraryServices;
 [[nodiscard]] const LibraryServices& library(const Assembly& parts);
 
 /// Prints every error report, and holds back a copy of those that come before analytics listens.
 void logErrors(Assembly& parts);
 void startCore(Assembly& parts);
+/// Comes before storage, whose starting credits may be remote constants.
+void provideTagManager(Assembly& parts);
 void startStorage(Assembly& parts);
 void startStage(Assembly& parts);
 void startToolkit(Assembly& parts);
 /// The logger and the overlay, which do nothing unless the build is a debug one.
 void startDebugAids(Assembly& parts);
+void startAnalytics(Assembly& parts);
 /// Follows the start of analytics, and hands it those copies.
 void reportEarlyErrors(Assembly& parts);
+void startMonetisation(Assembly& parts);
+void startServices(Assembly& parts);
 /// A build that is too old still starts, behind a notice on a stack of its own.
 void checkMinimumVersion(Assembly& parts);
 

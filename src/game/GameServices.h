@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zmlibrary/zmskeleton/SkeletonServices.h"
+#include "zmlibrary/services/LibraryServices.h"
 
 namespace mw::zm {
 class ZMContentStack;
@@ -14,7 +14,7 @@ class MainStack;
 class ZMNtvOS;
 
 /// What the game's screens are built with: the whole library, and the game's own long-lived objects.
-struct GameServices : zm::SkeletonServices {
+struct GameServices : zm::LibraryServices {
     GameDB& gameDB;
     ZMNtvOS& tv;
     MainStack& mainStack;
