@@ -52,6 +52,7 @@ struct Engine::Parts {
     Scene scene;
     Input input{scene, events};
     Dialogs dialogs;
+    Notifications notifications;
     DebugDrawing debugDrawing{events};
 
     std::int64_t frame = 0;
