@@ -39,6 +39,7 @@ constexpr Step kStartUp[] = {
 
     {"device", prepareDevice},
     {"story database", openStory},
+    {"wardrobe", openWardrobe},
     {"sounds", loadSounds, Step::Need::Optional},
     {"display layers", buildDisplayLayers},
     {"game services", gatherGameServices},

@@ -5,6 +5,7 @@
 #include "engine/native/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/system/EventBus.h"
+#include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Managers/Reward/EnergyManager.h"
@@ -46,6 +47,10 @@ void openStory(Assembly& parts) {
                              services.platform.tvOS ? Mode::StoryOnly : Mode::WithSave);
 }
 
+void openWardrobe(Assembly& parts) {
+    parts.make<game::Characters>(library(parts));
+}
+
 void loadSounds(Assembly& parts) {
     zm::ZMAudio& audio = library(parts).audio;
     audio.loadSoundGroup(game::kGeneralSoundGroup);
@@ -73,6 +78,7 @@ void gatherGameServices(Assembly& parts) {
     parts.make<game::GameServices>(game::GameServices{
         library(parts),
         parts.get<game::GameDB>(),
+        parts.get<game::Characters>(),
         parts.make<game::ZMNtvOS>(),
         *stacks.main,
         *stacks.banner,

@@ -7,6 +7,7 @@ class Assembly;
 
 void prepareDevice(Assembly& parts);
 void openStory(Assembly& parts);
+void openWardrobe(Assembly& parts);
 void loadSounds(Assembly& parts);
 /// From the bottom up.
 void buildDisplayLayers(Assembly& parts);

@@ -8,6 +8,7 @@ class ZMContentStack;
 
 namespace mw::game {
 
+class Characters;
 class EnergyManager;
 class GameDB;
 class MainStack;
@@ -16,6 +17,7 @@ class ZMNtvOS;
 /// What the game's screens are built with: the whole library, and the game's own long-lived objects.
 struct GameServices : zm::LibraryServices {
     GameDB& gameDB;
+    Characters& characters;
     ZMNtvOS& tv;
     MainStack& mainStack;
     zm::ZMContentStack& bannerStack;
