@@ -17,7 +17,7 @@ void tint(Node& node, const Color& color) {
 
 void tintDescendants(Group& group, const Color& color) {
     for (const auto& child : group.children()) {
-        if (Group* inner = child->asGroup())
+        if (Group* inner = child->asGroup(); inner && !dynamic_cast<TintableGroup*>(inner))
             tintDescendants(*inner, color);
         else
             tint(*child, color);

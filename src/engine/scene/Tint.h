@@ -15,7 +15,7 @@ public:
 /// Sets the fill colour of a painted node or a tintable group; any other node is left as it is.
 void tint(Node& node, const Color& color);
 
-/// Sets the fill colour of every painted node in a group, however deep.
+/// Tints everything in a group, however deep. A tintable group in it decides for itself how.
 void tintDescendants(Group& group, const Color& color);
 
 } // namespace mw

@@ -3,7 +3,7 @@
 #include "base/Text.h"
 #include "engine/scene/Image.h"
 #include "engine/system/EventBus.h"
-#include "zmlibrary/stage/ImageSheets.h"
+#include "zmlibrary/style/ZMStyle.h"
 
 #include <fmt/core.h>
 
@@ -203,12 +203,10 @@ std::shared_ptr<Node> ZMSkeleton::createImage(const Attachment& attachment) {
     if (names->isCustom())
         return custom_.build(*this, *names);
 
-    const Sheet sheet = services_.sheets.newImageSheet(
+    const SheetRef sheet(
         names->imageSheet.value_or(*config_.baseImageSheetFolder + names->sheetName + ".png"),
         names->sheetInfo.value_or(*config_.baseSheetInfoPath + names->sheetName));
-    if (auto image = services_.sheets.imageFromImageSheet(sheet, names->imageName))
-        return image;
-    throw Error("ERROR : ZMStyle : newImage - cant find image " + names->imageName);
+    return services_.style.newImage({names->imageName, sheet});
 }
 
 void ZMSkeleton::destroyImage(Node& node) {

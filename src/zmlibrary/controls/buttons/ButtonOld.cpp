@@ -2,7 +2,7 @@
 
 #include "engine/render/Textures.h"
 #include "zmlibrary/controls/buttons/ButtonLabel.h"
-#include "zmlibrary/stage/ImageSheets.h"
+#include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::zm {
 namespace {
@@ -11,11 +11,7 @@ std::shared_ptr<Image> newImage(const StyleServices& services, const ButtonBaseO
                                 const std::string& name) {
     if (style.imageSheet.empty())
         return std::make_shared<Image>(*services.engine.textures().load(name), style.size);
-    auto image = services.sheets.imageFromImageSheet(
-        services.sheets.newImageSheet(style.imageSheet, style.sheetInfo), name);
-    if (!image)
-        throw Error("ERROR : ZMStyle : newImage - cant find image " + name);
-    return image;
+    return services.style.newImage({name, {style.imageSheet, style.sheetInfo}});
 }
 
 } // namespace

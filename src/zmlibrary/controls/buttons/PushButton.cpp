@@ -60,6 +60,11 @@ void PushButton::setStrokeColor(const Color& color) {
         face_->setStrokeColor(color);
 }
 
+void PushButton::removeTouchListeners() {
+    options_.onPress = options_.onRelease = {};
+    options_.onDrag = nullptr;
+}
+
 void PushButton::loseFocus() {
     show(false);
     touchId_.reset();
@@ -76,7 +81,7 @@ void PushButton::addLabel(const StyleServices& services, const PushButtonTheme& 
         .fontSize = options_.fontSize.value_or(theme.fontSize.value_or(later ? kLaterFontSize : kFontSize)),
         .width = options_.labelWidth,
         .height = options_.labelHeight,
-        .align = options_.labelAlign};
+        .align = options_.labelAlign.value_or(Align::Center)};
 
     label_ = add<ButtonLabel>(services, options_.label, style, options_.emboss);
     label_->setFillColor(options_.labelColor->released);
@@ -86,8 +91,10 @@ void PushButton::addLabel(const StyleServices& services, const PushButtonTheme& 
 
 void PushButton::alignLabel() {
     const Size size = label_->boundsInParent().size();
-    label_->setPosition(face_ ? face_->labelPosition(options_.labelAlign, size.width) + options_.labelOffset
-                              : Bounds::at({}, size).center());
+    label_->setPosition(face_
+                            ? face_->labelPosition(options_.labelAlign.value_or(Align::Center), size.width) +
+                                  options_.labelOffset
+                            : Bounds::at({}, size).center());
 }
 
 void PushButton::addExtraContent() {
@@ -158,8 +165,8 @@ void PushButton::follow(const TouchEvent& event, bool inside) {
             options_.onRelease(event);
     } else {
         show(inside);
-        if (options_.onDrag && !options_.onEvent)
-            options_.onDrag(event, inside);
+        if (const auto onDrag = options_.onDrag; onDrag && !options_.onEvent)
+            onDrag(event, inside);
     }
 }
 

@@ -45,7 +45,8 @@ public:
         /// Of the label's box; 0 fits the text.
         double labelWidth = 0;
         double labelHeight = 0;
-        Align labelAlign = Align::Center;
+        /// Centred when absent.
+        std::optional<Align> labelAlign;
         Vec2 labelOffset;
         bool emboss = false;
 
@@ -75,6 +76,8 @@ public:
     void setFillColor(const Color& color);
     void setStrokeColor(const Color& color);
 
+    /// Drops `onPress`, `onDrag` and `onRelease`.
+    void removeTouchListeners();
     void loseFocus() override;
 
 private:
