@@ -1,0 +1,95 @@
+#include "game/Managers/Reward/EnergyManager.h"
+
+#include "game/Configs/GameDB.h"
+#include "game/ZMConfig/Products.h"
+#include "support/storage/TestStorage.h"
+
+#include <gtest/gtest.h>
+
+namespace mw::game {
+namespace {
+
+class Energy : public testing::Test {
+protected:
+    Energy() {
+        folders.resources.write("DefaultTagsData/Constants.json", R"({"energyConfig": {
+            "maxPlantRewards": 10, "energyByOptionId": {"11": 3, "12": 0},
+            "finishedEnergyCountsToOfferNotifications": {"1": true, "2": false, "3": true}}})");
+        restart();
+    }
+
+    void restart() {
+        energy.reset();
+        energy.emplace(device.emplace(folders).services());
+    }
+    void set(int amount) { device->services().credits.setCredits(kCreditEnergy, amount); }
+
+    test::TestFolders folders;
+    std::optional<test::TestStorage> device;
+    std::optional<EnergyManager> energy;
+};
+
+TEST_F(Energy, TheCapCutsGrantsButNeverTakesAway) {
+    struct Case {
+        int before, amount;
+        bool overrideMax;
+        int after;
+        bool aboveMax;
+    };
+    for (const Case& grant : {Case{8, 5, false, 10, true},
+                              {8, 2, false, 10, false},
+                              {12, 3, false, 12, true},
+                              {12, -1, false, 11, false},
+                              {10, 1, true, 11, false},
+                              {1, -3, true, -2, false}}) {
+        SCOPED_TRACE(testing::Message() << grant.before << " + " << grant.amount);
+        set(grant.before);
+        energy->resetPendingCredits();
+        EXPECT_EQ(energy->incrementCredits(grant.amount, {.overrideMax = grant.overrideMax, .pending = true}),
+                  grant.aboveMax);
+        EXPECT_EQ(energy->getCurrentCredits(), grant.after);
+        EXPECT_EQ(energy->getCurrentCredits(true), grant.before) << "only what was granted is pending";
+        EXPECT_EQ(energy->isMaxed(), grant.after >= 10);
+    }
+}
+
+TEST_F(Energy, ListenersSeeEveryOperationCompleteAndPendingEnergyOutlastsAKill) {
+    set(5);
+    std::vector<int> collected;
+    Subscription listener = device->services().notifications.registerListener(
+        kCreditChanged, [&] { collected.push_back(energy->getCurrentCredits(true)); });
+    energy->incrementCredits(2, {.pending = true});
+    energy->resetPendingCredits();
+    energy->resetPendingCredits();
+    energy->incrementCredits(1, {.pending = true});
+    EXPECT_EQ(collected, (std::vector{5, 7, 7, 7}));
+
+    listener.reset();
+    restart();
+    EXPECT_EQ(energy->getCurrentCredits(true), 8);
+}
+
+TEST_F(Energy, NotificationsAreOfferedOnceForEachListedTimeOfRunningOut) {
+    const auto runOut = [&] {
+        set(3);
+        EXPECT_FALSE(energy->shouldOfferLocalNotifications());
+        energy->purse().incrementCredits(-3);
+        restart();
+        return energy->shouldOfferLocalNotifications();
+    };
+    EXPECT_TRUE(runOut());
+    energy->markLocalNotificationsOffered();
+    EXPECT_FALSE(energy->shouldOfferLocalNotifications());
+    EXPECT_FALSE(runOut());
+    EXPECT_TRUE(runOut());
+    EXPECT_FALSE(runOut()) << "an offer that was never shown lapses";
+}
+
+TEST_F(Energy, AnOptionWithoutAPriceCostsOne) {
+    EXPECT_EQ(energy->costOfOption(11), 3);
+    EXPECT_EQ(energy->costOfOption(12), 0);
+    EXPECT_EQ(energy->costOfOption(99), 1);
+}
+
+} // namespace
+} // namespace mw::game
