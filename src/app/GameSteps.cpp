@@ -8,6 +8,7 @@
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
@@ -49,6 +50,7 @@ void openStory(Assembly& parts) {
 
 void openWardrobe(Assembly& parts) {
     parts.make<game::Characters>(library(parts));
+    parts.make<game::EquipmentShopManager>(library(parts));
 }
 
 void loadSounds(Assembly& parts) {
@@ -79,6 +81,7 @@ void gatherGameServices(Assembly& parts) {
         library(parts),
         parts.get<game::GameDB>(),
         parts.get<game::Characters>(),
+        parts.get<game::EquipmentShopManager>(),
         parts.make<game::ZMNtvOS>(),
         *stacks.main,
         *stacks.banner,

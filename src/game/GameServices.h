@@ -10,6 +10,7 @@ namespace mw::game {
 
 class Characters;
 class EnergyManager;
+class EquipmentShopManager;
 class GameDB;
 class MainStack;
 class ZMNtvOS;
@@ -18,6 +19,7 @@ class ZMNtvOS;
 struct GameServices : zm::LibraryServices {
     GameDB& gameDB;
     Characters& characters;
+    EquipmentShopManager& equipmentShop;
     ZMNtvOS& tv;
     MainStack& mainStack;
     zm::ZMContentStack& bannerStack;

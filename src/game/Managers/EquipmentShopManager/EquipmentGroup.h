@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Signal.h"
+#include "game/Models/Wardrobe/ShopRecords.h"
+
+namespace mw::zm {
+struct MonetisationServices;
+struct Product;
+} // namespace mw::zm
+
+namespace mw::game {
+
+class Character;
+
+/// After every unlock, with the group as `EquipmentGroup*`.
+inline constexpr std::string_view kEquipmentGroupUnlocked = "kEquipmentGroupUnlocked";
+/// After a new mark has been cleared.
+inline constexpr std::string_view kEquipmentMarkedNew = "kEquipmentMarkedNew";
+
+/// One cell of the wardrobe: the variants of one piece, of which one is worn at a time, or a set of pieces
+/// that are worn together. The story or a purchase unlocks it, and nothing locks it again.
+///
+/// A change that can't be saved holds until the game closes. That loses nothing: a purchase is found again
+/// among the credits, and the story's trigger acts again on a group that is locked.
+class EquipmentGroup {
+public:
+    struct Tables {
+        zm::Table<ShopEquipment> equipments;
+        zm::Table<ShopEquipmentGroupSave> saves;
+    };
+
+    /// Unlocks itself if its product has been bought already.
+    EquipmentGroup(const zm::MonetisationServices& services, Tables tables, ShopEquipmentGroup data,
+                   ShopEquipmentGroupSave save);
+    EquipmentGroup(const EquipmentGroup&) = delete;
+    EquipmentGroup& operator=(const EquipmentGroup&) = delete;
+
+    [[nodiscard]] const std::string& getName() const { return data_.name; }
+    [[nodiscard]] const std::string& getCategory() const { return data_.category; }
+    /// A frame of the item-icon sheet; none for the choice of wearing nothing.
+    [[nodiscard]] const std::optional<std::string>& getIcon() const { return data_.icon; }
+    [[nodiscard]] bool isSet() const { return data_.set; }
+    [[nodiscard]] std::vector<ShopEquipment> getEquipments() const;
+    /// Null when it has none, or the catalogue does not know it.
+    [[nodiscard]] const zm::Product* product() const { return product_; }
+
+    [[nodiscard]] bool isLocked() const { return !save_.unlocked; }
+    [[nodiscard]] bool isNew() const { return save_.isNew; }
+    /// Whether the character has saved every piece of a set, or any variant of another group.
+    [[nodiscard]] bool isEquipped(const Character& character) const;
+    /// The first of the group's equipment that the character has saved.
+    [[nodiscard]] std::optional<int> equippedVariant(const Character& character) const;
+
+    void unlock();
+    /// Clears the new mark.
+    void markNew();
+
+    /// None unless the store sells the group's product; a word for "buy" while its price is unknown.
+    [[nodiscard]] std::optional<std::string> getUnlockPrice() const;
+    /// Every group of the same product unlocks with it.
+    void buyUnlock();
+
+private:
+    const zm::MonetisationServices& services_;
+    Tables tables_;
+    ShopEquipmentGroup data_;
+    ShopEquipmentGroupSave save_;
+    const zm::Product* product_;
+    Subscription didBuy_;
+};
+
+} // namespace mw::game
