@@ -42,6 +42,7 @@ constexpr Step kStartUp[] = {
     {"wardrobe", openWardrobe},
     {"sounds", loadSounds, Step::Need::Optional},
     {"display layers", buildDisplayLayers},
+    {"magic book", openMagicBook},
     {"game services", gatherGameServices},
     {"screens", provideScreens},
     {"first screen", requestFirstScreen},

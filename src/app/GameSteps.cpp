@@ -9,6 +9,7 @@
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
@@ -75,6 +76,11 @@ void buildDisplayLayers(Assembly& parts) {
     stage.insert(stacks.popup)->gameObject_start();
 }
 
+void openMagicBook(Assembly& parts) {
+    parts.make<game::MagicBookManager>(library(parts),
+                                       game::ContentMagicBookData::load(parts.engine().files()));
+}
+
 void gatherGameServices(Assembly& parts) {
     const auto& stacks = parts.get<Stacks>();
     parts.make<game::GameServices>(game::GameServices{
@@ -87,6 +93,7 @@ void gatherGameServices(Assembly& parts) {
         *stacks.banner,
         *stacks.popup,
         parts.make<game::EnergyManager>(library(parts)),
+        parts.get<game::MagicBookManager>(),
     });
 }
 

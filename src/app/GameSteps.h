@@ -11,6 +11,7 @@ void openWardrobe(Assembly& parts);
 void loadSounds(Assembly& parts);
 /// From the bottom up.
 void buildDisplayLayers(Assembly& parts);
+void openMagicBook(Assembly& parts);
 void gatherGameServices(Assembly& parts);
 /// Makes every screen, popup and banner known under its module path.
 void provideScreens(Assembly& parts);

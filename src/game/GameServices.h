@@ -12,6 +12,7 @@ class Characters;
 class EnergyManager;
 class EquipmentShopManager;
 class GameDB;
+class MagicBookManager;
 class MainStack;
 class ZMNtvOS;
 
@@ -25,6 +26,7 @@ struct GameServices : zm::LibraryServices {
     zm::ZMContentStack& bannerStack;
     zm::ZMContentStack& popupStack;
     EnergyManager& energy;
+    MagicBookManager& magicBook;
 };
 
 } // namespace mw::game

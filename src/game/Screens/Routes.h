@@ -58,7 +58,7 @@ struct ReturnConfig {
 struct MagicBookConfig {
     /// The home screen when absent.
     std::optional<zm::Route> returnRoute;
-    /// Where the book opens. It writes the shown page back into these two.
+    /// Where the book opens; pages count from 1. It writes the shown page back into these two.
     std::optional<std::string> chapterKey;
     std::optional<int> pageIndex;
 };
