@@ -15,6 +15,7 @@
 #include "game/Screens/ContentLoading/ContentLoading.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
+#include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/ContentModules.h"
@@ -100,6 +101,7 @@ void gatherGameServices(Assembly& parts) {
 void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
     provide<game::ContentLoading, game::ContentNotificationBanner>(services);
+    provide<game::ContentSpell>(services);
 }
 
 void hookSuspension(Assembly& parts) {
