@@ -4,6 +4,13 @@
 
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks in its globals. Were it unloaded, they would be reported as leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace mw {
 namespace {
 
