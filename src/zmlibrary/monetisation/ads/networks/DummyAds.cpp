@@ -3,6 +3,7 @@
 #include "engine/native/Host.h"
 #include "engine/scene/Shapes.h"
 #include "engine/scene/SystemText.h"
+#include "engine/time/Timers.h"
 #include "zmlibrary/analytics/AnalyticsServices.h"
 #include "zmlibrary/controls/buttons/PushButton.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
@@ -28,11 +29,10 @@ constexpr double kSideMargin = 10;
 constexpr int kVideoSeconds = 5;
 constexpr Milliseconds kSlideTime = 250ms;
 
-std::shared_ptr<Rect> addBackground(Group& group, const Bounds& area) {
-    auto background = group.add<Rect>(area.size());
+void addBackground(Group& group, const Bounds& area) {
+    const auto background = group.add<Rect>(area.size());
     background->setPosition(area.center());
     background->setFillColor(kGrey);
-    return background;
 }
 
 std::shared_ptr<SystemText> addText(Group& group, Engine& engine, std::string words, Vec2 center,
@@ -70,8 +70,8 @@ DummyBanner::DummyBanner(const AnalyticsServices& services) {
 }
 
 DummyFullScreenAd::DummyFullScreenAd(const AnalyticsServices& services)
-    : ZMGameObject(services), services_(services),
-      background_(addBackground(*this, services.screen.bounds())) {
+    : ZMGameObject(services), services_(services) {
+    addBackground(*this, services.screen.bounds());
     swallowInput();
 
     const std::string picture = std::string(ZMConfig::libAssetsFolder) + "ZMClose_button.png";
@@ -83,7 +83,18 @@ DummyFullScreenAd::DummyFullScreenAd(const AnalyticsServices& services)
 }
 
 void DummyFullScreenAd::onStart() {
+    guard_ = parent()->insert(services_.touchLocker.newGlobalLocker());
+    toFront();
     whileAlive(services_.backKey.insertBackKeyListener([this] { gameObject_stop(); }));
+}
+
+void DummyFullScreenAd::onStop() {
+    removeSelf();
+    const auto liftGuard = [guard = guard_] {
+        if (const auto node = guard.lock())
+            node->removeSelf();
+    };
+    services_.engine.timers().nextTick(liftGuard).detach();
 }
 
 DummyInterstitial::DummyInterstitial(const AnalyticsServices& services, const std::string& placement,
@@ -94,7 +105,7 @@ DummyInterstitial::DummyInterstitial(const AnalyticsServices& services, const st
             kInterstitialFontSize, kShareOfDiagonal * std::hypot(width, height))
         ->setRotation(-toDegrees(std::atan2(height, width)));
     if (!services.platform.simulator)
-        onRelease(*background_, [this] {
+        onRelease(*this, [this] {
             openMakersSite(services_);
             gameObject_stop();
         });
@@ -119,12 +130,8 @@ void DummyVideo::onStart() {
     DummyFullScreenAd::onStart();
     services_.notifications.notify(kZMWillBlockUI);
 
-    // The game is out of reach from the first moment, while the ad is still sliding in.
-    const auto guard = parent()->insert(services_.touchLocker.newGlobalLocker());
-    toFront();
     setX(services_.screen.screenWidth);
     transitionTo(*this, {.time = kSlideTime, .x = 0});
-    onFinalize([guard] { guard->removeSelf(); }).detach();
 
     setTimeLeft(kVideoSeconds);
     startTimer(

@@ -27,10 +27,13 @@ protected:
     explicit DummyFullScreenAd(const AnalyticsServices& services);
 
     void onStart() override;
-    void onStop() override { removeSelf(); }
+    void onStop() override;
 
     const AnalyticsServices& services_;
-    std::shared_ptr<Node> background_;
+
+private:
+    /// Lies under the ad: it covers the game while the ad slides in, and takes the tap that closes the ad.
+    std::weak_ptr<Node> guard_;
 };
 
 class DummyInterstitial final : public DummyFullScreenAd {

@@ -1,0 +1,85 @@
+#include "support/monetisation/TestAds.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::zm {
+namespace {
+
+using namespace mw::test;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class BannerTest : public testing::Test {
+protected:
+    BannerTest() {
+        game.start();
+        game.ads().showBanner();
+    }
+
+    void fail(ScriptedNetwork& network) {
+        network.answerBanner(false);
+        game.frames();
+    }
+
+    TestFolders folders;
+    TestAds game{folders, R"({"configs": {"banner": {"cyclingPeriod": 20}}, "networks": [
+        {"name": "amazon", "enabled": true, "type": ["banner"], "bannerBackfillPriority": 0},
+        {"name": "smaato", "enabled": true, "type": ["banner"]},
+        {"name": "inmobi", "enabled": true, "type": ["banner"], "bannerBackfillPriority": 2},
+        {"name": "mopub-1", "enabled": true, "type": ["banner"], "bannerWeight": 1, "bannerBackfillPriority": 3}]})"};
+    ScriptedNetwork& drawn = game.script("mopub");
+    ScriptedNetwork& backfill = game.script("inmobi");
+    ScriptedNetwork& last = game.script("smaato");
+    ScriptedNetwork& never = game.script("amazon");
+};
+
+TEST_F(BannerTest, ChangesEveryPeriodUntilThePlayerOpensIt) {
+    drawn.answerBanner(true);
+    game.wait(19s);
+    EXPECT_THAT(drawn.asked, SizeIs(1));
+    game.wait(2s);
+    ASSERT_THAT(drawn.asked, SizeIs(2));
+    drawn.answerBanner(true);
+    drawn.callbacks.banner->blockUI();
+    game.wait(60s);
+    EXPECT_THAT(drawn.asked, SizeIs(2));
+}
+
+TEST_F(BannerTest, BackfillsByPriorityUntilNoNetworkIsLeft) {
+    for (ScriptedNetwork* network : {&drawn, &backfill, &drawn, &last}) {
+        ASSERT_TRUE(network->bannerWanted);
+        fail(*network);
+        EXPECT_FALSE(network->bannerWanted);
+    }
+    game.wait(60s);
+    EXPECT_THAT(never.asked, IsEmpty());
+    EXPECT_EQ(drawn.asked.size() + backfill.asked.size() + last.asked.size(), 4U);
+}
+
+TEST_F(BannerTest, TheLateFailureOfANetworkThatTimedOutDisturbsNobody) {
+    game.wait(15100ms);
+    ASSERT_TRUE(backfill.bannerWanted);
+    backfill.answerBanner(true);
+    fail(drawn);
+    EXPECT_TRUE(backfill.bannerWanted);
+    game.wait(21s);
+    EXPECT_THAT(drawn.asked, SizeIs(2)) << "the rotation goes on";
+}
+
+TEST_F(BannerTest, AShowWaitsForTheRequestThatWasHidden) {
+    game.ads().hideBanner();
+    game.ads().showBanner();
+    EXPECT_THAT(drawn.asked, SizeIs(1));
+    drawn.answerBanner(true);
+    EXPECT_THAT(drawn.asked, SizeIs(2));
+}
+
+TEST_F(BannerTest, NothingIsBackfilledOnceTheBannerIsHidden) {
+    drawn.answerBanner(false);
+    game.ads().hideBanner();
+    game.wait(1s);
+    EXPECT_THAT(backfill.asked, IsEmpty());
+}
+
+} // namespace
+} // namespace mw::zm
