@@ -12,6 +12,8 @@ class ZMAdsMoreGames {
 public:
     ZMAdsMoreGames(const StorageServices& services, NetworkLoader& loader);
 
+    [[nodiscard]] static std::vector<std::string> getAvailableNetworks() { return {"chartboost"}; }
+
     /// Any preloading waits at least a tick, so it reaches the networks that are added after this.
     void setConfiguration(const MoreGamesConfig& config);
     void addNetwork(const NetworkEntry& entry) { roster_.addNetwork(entry); }

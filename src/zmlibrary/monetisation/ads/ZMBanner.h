@@ -13,6 +13,11 @@ class ZMBanner {
 public:
     ZMBanner(const CoreServices& services, NetworkLoader& loader);
 
+    [[nodiscard]] static std::vector<std::string> getAvailableNetworks() {
+        return {"mopub", "mmedia", "smaato",   "amazon",      "inmobi",
+                "adx-1", "adx-2",  "startapp", "dummyBanner", "vmax"};
+    }
+
     void enableDebugMode() { roster_.restrictToDummy("dummyBanner"); }
     void setConfiguration(const BannerConfig& config) { config_ = config; }
     void addNetwork(const NetworkEntry& entry) { roster_.addNetwork(entry); }

@@ -16,6 +16,11 @@ public:
     ZMIncentivizedInterstitial(const CoreServices& services, NetworkLoader& loader,
                                ZMInterstitial& interstitials);
 
+    [[nodiscard]] static std::vector<std::string> getAvailableNetworks() {
+        return {
+            "dummyIncentivizedInterstitial", "vungle", "applovin", "chartboost", "adcolony", "supersonic"};
+    }
+
     /// Configuration, in this order; `setup` starts fetching the first video.
     void enableDebugMode() { roster_.restrictToDummy("dummyIncentivizedInterstitial"); }
     void addNetwork(const NetworkEntry& entry) { roster_.addNetwork(entry); }

@@ -11,6 +11,8 @@ class ZMNativeAd {
 public:
     ZMNativeAd(const CoreServices& services, NetworkLoader& loader);
 
+    [[nodiscard]] static std::vector<std::string> getAvailableNetworks() { return {"pubnative"}; }
+
     void addNetwork(const NetworkEntry& entry) { roster_.addNetwork(entry); }
     /// Starts fetching an ad for each placement.
     void addScreensInfo(const PlacementInfos& infos);
