@@ -95,7 +95,7 @@ private:
             .interpolateFlags = [](std::string_view run) { return worded(run, Wording::Shortest); },
             .paragraphHeight =
                 [this, screen](const std::string& paragraph) {
-                    return measure({.font = std::string(entry::kTextFont), .size = kSmallestText}, paragraph,
+                    return measure({.font = game::fonts::kLight, .size = kSmallestText}, paragraph,
                                    screen.width - 2 * entry::kSideMargin)
                         .height;
                 },

@@ -1,7 +1,6 @@
 #include "game/Screens/ContentEntry/ContentEntryStylesheet.h"
 
 #include "game/Models/Story/Directions.h"
-#include "zmlibrary/storage/ZMSettingsFile.h"
 
 #include <algorithm>
 
@@ -17,10 +16,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSpellIco
 }};
 
 } // namespace
-
-zm::TextStyle text(const zm::ZMSettingsFile& settings) {
-    return {.font = std::string(kTextFont), .size = settings.read<double>("EntryTextSize")};
-}
 
 zm::ImageParams frame(std::string_view name) {
     return {std::string(name), kSheet};

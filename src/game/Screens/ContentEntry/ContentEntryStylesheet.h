@@ -2,12 +2,7 @@
 #pragma once
 
 #include "base/Time.h"
-#include "zmlibrary/style/ImageStyles.h"
-#include "zmlibrary/style/TextStyles.h"
-
-namespace mw::zm {
-class ZMSettingsFile;
-}
+#include "game/Screens/Common/SharedStyles.h"
 
 namespace mw::game::ContentEntryStylesheet {
 
@@ -15,15 +10,11 @@ inline constexpr std::string_view kFolder = "assets/ContentEntry/";
 inline constexpr std::string_view kSheet = "assets/ContentEntry/ContentEntry-sheet.png";
 
 inline const zm::TextStyle kTitle{.font = "Neuton-Italic", .size = 20};
-inline const zm::TextStyle kDay{.font = "Neuton-Extrabold-shadow", .size = 22};
-inline const zm::TextStyle kCheckbox{.font = "Neuton-Extrabold", .size = 14};
-inline const zm::TextStyle kHolderEnergyCost{.font = "Neuton-Extrabold", .size = 20};
-inline const zm::TextStyle kButtonPost{.font = "Neuton-Extrabold-shadow", .size = 17};
-inline const zm::TextStyle kButtonNext{.font = "Neuton-Extrabold", .size = 19};
-
-inline constexpr std::string_view kTextFont = "Neuton-Light";
-/// The story's text, at the size that the player has set.
-[[nodiscard]] zm::TextStyle text(const zm::ZMSettingsFile& settings);
+inline const zm::TextStyle kDay{.font = fonts::kBoldShadow, .size = 22};
+inline const zm::TextStyle kCheckbox{.font = fonts::kBold, .size = 14};
+inline const zm::TextStyle kHolderEnergyCost{.font = fonts::kBold, .size = 20};
+inline const zm::TextStyle kButtonPost{.font = fonts::kBoldShadow, .size = 17};
+inline const zm::TextStyle kButtonNext{.font = fonts::kBold, .size = 19};
 
 [[nodiscard]] zm::ImageParams frame(std::string_view name);
 /// The scene of that name.
@@ -65,12 +56,16 @@ inline constexpr double kSideMargin = 15;
 inline constexpr double kEntryMarginTop = 20;
 inline constexpr double kMarginTop = 15;
 inline constexpr double kParagraphGap = 14;
+/// A finger that strays further up or down from where it pressed a button scrolls the column.
+inline constexpr double kTouchSlack = 10;
 
 // Options.
 inline constexpr Size kOptionSize{302, 36};
 inline constexpr double kOptionRow = 48;
 inline constexpr double kOptionTitleX = 41 - kOptionSize.width / 2;
+inline constexpr double kOptionTitleRise = 1;
 inline constexpr double kCostX = 135;
+inline constexpr double kCostRoom = 16;
 /// From the title's left edge to the wing of the cost's butterfly.
 inline constexpr double kOptionTitleRoom = kCostX - 24 - kOptionTitleX;
 inline constexpr double kDisabledAlpha = 0.5;
@@ -82,7 +77,6 @@ inline constexpr double kConfirmDrop = 10;
 inline constexpr Size kNextSize{174, 41};
 inline constexpr double kNextMarginTop = 24;
 inline constexpr double kLabelPadding = 15;
-inline constexpr double kLabelRise = 3;
 
 /// The centre of the first option, below a text of this height.
 [[nodiscard]] constexpr double firstOptionY(double textHeight) {
@@ -93,6 +87,10 @@ inline constexpr double kLabelRise = 3;
 }
 [[nodiscard]] constexpr double nextY(double textHeight) {
     return textHeight + kNextMarginTop + kNextSize.height / 2;
+}
+/// Of a block that ends with its options.
+[[nodiscard]] constexpr double decidedHeight(double textHeight, std::size_t options) {
+    return textHeight + kMarginTop + static_cast<double>(options) * kOptionRow;
 }
 /// Of a block that ends in its confirm button or, without options, in the button that leads on.
 [[nodiscard]] constexpr double blockHeight(double textHeight, std::size_t options) {

@@ -1,16 +1,16 @@
 /// The styles and measures of the list of entries.
 #pragma once
 
-#include "zmlibrary/style/TextStyles.h"
+#include "game/Screens/Common/SharedStyles.h"
 
 namespace mw::game::ContentEntrySelectionStylesheet {
 
 inline constexpr std::string_view kSheet = "assets/ContentEntrySelection/ContentEntrySelection-sheet.png";
 
-inline const zm::TextStyle kRemoveAds{.font = "Neuton-Extrabold", .size = 14};
-inline const zm::TextStyle kButtonRemoveAds{.font = "Neuton-Extrabold-shadow", .size = 19};
-inline const zm::TextStyle kCellTitle{.font = "Neuton-Extrabold", .size = 13, .color = {1, 0.9, 0.62}};
-inline const zm::TextStyle kCellText{.font = "Neuton-Light", .size = 12};
+inline const zm::TextStyle kRemoveAds{.font = fonts::kBold, .size = 14};
+inline const zm::TextStyle kButtonRemoveAds{.font = fonts::kBoldShadow, .size = 19};
+inline const zm::TextStyle kCellTitle{.font = fonts::kBold, .size = 13, .color = {1, 0.9, 0.62}};
+inline const zm::TextStyle kCellText{.font = fonts::kLight, .size = 12};
 
 // The list.
 inline constexpr double kRowHeight = 89;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "game/Screens/ContentEntry/BlockLayout.h"
+#include "game/Screens/ContentEntry/OptionList.h"
+
+namespace mw::zm {
+struct TextStyle;
+}
+
+namespace mw::game {
+
+/// One block of the column: its text and drawings, and below them either a decision or the way on.
+/// Its origin is the middle of its top edge.
+class EntryBlock final : public Group, public zm::ZMGameObject {
+public:
+    struct Config {
+        Block block;
+        /// With its markup. What is malformed in it is reported and left out.
+        std::string label;
+        double marginTop = 0;
+    };
+
+    /// What the button under the options does at present.
+    enum class Offer { Confirm, ChangeDestiny };
+
+    struct Actions {
+        std::function<void()> onSelect;
+        std::function<void()> onConfirm;
+        std::function<void()> onChangeDestiny;
+    };
+
+    EntryBlock(const GameServices& game, ScrollView& scrollView, const Config& config);
+
+    [[nodiscard]] Block block() const { return block_; }
+    [[nodiscard]] const std::vector<BlockLayout::Trigger>& triggers() const { return layout_.triggers; }
+    /// A confirm button that has yet to appear has its room already.
+    [[nodiscard]] double blockHeight() const;
+
+    /// Takes the place of any options that it had. The confirm button appears with the first selection.
+    void setOptions(std::vector<OptionList::Row> rows, Actions actions);
+    /// Only after `setOptions`, as are the next three.
+    [[nodiscard]] OptionList& options() const { return *options_; }
+    void showConfirmButton(Offer offer);
+    void removeConfirmButton();
+    void shrinkConfirmButton(std::function<void()> whenGone);
+
+    /// The button to the next entry, or to the season's end.
+    void addNextButton(std::string_view frame, std::string_view labelKey, std::function<void()> action);
+
+private:
+    using ConfirmButton = zm::ButtonMultiState<Offer>;
+
+    void addText(const Config& config);
+    [[nodiscard]] std::shared_ptr<Node> newParagraph(const std::string& words) const;
+    [[nodiscard]] Result<double> drawingHeight(const markup::Drawing& drawing) const;
+    [[nodiscard]] std::shared_ptr<Node> newDrawing(const markup::Drawing& drawing) const;
+    void addConfirmButton(const Actions& actions);
+    void growConfirmButton();
+    [[nodiscard]] zm::ButtonBaseSkeleton::Config labelled(std::string_view frame, const zm::TextStyle& style,
+                                                          std::string_view labelKey, Size size,
+                                                          std::function<void()> action) const;
+
+    const GameServices& game_;
+    ScrollView& scrollView_;
+    Block block_;
+    BlockLayout layout_;
+    std::shared_ptr<OptionList> options_;
+    std::shared_ptr<ConfirmButton> confirmButton_;
+};
+
+} // namespace mw::game
