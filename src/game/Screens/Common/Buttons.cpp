@@ -21,10 +21,8 @@ std::shared_ptr<zm::ButtonSkeleton> newImageButton(const zm::SkeletonServices& s
     return newButton(services, face, std::move(action), size);
 }
 
-std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
-                                                   LabelButtonParams params) {
-    zm::ButtonAction action = std::exchange(params.action, {});
-    const auto face = [&style = services.style, params] {
+zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services, LabelButtonParams params) {
+    return [&style = services.style, params = std::move(params)] {
         auto group = Util::newTintableGroup();
         group->insert(style.newImage(params.image));
         const auto label = group->insert(style.newText({.style = params.textStyle, .label = params.label}));
@@ -32,7 +30,12 @@ std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& s
         Util::shrinkToWidth(*label, params.maxLabelWidth);
         return group;
     };
-    return newButton(services, face, std::move(action), params.size);
+}
+
+std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
+                                                   LabelButtonParams params) {
+    zm::ButtonAction action = std::exchange(params.action, {});
+    return newButton(services, labelledFace(services, params), std::move(action), params.size);
 }
 
 } // namespace mw::game

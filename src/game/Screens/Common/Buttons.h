@@ -34,6 +34,9 @@ struct LabelButtonParams {
     Vec2 labelPosition{0, -3};
 };
 
+/// The image with its label, for a button that is put together otherwise.
+[[nodiscard]] zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services, LabelButtonParams params);
+
 [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
                                                                  LabelButtonParams params);
 

@@ -34,7 +34,8 @@ inline constexpr double kVanished = 0.0001;
 // The header and the title, measured from the top of the screen.
 inline constexpr double kDayHolderY = 21;
 inline constexpr double kNumberRise = 2;
-inline constexpr Size kTitleTile{64, 95};
+inline constexpr double kDayRoom = 26;
+inline const zm::ImageParams kTitleTile{.name = "assets/ContentEntry/title_tile.png", .width = 64, .height = 95};
 inline constexpr double kTitleY = 54;
 inline constexpr double kTitleRiseOnTV = 15;
 
@@ -69,6 +70,11 @@ inline constexpr double kCostRoom = 16;
 /// From the title's left edge to the wing of the cost's butterfly.
 inline constexpr double kOptionTitleRoom = kCostX - 24 - kOptionTitleX;
 inline constexpr double kDisabledAlpha = 0.5;
+
+// The butterfly that pays for a decision starts beside the centre of the energy button.
+inline constexpr Vec2 kButterflyPerch{25, 0};
+inline constexpr double kButterflyAlpha = 0.7;
+inline constexpr double kButterflyScale = 0.8;
 
 // The buttons that close a block.
 inline constexpr Size kConfirmSize{94, 41};

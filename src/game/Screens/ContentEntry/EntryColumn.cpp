@@ -43,7 +43,7 @@ void EntryColumn::fadeTo(double alpha) {
 }
 
 double EntryColumn::columnHeight() const {
-    return blocks_.empty() ? 0 : last().y() + last().blockHeight();
+    return blocks_.empty() ? headroom_ : last().y() + last().blockHeight();
 }
 
 } // namespace mw::game

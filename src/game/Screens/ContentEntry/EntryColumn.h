@@ -17,6 +17,8 @@ public:
     [[nodiscard]] double offset() const { return scrollView_->offset().y; }
     [[nodiscard]] EntryBlock& last() const { return *blocks_.back(); }
 
+    /// Keeps the first block this far below the top.
+    void setHeadroom(double headroom) { headroom_ = headroom; }
     /// The block fades in below the others; `onShowText` runs when it has.
     EntryBlock& addText(const EntryBlock::Config& config, std::function<void()> onShowText = {});
     void removeAfter(const EntryBlock& block);
@@ -32,6 +34,7 @@ private:
 
     const GameServices& game_;
     double overhang_;
+    double headroom_ = 0;
     std::shared_ptr<ScrollView> scrollView_;
     std::vector<std::shared_ptr<EntryBlock>> blocks_;
 };

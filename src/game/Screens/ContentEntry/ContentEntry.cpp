@@ -1,0 +1,376 @@
+#include "game/Screens/ContentEntry/ContentEntry.h"
+
+#include "engine/Engine.h"
+#include "engine/system/EventBus.h"
+#include "game/Character/Character.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/Interstitials.h"
+#include "game/Screens/Common/ScreenHeader.h"
+#include "game/Screens/Common/TutorialEvents.h"
+#include "game/Screens/ContentEntry/ContentEntryStylesheet.h"
+#include "game/Screens/ContentEntry/DecisionReports.h"
+#include "game/Screens/ContentEntry/EnergyButterfly.h"
+#include "game/Screens/ContentEntry/EntryColumn.h"
+#include "game/Screens/ContentEntry/EntryPicture.h"
+#include "game/Screens/ContentPopupCross/ContentPopupCross.h"
+#include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
+#include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
+#include "game/Util.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+#include <algorithm>
+
+namespace mw::game {
+namespace {
+
+namespace styles = ContentEntryStylesheet;
+using Offer = EntryBlock::Offer;
+
+constexpr std::string_view kScreenName = "Entry Screen";
+constexpr const char* kDecisionLock = "confirmOption";
+constexpr Milliseconds kScrollDelay = 200ms;
+constexpr Milliseconds kRestoreTimePerUnit{0.8};
+
+SavedEntry savedEntryOf(const GameDB& story, int savedEntryId) {
+    const std::optional<SavedEntry> saved = story.getSavedEntry(savedEntryId);
+    if (!saved)
+        throw Error("ERROR : ContentEntry : there is no saved entry " + std::to_string(savedEntryId));
+    return *saved;
+}
+
+Entry entryOf(const GameDB& story, int savedEntryId) {
+    const std::optional<Entry> entry = story.getEntry(savedEntryOf(story, savedEntryId).entryId);
+    if (!entry)
+        throw Error("ERROR : ContentEntry : the story lacks saved entry " + std::to_string(savedEntryId));
+    return *entry;
+}
+
+/// A save that fails has been reported to the player by the database.
+template <class Outcome>
+bool succeeded(const GameServices& game, const Outcome& outcome) {
+    if (!outcome)
+        game.engine.diagnostics().reportError(outcome.error());
+    return outcome.ok();
+}
+
+} // namespace
+
+ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+    : Screen(game, stack, route), savedEntryId_(route.config<Config>().savedEntryId),
+      savedSeasonId_(savedEntryOf(game.gameDB, savedEntryId_).savedSeasonId),
+      entry_(entryOf(game.gameDB, savedEntryId_)), texts_(game.databases, game.i18n),
+      isAppleTVConnected_(game.tv.isConnected()),
+      triggers_([this](const markup::TriggerAction& action) { perform(action); }),
+      banners_(game, std::move(route)) {
+    addColumnAndPicture();
+    addTitle();
+    addHeader();
+}
+
+void ContentEntry::addColumnAndPicture() {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    if (isAppleTVConnected_) {
+        column_ = gameObject_insert(add<EntryColumn>(game_, screen.screenTop + styles::kColumnTopOnTV, 0));
+        return;
+    }
+    const double top = screen.screenTop + styles::kPictureTop;
+    const double height = styles::pictureSize(screen.screenWidth).height;
+    column_ = gameObject_insert(add<EntryColumn>(game_, top + height, styles::kParallaxMargin));
+    // The group around it is what the parallax moves.
+    picture_ = gameObject_insert(add<Group>()->add<EntryPicture>(game_, entry_.background));
+    picture_->setPosition(screen.centerX, top + height / 2);
+}
+
+void ContentEntry::addTitle() {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    titleBase_ = (isAppleTVConnected_ ? column_->content() : *this).add<Group>();
+    titleBase_->setPosition(isAppleTVConnected_ ? Vec2{screen.screenWidth / 2, -styles::kTitleRiseOnTV}
+                                                : Vec2{screen.centerX, screen.screenTop});
+    titleBase_
+        ->insert(game_.style.newTiledTexturedImage(
+            {.image = styles::kTitleTile, .width = screen.screenWidth, .height = styles::kTitleTile.height,
+             .tileWidth = styles::kTitleTile.width, .tileHeight = styles::kTitleTile.height,
+             .yTextureWrapMode = Wrap::Clamp}))
+        ->setAnchor(0.5, 0);
+    const auto title = titleBase_->insert(game_.style.newText(
+        {.style = styles::kTitle, .label = storyText(entry_.block(), StoryText::Title), .y = styles::kTitleY}));
+    Util::shrinkToWidth(*title, screen.screenWidth - 2 * styles::kSideMargin);
+    if (isAppleTVConnected_)
+        column_->setHeadroom(styles::kTitleTile.height.value() - styles::kTitleRiseOnTV);
+}
+
+void ContentEntry::addHeader() {
+    const auto onSettings = [this] {
+        route().config<Config>().currentY = column_->offset();
+        openSettings();
+    };
+    header_ = gameObject_insert(add<ScreenHeader>(game_, ScreenHeader::Config{
+                                                             .sheet = styles::kSheet,
+                                                             .onBack = [this] { backButtonEvent(); },
+                                                             .onSettings = onSettings,
+                                                             .handlesBackKey = false,
+                                                         }));
+    header_->insert(game_.style.newImage(styles::frame("holder_chapter")))->setY(styles::kDayHolderY);
+    const auto day = header_->insert(game_.style.newText({.style = styles::kDay,
+                                                          .label = std::to_string(entry_.day),
+                                                          .y = styles::kDayHolderY - styles::kNumberRise}));
+    Util::shrinkToWidth(*day, styles::kDayRoom);
+}
+
+void ContentEntry::onStart() {
+    notifyTutorial();
+    succeeded(game_, game_.gameDB.setSeen(savedEntryId_, true));
+    game_.analytics.setScreenName(kScreenName);
+
+    // Before the slides, whose own handler has to come in front of this one.
+    whileAlive(game_.backKey.insertBackKeyListener([this] { header_->backButtonEvent(); }));
+    whileAlive(game_.engine.events().listen<FrameEvent>([this](const FrameEvent&) { followScroll(); }));
+    whileAlive(game_.notifications.registerListener("AppleTVConnection", [this] {
+        if (game_.tv.isConnected())
+            leaveFor(route());
+    }));
+    game_.audio.playSound(sounds::MenuOpen);
+    startReading();
+
+    showSavedPath();
+    if (const std::optional<double> y = route().config<Config>().currentY)
+        column_->scrollTo({.y = y, .time = kRestoreTimePerUnit * std::abs(*y), .delay = kScrollDelay});
+}
+
+void ContentEntry::onStop() {
+    if (game_.backKey.isLockedBy(kDecisionLock))
+        game_.backKey.unlock(kDecisionLock);
+}
+
+void ContentEntry::onLeave(bool keepSoundAlive) {
+    if (!keepSoundAlive)
+        game_.audio.stopSound(entry_.sound);
+    if (!dontIgnorePendingInterstitial_)
+        game_.ads.ignorePendingInterstitial();
+    game_.tv.sendInformation({.eventType = "sound"});
+}
+
+void ContentEntry::notifyTutorial() const {
+    game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
+    if (game_.tags.getTable("tutorialConfig").number("entriesToStartGardenTutorial") <= savedEntryId_)
+        game_.notifications.notify(tutorialSignal(tutorialEvents::StartGardenTutorial));
+}
+
+bool ContentEntry::isGardenTutorialDue() const {
+    return false;
+}
+
+void ContentEntry::startReading() {
+    const int readCount = game_.settings.read(kReadCount, 0) + 1;
+    game_.settings.write(kReadCount, readCount);
+    const auto playTheme = whileShown([this] { game_.audio.playSound(entry_.sound); });
+    if (readCount == 1)
+        contentStack().pushContentAndStart({paths::kHowToPlay, HowToPlayConfig{.onClose = playTheme}});
+    else
+        playTheme();
+}
+
+void ContentEntry::followScroll() {
+    const double offset = column_->offset();
+    if (picture_) {
+        const double slide = std::clamp(offset / 3, -styles::kParallaxMargin, 0.0);
+        titleBase_->setY(game_.screen.screenTop + slide);
+        picture_->parent()->setY(slide / 2);
+        column_->setY(slide / 2);
+    }
+    // A banner must not appear over the next screen.
+    if (!isLeaving())
+        triggers_.fireReached(offset);
+}
+
+void ContentEntry::perform(const markup::TriggerAction& action) {
+    std::visit(
+        [this](const auto& direction) {
+            if constexpr (requires { banners_.announce(direction); })
+                banners_.announce(direction);
+            else if (picture_)
+                picture_->show(direction);
+        },
+        action);
+}
+
+void ContentEntry::showSavedPath() {
+    game_.touchLocker.lockGlobalTouch(*this);
+    std::function<void()> onShowText = [this] { zm::ZMTouchLocker::unlockTouch(*this); };
+    for (const GameDB::Step& step : game_.gameDB.getSavedPath(savedEntryId_))
+        showStep(step, std::exchange(onShowText, {}));
+}
+
+void ContentEntry::showStep(const GameDB::Step& step, std::function<void()> onShowText) {
+    const double entryMargin = isAppleTVConnected_ ? 0 : styles::kEntryMarginTop;
+    EntryBlock& block =
+        column_->addText({.block = step.block,
+                          .label = storyText(step.block, StoryText::Text),
+                          .marginTop = step.block == entry_.block() ? entryMargin : styles::kMarginTop},
+                         std::move(onShowText));
+    triggers_.add(block.triggers(), block.y());
+
+    if (step.options.empty())
+        addWayOn(block);
+    else
+        offerOptions(block, step.options);
+    if (step.chosen) {
+        block.options().highlight(step.chosen->order);
+        if (game_.gameDB.getSeasonComplete(savedSeasonId_))
+            block.showConfirmButton(Offer::ChangeDestiny);
+        else
+            block.removeConfirmButton();
+    }
+    column_->fitContent();
+}
+
+void ContentEntry::offerOptions(EntryBlock& block, const std::vector<Option>& options) {
+    std::vector<OptionList::Row> rows;
+    for (const Option& option : options)
+        rows.push_back({.option = option,
+                        .title = markup::interpolateFlags(storyText(option.block(), StoryText::Title),
+                                                          game_.gameDB.flags(), game_.engine.diagnostics()),
+                        .cost = game_.energy.costOfOption(option.id)});
+    block.setOptions(std::move(rows), {.onSelect = [this] { column_->scrollToBottom(); },
+                                       .onConfirm = [this, &block] { confirmButtonEvent(block); },
+                                       .onChangeDestiny = [this, &block] { redecideButtonEvent(block); }});
+}
+
+void ContentEntry::addWayOn(EntryBlock& block) {
+    if (block.block() == entry_.block())
+        succeeded(game_, game_.gameDB.setSeasonComplete(savedSeasonId_, game_.energy.purse()));
+    else if (game_.gameDB.getOption(block.block().id).value_or(Option{}).nextEntrygroup)
+        return block.addNextButton(styles::kButtonNextEntryFrame, "EntryNextEntry",
+                                   [this] { nextEntryButtonEvent(); });
+    block.addNextButton(styles::kButtonNextSeasonFrame, "EntryNextSeason", [this] { nextSeasonButtonEvent(); });
+}
+
+void ContentEntry::confirmButtonEvent(EntryBlock& block) {
+    const OptionList::Row& selected = *block.options().selected();
+    game_.audio.playSound(sounds::OptionConfirm);
+    if (game_.energy.getCurrentCredits() < selected.cost)
+        game_.popupStack.pushContentAndStart(paths::kPopupEnergy);
+    else if (selected.option.spell)
+        askForSpell(block, *selected.option.spell);
+    else
+        confirmOption(block);
+}
+
+void ContentEntry::askForSpell(EntryBlock& block, const std::string&) {
+    confirmOption(block);
+}
+
+void ContentEntry::confirmOption(EntryBlock& block) {
+    const OptionList::Row& chosen = *block.options().selected();
+    const bool wasComplete = game_.gameDB.getSeasonComplete(savedSeasonId_);
+    if (!succeeded(game_,
+                   game_.gameDB.decide({savedEntryId_, chosen.option.id, chosen.cost}, game_.energy.purse())))
+        return;
+    block.options().highlight(chosen.option.order);
+    reportDecision(game_, block.block(), chosen.option);
+
+    game_.touchLocker.lockGlobalTouch(*this);
+    game_.backKey.lock(kDecisionLock);
+    const auto onPaid = [this, &block, wasComplete] {
+        block.options().celebrate();
+        if (!wasComplete)
+            return block.shrinkConfirmButton([this] { showOutcome(); });
+        block.showConfirmButton(Offer::ChangeDestiny);
+        showOutcome();
+    };
+    const Vec2 counter = header_->localToContent(header_->energyPosition() + styles::kButterflyPerch);
+    gameObject_insert(add<EnergyButterfly>(game_, counter))
+        ->fly([&block] { return block.options().costPosition(); }, onPaid);
+}
+
+void ContentEntry::showOutcome() {
+    showStep(game_.gameDB.getSavedPath(savedEntryId_).back());
+    // A block that is shorter than the view stops with its end at the foot of the screen.
+    column_->scrollTo({.y = -column_->last().y(), .time = 1000ms, .delay = kScrollDelay, .onComplete = [this] {
+                           zm::ZMTouchLocker::unlockTouch(*this);
+                           game_.backKey.unlock(kDecisionLock);
+                       }});
+}
+
+void ContentEntry::redecideButtonEvent(EntryBlock& block) {
+    game_.audio.playSound(sounds::Button);
+    game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupDestiny>(
+        {.confirmCallback = whileShown([this, reopened = weakNode(block)] {
+            if (const auto still = reopened.lock())
+                confirmDestinyChange(*still);
+        })}));
+}
+
+void ContentEntry::confirmDestinyChange(EntryBlock& block) {
+    const Option before = block.options().selected()->option;
+    if (!succeeded(game_, game_.gameDB.changeDestiny(savedEntryId_, block.block())))
+        return;
+    reportChangeOfDestiny(game_, block.block(), before);
+
+    column_->removeAfter(block);
+    triggers_.removeFrom(block.y() + block.blockHeight());
+    if (picture_)
+        picture_->reset();
+    triggers_.replay();
+
+    // With the later flags taken back, the block may offer other options than it did.
+    offerOptions(block, game_.gameDB.getOptions(block.block()));
+    block.options().select(before.order);
+    if (block.options().selected())
+        block.showConfirmButton(Offer::Confirm);
+    column_->fitContent();
+    column_->scrollToBottom();
+}
+
+void ContentEntry::nextEntryButtonEvent() {
+    game_.audio.playSound(sounds::NextEntry);
+    if (isGardenTutorialDue())
+        return leaveFor(paths::kGarden);
+
+    const int nextId = savedEntryOf(game_.gameDB, savedEntryId_).nextSavedEntryId.value();
+    dontIgnorePendingInterstitial_ = showInterstitialIfDue(game_, "EntryTransition");
+    leaveFor(zm::Route::to<ContentEntry>({.savedEntryId = nextId}));
+}
+
+void ContentEntry::nextSeasonButtonEvent() {
+    game_.audio.playSound(sounds::Button);
+    const auto callback = whileShown([this] { backButtonEvent(); });
+    const zm::TagsTable cross = game_.tags.getTable("crossConfig");
+    game_.popupStack.pushContentAndStart(
+        cross.boolean("active") && ContentPopupCross::promotes(cross.text("game"))
+            ? zm::Route::to<ContentPopupCross>({cross.text("game"), std::string(kScreenName), callback})
+            : zm::Route::to<ContentPopupFinishedSeason>({callback}));
+}
+
+void ContentEntry::backButtonEvent() {
+    const zm::Route next = isGardenTutorialDue()
+                               ? zm::Route(paths::kGarden)
+                               : zm::Route(paths::kEntrySelection, EntrySelectionConfig{savedSeasonId_});
+    finish([&game = game_, &stack = contentStack(), next] {
+        game.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvHome)});
+        game.audio.playSound(sounds::MenuTheme);
+        stack.pushContentAndStart(next);
+    });
+}
+
+std::string ContentEntry::storyText(Block block, StoryText type) const {
+    return texts_.tdb(entry_.seasonId, block, type);
+}
+
+std::function<void()> ContentEntry::whileShown(std::function<void()> action) {
+    return [self = weakNode(*this), action = std::move(action)] {
+        if (const auto screen = self.lock(); screen && !screen->isLeaving())
+            action();
+    };
+}
+
+} // namespace mw::game

@@ -1,0 +1,40 @@
+#include "game/Screens/ContentEntry/EnergyButterfly.h"
+
+#include "game/Screens/ContentEntry/ContentEntryStylesheet.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+
+namespace styles = ContentEntryStylesheet;
+
+EnergyButterfly::EnergyButterfly(const GameServices& game, Vec2 from) : ZMGameObject(game), game_(game) {
+    insert(game.style.newImage(styles::frame(styles::kButterflyFrame)))->setAlpha(styles::kButterflyAlpha);
+    insert(game.style.newImage(styles::frame(styles::kButterflyFrame)))->setBlend(Blend::Add);
+    setPosition(from);
+    setScale(styles::kVanished);
+}
+
+void EnergyButterfly::fly(std::function<Vec2()> destination, std::function<void()> onArrival) {
+    const auto land = [this, onArrival = std::move(onArrival)] {
+        game_.audio.playSound(sounds::UseEnergy);
+        scaleTo(styles::kVanished, 300ms, easing::inOutQuad, [this] { removeSelf(); });
+        onArrival();
+    };
+    scaleTo(styles::kButterflyScale, 400ms, easing::outBack, [this, land, destination = std::move(destination)] {
+        const Vec2 to = destination();
+        transitionTo(*this,
+                     {.time = 600ms, .x = to.x, .y = to.y, .easing = easing::inOutQuart, .onComplete = land});
+    });
+}
+
+void EnergyButterfly::scaleTo(double scale, Milliseconds time, Easing easing, std::function<void()> then) {
+    transitionTo(*this, {.time = time,
+                         .xScale = scale,
+                         .yScale = scale,
+                         .easing = std::move(easing),
+                         .onComplete = std::move(then)});
+}
+
+} // namespace mw::game

@@ -1,0 +1,44 @@
+#include "game/Screens/ContentEntry/UnlockBanners.h"
+
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+
+namespace mw::game {
+
+using Banner = ContentNotificationBanner;
+
+void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
+    const auto unlock = [&game = game_, garment] {
+        const auto group = game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
+        return group && group->isLocked() && group->unlock().ok();
+    };
+    enqueueBanner({unlock, {.notificationType = Banner::Type::Avatar}});
+}
+
+void UnlockBanners::announce(const markup::UnlockChapter& chapter) {
+    const auto unlock = [] { return true; };
+    enqueueBanner({unlock, {.notificationType = Banner::Type::Book, .chapterKey = chapter.key}});
+}
+
+void UnlockBanners::enqueueBanner(Waiting waiting) {
+    bannerQueue_.push_back(std::move(waiting));
+    showNextBanner();
+}
+
+void UnlockBanners::showNextBanner() {
+    while (!currentBanner_ && !bannerQueue_.empty()) {
+        Waiting next = std::move(bannerQueue_.front());
+        bannerQueue_.pop_front();
+        if (!next.unlockAction())
+            continue;
+        currentBanner_ = true;
+        next.bannerConfig.returnRoute = returnRoute_;
+        next.bannerConfig.onClose = [this] {
+            currentBanner_ = false;
+            showNextBanner();
+        };
+        game_.bannerStack.pushContentAndStart(zm::Route::to<Banner>(std::move(next.bannerConfig)));
+    }
+}
+
+} // namespace mw::game

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/Screens/ContentPopupBase/IllustratedPopup.h"
+
+namespace mw::game {
+
+/// Closes a season.
+class ContentPopupFinishedSeason final : public IllustratedPopup {
+public:
+    static constexpr std::string_view kPath = paths::kPopupFinishedSeason;
+
+    struct Config {
+        /// Runs once the popup is gone, however it was closed.
+        std::function<void()> callback;
+    };
+
+    ContentPopupFinishedSeason(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+};
+
+} // namespace mw::game
