@@ -1,0 +1,88 @@
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+
+#include "game/Configs/GameDB.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/ScreenHeader.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelectionCell.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelectionStylesheet.h"
+#include "game/Screens/ContentEntrySelection/RemoveAdsFooter.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/controls/scroll/LineMosaicScroll.h"
+#include "zmlibrary/controls/scroll/ScrollPages.h"
+#include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/services/prompts/ZMInteractionManager.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+namespace mw::game {
+
+namespace styles = ContentEntrySelectionStylesheet;
+
+ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack,
+                                             zm::Route route)
+    : Screen(game, stack, std::move(route)) {
+    header_ = gameObject_insert(add<ScreenHeader>(game, ScreenHeader::Config{
+                                                            .sheet = styles::kSheet,
+                                                            .onBack = [this] { leaveFor(paths::kHome); },
+                                                            .onSettings = [this] { openSettings(); },
+                                                            .backFrame = "bt_home",
+                                                            .handlesBackKey = false,
+                                                        }));
+    header_->swallowInput();
+
+    const bool showsAds = !game.ads.hasNoAdsCredits();
+    if (showsAds)
+        gameObject_insert(add<RemoveAdsFooter>(game));
+    addList(game.screen.screenTop + header_->barHeight() + styles::kGapBelowHeader,
+            game.screen.screenBottom - (showsAds ? styles::kBottomMarginWithFooter : styles::kBottomMargin));
+}
+
+void ContentEntrySelection::addList(double top, double bottom) {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    const auto list = gameObject_insert(add<zm::ScrollPages<zm::LineMosaicScroll>>(
+        game_,
+        zm::LineMosaic::Config{.maxLimitedSize = screen.screenWidth,
+                               .minScrollableSize = -styles::kBuildReach,
+                               .maxScrollableSize = screen.screenHeight + styles::kBuildReach},
+        zm::LineMosaicScroll::Config{.scrollSize = bottom - top}));
+    list->setPosition(screen.screenLeft, top);
+    list->toBack();
+
+    Node& touchArea = list->controller().touchArea();
+    const std::vector<SavedEntry> reached = game_.gameDB.getSavedEntries(route().config<Config>().savedSeasonId);
+    for (std::size_t position = reached.size(); position > 0; --position) {
+        const auto build = [this, &touchArea, saved = reached[position - 1], parity = position % 2 == 1] {
+            return std::make_shared<ContentEntrySelectionCell>(
+                game_, ContentEntrySelectionCell::Params{saved, parity, touchArea,
+                                                         [this, id = saved.id] { openEntry(id); }});
+        };
+        list->model().insertBuilder({.scrollSize = {screen.screenWidth, styles::kRowHeight}, .build = build});
+    }
+}
+
+void ContentEntrySelection::onStart() {
+    // Before a prompt or the slides, whose own handlers have to come in front of this one.
+    whileAlive(game_.backKey.insertBackKeyListener([this] { header_->backButtonEvent(); }));
+    game_.analytics.setScreenName("Entry Selection Screen");
+    game_.audio.playSound(sounds::MenuOpen);
+
+    if (!game_.energy.shouldOfferLocalNotifications())
+        game_.interactions.perform("feedbackInteraction", {.contentStack = &contentStack()});
+    if (game_.settings.read(kReadCount, 0) == 0)
+        contentStack().pushContentAndStart(paths::kHowToPlay);
+    if (const auto& callback = route().config<Config>().onStartCallback)
+        callback();
+}
+
+void ContentEntrySelection::openEntry(int savedEntryId) {
+    game_.audio.stopSound(sounds::MenuTheme);
+    leaveFor({paths::kEntry, EntryConfig{savedEntryId}});
+    game_.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvEntry)});
+}
+
+} // namespace mw::game

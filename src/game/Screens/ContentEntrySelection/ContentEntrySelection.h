@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/Screens/Common/Screen.h"
+
+namespace mw::game {
+
+class ScreenHeader;
+
+/// The entries that the player has reached in one season, the newest first.
+class ContentEntrySelection final : public Screen {
+public:
+    static constexpr std::string_view kPath = paths::kEntrySelection;
+    using Config = EntrySelectionConfig;
+
+    ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+
+private:
+    void onStart() override;
+    void addList(double top, double bottom);
+    void openEntry(int savedEntryId);
+
+    std::shared_ptr<ScreenHeader> header_;
+};
+
+} // namespace mw::game

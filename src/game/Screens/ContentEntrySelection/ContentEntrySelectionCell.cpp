@@ -1,0 +1,72 @@
+#include "game/Screens/ContentEntrySelection/ContentEntrySelectionCell.h"
+
+#include "game/Configs/GameDB.h"
+#include "game/Configs/I18nDB.h"
+#include "game/Models/Story/Markup.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelectionStylesheet.h"
+#include "game/Util.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "zmlibrary/core/util/TouchHandOff.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+#include <fmt/format.h>
+
+namespace mw::game {
+namespace {
+
+namespace styles = ContentEntrySelectionStylesheet;
+using Params = ContentEntrySelectionCell::Params;
+
+std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
+    const Entry entry = game.gameDB.getEntry(params.savedEntry.entryId).value_or(Entry{});
+    const bool decided = params.savedEntry.optionOrder || !game.gameDB.ownsOptions(entry.id);
+    const I18nDB texts(game.databases, game.i18n);
+    const auto storyText = [&](StoryText type) { return texts.tdb(entry.seasonId, entry.block(), type); };
+
+    auto face = Util::newTintableGroup();
+    const zm::Sheet sheet = game.style.getSheet(styles::kSheet);
+    face->insert(game.style.newImage({"holder_entry", sheet}));
+    if (const auto icon = game.sheets.imageFromImageSheet(sheet, entry.image + (decided ? "_off" : "_on")))
+        face->insert(icon)->setPosition(styles::kIconPosition);
+    face->insert(game.style.newImage({params.parity ? "holder_entryornament2" : "holder_entryornament1", sheet}));
+
+    const auto title =
+        face->insert(game.style.newText({.style = styles::kCellTitle,
+                                         .label = fmt::format("{}. {}", entry.day, storyText(StoryText::Title)),
+                                         .x = styles::kCellTextX,
+                                         .y = styles::kCellTitleY,
+                                         .anchorX = 0}));
+    Util::shrinkToWidth(*title, styles::kCellTextWidth);
+    face->insert(game.style.newText({.style = styles::kCellText,
+                                     .label = markup::preview(storyText(StoryText::Text)),
+                                     .x = styles::kCellTextX,
+                                     .y = styles::kCellTextTop,
+                                     .width = styles::kCellTextWidth,
+                                     .anchorX = 0,
+                                     .anchorY = 0}));
+    return face;
+}
+
+/// A touch that is not handed to the list opens the entry, wherever it ends.
+bool follow(const GameServices& game, const Params& params, const TouchEvent& event) {
+    if (event.phase == TouchEvent::Phase::Ended) {
+        game.audio.playSound(sounds::Button);
+        params.callback();
+    } else if (event.phase == TouchEvent::Phase::Moved &&
+               std::abs(event.position.y - event.start.y) > styles::kCellTouchSlack) {
+        zm::delegateTouchToNewTarget(event, params.scrollPagesTouch);
+    }
+    return true;
+}
+
+} // namespace
+
+ContentEntrySelectionCell::ContentEntrySelectionCell(const GameServices& game, const Params& params)
+    : ButtonSkeleton(game, {.size = styles::kCellSize,
+                            .skeleton = zm::simpleButtonSkeleton([&game, params] { return newFace(game, params); }),
+                            .action = {.onEvent = [&game, params](const TouchEvent& event) {
+                                return follow(game, params, event);
+                            }}}) {}
+
+} // namespace mw::game
