@@ -129,6 +129,10 @@ std::vector<Option> GameDB::getOptions(Block block) const {
     return branching::offeredOptions(candidates, flags());
 }
 
+bool GameDB::ownsOptions(int entryId) const {
+    return options_.findFirstBy(&Option::entryId, entryId).has_value();
+}
+
 std::optional<int> GameDB::savedOrder(int savedEntryId, Block block) const {
     if (block.kind == Block::Kind::Entry)
         return getSavedEntry(savedEntryId).value_or(SavedEntry{}).optionOrder;

@@ -81,6 +81,8 @@ public:
     [[nodiscard]] FlagLookup flags() const;
     /// What the block offers, in order.
     [[nodiscard]] std::vector<Option> getOptions(Block block) const;
+    /// Options that are attached to its group do not count.
+    [[nodiscard]] bool ownsOptions(int entryId) const;
     /// The entry, then each option chosen in it, down to the first block that is undecided or has no options.
     [[nodiscard]] std::vector<Step> getSavedPath(int savedEntryId) const;
 

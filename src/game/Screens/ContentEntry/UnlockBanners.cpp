@@ -9,8 +9,11 @@ using Banner = ContentNotificationBanner;
 
 void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
     const auto unlock = [&game = game_, garment] {
-        const auto group = game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
-        return group && group->isLocked() && group->unlock().ok();
+        EquipmentGroup* const group = game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
+        if (!group || !group->isLocked())
+            return false;
+        group->unlock();
+        return true;
     };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Avatar}});
 }
