@@ -15,6 +15,7 @@
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
+#include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
@@ -99,7 +100,7 @@ void ContentEntry::addTitle() {
         ->insert(game_.style.newTiledTexturedImage(
             {.image = styles::kTitleTile, .width = screen.screenWidth, .height = styles::kTitleTile.height,
              .tileWidth = styles::kTitleTile.width, .tileHeight = styles::kTitleTile.height,
-             .yTextureWrapMode = Wrap::Clamp}))
+             .yTextureWrapMode = Wrap::ClampToEdge}))
         ->setAnchor(0.5, 0);
     const auto title = titleBase_->insert(game_.style.newText(
         {.style = styles::kTitle, .label = storyText(entry_.block(), StoryText::Title), .y = styles::kTitleY}));
@@ -265,8 +266,24 @@ void ContentEntry::confirmButtonEvent(EntryBlock& block) {
         confirmOption(block);
 }
 
-void ContentEntry::askForSpell(EntryBlock& block, const std::string&) {
-    confirmOption(block);
+void ContentEntry::askForSpell(EntryBlock& block, const std::string& spell) {
+    ContentSpell::Config config{
+        .spell = spell,
+        .callbacks = {.success = whileShown([this, &block] { confirmOption(block); }),
+                      .beforeClose = whileShown([this] { column_->fadeTo(1); })},
+        .isAppleTVConnected = isAppleTVConnected_,
+    };
+    if (picture_) {
+        if (const auto heroine = picture_->mainCharacter()) {
+            heroine->setAnimationByName("idle_spell", true);
+            config.character = weakNode(*heroine);
+        }
+        config.borrowedObjects = picture_->foreground();
+        config.backButtonY = picture_->bottomEdge();
+        config.y = (picture_->bottomEdge() + game_.screen.screenBottom) / 2;
+    }
+    column_->fadeTo(0);
+    game_.popupStack.pushContentAndStart(zm::Route::to<ContentSpell>(std::move(config)));
 }
 
 void ContentEntry::confirmOption(EntryBlock& block) {

@@ -23,7 +23,9 @@ public:
     /// Null while the heroine is not in the picture.
     [[nodiscard]] std::shared_ptr<Character> mainCharacter() const;
     /// The people and the dividers, which stay lit while a spell is traced.
-    [[nodiscard]] const std::vector<std::shared_ptr<Node>>& foreground() const { return foreground_; }
+    [[nodiscard]] const std::vector<std::weak_ptr<Node>>& foreground() const { return foreground_; }
+    /// On the stage.
+    [[nodiscard]] double bottomEdge() const { return localToContent({0, backgroundContainer_->height() / 2}).y; }
 
 private:
     void addDividers(double y);
@@ -34,7 +36,7 @@ private:
     std::string defaultBackground_;
     std::shared_ptr<Group> backgrounds_;
     std::shared_ptr<Container> backgroundContainer_;
-    std::vector<std::shared_ptr<Node>> foreground_;
+    std::vector<std::weak_ptr<Node>> foreground_;
     /// By the name of their place.
     std::map<std::string, std::shared_ptr<Character>> characters_;
 };

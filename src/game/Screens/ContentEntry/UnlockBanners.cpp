@@ -1,6 +1,7 @@
 #include "game/Screens/ContentEntry/UnlockBanners.h"
 
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 
 namespace mw::game {
@@ -19,7 +20,12 @@ void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
 }
 
 void UnlockBanners::announce(const markup::UnlockChapter& chapter) {
-    const auto unlock = [] { return true; };
+    const auto unlock = [&book = game_.magicBook, chapter] {
+        if (!book.isChapterLockedByText(chapter.key))
+            return false;
+        book.setChapterLockedByText(chapter.key, false);
+        return true;
+    };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Book, .chapterKey = chapter.key}});
 }
 
