@@ -14,11 +14,11 @@
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentLoading/ContentLoading.h"
+#include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
-#include "game/Screens/ContentLoading/ContentLoading.h"
-#include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -107,7 +107,8 @@ void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
     provide<game::ContentLoading, game::ContentNotificationBanner>(services);
     provide<game::ContentSpell>(services);
-    provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny, game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
+    provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny,
+            game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
 }
 
 void hookSuspension(Assembly& parts) {

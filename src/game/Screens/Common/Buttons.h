@@ -35,7 +35,8 @@ struct LabelButtonParams {
 };
 
 /// The image with its label, for a button that is put together otherwise.
-[[nodiscard]] zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services, LabelButtonParams params);
+[[nodiscard]] zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services,
+                                                 LabelButtonParams params);
 
 [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
                                                                  LabelButtonParams params);

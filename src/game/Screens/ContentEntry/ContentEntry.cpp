@@ -97,13 +97,17 @@ void ContentEntry::addTitle() {
     titleBase_->setPosition(isAppleTVConnected_ ? Vec2{screen.screenWidth / 2, -styles::kTitleRiseOnTV}
                                                 : Vec2{screen.centerX, screen.screenTop});
     titleBase_
-        ->insert(game_.style.newTiledTexturedImage(
-            {.image = styles::kTitleTile, .width = screen.screenWidth, .height = styles::kTitleTile.height,
-             .tileWidth = styles::kTitleTile.width, .tileHeight = styles::kTitleTile.height,
-             .yTextureWrapMode = Wrap::ClampToEdge}))
+        ->insert(game_.style.newTiledTexturedImage({.image = styles::kTitleTile,
+                                                    .width = screen.screenWidth,
+                                                    .height = styles::kTitleTile.height,
+                                                    .tileWidth = styles::kTitleTile.width,
+                                                    .tileHeight = styles::kTitleTile.height,
+                                                    .yTextureWrapMode = Wrap::ClampToEdge}))
         ->setAnchor(0.5, 0);
-    const auto title = titleBase_->insert(game_.style.newText(
-        {.style = styles::kTitle, .label = storyText(entry_.block(), StoryText::Title), .y = styles::kTitleY}));
+    const auto title =
+        titleBase_->insert(game_.style.newText({.style = styles::kTitle,
+                                                .label = storyText(entry_.block(), StoryText::Title),
+                                                .y = styles::kTitleY}));
     Util::shrinkToWidth(*title, screen.screenWidth - 2 * styles::kSideMargin);
     if (isAppleTVConnected_)
         column_->setHeadroom(styles::kTitleTile.height.value() - styles::kTitleRiseOnTV);
@@ -252,7 +256,8 @@ void ContentEntry::addWayOn(EntryBlock& block) {
     else if (game_.gameDB.getOption(block.block().id).value_or(Option{}).nextEntrygroup)
         return block.addNextButton(styles::kButtonNextEntryFrame, "EntryNextEntry",
                                    [this] { nextEntryButtonEvent(); });
-    block.addNextButton(styles::kButtonNextSeasonFrame, "EntryNextSeason", [this] { nextSeasonButtonEvent(); });
+    block.addNextButton(styles::kButtonNextSeasonFrame, "EntryNextSeason",
+                        [this] { nextSeasonButtonEvent(); });
 }
 
 void ContentEntry::confirmButtonEvent(EntryBlock& block) {
@@ -312,19 +317,20 @@ void ContentEntry::confirmOption(EntryBlock& block) {
 void ContentEntry::showOutcome() {
     showStep(game_.gameDB.getSavedPath(savedEntryId_).back());
     // A block that is shorter than the view stops with its end at the foot of the screen.
-    column_->scrollTo({.y = -column_->last().y(), .time = 1000ms, .delay = kScrollDelay, .onComplete = [this] {
-                           zm::ZMTouchLocker::unlockTouch(*this);
-                           game_.backKey.unlock(kDecisionLock);
-                       }});
+    column_->scrollTo(
+        {.y = -column_->last().y(), .time = 1000ms, .delay = kScrollDelay, .onComplete = [this] {
+             zm::ZMTouchLocker::unlockTouch(*this);
+             game_.backKey.unlock(kDecisionLock);
+         }});
 }
 
 void ContentEntry::redecideButtonEvent(EntryBlock& block) {
     game_.audio.playSound(sounds::Button);
-    game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupDestiny>(
-        {.confirmCallback = whileShown([this, reopened = weakNode(block)] {
-            if (const auto still = reopened.lock())
-                confirmDestinyChange(*still);
-        })}));
+    game_.popupStack.pushContentAndStart(
+        zm::Route::to<ContentPopupDestiny>({.confirmCallback = whileShown([this, reopened = weakNode(block)] {
+                                                if (const auto still = reopened.lock())
+                                                    confirmDestinyChange(*still);
+                                            })}));
 }
 
 void ContentEntry::confirmDestinyChange(EntryBlock& block) {

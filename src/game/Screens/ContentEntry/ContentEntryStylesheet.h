@@ -35,7 +35,8 @@ inline constexpr double kVanished = 0.0001;
 inline constexpr double kDayHolderY = 21;
 inline constexpr double kNumberRise = 2;
 inline constexpr double kDayRoom = 26;
-inline const zm::ImageParams kTitleTile{.name = "assets/ContentEntry/title_tile.png", .width = 64, .height = 95};
+inline const zm::ImageParams kTitleTile{
+    .name = "assets/ContentEntry/title_tile.png", .width = 64, .height = 95};
 inline constexpr double kTitleY = 54;
 inline constexpr double kTitleRiseOnTV = 15;
 

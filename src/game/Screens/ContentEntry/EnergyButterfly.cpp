@@ -22,11 +22,13 @@ void EnergyButterfly::fly(std::function<Vec2()> destination, std::function<void(
         scaleTo(styles::kVanished, 300ms, easing::inOutQuad, [this] { removeSelf(); });
         onArrival();
     };
-    scaleTo(styles::kButterflyScale, 400ms, easing::outBack, [this, land, destination = std::move(destination)] {
-        const Vec2 to = destination();
-        transitionTo(*this,
-                     {.time = 600ms, .x = to.x, .y = to.y, .easing = easing::inOutQuart, .onComplete = land});
-    });
+    scaleTo(styles::kButterflyScale, 400ms, easing::outBack,
+            [this, land, destination = std::move(destination)] {
+                const Vec2 to = destination();
+                transitionTo(
+                    *this,
+                    {.time = 600ms, .x = to.x, .y = to.y, .easing = easing::inOutQuart, .onComplete = land});
+            });
 }
 
 void EnergyButterfly::scaleTo(double scale, Milliseconds time, Easing easing, std::function<void()> then) {

@@ -93,7 +93,8 @@ void EntryBlock::setOptions(std::vector<OptionList::Row> rows, Actions actions) 
 }
 
 void EntryBlock::addConfirmButton(const Actions& actions) {
-    const auto look = [this](std::string_view frame, std::string_view labelKey, std::function<void()> action) {
+    const auto look = [this](std::string_view frame, std::string_view labelKey,
+                             std::function<void()> action) {
         return [=, this](ConfirmButton&) {
             return std::make_shared<zm::ButtonBaseSkeleton>(
                 game_, labelled(frame, styles::kButtonPost, labelKey, styles::kConfirmSize, action));
@@ -147,7 +148,8 @@ void EntryBlock::shrinkConfirmButton(std::function<void()> whenGone) {
                  kConfirmScale);
 }
 
-void EntryBlock::addNextButton(std::string_view frame, std::string_view labelKey, std::function<void()> action) {
+void EntryBlock::addNextButton(std::string_view frame, std::string_view labelKey,
+                               std::function<void()> action) {
     const auto button = gameObject_insert(add<zm::ButtonSkeleton>(
         game_, labelled(frame, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
     button->setY(styles::nextY(layout_.height));
@@ -157,10 +159,11 @@ zm::ButtonBaseSkeleton::Config EntryBlock::labelled(std::string_view frame, cons
                                                     std::string_view labelKey, Size size,
                                                     std::function<void()> action) const {
     return {.size = size,
-            .skeleton = zm::simpleButtonSkeleton(labelledFace(game_, {.image = styles::frame(frame),
-                                                   .textStyle = style,
-                                                   .label = game_.i18n.t(labelKey),
-                                                   .maxLabelWidth = size.width - styles::kLabelPadding})),
+            .skeleton = zm::simpleButtonSkeleton(
+                labelledFace(game_, {.image = styles::frame(frame),
+                                     .textStyle = style,
+                                     .label = game_.i18n.t(labelKey),
+                                     .maxLabelWidth = size.width - styles::kLabelPadding})),
             .action = clickOrScroll(scrollView_, std::move(action))};
 }
 

@@ -77,7 +77,8 @@ void EntryPicture::show(const markup::PlaceCharacter& character) {
         }
     }
     figure->setAlpha(0);
-    transitionTo(*figure, {.time = styles::kPictureFade, .delay = styles::kPictureFade, .alpha = character.alpha},
+    transitionTo(*figure,
+                 {.time = styles::kPictureFade, .delay = styles::kPictureFade, .alpha = character.alpha},
                  character.backgroundSlot);
 }
 
@@ -89,7 +90,8 @@ std::shared_ptr<Character> EntryPicture::mainCharacter() const {
 }
 
 void EntryPicture::fadeAway(Node& node) {
-    transitionTo(node, {.time = styles::kPictureFade, .alpha = 0, .onComplete = [&node] { node.removeSelf(); }});
+    transitionTo(node,
+                 {.time = styles::kPictureFade, .alpha = 0, .onComplete = [&node] { node.removeSelf(); }});
 }
 
 void EntryPicture::report(std::string_view what, std::string_view name) const {

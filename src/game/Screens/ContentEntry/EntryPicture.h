@@ -25,7 +25,9 @@ public:
     /// The people and the dividers, which stay lit while a spell is traced.
     [[nodiscard]] const std::vector<std::weak_ptr<Node>>& foreground() const { return foreground_; }
     /// On the stage.
-    [[nodiscard]] double bottomEdge() const { return localToContent({0, backgroundContainer_->height() / 2}).y; }
+    [[nodiscard]] double bottomEdge() const {
+        return localToContent({0, backgroundContainer_->height() / 2}).y;
+    }
 
 private:
     void addDividers(double y);

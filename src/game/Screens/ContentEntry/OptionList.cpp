@@ -91,12 +91,13 @@ std::shared_ptr<zm::ButtonBase> OptionList::newLook(std::size_t index, Look look
     const char* const file = look == Look::Selected   ? "OptionButtonSelected.json"
                              : look == Look::Disabled ? "OptionButtonDisabled.json"
                                                       : "OptionButton.json";
-    const zm::CustomAttachmentConfigs parts{.group = {
-        {"button_content", [this, &row, look] { return newContent(row, look); }},
-        {"button_icon", [this, &row] { return newIcon(row); }},
-        {"frame", [this](zm::ZMSkeleton& owner) { return newFrame(owner); }},
-        {"particle", [] { return std::make_shared<Group>(); }},
-    }};
+    const zm::CustomAttachmentConfigs parts{
+        .group = {
+            {"button_content", [this, &row, look] { return newContent(row, look); }},
+            {"button_icon", [this, &row] { return newIcon(row); }},
+            {"frame", [this](zm::ZMSkeleton& owner) { return newFrame(owner); }},
+            {"particle", [] { return std::make_shared<Group>(); }},
+        }};
     return std::make_shared<zm::ButtonBaseSkeleton>(
         game_, zm::ButtonBaseSkeleton::Config{
                    .size = styles::kOptionSize,
@@ -135,8 +136,9 @@ std::shared_ptr<Node> OptionList::newIcon(const Row& row) const {
 
 std::shared_ptr<Node> OptionList::newFrame(zm::ZMSkeleton& owner) const {
     auto holder = std::make_shared<Group>();
-    const auto frame = owner.gameObject_insert(holder->add<zm::ZMSkeleton>(
-        game_, zm::SkeletonConfig{.json = resource("OptionButtonFrame.json"), .playOnStart = {{"idle", true}}}));
+    const auto frame = owner.gameObject_insert(
+        holder->add<zm::ZMSkeleton>(game_, zm::SkeletonConfig{.json = resource("OptionButtonFrame.json"),
+                                                              .playOnStart = {{"idle", true}}}));
     owner.transitionFrom(*frame, {.time = kFrameFadeIn, .alpha = 0}, "glow");
     return holder;
 }

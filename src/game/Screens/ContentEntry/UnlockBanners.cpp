@@ -10,7 +10,8 @@ using Banner = ContentNotificationBanner;
 
 void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
     const auto unlock = [&game = game_, garment] {
-        EquipmentGroup* const group = game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
+        EquipmentGroup* const group =
+            game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
         if (!group || !group->isLocked())
             return false;
         group->unlock();

@@ -54,7 +54,8 @@ void ContentEntrySelection::addList(double top, double bottom) {
     list->toBack();
 
     Node& touchArea = list->controller().touchArea();
-    const std::vector<SavedEntry> reached = game_.gameDB.getSavedEntries(route().config<Config>().savedSeasonId);
+    const std::vector<SavedEntry> reached =
+        game_.gameDB.getSavedEntries(route().config<Config>().savedSeasonId);
     for (std::size_t position = reached.size(); position > 0; --position) {
         const auto build = [this, &touchArea, saved = reached[position - 1], parity = position % 2 == 1] {
             return std::make_shared<ContentEntrySelectionCell>(
@@ -71,8 +72,6 @@ void ContentEntrySelection::onStart() {
     game_.analytics.setScreenName("Entry Selection Screen");
     game_.audio.playSound(sounds::MenuOpen);
 
-    if (!game_.energy.shouldOfferLocalNotifications())
-        game_.interactions.perform("feedbackInteraction", {.contentStack = &contentStack()});
     if (game_.settings.read(kReadCount, 0) == 0)
         contentStack().pushContentAndStart(paths::kHowToPlay);
     if (const auto& callback = route().config<Config>().onStartCallback)

@@ -29,14 +29,15 @@ std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
     face->insert(game.style.newImage({"holder_entry", sheet}));
     if (const auto icon = game.sheets.imageFromImageSheet(sheet, entry.image + (decided ? "_off" : "_on")))
         face->insert(icon)->setPosition(styles::kIconPosition);
-    face->insert(game.style.newImage({params.parity ? "holder_entryornament2" : "holder_entryornament1", sheet}));
+    face->insert(
+        game.style.newImage({params.parity ? "holder_entryornament2" : "holder_entryornament1", sheet}));
 
-    const auto title =
-        face->insert(game.style.newText({.style = styles::kCellTitle,
-                                         .label = fmt::format("{}. {}", entry.day, storyText(StoryText::Title)),
-                                         .x = styles::kCellTextX,
-                                         .y = styles::kCellTitleY,
-                                         .anchorX = 0}));
+    const auto title = face->insert(
+        game.style.newText({.style = styles::kCellTitle,
+                            .label = fmt::format("{}. {}", entry.day, storyText(StoryText::Title)),
+                            .x = styles::kCellTextX,
+                            .y = styles::kCellTitleY,
+                            .anchorX = 0}));
     Util::shrinkToWidth(*title, styles::kCellTextWidth);
     face->insert(game.style.newText({.style = styles::kCellText,
                                      .label = markup::preview(storyText(StoryText::Text)),
@@ -63,10 +64,11 @@ bool follow(const GameServices& game, const Params& params, const TouchEvent& ev
 } // namespace
 
 ContentEntrySelectionCell::ContentEntrySelectionCell(const GameServices& game, const Params& params)
-    : ButtonSkeleton(game, {.size = styles::kCellSize,
-                            .skeleton = zm::simpleButtonSkeleton([&game, params] { return newFace(game, params); }),
-                            .action = {.onEvent = [&game, params](const TouchEvent& event) {
-                                return follow(game, params, event);
-                            }}}) {}
+    : ButtonSkeleton(game,
+                     {.size = styles::kCellSize,
+                      .skeleton = zm::simpleButtonSkeleton([&game, params] { return newFace(game, params); }),
+                      .action = {.onEvent = [&game, params](const TouchEvent& event) {
+                          return follow(game, params, event);
+                      }}}) {}
 
 } // namespace mw::game

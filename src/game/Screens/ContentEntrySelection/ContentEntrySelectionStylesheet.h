@@ -31,7 +31,8 @@ inline constexpr double kCellTextTop = -10;
 inline constexpr double kCellTouchSlack = 7;
 
 // The footer.
-inline const zm::ImageParams kFooterTile{.name = "assets/ContentEntrySelection/holder_dark.png", .width = 64, .height = 128};
+inline const zm::ImageParams kFooterTile{
+    .name = "assets/ContentEntrySelection/holder_dark.png", .width = 64, .height = 128};
 inline constexpr double kFooterShown = 27;
 inline constexpr double kFooterSideMargin = 6;
 inline constexpr double kFooterTextY = 16;

@@ -12,7 +12,8 @@ struct Product;
 
 namespace mw::game {
 
-/// The strip along the foot of the screen that sells an end to ads. It slides away for good once they are off.
+/// The strip along the foot of the screen that sells an end to ads. It slides away for good once they are
+/// off.
 class RemoveAdsFooter final : public Group, public zm::ZMGameObject {
 public:
     explicit RemoveAdsFooter(const GameServices& game);

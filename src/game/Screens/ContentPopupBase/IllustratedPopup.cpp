@@ -32,8 +32,9 @@ IllustratedPopup::IllustratedPopup(const GameServices& game, zm::ZMContentStack&
                         .adornmentBottom = false,
                         .onClose = layout.onClose}),
       size_(layout.size) {
-    const auto title = popupBox().insert(game.style.newText(
-        {.style = styles::text::Title, .label = game.i18n.t(layout.title), .y = kTitleInset - size_.height / 2}));
+    const auto title = popupBox().insert(game.style.newText({.style = styles::text::Title,
+                                                             .label = game.i18n.t(layout.title),
+                                                             .y = kTitleInset - size_.height / 2}));
     Util::shrinkToWidth(*title, size_.width - kTextMargins);
 
     double top = title->boundsInParent().yMax;

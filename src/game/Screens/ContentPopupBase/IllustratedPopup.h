@@ -25,7 +25,8 @@ protected:
         std::function<void()> then;
     };
 
-    IllustratedPopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route, const Layout& layout);
+    IllustratedPopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
+                     const Layout& layout);
 
     /// Each is centred in the room that the texts leave.
     void addPicture(const zm::ImageParams& image);

@@ -13,7 +13,8 @@ bool ContentPopupCross::promotes(std::string_view gameName) {
     return gameName == "Pinecrest" || gameName == "Emberlane";
 }
 
-ContentPopupCross::ContentPopupCross(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route)
+ContentPopupCross::ContentPopupCross(const GameServices& game, zm::ZMContentStack& stack,
+                                     const zm::Route& route)
     : IllustratedPopup(game, stack, route,
                        {.size = {270, 365},
                         .title = "PopupCrossTitle",
@@ -23,12 +24,12 @@ ContentPopupCross::ContentPopupCross(const GameServices& game, zm::ZMContentStac
     const Config& config = route.config<Config>();
     const auto openGame = [&game, config] {
         game.analytics.sendEventHit("Cross Promotion", "Opened " + config.gameName, config.screenID);
-        game.interApp.redirectTo(config.gameName);
         if (config.callback)
             config.callback();
     };
     addAnimation("assets/ContentPopupCross/endgame_cross.json", "idle_" + text::lowered(config.gameName));
-    addButtons({{images::RedButton, "PopupCrossButtonNo"}, {images::GreenButton, "PopupCrossButtonYes", openGame}});
+    addButtons(
+        {{images::RedButton, "PopupCrossButtonNo"}, {images::GreenButton, "PopupCrossButtonYes", openGame}});
 }
 
 } // namespace mw::game

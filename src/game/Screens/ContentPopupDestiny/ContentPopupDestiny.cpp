@@ -8,8 +8,9 @@ namespace mw::game {
 
 ContentPopupDestiny::ContentPopupDestiny(const GameServices& game, zm::ZMContentStack& stack,
                                          const zm::Route& route)
-    : IllustratedPopup(game, stack, route,
-                       {.size = {280, 260}, .title = "PopupDestinyTitle", .message = "PopupDestinyDescription"}) {
+    : IllustratedPopup(
+          game, stack, route,
+          {.size = {280, 260}, .title = "PopupDestinyTitle", .message = "PopupDestinyDescription"}) {
     addAnimation("assets/ContentPopupDestiny/ContentChangeDestiny.json", "animation");
     addButtons({
         {{"bt_purple", "assets/ContentPopupDestiny/ContentPopupDestiny-sheet.png"}, "PopupDestinyButtonNo"},
