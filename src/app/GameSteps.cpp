@@ -14,13 +14,16 @@
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
 #include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/ContentModules.h"
@@ -105,10 +108,11 @@ void gatherGameServices(Assembly& parts) {
 
 void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
-    provide<game::ContentLoading, game::ContentNotificationBanner>(services);
     provide<game::ContentSpell>(services);
     provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny,
             game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
+    provide<game::ContentLoading, game::ContentNotificationBanner, game::ContentHome, game::ContentSettings,
+            game::ContentTutorial>(services);
 }
 
 void hookSuspension(Assembly& parts) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "game/Character/SlotSave.h"
+
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mw::game {
@@ -13,6 +16,8 @@ struct TvMessage {
     std::string path{};
     /// The animation to play.
     std::string name{};
+    /// The person whom the pushed content shows.
+    std::optional<SlotSave> characterConfig{};
 };
 
 /// The channel to the television's companion app. This build has no transport for it, so it never connects

@@ -38,6 +38,9 @@ std::shared_ptr<Image> firstLaunchImage(const CoreServices& services) {
         if (const Result<TexturePtr> texture = engine.textures().loadExact(candidate.file)) {
             auto image = std::make_shared<Image>(*texture, candidate.size);
             image->setRotation(candidate.rotation);
+            // A tablet that is given a phone's picture would show bars beside it.
+            image->setScale(
+                std::max(fillProportion(services.screen.size(), image->boundsInParent().size()), 1.0));
             return image;
         }
     }

@@ -1,0 +1,222 @@
+#include "game/Screens/ContentHome/ContentHome.h"
+
+#include "engine/native/Host.h"
+#include "game/Character/Characters.h"
+#include "game/Configs/GameDB.h"
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentHome/ContentHomeStylesheet.h"
+#include "game/Screens/MainStack.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/services/links/ZMMoreGames.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+#include <fmt/core.h>
+
+namespace mw::game {
+namespace {
+
+namespace styles = ContentHomeStylesheet;
+
+std::string homeFile(std::string_view name) {
+    return fmt::format("{}{}.json", styles::kFolder, name);
+}
+
+zm::EmitterConfig sparks(std::string_view name) {
+    return {
+        .filePath = homeFile(name), .assetsPath = styles::kFolder, .textureFileName = "candle_particle.png"};
+}
+
+zm::SkeletonConfig idling(std::string_view name) {
+    return {.json = homeFile(name), .playOnStart = {{"idle", true}}};
+}
+
+} // namespace
+
+/// Lengths are in units of the room's art.
+struct ContentHome::RoomObject {
+    std::string_view skeleton;
+    Vec2 position;
+    Size touchSize;
+    Vec2 touchOffset;
+    std::string_view labelKey;
+    const zm::TextStyle& labelStyle;
+    std::string_view sound;
+    /// Null for one that only makes its sound.
+    void (ContentHome::*action)();
+};
+
+ContentHome::ContentHome(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+    : Screen(game, stack, std::move(route)) {
+    const auto room = add<Group>();
+    room->setPosition(game.screen.center());
+    room->setScale(zm::fillProportion(game.screen.size(), styles::kRoomSize));
+    addScenery(*room);
+    addObjects(*room);
+    addBottomRow();
+}
+
+void ContentHome::onStart() {
+    whileAlive(game_.backKey.addHomeBackKeyListener());
+    game_.analytics.setScreenName("Home Screen");
+    game_.audio.playSound(sounds::MenuTheme);
+}
+
+void ContentHome::onLeave(bool) {
+    game_.ads.ignorePendingInterstitial();
+}
+
+void ContentHome::addScenery(Group& room) {
+    room.insert(game_.style.newImage(styles::image::Background));
+
+    zm::SkeletonConfig scenery = idling("ContentHome");
+    scenery.customAttachmentConfigs.emitter["candle"] = sparks("candle");
+    scenery.customAttachmentConfigs.group["logo"] = [this](zm::ZMSkeleton& owner) {
+        return owner.gameObject_insert(std::make_shared<zm::ZMSkeleton>(game_, idling("logo")));
+    };
+    gameObject_insert(room.add<zm::ZMSkeleton>(game_, std::move(scenery)));
+}
+
+void ContentHome::addObjects(Group& room) {
+    using namespace styles::text;
+    // Back to front. Each touch area reaches down over its label.
+    const RoomObject objects[] = {
+        {"ButtonCat",
+         {-99, 8},
+         {100, 150},
+         {0, -30},
+         "HomeButtonHomework",
+         Button,
+         sounds::ButtonCat,
+         nullptr},
+        {"ButtonAvatar",
+         {-115, 135},
+         {100, 136},
+         {0, -32},
+         "HomeButtonAvatar",
+         Button,
+         sounds::ButtonAvatar,
+         &ContentHome::openWardrobe},
+        {"ButtonFlowers",
+         {100, 20},
+         {100, 135},
+         {0, -49},
+         "HomeButtonGarden",
+         Button,
+         sounds::ButtonGarden,
+         &ContentHome::openGarden},
+        {"ButtonSpells",
+         {115, 113},
+         {100, 114},
+         {0, 0},
+         "HomeButtonSpells",
+         Button,
+         sounds::ButtonMagicBook,
+         &ContentHome::openMagicBook},
+        {"ButtonRead",
+         {0, 110},
+         {130, 180},
+         {0, -27},
+         "HomeButtonRead",
+         ButtonRead,
+         sounds::ButtonRead,
+         &ContentHome::openDiary},
+    };
+    for (const RoomObject& object : objects)
+        addObject(room, object);
+}
+
+void ContentHome::addObject(Group& room, const RoomObject& object) {
+    zm::ButtonSkeleton::Config config{.size = object.touchSize,
+                                      .skeleton = {.json = homeFile(object.skeleton)}};
+    config.skeleton.customAttachmentConfigs.emitter["book"] = sparks("book");
+    config.skeleton.customAttachmentConfigs.group["label"] = [this, object] {
+        return game_.style.newText({.style = object.labelStyle, .label = game_.i18n.t(object.labelKey)});
+    };
+    config.action.onReleaseInBounds = [this, object] {
+        game_.audio.playSound(object.sound);
+        if (object.action)
+            (this->*object.action)();
+    };
+
+    const auto button = gameObject_insert(room.add<zm::ButtonSkeleton>(game_, std::move(config)));
+    button->setPosition(object.position);
+    button->zmbutton().setTouchAreaPosition(object.touchOffset);
+}
+
+void ContentHome::addBottomRow() {
+    const auto row = add<Group>();
+    row->setPosition(game_.screen.centerX, game_.screen.screenBottom - styles::kRowInset);
+    gameObject_insert(
+        row->insert(newImageButton(game_, styles::image::ButtonLike, [this] { openSocialPage(); })));
+    gameObject_insert(
+        row->insert(newImageButton(game_, styles::image::ButtonSettings, [this] { openSettings(); })));
+    gameObject_insert(
+        row->insert(newImageButton(game_, styles::image::ButtonMoreGames, [this] { openMoreGames(); })));
+    zm::distributeAlongAxis(row->children(), {.segmentSize = styles::kRowWidth});
+    addEditorButton(*row);
+}
+
+void ContentHome::addEditorButton(Group& row) {
+    const auto face = [this] {
+        auto group = std::make_shared<Group>();
+        group->add<Circle>(styles::kEditorRadius);
+        group->insert(game_.style.newText({.style = styles::text::Editor, .label = "EDITOR"}));
+        return group;
+    };
+    const auto openEditor = [this] {
+        game_.audio.playSound(sounds::Button);
+        leaveFor(paths::kSpellEditor);
+    };
+    const Size size{2 * styles::kEditorRadius, 2 * styles::kEditorRadius};
+    const auto button = gameObject_insert(row.insert(newButton(game_, face, openEditor, size)));
+    button->setX(game_.screen.screenWidth / 2 - styles::kEditorInset);
+    // Whoever records new spell templates shows it.
+    button->setVisible(false);
+}
+
+void ContentHome::openWardrobe() {
+    leaveFor(paths::kWardrobe);
+    game_.tv.sendInformation({.eventType = "PushContentAndStart",
+                              .path = std::string(paths::kTvWardrobe),
+                              .characterConfig = game_.characters.save().find(kHeroineSlot)});
+}
+
+void ContentHome::openGarden() {
+    leaveFor(paths::kGarden);
+}
+
+void ContentHome::openMagicBook() {
+    game_.audio.stopSound(sounds::MenuTheme);
+    leaveFor(paths::kMagicBook);
+}
+
+void ContentHome::openDiary() {
+    if (game_.platform.tvOS)
+        return;
+    finish([&game = game_] {
+        // A save that could not be written has no season; the player has been told, and stays at home.
+        const std::vector<SavedSeason> seasons = game.gameDB.getSavedSeasons();
+        game.mainStack.pushContentAndStart(
+            seasons.empty() ? zm::Route(kPath)
+                            : zm::Route(paths::kEntrySelection, EntrySelectionConfig{seasons.front().id}));
+    });
+}
+
+void ContentHome::openSocialPage() {
+    game_.audio.playSound(sounds::Button);
+    std::ignore =
+        game_.engine.host().openURL(game_.tags.getTable("facebookConfig").text("homeScreenLinkUrl"));
+}
+
+void ContentHome::openMoreGames() {
+    game_.audio.playSound(sounds::Button);
+}
+
+} // namespace mw::game

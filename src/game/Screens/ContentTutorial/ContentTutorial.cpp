@@ -1,0 +1,142 @@
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
+
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentTutorial/ContentTutorialData.h"
+#include "game/Screens/ContentTutorial/ContentTutorialStylesheet.h"
+#include "game/Screens/PageMarker.h"
+#include "game/Util.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/controls/scroll/LineSnapScroll.h"
+#include "zmlibrary/controls/scroll/ScrollPages.h"
+#include "zmlibrary/core/ZMEasing.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+namespace {
+
+namespace styles = ContentTutorialStylesheet;
+using styles::kPageSize;
+using zm::ZMEasing::chopEasing;
+
+constexpr std::string_view kPagesMove = "pages";
+constexpr std::string_view kMarkerFade = "marker";
+constexpr std::string_view kBannerMove = "banner";
+
+} // namespace
+
+ContentTutorial::ContentTutorial(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+    : Modal(game, stack, std::move(route)) {
+    banner_ = insert(game.style.newHolder({.style = styles::holder::Banner,
+                                           .label = game.i18n.t("PopupTutorialBanner"),
+                                           .x = game.screen.centerX,
+                                           .y = game.screen.centerY + styles::kBannerY}));
+    // A swipe that begins just beside the page must not close the slides.
+    insert(zm::ZMTouchLocker::newLocker(
+        Bounds::around(game.screen.center(), {game.screen.screenWidth, kPageSize.height})));
+    addPages();
+}
+
+void ContentTutorial::closeButtonEvent() {
+    game_.audio.playSound(sounds::Button);
+    finish(route().config<Config>().onClose);
+}
+
+void ContentTutorial::addPages() {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    const Vec2 corner = Bounds::around(screen.center(), kPageSize).topLeft();
+    const auto pages = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
+        game_,
+        zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
+                               .maxLimitedSize = kPageSize.height,
+                               .minScrollableSize = screen.screenLeft - corner.x,
+                               .maxScrollableSize = screen.screenRight + corner.x},
+        zm::LineSnapScroll::Config{.scrollSize = kPageSize.width}));
+    pages->setPosition(corner);
+    for (const TutorialSlide& slide : ContentTutorialData)
+        pages->model().insertBuilder({.scrollSize = {kPageSize.width, kPageSize.height},
+                                      .build = [this, &slide] { return newPage(slide); }});
+    scrollPages_ = pages;
+
+    pageMarker_ = gameObject_insert(
+        add<PageMarker>(game_, pages->model(), pages->controller(),
+                        PageMarker::Images{styles::image::PageMarkerOff, styles::image::PageMarkerOn}));
+    pageMarker_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
+}
+
+std::shared_ptr<Node> ContentTutorial::newPage(const TutorialSlide& slide) {
+    const auto page =
+        game_.style.newBox({.style = carvedBoxStyle(), .width = kPageSize.width, .height = kPageSize.height});
+
+    const zm::Sheet sheet = game_.style.getSheet(styles::kSheet);
+    const auto frames = zm::frameIndexesFromImageSheetByFormat(*sheet.info, slide.format, 1, 2);
+    const auto picture =
+        page->insert(game_.sheets.newSprite(sheet, {{.name = "idle", .frames = frames, .time = 1s}}));
+    picture->setAnchor(0.5, 0);
+    picture->setPosition(styles::kPictureTop);
+    picture->play();
+
+    Util::ColoredText words = Util::parseColorForCharacter(game_.i18n.t(slide.text));
+    page->insert(game_.style.newText({.style = styles::text::Page,
+                                      .label = std::move(words.text),
+                                      .y = picture->y() + picture->height() - styles::kTextOverlap,
+                                      .width = styles::kTextWidth,
+                                      .align = Align::Center,
+                                      .anchorY = 0,
+                                      .colorForCharacter = std::move(words.colorForCharacter)}));
+
+    if (&slide == &ContentTutorialData.back())
+        page->insert(newYesButton())->setY(styles::kYesButtonY);
+    return page;
+}
+
+std::shared_ptr<Node> ContentTutorial::newYesButton() {
+    return gameObject_insert(newLabelButton(game_, {.image = styles::image::GreenButton,
+                                                    .textStyle = styles::text::YesButton,
+                                                    .label = game_.i18n.t("PopupTutorialYesButton"),
+                                                    .action = [this] { closeButtonEvent(); },
+                                                    .size = styles::kYesButtonSize,
+                                                    .maxLabelWidth = styles::kYesLabelWidth}));
+}
+
+void ContentTutorial::animateIn(std::function<void()> done) {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 2");
+
+    transitionFrom(*scrollPages_,
+                   {.time = 700ms,
+                    .y = screen.screenTop - kPageSize.height,
+                    .easing = easing::outBack,
+                    .onComplete = std::move(done)},
+                   kPagesMove);
+    transitionFrom(*pageMarker_, {.time = 200ms, .delay = 500ms, .alpha = 0}, kMarkerFade);
+    transitionFrom(*banner_,
+                   {.time = 200ms,
+                    .delay = 500ms,
+                    .x = banner_->x() - screen.screenWidth,
+                    .easing = chopEasing(easing::outBack, 0, 0.8)},
+                   kBannerMove);
+}
+
+void ContentTutorial::animateOut(std::function<void()> done) {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    game_.analytics.sendEventHit("Tutorial", "Completed Tutorial", "Slide");
+
+    transitionTo(*pageMarker_, {.time = 150ms, .alpha = 0}, kMarkerFade);
+    transitionTo(*scrollPages_,
+                 {.time = 500ms,
+                  .delay = 200ms,
+                  .y = -screen.screenHeight,
+                  .easing = chopEasing(easing::inBack, 0.2, 1),
+                  .delta = true,
+                  .onComplete = std::move(done)},
+                 kPagesMove);
+    transitionTo(
+        *banner_,
+        {.time = 200ms, .x = screen.screenWidth, .easing = chopEasing(easing::inBack, 0, 0.8), .delta = true},
+        kBannerMove);
+}
+
+} // namespace mw::game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/Screens/Common/Modal.h"
+
+namespace mw::game {
+
+class PageMarker;
+struct TutorialSlide;
+
+/// The how-to-play slides, pushed on the main stack over the screen that shows them.
+class ContentTutorial final : public Modal {
+public:
+    static constexpr std::string_view kPath = paths::kHowToPlay;
+    using Config = HowToPlayConfig;
+
+    ContentTutorial(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+
+    void closeButtonEvent() override;
+
+    [[nodiscard]] const PageMarker& pageMarker() const { return *pageMarker_; }
+
+private:
+    void animateIn(std::function<void()> done) override;
+    void animateOut(std::function<void()> done) override;
+    void onBackgroundTouched() override { closeButtonEvent(); }
+
+    void addPages();
+    [[nodiscard]] std::shared_ptr<Node> newPage(const TutorialSlide& slide);
+    [[nodiscard]] std::shared_ptr<Node> newYesButton();
+
+    std::shared_ptr<Node> banner_;
+    std::shared_ptr<Node> scrollPages_;
+    std::shared_ptr<PageMarker> pageMarker_;
+};
+
+} // namespace mw::game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Screens/Common/SharedStyles.h"
+
+namespace mw::game::ContentTutorialStylesheet {
+
+inline constexpr const char* kSheet = "assets/ContentTutorial/ContentTutorial-sheet.png";
+
+inline constexpr Size kPageSize{250, 290};
+/// From the screen's centre.
+inline constexpr double kBannerY = -200;
+inline constexpr double kMarkerY = kPageSize.height / 2 + 38;
+
+/// From a page's centre: the middle of the picture's top edge, and of the last page's button.
+inline constexpr Vec2 kPictureTop{-1, -kPageSize.height / 2 + 21};
+inline constexpr double kYesButtonY = kPageSize.height / 2 - 15;
+inline constexpr Size kYesButtonSize{94, 41};
+inline constexpr double kYesLabelWidth = kYesButtonSize.width - 20;
+inline constexpr double kTextWidth = 0.8 * kPageSize.width;
+/// The text begins this far inside the picture's clear margin.
+inline constexpr double kTextOverlap = 4;
+
+namespace text {
+inline const zm::TextStyle Title{fonts::kBoldShadow, 24};
+inline const zm::TextStyle Page{fonts::kBoldShadow, 15};
+inline const zm::TextStyle YesButton{fonts::kBoldShadow, 20};
+} // namespace text
+
+namespace image {
+inline const zm::ImageParams PageMarkerOff{"pagebullet_off", kSheet};
+inline const zm::ImageParams PageMarkerOn{"pagebullet_on", kSheet};
+inline const zm::ImageParams GreenButton{"bt_green", kSheet};
+inline const zm::ImageParams Banner{"headerpurple", kSheet};
+} // namespace image
+
+namespace holder {
+inline const zm::HolderStyle Banner{.image = image::Banner, .text = text::Title, .yOffset = -7};
+} // namespace holder
+
+} // namespace mw::game::ContentTutorialStylesheet

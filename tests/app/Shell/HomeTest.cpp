@@ -1,0 +1,72 @@
+#include "game/Configs/GameDB.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/app/GameTest.h"
+#include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+
+namespace mw::game {
+namespace {
+
+using testing::ElementsAre;
+
+std::shared_ptr<zm::Content> newBlankContent(zm::ZMContentStack& stack, zm::Route route) {
+    return std::make_shared<zm::Content>(stack, std::move(route));
+}
+
+class Home : public test::GameTest {
+protected:
+    Home() { device().open(paths::kHome); }
+
+    /// One of the three small buttons, from -1 to 1.
+    void tapRow(int place) {
+        device().tap({game().screen.centerX + place * 48, game().screen.screenBottom - 27});
+    }
+};
+
+TEST_F(Home, EachObjectLeadsToItsScreenOnPhonesAndTablets) {
+    const std::pair<const char*, std::string_view> objects[] = {{"HomeButtonHomework", paths::kHome},
+                                                                {"HomeButtonAvatar", paths::kWardrobe},
+                                                                {"HomeButtonGarden", paths::kGarden},
+                                                                {"HomeButtonSpells", paths::kMagicBook},
+                                                                {"HomeButtonRead", paths::kEntrySelection}};
+    for (const Device& profile : {Device::phone(), Device::tablet()})
+        for (const auto& [label, path] : objects) {
+            SCOPED_TRACE(label);
+            restart({.device = profile});
+            device().open(paths::kHome);
+            if (path != paths::kHome)
+                game().modules.provideValue(path, zm::ContentModule(newBlankContent));
+            device().tapText(device().t(label));
+            device().settle();
+            EXPECT_EQ(device().screenPath(), path);
+            EXPECT_EQ(game().audio.isPlaying(sounds::MenuTheme), path != paths::kMagicBook);
+        }
+    const auto& list = device().screen().route().config<EntrySelectionConfig>();
+    EXPECT_EQ(list.savedSeasonId, game().gameDB.getSavedSeasons().front().id);
+}
+
+TEST_F(Home, TheSmallButtonsOpenTheSocialPageAndTheSettings) {
+    tapRow(-1);
+    EXPECT_THAT(device().host().openedURLs,
+                ElementsAre(game().tags.getTable("facebookConfig").text("homeScreenLinkUrl")));
+
+    tapRow(0);
+    device().settle();
+    EXPECT_THAT(game().mainStack.paths(), ElementsAre(paths::kSettings));
+    device().back();
+    device().settle();
+    EXPECT_THAT(game().mainStack.paths(), ElementsAre(paths::kHome));
+    EXPECT_FALSE(device().findText("EDITOR"));
+}
+
+TEST_F(Home, TheBackKeyAsksBeforeItLeavesTheGame) {
+    device().back();
+    device().settle();
+    EXPECT_FALSE(device().engine().exitRequested());
+    device().tapText(device().t("ZMBackKeyListenerConfirmExit"));
+    EXPECT_TRUE(device().engine().exitRequested());
+}
+
+} // namespace
+} // namespace mw::game

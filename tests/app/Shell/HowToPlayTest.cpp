@@ -1,0 +1,70 @@
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
+#include "game/Screens/PageMarker.h"
+#include "support/app/GameTest.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+
+namespace mw::game {
+namespace {
+
+using testing::ElementsAre;
+
+class HowToPlay : public test::GameTest {
+protected:
+    HowToPlay() { device().open(paths::kHome); }
+
+    void show() {
+        game().mainStack.pushContentAndStart({paths::kHowToPlay, HowToPlayConfig{[this] {
+                                                  EXPECT_EQ(device().screenPath(), paths::kHome);
+                                                  ++closings;
+                                              }}});
+    }
+    const PageMarker& marker() { return device().screen<ContentTutorial>().pageMarker(); }
+    /// Answers the page that the dots show afterwards.
+    std::size_t swipe(double way) {
+        const Vec2 center = game().screen.center();
+        device().drag(center, center + Vec2{way, 0});
+        device().settle();
+        return marker().currentIndex().value();
+    }
+
+    int closings = 0;
+};
+
+TEST_F(HowToPlay, SwipesAndDotsLeadToTheLastPageWhoseButtonCloses) {
+    show();
+    device().settle();
+    EXPECT_EQ(swipe(80), 0);
+    EXPECT_EQ(swipe(-40), 0);
+    EXPECT_EQ(swipe(-80), 1);
+
+    device().tap(*marker().children().back());
+    device().settle();
+    EXPECT_EQ(swipe(-80), 4);
+    device().tapText(device().t("PopupTutorialYesButton"));
+    device().settle();
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(HowToPlay, TheBackdropAndTheBackKeyCloseThemOnlyOnceTheyHaveArrived) {
+    const Vec2 backdrop{160, game().screen.screenBottom - 20};
+    const std::function<void()> ways[] = {[&] { device().tap(backdrop); }, [&] { device().back(); }};
+    for (const auto& close : ways) {
+        closings = 0;
+        show();
+        close();
+        device().settle();
+        device().tap({5, game().screen.centerY});
+        device().settle();
+        EXPECT_EQ(closings, 0);
+
+        close();
+        close();
+        device().settle();
+        EXPECT_EQ(closings, 1);
+        EXPECT_THAT(game().mainStack.paths(), ElementsAre(paths::kHome));
+        EXPECT_FALSE(game().backKey.isLocked());
+    }
+}
+
+} // namespace
+} // namespace mw::game

@@ -1,0 +1,104 @@
+#include "game/Configs/GameDB.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
+#include "game/Screens/ContentSettings/SizeSlider.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/app/GameTest.h"
+#include "zmlibrary/services/ZMLocalNotifications.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+namespace mw::game {
+namespace {
+
+class Settings : public test::GameTest {
+protected:
+    Settings() { device().open(paths::kSettings); }
+
+    ContentSettings& settings() { return device().screen<ContentSettings>(); }
+    const Slider& slider() { return settings().textSizeSlider().slider(); }
+    Vec2 onTrack(double value) {
+        const Bounds track = slider().contentBounds();
+        return {track.xMin + track.width() * value / Slider::kMaxValue, track.center().y};
+    }
+    int textSize() { return game().settings.read<int>("EntryTextSize").value(); }
+};
+
+TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
+    device().tap(settings().leftButton());
+    EXPECT_TRUE(device().findText("Português"));
+    EXPECT_TRUE(device().findText("sou uma bruxa"));
+    EXPECT_FALSE(device().findText("Terms of Service"));
+
+    restart();
+    device().open(paths::kSettings);
+    EXPECT_TRUE(device().findText("Português"));
+    device().tap(settings().rightButton());
+    EXPECT_TRUE(device().findText("Dear diary"));
+}
+
+TEST_F(Settings, TheSliderKeepsToWholeSizesWithinItsRange) {
+    device().tap(onTrack(55));
+    EXPECT_EQ(textSize(), 17);
+    device().settle();
+    EXPECT_NEAR(slider().value(), 50, 1e-6);
+
+    device().drag(onTrack(50), onTrack(120));
+    EXPECT_EQ(textSize(), 20);
+    device().drag(onTrack(99), onTrack(-20));
+    EXPECT_EQ(textSize(), 14);
+
+    // Where the finger lifts does not count, only where it last moved.
+    device().down(onTrack(30));
+    device().up(onTrack(90));
+    device().settle();
+    EXPECT_NEAR(slider().value(), 100.0 / 3, 1e-6);
+    restart();
+    EXPECT_EQ(textSize(), 16);
+}
+
+TEST_F(Settings, EachSwitchIsSavedAndShownAsItWasLeft) {
+    const auto flipAll = [&] {
+        for (const Node* toggle :
+             {&settings().bgmButton(), &settings().sfxButton(), &settings().notificationsButton()})
+            device().tap(*toggle);
+        restart();
+        device().open(paths::kSettings);
+        return std::vector{game().audio.getEnableBgm(), game().audio.getEnableSfx(),
+                           game().localNotifications.getEnableLocalNotifications()};
+    };
+    EXPECT_EQ(flipAll(), (std::vector{false, false, true}));
+    EXPECT_EQ(flipAll(), (std::vector{true, true, false}));
+}
+
+TEST_F(Settings, SwitchingTheMusicOnPlaysThatOfTheScreenToReturnTo) {
+    const SavedEntry saved = game().gameDB.getLastSavedEntry().value();
+    const std::string entryMusic = game().gameDB.getEntry(saved.entryId)->sound;
+    const std::pair<zm::Route, std::string_view> cases[] = {
+        {{paths::kEntry, EntryConfig{saved.id}}, entryMusic},
+        {paths::kMagicBook, sounds::MagicBookTheme},
+        {paths::kEntrySelection, sounds::MenuTheme}};
+    for (const auto& [back, music] : cases) {
+        device().open({paths::kSettings, ReturnConfig{back}});
+        device().tap(settings().bgmButton());
+        EXPECT_FALSE(game().audio.isPlaying(music));
+        device().tap(settings().bgmButton());
+        EXPECT_TRUE(game().audio.isPlaying(music)) << music;
+    }
+    settings().finish();
+    EXPECT_FALSE(game().audio.isPlaying(sounds::MenuTheme)) << "only the way back keeps it";
+}
+
+TEST_F(Settings, TheHeaderFollowsTheEnergyAndWithoutAReturnRouteLeadsHome) {
+    game().energy.incrementCredits(123 - game().energy.getCurrentCredits(), {.overrideMax = true});
+    device().tapText("123");
+    EXPECT_EQ(game().popupStack.getAmountContents(), 1);
+    game().popupStack.popAllContents();
+
+    device().tap({25, 25});
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+}
+
+} // namespace
+} // namespace mw::game
