@@ -1,0 +1,108 @@
+#include "game/LocalNotificationScheduler.h"
+
+#include "base/Json.h"
+#include "engine/time/WallClock.h"
+#include "game/Colors.h"
+#include "game/Configs/GameDB.h"
+#include "game/Configs/I18nDB.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
+#include "zmlibrary/services/ZMLocalNotifications.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/storage/ZMTagsManager.h"
+
+#include <ctime>
+
+namespace mw::game::LocalNotificationScheduler {
+namespace {
+
+constexpr Seconds kDay = 24h;
+constexpr zm::TimeWindow kWakingHours{.from = 7, .to = 23};
+
+void notifyAfter(const GameServices& game, Seconds delay, std::string alert) {
+    game.localNotifications.registerIfEnabled({.content = {.alert = std::move(alert),
+                                                           .badge = 1,
+                                                           .sound = "default",
+                                                           .iconColor = Colors::Pink,
+                                                           .useLargeIcon = false,
+                                                           .led = {{.timeOn = 500ms, .timeOff = 500ms}}},
+                                               .timeWindow = kWakingHours},
+                                              delay);
+}
+
+/// From now to that hour of today, in local time; negative once it has passed.
+Seconds offsetToHour(WallTime now, int hour) {
+    const auto epoch = static_cast<std::time_t>(now.time_since_epoch().count());
+    std::tm local{};
+    localtime_r(&epoch, &local);
+    local.tm_hour = hour;
+    local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return WallTime(Seconds(std::mktime(&local))) - now;
+}
+
+/// To the nearest of the tuned hours, the first of two equally near. Without a usable one, now will do.
+Seconds offsetToReferenceTime(const GameServices& game) {
+    const zm::TagsTable tuning = game.tags.getTable("notifications");
+    std::optional<Seconds> nearest;
+    for (const Json& hour : tuning["notificationHours"]) {
+        if (!hour.is_number() || hour < 0 || hour > 23)
+            continue;
+        const Seconds offset = offsetToHour(game.engine.wallClock().now(), hour.get<int>());
+        if (!nearest || abs(offset) < abs(*nearest))
+            nearest = offset;
+    }
+    return nearest.value_or(0s);
+}
+
+bool hasBoughtSomething(const zm::ZMProducts& products) {
+    return std::ranges::any_of(products.getIAPProductsList(), [&](const std::string& id) {
+        return products.getPurchaseCount(*products.getProductForId(id)) > 0;
+    });
+}
+
+void scheduleReminders(const GameServices& game) {
+    const Seconds offset = offsetToReferenceTime(game);
+    const auto remind = [&](int days, std::string text) {
+        notifyAfter(game, days * kDay + offset, std::move(text));
+    };
+
+    const auto saved = game.gameDB.getLastSavedEntry();
+    if (saved && game.gameDB.getSeasonComplete(saved->savedSeasonId))
+        return remind(0, game.i18n.t("LocalNotificationLast"));
+
+    remind(2, game.i18n.t("LocalNotificationReactivateSoft"));
+    remind(7, game.i18n.t("LocalNotificationReactivateWeekly"));
+    remind(20, game.i18n.t(hasBoughtSomething(game.products) ? "LocalNotificationReactivateLongTermPaying"
+                                                             : "LocalNotificationReactivateLongTerm"));
+    if (!saved || saved->optionOrder)
+        return;
+    if (const auto entry = game.gameDB.getEntry(saved->entryId))
+        remind(1, I18nDB(game.databases, game.i18n).tdb(entry->seasonId, entry->block(), StoryText::Notification));
+}
+
+} // namespace
+
+void schedule(const GameServices& game) {
+    if (game.platform.tvOS)
+        return;
+    game.localNotifications.clearBadge();
+    game.localNotifications.unregisterAll();
+    scheduleReminders(game);
+    if (const auto wait = game.flowerVases.timeToNextReward())
+        notifyAfter(game, *wait, game.i18n.t("LocalNotificationEnergyFull"));
+}
+
+void offerLocalNotifications(const GameServices& game, std::function<void()> callback) {
+    if (game.energy.shouldOfferLocalNotifications()) {
+        game.energy.markLocalNotificationsOffered();
+        game.popupStack.pushContentAndStart(zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
+    } else if (callback) {
+        callback();
+    }
+}
+
+} // namespace mw::game::LocalNotificationScheduler

@@ -1,0 +1,45 @@
+/// What a vase tells the screens. It never calls them.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace mw::game {
+
+/// What there is to see of a vase. The number is the stage: 0 a seed, 1 a sprout, 2 the grown plant.
+enum class DisplayState {
+    Available,
+    Planted,
+    Growing,
+    Producing,
+    Watering0,
+    Watering1,
+    Watering2,
+    Petting1,
+    Petting2,
+    Dry1,
+    Dry2,
+    Sad1,
+    Sad2,
+    /// The moments of growing into stage 1 and stage 2.
+    Sprouting,
+    SproutingAdult,
+};
+
+inline constexpr std::string_view kFlowerVaseUpdatedNotification = "kFlowerVaseUpdatedNotification";
+
+struct VaseUpdate {
+    int id = 0;
+    /// Absent when only time has passed, which is announced several times a tick.
+    std::optional<DisplayState> state{};
+};
+
+inline constexpr std::string_view kFlowerVaseRewardedNotification = "kFlowerVaseRewardedNotification";
+
+struct VaseReward {
+    int id = 0;
+    /// The cap cut the grant, perhaps to nothing.
+    bool energyAboveMax = false;
+};
+
+} // namespace mw::game

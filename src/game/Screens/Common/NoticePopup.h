@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentPopupBase/ContentPopupBase.h"
+
+namespace mw::game {
+
+/// A small popup without ornaments: a looping emblem, a message, and a row of buttons on its lower edge.
+class NoticePopup : public ContentPopupBase {
+public:
+    struct Config {
+        /// Runs once the popup is gone, if one of its buttons closed it.
+        std::function<void()> callback;
+    };
+
+protected:
+    struct Answer {
+        zm::ImageParams image;
+        std::string_view labelKey;
+        /// Runs as the popup begins to close.
+        std::function<void()> action;
+    };
+
+    struct Params {
+        /// A skeleton file, whose "animation" loops.
+        std::string emblem;
+        std::string_view messageKey;
+        /// From left to right.
+        std::vector<Answer> answers;
+        /// Runs once the popup is gone, if the back key or the background closed it.
+        std::function<void()> onClose;
+    };
+
+    NoticePopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route, const Params& params);
+
+private:
+    void addAnswer(const Answer& answer, double x);
+};
+
+} // namespace mw::game

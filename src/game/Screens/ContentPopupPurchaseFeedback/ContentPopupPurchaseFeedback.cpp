@@ -1,0 +1,77 @@
+#include "game/Screens/ContentPopupPurchaseFeedback/ContentPopupPurchaseFeedback.h"
+
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
+#include "game/Screens/ContentPopupPurchaseFeedback/PopupPurchaseFeedbackStylesheet.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+#include <fmt/core.h>
+
+namespace mw::game {
+namespace {
+
+namespace frame = ContentPopupBaseStylesheet;
+namespace styles = PopupPurchaseFeedbackStylesheet;
+
+styles::Look lookFor(const zm::Route& route) {
+    return styles::lookOf(route.config<ContentPopupPurchaseFeedback::Config>().type);
+}
+
+std::string textOf(const GameServices& game, const styles::Look& look, std::string_view part) {
+    return game.i18n.t(fmt::format("PurchaseFeedback{}{}", part, look.name));
+}
+
+std::shared_ptr<Group> newTexts(const GameServices& game, const styles::Look& look) {
+    auto texts = std::make_shared<Group>();
+    const auto addText = [&](const zm::TextStyle& style, std::string_view part, double side) {
+        texts->insert(game.style.newText({.style = style,
+                                          .label = textOf(game, look, part),
+                                          .y = side * (look.animationHeight / 2 + styles::kTextGap),
+                                          .width = styles::kTextWidth,
+                                          .align = Align::Center,
+                                          .anchorY = side < 0 ? 1.0 : 0.0}));
+    };
+    addText(frame::text::Title, "Title", -1);
+    addText(frame::text::Content, "Description", 1);
+    return texts;
+}
+
+} // namespace
+
+ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& game,
+                                                           zm::ZMContentStack& stack, const zm::Route& route)
+    : ContentPopupPurchaseFeedback(game, stack, route, newTexts(game, lookFor(route))) {}
+
+ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& game,
+                                                           zm::ZMContentStack& stack, const zm::Route& route,
+                                                           const std::shared_ptr<Group>& texts)
+    : ContentPopupBase(
+          game, stack, route,
+          {.width = styles::kBoxWidth, .height = texts->height() + styles::kBoxPadding, .adornmentBottom = false}) {
+    const styles::Look look = lookFor(route);
+    const double boxBottom = (texts->height() + styles::kBoxPadding) / 2;
+
+    const LabelButtonParams close{.image = frame::image::GreenButton,
+                                  .textStyle = frame::text::Button,
+                                  .label = textOf(game, look, "ButtonClose"),
+                                  .action = [this] { closeButtonEvent(); }};
+    const auto button = gameObject_insert(popupBox().insert(newLabelButton(game, close)));
+    button->setY(boxBottom - styles::kButtonInset);
+
+    const double top = -boxBottom + styles::kTopMargin;
+    const double bottom = button->y() - close.size.height / 2 - styles::kButtonMargin;
+    popupBox().insert(texts)->setY((top + bottom) / 2 - texts->box()->center().y);
+
+    const zm::SkeletonConfig animation{.json = fmt::format("{}{}", styles::kFolder, look.animation),
+                                       .playOnStart = {{"idle", true}}};
+    gameObject_insert(popupBox().add<zm::ZMSkeleton>(game, animation))->setY(texts->y() + look.animationOffset);
+}
+
+void ContentPopupPurchaseFeedback::onStart() {
+    ContentPopupBase::onStart();
+    game_.audio.playSound(lookFor(route()).sound);
+}
+
+} // namespace mw::game

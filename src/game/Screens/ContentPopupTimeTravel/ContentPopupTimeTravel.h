@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/Screens/Common/NoticePopup.h"
+
+namespace mw::game {
+
+/// Says that the device's clock has gone backwards.
+class ContentPopupTimeTravel final : public NoticePopup {
+public:
+    static constexpr std::string_view kPath = paths::kPopupTimeTravel;
+
+    ContentPopupTimeTravel(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+};
+
+} // namespace mw::game
