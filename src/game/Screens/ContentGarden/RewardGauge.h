@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Group.h"
+#include "game/GameServices.h"
+#include "zmlibrary/core/ZMGameObject.h"
+
+namespace mw::zm {
+class Text;
+class ZMLoadingBar;
+} // namespace mw::zm
+
+namespace mw::game {
+
+class FlowerVase;
+
+/// How near the vase's next reward is: a bar, the time that is left, and a sign while the energy is full.
+class RewardGauge final : public Group, public zm::ZMGameObject {
+public:
+    RewardGauge(const GameServices& game, const FlowerVase& flowerVase);
+
+private:
+    void onStart() override;
+    void onStop() override;
+    /// Never outside the bar, even when the clock has been set back.
+    [[nodiscard]] double progress() const;
+    void refreshTime();
+    void refreshFullSign();
+
+    const GameServices& game_;
+    const FlowerVase& flowerVase_;
+    std::shared_ptr<zm::ZMLoadingBar> energyBar_;
+    std::shared_ptr<Group> timeGroup_;
+    std::shared_ptr<zm::Text> timeText_;
+    std::shared_ptr<Group> fullEnergyGroup_;
+};
+
+} // namespace mw::game

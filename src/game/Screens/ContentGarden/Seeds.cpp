@@ -1,0 +1,25 @@
+#include "game/Screens/ContentGarden/Seeds.h"
+
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentGarden/VaseDisplay.h"
+
+namespace mw::game {
+
+Seeds::Seeds(const GameServices& game, std::string_view flowerName, Params params)
+    : GardenTool(game, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), flowerName_(flowerName) {}
+
+void Seeds::onToolTouch(const TouchEvent& event) {
+    GardenTool::onToolTouch(event);
+    if (event.phase == TouchEvent::Phase::Began && game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
+        game_.tutorial.interactedWith(this);
+}
+
+void Seeds::onSetOff(const zm::Latch& target) {
+    if (auto* const vase = dynamic_cast<VaseDisplay*>(target.node())) {
+        vase->plantFlower(flowerName_);
+        latchTo(latch());
+    }
+    reportLatch();
+}
+
+} // namespace mw::game

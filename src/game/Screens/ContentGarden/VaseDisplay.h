@@ -1,0 +1,72 @@
+#pragma once
+
+#include "game/GameServices.h"
+#include "game/Managers/FlowerVaseManager/FlowerInfo.h"
+#include "game/Managers/FlowerVaseManager/VaseNotifications.h"
+#include "zmlibrary/controls/ZMLatchable.h"
+
+#include <deque>
+
+namespace mw::zm {
+class ZMSkeleton;
+}
+
+namespace mw::game {
+
+class FlowerVase;
+
+/// The display has stopped showing an empty pot. The payload is the vase's id.
+inline constexpr std::string_view kVaseDisplayPlantedNotification = "kVaseDisplayPlantedNotification";
+
+inline constexpr std::string_view kSetHelpState = "SetHelpState";
+
+struct HelpState {
+    /// The care that a hand should show how to give, if any.
+    std::optional<Care> helpType{};
+};
+
+/// The animated vase: it follows its `FlowerVase`, can be stroked, and is what the tools are dropped on.
+class VaseDisplay final : public Group, public zm::ZMGameObject, public zm::LatchTarget {
+public:
+    static constexpr const char* kLatchType = "Vase";
+
+    VaseDisplay(const GameServices& game, FlowerVase& flowerVase);
+
+    void plantFlower(std::string_view flowerName);
+    /// A care that is running when the display stops is stopped with it.
+    void startCare(Care care);
+    void stopCare(Care care);
+
+    /// Absent before the start, and after a one-shot animation that nothing followed.
+    [[nodiscard]] std::optional<DisplayState> state() const { return state_; }
+
+private:
+    enum class Sound { On, Off };
+
+    void onStart() override;
+    void onStop() override;
+
+    void follow(DisplayState state);
+    void setState(DisplayState state, Sound sound);
+    void announceChangeTo(DisplayState state);
+    void onAnimationComplete();
+    [[nodiscard]] bool isPlayingOneShot() const;
+
+    void onPettingTouch(const TouchEvent& event);
+    void stopFondling();
+
+    const GameServices& game_;
+    FlowerVase& flowerVase_;
+    std::shared_ptr<zm::ZMSkeleton> skeleton_;
+    std::shared_ptr<Node> pettingRect_;
+    Body sensor_;
+    Subscription updates_;
+
+    std::optional<DisplayState> state_;
+    /// What the vase has announced during a one-shot animation, oldest first.
+    std::deque<DisplayState> animationQueue_;
+    std::set<Care> runningCares_;
+    bool startedTouch_ = false;
+};
+
+} // namespace mw::game
