@@ -8,18 +8,26 @@
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
+#include "game/LocalNotificationScheduler.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Managers/TimeTravel/TimeTravelManager.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
+#include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
+#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
+#include "game/Screens/ContentPopupTimeTravel/ContentPopupTimeTravel.h"
 #include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
@@ -90,6 +98,11 @@ void openMagicBook(Assembly& parts) {
                                        game::ContentMagicBookData::load(parts.engine().files()));
 }
 
+void startGarden(Assembly& parts) {
+    const LibraryServices& services = library(parts);
+    parts.make<game::FlowerVaseManager>(services, parts.make<game::EnergyManager>(services));
+}
+
 void gatherGameServices(Assembly& parts) {
     const auto& stacks = parts.get<Stacks>();
     parts.make<game::GameServices>(game::GameServices{
@@ -101,7 +114,9 @@ void gatherGameServices(Assembly& parts) {
         *stacks.main,
         *stacks.banner,
         *stacks.popup,
-        parts.make<game::EnergyManager>(library(parts)),
+        parts.get<game::EnergyManager>(),
+        parts.get<game::FlowerVaseManager>(),
+        parts.make<game::TutorialStatus>(),
         parts.get<game::MagicBookManager>(),
     });
 }
@@ -113,10 +128,22 @@ void provideScreens(Assembly& parts) {
             game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
     provide<game::ContentLoading, game::ContentNotificationBanner, game::ContentHome, game::ContentSettings,
             game::ContentTutorial>(services);
+    provide<game::ContentGarden, game::ContentPopupEnergy, game::ContentPopupPurchaseFeedback,
+            game::ContentPopupNotificationOffer, game::ContentPopupTimeTravel>(services);
+}
+
+void watchClock(Assembly& parts) {
+    parts.make<game::TimeTravelManager>(parts.get<game::GameServices>());
 }
 
 void hookSuspension(Assembly& parts) {
     EventBus& events = parts.engine().events();
+    // A listener of its own, so that the database closes even if the scheduling fails.
+    parts.keep(
+        events.listen<SystemEvent>([&services = parts.get<game::GameServices>()](const SystemEvent& event) {
+            if (event.type == SystemEvent::Type::Suspend)
+                game::LocalNotificationScheduler::schedule(services);
+        }));
     parts.keep(events.listen<SystemEvent>([&events](const SystemEvent& event) {
         if (event.type == SystemEvent::Type::Suspend)
             events.dispatch(game::DBConnection{game::DBConnection::Type::Close});

@@ -12,10 +12,14 @@ void loadSounds(Assembly& parts);
 /// From the bottom up.
 void buildDisplayLayers(Assembly& parts);
 void openMagicBook(Assembly& parts);
+/// The energy, and the vase that pays it; the vase catches up with the time that the game was closed.
+void startGarden(Assembly& parts);
 void gatherGameServices(Assembly& parts);
 /// Makes every screen, popup and banner known under its module path.
 void provideScreens(Assembly& parts);
-/// Closes the story database while the game is suspended.
+/// For the notice that the clock was set back.
+void watchClock(Assembly& parts);
+/// Schedules the notifications at every suspend, and then closes the story database until the game resumes.
 void hookSuspension(Assembly& parts);
 
 } // namespace mw::app

@@ -11,9 +11,11 @@ namespace mw::game {
 class Characters;
 class EnergyManager;
 class EquipmentShopManager;
+class FlowerVaseManager;
 class GameDB;
 class MagicBookManager;
 class MainStack;
+class TutorialStatus;
 class ZMNtvOS;
 
 /// What the game's screens are built with: the whole library, and the game's own long-lived objects.
@@ -26,6 +28,8 @@ struct GameServices : zm::LibraryServices {
     zm::ZMContentStack& bannerStack;
     zm::ZMContentStack& popupStack;
     EnergyManager& energy;
+    FlowerVaseManager& flowerVases;
+    TutorialStatus& tutorial;
     MagicBookManager& magicBook;
 };
 

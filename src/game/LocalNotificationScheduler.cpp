@@ -81,7 +81,9 @@ void scheduleReminders(const GameServices& game) {
     if (!saved || saved->optionOrder)
         return;
     if (const auto entry = game.gameDB.getEntry(saved->entryId))
-        remind(1, I18nDB(game.databases, game.i18n).tdb(entry->seasonId, entry->block(), StoryText::Notification));
+        remind(
+            1,
+            I18nDB(game.databases, game.i18n).tdb(entry->seasonId, entry->block(), StoryText::Notification));
 }
 
 } // namespace
@@ -99,7 +101,8 @@ void schedule(const GameServices& game) {
 void offerLocalNotifications(const GameServices& game, std::function<void()> callback) {
     if (game.energy.shouldOfferLocalNotifications()) {
         game.energy.markLocalNotificationsOffered();
-        game.popupStack.pushContentAndStart(zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
+        game.popupStack.pushContentAndStart(
+            zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
     } else if (callback) {
         callback();
     }

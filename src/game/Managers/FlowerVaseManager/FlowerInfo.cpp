@@ -16,8 +16,10 @@ FlowerInfo marigold(const Json& tuning) {
     return {
         .secondsToGrow = 10s,
         .secondsToProduce = cycle >= 1s ? cycle : kFallbackCycle,
-        .cares = {{Care::Fondle, {.secondsInterval = 9min, .progressIncrement = 0.02, .secondsToComplete = 3s}},
-                  {Care::Water, {.secondsInterval = 18min, .progressIncrement = 0.02, .secondsToComplete = 2s}}},
+        .cares = {{Care::Fondle,
+                   {.secondsInterval = 9min, .progressIncrement = 0.02, .secondsToComplete = 3s}},
+                  {Care::Water,
+                   {.secondsInterval = 18min, .progressIncrement = 0.02, .secondsToComplete = 2s}}},
         .energyReward = reward >= 0 ? reward : kFallbackReward,
     };
 }

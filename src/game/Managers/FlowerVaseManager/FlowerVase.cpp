@@ -43,10 +43,11 @@ FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energ
                          .tickDelay = kTick}) {
     if (record_.currentState == VaseState::Available || !getFlowerInfo())
         record_ = {};
+    gameObject_insert(clocks_);
 }
 
 void FlowerVase::onStart() {
-    // The countdowns are read unheard, so that nothing is paid before the record agrees with them.
+    // Ahead of their turn and unheard, so that nothing is paid before the record agrees with them.
     clocks_.gameObject_start();
     reconcile();
     whileAlive(services_.notifications.registerListener(
@@ -102,7 +103,7 @@ void FlowerVase::startCare(Care care) {
     if (!acceptsCare(care))
         return;
     startTimer(
-        timerOf(care), kTick, [this, care] { incrementCare(care, kTick); }, kRepeatForever);
+        timerOf(care), kTick, [this, care] { incrementCare(care, kTick); }, zm::kRepeatForever);
     announce(inputOf(care));
 }
 
@@ -138,7 +139,8 @@ void FlowerVase::receiveCare(Care care) {
 
 bool FlowerVase::acceptsCare(Care care) const {
     const FlowerInfo* const flower = getFlowerInfo();
-    return flower && flower->cares.contains(care) && (getState() != VaseState::Planted || care == Care::Water);
+    return flower && flower->cares.contains(care) &&
+           (getState() != VaseState::Planted || care == Care::Water);
 }
 
 bool FlowerVase::canReceiveCare(Care care) const {

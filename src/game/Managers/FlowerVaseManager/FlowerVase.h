@@ -1,9 +1,9 @@
 /// Grows one flower on the wall clock and pays energy for each cycle, also for those that pass while the game
 /// is closed.
 ///
-/// A change is saved in a fixed order: the countdowns in one write, then the record, then the reward. So after
-/// a kill the record can only lag behind the countdowns, and starting brings it up to them; a cycle is never
-/// paid twice.
+/// A change is saved in a fixed order: the countdowns in one write, then the record, then the reward. So
+/// after a kill the record can only lag behind the countdowns, and starting brings it up to them; a cycle is
+/// never paid twice.
 #pragma once
 
 #include "game/Managers/FlowerVaseManager/VaseNotifications.h"
@@ -17,7 +17,8 @@ class EnergyManager;
 class FlowerVase final : public zm::ZMGameObject {
 public:
     /// Starting it catches up with the time spent away.
-    FlowerVase(const zm::StorageServices& services, EnergyManager& energy, const FlowerTable& flowers, int id);
+    FlowerVase(const zm::StorageServices& services, EnergyManager& energy, const FlowerTable& flowers,
+               int id);
 
     /// Ignored unless the vase is empty. The seed then waits for its first watering, however long.
     void plantFlower(std::string_view flowerName);
@@ -44,7 +45,6 @@ public:
 
 private:
     void onStart() override;
-    void onStop() override { clocks_.gameObject_stop(); }
 
     void reconcile();
     void save();

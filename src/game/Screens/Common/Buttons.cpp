@@ -4,14 +4,21 @@
 #include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::game {
+namespace {
+
+zm::ButtonBaseSkeleton::Config lookConfig(zm::AttachmentBuilder face, zm::ButtonAction action, Size size) {
+    return {.size = size,
+            .skeleton = zm::simpleButtonSkeleton(std::move(face)),
+            .action = {.onReleaseInBounds = std::move(action)}};
+}
+
+} // namespace
 
 std::shared_ptr<zm::ButtonSkeleton> newButton(const zm::SkeletonServices& services,
                                               zm::AttachmentBuilder face, zm::ButtonAction action,
                                               Size size) {
-    return std::make_shared<zm::ButtonSkeleton>(
-        services, zm::ButtonSkeleton::Config{.size = size,
-                                             .skeleton = zm::simpleButtonSkeleton(std::move(face)),
-                                             .action = {.onReleaseInBounds = std::move(action)}});
+    return std::make_shared<zm::ButtonSkeleton>(services,
+                                                lookConfig(std::move(face), std::move(action), size));
 }
 
 std::shared_ptr<zm::ButtonSkeleton> newImageButton(const zm::SkeletonServices& services,
@@ -36,6 +43,13 @@ std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& s
                                                    LabelButtonParams params) {
     zm::ButtonAction action = std::exchange(params.action, {});
     return newButton(services, labelledFace(services, params), std::move(action), params.size);
+}
+
+std::shared_ptr<zm::ButtonBaseSkeleton> newButtonLook(const zm::SkeletonServices& services,
+                                                      zm::AttachmentBuilder face, zm::ButtonAction action,
+                                                      Size size) {
+    return std::make_shared<zm::ButtonBaseSkeleton>(services,
+                                                    lookConfig(std::move(face), std::move(action), size));
 }
 
 } // namespace mw::game

@@ -41,4 +41,9 @@ struct LabelButtonParams {
 [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
                                                                  LabelButtonParams params);
 
+/// As `newButton`, without a touch area: one state of a multi-state button.
+[[nodiscard]] std::shared_ptr<zm::ButtonBaseSkeleton> newButtonLook(const zm::SkeletonServices& services,
+                                                                    zm::AttachmentBuilder face,
+                                                                    zm::ButtonAction action, Size size);
+
 } // namespace mw::game

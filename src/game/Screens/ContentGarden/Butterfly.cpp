@@ -28,11 +28,12 @@ Butterfly::Butterfly(const GameServices& game, Params params)
             vanish();
     };
     skeleton_ = gameObject_insert(add<zm::ZMSkeleton>(
-        game, zm::SkeletonConfig{
-                  .json = GardenStylesheet::kButterflySkeleton,
-                  .playOnStart = {{"butterfly_fly", true}},
-                  .customAttachmentConfigs = {.emitter = {{"particle_glitter", gardenEmitter("particle_glitter")}}},
-                  .animationStates = {{.onComplete = onComplete}}}));
+        game,
+        zm::SkeletonConfig{
+            .json = GardenStylesheet::kButterflySkeleton,
+            .playOnStart = {{"butterfly_fly", true}},
+            .customAttachmentConfigs = {.emitter = {{"particle_glitter", gardenEmitter("particle_glitter")}}},
+            .animationStates = {{.onComplete = onComplete}}}));
     touchRect_ = addTouchRect(*this, kTouchArea);
     setPosition(game.screen.screenRight + kTurnMargin, game.screen.centerY + kY);
 }
@@ -69,15 +70,17 @@ void Butterfly::bob() {
 void Butterfly::pickup(CollectedBy how) {
     if (std::exchange(collected_, true))
         return;
-    game_.analytics.sendEventHit("Garden", "Collected Butterfly", how == CollectedBy::Tap ? "Tap" : "Automatic",
+    game_.analytics.sendEventHit("Garden", "Collected Butterfly",
+                                 how == CollectedBy::Tap ? "Tap" : "Automatic",
                                  game_.energy.getCurrentCredits(true));
     game_.audio.playSound(sounds::GardenButterflyCollect);
     if (!gameObject_isDead()) {
         skeleton_->setAnimationByName("butterfly_collect");
         cancelAllTransitions();
-        transitionTo(*this,
-                     {.time = kLandingTime, .x = params_.landing.x, .y = params_.landing.y, .easing = easing::outQuad},
-                     "butterflyCollect");
+        transitionTo(
+            *this,
+            {.time = kLandingTime, .x = params_.landing.x, .y = params_.landing.y, .easing = easing::outQuad},
+            "butterflyCollect");
     }
     params_.onPickup();
 }

@@ -81,7 +81,8 @@ void ContentGarden::addHeader() {
                 return std::make_shared<EnergyCounter>(
                     game_, opensShop ? styles::image::EnergyHolder : styles::image::EmptyEnergyHolder, true);
             };
-            return newButtonLook(game_, face, [this] { openEnergyShop(game_, true); }, EnergyCounter::kSize);
+            return newButtonLook(
+                game_, face, [this] { openEnergyShop(game_, true); }, EnergyCounter::kSize);
         };
     };
     energyButton_ = gameObject_insert(header_->add<EnergyButton>(
@@ -92,15 +93,18 @@ void ContentGarden::addHeader() {
 }
 
 void ContentGarden::addVase() {
-    gardenView_->insert(game_.style.newImage(styles::image::Shadow))->setPosition(styles::kVase + styles::kShadow);
+    gardenView_->insert(game_.style.newImage(styles::image::Shadow))
+        ->setPosition(styles::kVase + styles::kShadow);
     vaseDisplay_ = gameObject_insert(gardenView_->add<VaseDisplay>(game_, flowerVase_));
     vaseDisplay_->setPosition(styles::kVase);
-    gameObject_insert(gardenView_->add<RewardGauge>(game_, flowerVase_))->setPosition(styles::gauge::kPosition);
+    gameObject_insert(gardenView_->add<RewardGauge>(game_, flowerVase_))
+        ->setPosition(styles::gauge::kPosition);
 }
 
 Vec2 ContentGarden::addToolHolder(Group& group, double side) const {
     const Vec2 inset = styles::tool::kHolderInset;
-    const Vec2 place{side * (game_.screen.screenWidth / 2 - inset.x), inset.y - game_.screen.screenHeight / 2};
+    const Vec2 place{side * (game_.screen.screenWidth / 2 - inset.x),
+                     inset.y - game_.screen.screenHeight / 2};
     group.insert(game_.style.newImage(styles::image::ItemHolder))->setPosition(place);
     return place;
 }
@@ -147,8 +151,9 @@ void ContentGarden::addWateringCan() {
         wateringCan_->toggleSelect(false);
         carryCanToHolder();
     }});
-    waterTapInteraction_.setDestination(*vaseDisplay_, styles::kVaseSize,
-                                        {.onSelect = [this] { carryCanToVase(); }, .onDeselect = cleanSelection});
+    waterTapInteraction_.setDestination(
+        *vaseDisplay_, styles::kVaseSize,
+        {.onSelect = [this] { carryCanToVase(); }, .onDeselect = cleanSelection});
     gameObject_insert(waterTapInteraction_);
 }
 
@@ -203,7 +208,8 @@ void ContentGarden::onReward(const VaseReward& reward) {
         return;
     game_.notifications.notify(tutorialSignal(tutorialEvents::TutorialGardenSpawnedButterfly));
     const Vec2 landing = header_->position() + header_->energyPosition() + styles::butterfly::kLanding;
-    butterfly_ = gameObject_insert(add<Butterfly>(game_, Butterfly::Params{landing, [this] { onButterflyCollected(); }}));
+    butterfly_ = gameObject_insert(
+        add<Butterfly>(game_, Butterfly::Params{landing, [this] { onButterflyCollected(); }}));
 }
 
 void ContentGarden::onButterflyCollected() {
@@ -220,9 +226,10 @@ void ContentGarden::collectButterfly() {
 void ContentGarden::showHandGuide(Care care) {
     const bool isWater = care == Care::Water;
     const zm::Sheet sheet = game_.style.getSheet(styles::kSheet);
-    const auto frames =
-        zm::frameIndexesFromImageSheetByFormat(*sheet.info, isWater ? "handwater%02d" : "handslide%02d", 1, kGuideFrames);
-    const auto guide = gardenView_->insert(game_.sheets.newSprite(sheet, {{.frames = frames, .time = kGuideLoop}}));
+    const auto frames = zm::frameIndexesFromImageSheetByFormat(
+        *sheet.info, isWater ? "handwater%02d" : "handslide%02d", 1, kGuideFrames);
+    const auto guide =
+        gardenView_->insert(game_.sheets.newSprite(sheet, {{.frames = frames, .time = kGuideLoop}}));
     guide->setPosition(isWater ? wateringCan_->position() + styles::guide::kWatering
                                : vaseDisplay_->position() + styles::guide::kFondle);
     guide->play();
@@ -233,7 +240,8 @@ void ContentGarden::showHandGuide(Care care) {
 void ContentGarden::hideHandGuide() {
     shownHelp_.reset();
     if (const auto guide = std::exchange(handGuide_, {}))
-        transitionTo(*guide, {.time = kGuideFade, .alpha = 0, .onComplete = [&node = *guide] { node.removeSelf(); }});
+        transitionTo(*guide,
+                     {.time = kGuideFade, .alpha = 0, .onComplete = [&node = *guide] { node.removeSelf(); }});
 }
 
 void ContentGarden::carrySeedsToVase() {
@@ -257,7 +265,8 @@ void ContentGarden::carryCanToVase() {
         return;
     const Vec2 pouring = vaseDisplay_->position() + styles::tool::kPouring;
     const Milliseconds time = flower->cares.at(Care::Water).secondsToComplete;
-    transitionTo(*wateringCan_, flightTo(pouring, [this, pouring, time] { swayCan(pouring, time); }), kCanFlight);
+    transitionTo(*wateringCan_, flightTo(pouring, [this, pouring, time] { swayCan(pouring, time); }),
+                 kCanFlight);
 }
 
 void ContentGarden::swayCan(Vec2 about, Milliseconds time) {
@@ -269,7 +278,11 @@ void ContentGarden::swayCan(Vec2 about, Milliseconds time) {
     };
     transitionTo(*wateringCan_, {.time = time, .y = far.y, .easing = thereAndBack}, kCanSwayY);
     transitionTo(*wateringCan_,
-                 {.time = time / kSways, .x = far.x, .easing = thereAndBack, .iterations = kSways, .onComplete = goHome},
+                 {.time = time / kSways,
+                  .x = far.x,
+                  .easing = thereAndBack,
+                  .iterations = kSways,
+                  .onComplete = goHome},
                  kCanSwayX);
 }
 
@@ -283,7 +296,8 @@ void ContentGarden::carryCanToHolder() {
         wateringCan_->cleanLatches();
         // A guide that appeared while the can was away must not go on pointing at where it was.
         if (shownHelp_ == Care::Water)
-            transitionTo(*handGuide_, flightTo(wateringCan_->latch() + styles::guide::kWatering), "guideTransition");
+            transitionTo(*handGuide_, flightTo(wateringCan_->latch() + styles::guide::kWatering),
+                         "guideTransition");
     };
     transitionTo(*wateringCan_, flightTo(wateringCan_->latch(), settle), kCanFlight);
 }

@@ -24,7 +24,8 @@ inline const zm::ImageParams Shadow{"bggarden_shadow", kSheet};
 inline const zm::ImageParams EnergyHolder{"holder_energy", kSheet};
 inline const zm::ImageParams EmptyEnergyHolder{"holder_energyclean", kSheet};
 inline const zm::ImageParams BarBase{"energybar_base", kSheet};
-inline const zm::ImageParams BarFill{.name = "assets/ContentGarden/energybar_fill.png", .width = 2, .height = 48};
+inline const zm::ImageParams BarFill{
+    .name = "assets/ContentGarden/energybar_fill.png", .width = 2, .height = 48};
 inline const zm::ImageParams BarTop{"energybar_top", kSheet};
 inline const zm::ImageParams TimeHolder{"holder_time", kSheet};
 inline const zm::ImageParams FullHolder{"holder_full", kSheet};

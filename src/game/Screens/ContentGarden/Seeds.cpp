@@ -6,11 +6,13 @@
 namespace mw::game {
 
 Seeds::Seeds(const GameServices& game, std::string_view flowerName, Params params)
-    : GardenTool(game, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), flowerName_(flowerName) {}
+    : GardenTool(game, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), flowerName_(flowerName) {
+}
 
 void Seeds::onToolTouch(const TouchEvent& event) {
     GardenTool::onToolTouch(event);
-    if (event.phase == TouchEvent::Phase::Began && game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
+    if (event.phase == TouchEvent::Phase::Began &&
+        game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
         game_.tutorial.interactedWith(this);
 }
 

@@ -43,7 +43,10 @@ constexpr Look kLooks[] = {
     {Sad1, "stage1_sad", Care::Fondle},
     {Sad2, "stage2_sad", Care::Fondle},
     {.state = Sprouting, .animation = "seed_sprouting", .sound = sounds::GardenPlantGrow, .loops = false},
-    {.state = SproutingAdult, .animation = "stage1_to_stage2", .sound = sounds::GardenPlantGrow, .loops = false},
+    {.state = SproutingAdult,
+     .animation = "stage1_to_stage2",
+     .sound = sounds::GardenPlantGrow,
+     .loops = false},
 };
 
 const Look& lookOf(DisplayState state) {
@@ -59,7 +62,10 @@ std::vector<zm::SkeletonConfig::Mix> plantMixes() {
         for (const char* from : kPoses)
             for (const char* to : kPoses)
                 if (from != to)
-                    mixes.push_back({stage + from, stage + to, isCare(to) ? 0.1s : isCare(from) ? 0.5s : 1.0s});
+                    mixes.push_back({stage + from, stage + to,
+                                     isCare(to)     ? 0.1s
+                                     : isCare(from) ? 0.5s
+                                                    : 1.0s});
     return mixes;
 }
 
@@ -67,12 +73,12 @@ zm::SkeletonConfig plantSkeleton(const zm::ZMStyle& style, std::function<void()>
     zm::SkeletonConfig config{
         .json = styles::kPlantSkeleton,
         .customAttachmentConfigs = {.emitter = {{"particle_happy", gardenEmitter("particle_happy")}}},
-        .animationStates = {{.onComplete = [onComplete](zm::ZMSkeleton&, const TrackEntry&) { onComplete(); }}},
+        .animationStates = {{.onComplete = [onComplete](zm::ZMSkeleton&,
+                                                        const TrackEntry&) { onComplete(); }}},
         .mixes = plantMixes()};
     for (const auto& [attachment, frame] : styles::kPlantParts)
-        config.customAttachmentConfigs.group[attachment] = [&style, image = zm::ImageParams{frame, styles::kSheet}] {
-            return style.newImage(image);
-        };
+        config.customAttachmentConfigs.group[attachment] =
+            [&style, image = zm::ImageParams{frame, styles::kSheet}] { return style.newImage(image); };
     return config;
 }
 
@@ -98,15 +104,16 @@ VaseDisplay::VaseDisplay(const GameServices& game, FlowerVase& flowerVase)
 }
 
 void VaseDisplay::onStart() {
-    updates_ = game_.notifications.registerListener(kFlowerVaseUpdatedNotification, [this](const VaseUpdate& update) {
-        if (update.id == flowerVase_.id() && update.state && update.state != state_)
-            follow(*update.state);
-    });
+    updates_ = game_.notifications.registerListener(
+        kFlowerVaseUpdatedNotification, [this](const VaseUpdate& update) {
+            if (update.id == flowerVase_.id() && update.state && update.state != state_)
+                follow(*update.state);
+        });
     whileAlive(pettingRect_->onTouch([this](const TouchEvent& event) {
         onPettingTouch(event);
         return false;
     }));
-    // Ahead of its turn as a child, because starting would drop the animation that is set here.
+    // Ahead of its turn as a child, because a skeleton shows nothing until it is started.
     skeleton_->gameObject_start();
     setState(flowerVase_.getCurrentFlowerState(), Sound::Off);
 }

@@ -17,6 +17,8 @@
 #include "zmlibrary/monetisation/shop/ZMShop.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/style/ZMGraphicsUtils.h"
 #include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::game {
@@ -67,7 +69,9 @@ void ContentPopupEnergy::addScreenTop() {
     const auto back = newImageButton(game_, styles::image::Back, [this] { closeButtonEvent(); });
     gameObject_insert(screenTop_->insert(back))
         ->setX(screen.screenLeft + styles::kScreenMargin + kRoundButtonSize.width / 2);
-    screenTop_->add<EnergyCounter>(game_, styles::image::EnergyHolder, route().config<Config>().ignorePendingCredits)
+    screenTop_
+        ->add<EnergyCounter>(game_, styles::image::EnergyHolder,
+                             route().config<Config>().ignorePendingCredits)
         ->setX(screen.screenRight - styles::kScreenMargin - EnergyCounter::kSize.width / 2);
 }
 
@@ -78,7 +82,8 @@ void ContentPopupEnergy::addHeader() {
     addAnimation(*header, styles::kButterflyAnimation, kButterfly);
     title_ = addLine(game_, *header, styles::text::Title, "", kTitle, kMaxTitleWidth);
 
-    const auto garden = newImageButton(game_, styles::image::GoToGarden, [this] { goToGarden(); }, kGardenButtonSize);
+    const auto garden = newImageButton(
+        game_, styles::image::GoToGarden, [this] { goToGarden(); }, kGardenButtonSize);
     gameObject_insert(header->insert(garden))->setPosition(kGardenButton);
 }
 
@@ -102,7 +107,8 @@ void ContentPopupEnergy::addPack(const styles::Pack& pack) {
     addLine(game_, *view, styles::text::Credits,
             game_.i18n.t("PopupEnergyCreditsLabel", {.values = {{"credits", energy}}}), {0, kCreditsY},
             kMaxTextWidth);
-    productPacks_.push_back({product, addLine(game_, *view, styles::text::Price, "", {0, kPriceY}, kMaxTextWidth)});
+    productPacks_.push_back(
+        {product, addLine(game_, *view, styles::text::Price, "", {0, kPriceY}, kMaxTextWidth)});
 
     const auto buy = [this, product] {
         game_.audio.playSound(sounds::Button);
@@ -133,29 +139,31 @@ void ContentPopupEnergy::addVideoRow() {
             const LabelButtonParams face{.image = image,
                                          .textStyle = styles::text::Button,
                                          .label = game_.i18n.t("PopupEnergyVideoAdsButtonLabel")};
-            return newButtonLook(game_, labelFace(game_, face), [this] { watchVideo(); }, face.size);
+            return newButtonLook(
+                game_, labelledFace(game_, face), [this] { watchVideo(); }, face.size);
         };
     };
     videoButton_ = gameObject_insert(row->add<zm::ButtonMultiState<bool>>(
-        game_, zm::ButtonMultiState<bool>::Config{
-                   .size = LabelButtonParams{}.size,
-                   .stateBuilders = {{true, look(styles::image::PurpleButton)},
-                                     {false, look(styles::image::GrayButton)}}}));
+        game_,
+        zm::ButtonMultiState<bool>::Config{.size = LabelButtonParams{}.size,
+                                           .stateBuilders = {{true, look(styles::image::PurpleButton)},
+                                                             {false, look(styles::image::GrayButton)}}}));
     videoButton_->setPosition(kButton);
 }
 
 void ContentPopupEnergy::addGardenRow() {
     using namespace styles::gardenRow;
-    // A plain group, so that a press darkens neither of the two; the icon has one of its own that does.
     const auto face = [this] {
-        auto row = std::make_shared<IconTintGroup>();
+        auto row = std::make_shared<zm::ZMGraphicsUtils::TintableGroupNoText>();
         const auto icon = row->insert(game_.style.newImage(styles::image::Alert));
         const auto label = addLine(game_, *row, styles::text::GardenRow, game_.i18n.t("PopupEnergyAdsLabel"),
                                    {(icon->width() + kGap) / 2, 0}, kMaxTextWidth);
         icon->setX(-(label->boundsInParent().width() + kGap) / 2);
         return row;
     };
-    gameObject_insert(popupBox().insert(newButton(game_, face, [this] { goToGarden(); }, kSize)))->setY(kY);
+    gameObject_insert(popupBox().insert(newButton(
+                          game_, face, [this] { goToGarden(); }, kSize)))
+        ->setY(kY);
 }
 
 void ContentPopupEnergy::addAnimation(Group& group, const char* file, Vec2 position) {
@@ -178,8 +186,8 @@ void ContentPopupEnergy::onOpened() {
          {zm::kNotificationLoadedOnlineProducts, zm::kZMAdsIncentivizedInterstitialLoaded,
           zm::kZMAdsIncentivizedInterstitialUnavailable, kFlowerVaseUpdatedNotification})
         whileAlive(game_.notifications.registerListener(signal, [this] { refresh(); }));
-    whileAlive(game_.notifications.registerListener(zm::kNotificationDidBuy,
-                                                    [this](const zm::Product* product) { onDidBuy(product); }));
+    whileAlive(game_.notifications.registerListener(
+        zm::kNotificationDidBuy, [this](const zm::Product* product) { onDidBuy(product); }));
     // The video that was asked for at the opening may have arrived while the box was dropping in.
     refresh();
     game_.audio.playSound(sounds::EnergyShop);
@@ -192,8 +200,9 @@ void ContentPopupEnergy::onStop() {
 
 void ContentPopupEnergy::refresh() {
     const auto wait = game_.flowerVases.timeToNextReward();
-    title_->setText(wait ? game_.i18n.t("PopupEnergyTimerLabel", {.values = {{"timeText", Util::newTimeLabel(*wait)}}})
-                         : game_.i18n.t("PopupEnergyTimerLabelInfinite"));
+    title_->setText(
+        wait ? game_.i18n.t("PopupEnergyTimerLabel", {.values = {{"timeText", Util::newTimeLabel(*wait)}}})
+             : game_.i18n.t("PopupEnergyTimerLabelInfinite"));
     Util::shrinkToWidth(*title_, styles::header::kMaxTitleWidth);
 
     for (const PackView& pack : productPacks_)
@@ -203,8 +212,7 @@ void ContentPopupEnergy::refresh() {
 }
 
 bool ContentPopupEnergy::checkVideoAvailable() {
-    // A full allowance moves its start at every check, which would be a write for every tick of the vase.
-    videoOfferManager_.check(videoOfferManager_.isMaxed() ? zm::Save::Later : zm::Save::Now);
+    videoOfferManager_.check();
     return game_.ads.hasIncentivizedOfferAvailable() &&
            game_.products.canBuyProductWithCredits(*game_.products.getProduct(kProductVideoOffer));
 }
@@ -213,8 +221,8 @@ void ContentPopupEnergy::watchVideo() {
     game_.audio.playSound(sounds::Button);
     if (!checkVideoAvailable())
         return;
-    // The period that this video will count against begins now, and must outlast a kill.
-    videoOfferManager_.check();
+    // The check may have begun the period that this video counts against, which must outlast a kill.
+    game_.settings.save();
     game_.ads.showIncentivizedOffer([self = weakNode(*this)](bool completed) {
         if (const auto popup = self.lock())
             popup->onVideoOver(completed);

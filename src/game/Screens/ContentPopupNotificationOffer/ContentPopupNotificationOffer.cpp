@@ -28,11 +28,12 @@ std::function<void()> buttonFor(const GameServices& game, bool accepted) {
 
 ContentPopupNotificationOffer::ContentPopupNotificationOffer(const GameServices& game,
                                                              zm::ZMContentStack& stack, zm::Route route)
-    : NoticePopup(game, stack, std::move(route),
-                  {.emblem = "assets/ContentPopupNotificationOffer/ContentNotification.json",
-                   .messageKey = "PopupLocalNotificationOfferDescription",
-                   .answers = {{image::RedButton, "PopupLocalNotificationOfferButtonNo", buttonFor(game, false)},
-                               {image::GreenButton, "PopupLocalNotificationOfferButtonYes", buttonFor(game, true)}},
-                   .onClose = [&game] { applyAnswer(game, false); }}) {}
+    : NoticePopup(
+          game, stack, std::move(route),
+          {.emblem = "assets/ContentPopupNotificationOffer/ContentNotification.json",
+           .messageKey = "PopupLocalNotificationOfferDescription",
+           .answers = {{image::RedButton, "PopupLocalNotificationOfferButtonNo", buttonFor(game, false)},
+                       {image::GreenButton, "PopupLocalNotificationOfferButtonYes", buttonFor(game, true)}},
+           .onClose = [&game] { applyAnswer(game, false); }}) {}
 
 } // namespace mw::game

@@ -47,9 +47,10 @@ ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& g
 ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& game,
                                                            zm::ZMContentStack& stack, const zm::Route& route,
                                                            const std::shared_ptr<Group>& texts)
-    : ContentPopupBase(
-          game, stack, route,
-          {.width = styles::kBoxWidth, .height = texts->height() + styles::kBoxPadding, .adornmentBottom = false}) {
+    : ContentPopupBase(game, stack, route,
+                       {.width = styles::kBoxWidth,
+                        .height = texts->height() + styles::kBoxPadding,
+                        .adornmentBottom = false}) {
     const styles::Look look = lookFor(route);
     const double boxBottom = (texts->height() + styles::kBoxPadding) / 2;
 
@@ -66,7 +67,8 @@ ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& g
 
     const zm::SkeletonConfig animation{.json = fmt::format("{}{}", styles::kFolder, look.animation),
                                        .playOnStart = {{"idle", true}}};
-    gameObject_insert(popupBox().add<zm::ZMSkeleton>(game, animation))->setY(texts->y() + look.animationOffset);
+    gameObject_insert(popupBox().add<zm::ZMSkeleton>(game, animation))
+        ->setY(texts->y() + look.animationOffset);
 }
 
 void ContentPopupPurchaseFeedback::onStart() {
