@@ -93,6 +93,10 @@ std::optional<int> ZMAudio::play(const SoundInfo& sound, PlayOptions options) {
     const SoundInfo& record = sound.variants.empty() ? sound : chooseVariant(sound);
     if (isRefused(record))
         return std::nullopt;
+    if (record.isBackground)
+        for (const int channel : channelsOf(&record))
+            if (mixer_.isActive(channel))
+                return channel;
 
     if (!loaded_.contains(&record) && record.mediaAPIType != SoundInfo::MediaAPI::Sound)
         print(fmt::format(

@@ -47,6 +47,7 @@ public:
 
     /// The mixer's channel, which is `Mixer::kNoChannel` when the play failed; nothing when a switch, a muted
     /// group or the sound's minimum interval refused it, or when it went to the old media player.
+    /// Music that is already on plays on undisturbed, so every screen may ask for its theme.
     std::optional<int> playSound(std::string_view sound);
     std::optional<int> playSound(std::string_view sound, PlayOptions options);
     /// Fades out when the sound has a `fadeout`.

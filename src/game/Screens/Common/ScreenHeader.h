@@ -19,7 +19,8 @@ public:
         std::function<void()> onBack;
         std::function<void()> onSettings;
         std::string backFrame = "bt_back";
-        /// False leaves the back key to the screen.
+        /// The header starts after its screen. So one that opens something as it starts, whose handler must
+        /// come first, says false and registers `backButtonEvent` itself.
         bool handlesBackKey = true;
         /// Shows the energy and opens the energy shop.
         bool energyButton = true;

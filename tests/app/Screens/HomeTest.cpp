@@ -58,6 +58,7 @@ TEST_F(Home, TheSmallButtonsOpenTheSocialPageAndTheSettings) {
     device().settle();
     EXPECT_THAT(game().mainStack.paths(), ElementsAre(paths::kHome));
     EXPECT_FALSE(device().findText("EDITOR"));
+    EXPECT_EQ(game().audio.stopSound(sounds::MenuTheme).channels, 1) << "the theme plays on, and only once";
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeItLeavesTheGame) {
