@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Group.h"
+#include "game/GameServices.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
+#include "zmlibrary/core/ZMGameObject.h"
+
+namespace mw::game {
+
+class Seal;
+
+/// A page of a chapter that the story has opened, centred on its origin. Until the chapter's riddle is solved,
+/// the first page lies under the riddle and the others under a notice.
+class Page final : public Group, public zm::ZMGameObject {
+public:
+    /// Pages count from 1.
+    Page(const GameServices& game, const ChapterConfig& chapter, int pageIndex);
+
+private:
+    void onStart() override;
+    void addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId);
+    void removeOverlay();
+
+    const GameServices& game_;
+    std::string chapterKey_;
+    std::shared_ptr<Seal> overlay_;
+};
+
+} // namespace mw::game

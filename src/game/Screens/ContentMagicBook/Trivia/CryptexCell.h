@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Screens/ContentMagicBook/Trivia/LineMosaicSnapLoop.h"
+#include "zmlibrary/controls/scroll/ScrollPages.h"
+#include "zmlibrary/style/StyleServices.h"
+
+namespace mw::game {
+
+/// One wheel of a cryptex, centred on its origin. It starts on a value chosen by chance.
+class CryptexCell final : public Group, public zm::ZMGameObject {
+public:
+    /// `values` is one of the `CryptexDictionaries`.
+    CryptexCell(const zm::StyleServices& services, std::string_view values);
+
+    /// The one on which the wheel last came to rest.
+    [[nodiscard]] char getCurrentValue() const { return values_[strip_->controller().getFocusedIndex()]; }
+    void shuffle();
+
+private:
+    using Strip = zm::ScrollPages<LineMosaicSnapLoop, LineMosaicLoop>;
+
+    std::string_view values_;
+    std::shared_ptr<Strip> strip_;
+};
+
+} // namespace mw::game
