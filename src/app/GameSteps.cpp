@@ -21,6 +21,7 @@
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
@@ -124,6 +125,7 @@ void gatherGameServices(Assembly& parts) {
 void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
     provide<game::ContentSpell>(services);
+    provide<game::ContentMagicBook>(services);
     provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny,
             game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
     provide<game::ContentLoading, game::ContentNotificationBanner, game::ContentHome, game::ContentSettings,

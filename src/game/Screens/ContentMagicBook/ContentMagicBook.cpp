@@ -29,14 +29,20 @@ ContentMagicBook::ContentMagicBook(const GameServices& game, zm::ZMContentStack&
     addTabBar();
     addHeader();
 
-    const auto place = game.magicBook.getSectionAndChapterIndexesByChapterKey(config_.chapterKey.value_or(""));
-    const bool isKnown = game.magicBook.sections()[place.section].chapters[place.chapter].key == config_.chapterKey;
+    const auto place =
+        game.magicBook.getSectionAndChapterIndexesByChapterKey(config_.chapterKey.value_or(""));
+    const bool isKnown =
+        game.magicBook.sections()[place.section].chapters[place.chapter].key == config_.chapterKey;
     loadSection(place.section, place.chapter, isKnown ? config_.pageIndex.value_or(1) : 1);
 }
 
 void ContentMagicBook::onStart() {
     game_.analytics.setScreenName("Magic Book");
-    startTimer(kMusicTimer, kMusicDelay, [this] { game_.audio.playSound(sounds::MagicBookTheme); });
+    startTimer(kMusicTimer, kMusicDelay, [this] {
+        // It has played on if the player comes back from the settings.
+        if (!game_.audio.isPlaying(sounds::MagicBookTheme))
+            game_.audio.playSound(sounds::MagicBookTheme);
+    });
     whileAlive(game_.notifications.registerListener(kMagicBookPageSelected, [this](const BookPage& page) {
         config_.chapterKey = page.chapterKey;
         config_.pageIndex = page.pageIndex;
@@ -93,16 +99,18 @@ std::shared_ptr<ContentMagicBook::Tab> ContentMagicBook::newTab(std::size_t sect
     };
     return std::make_shared<Tab>(
         game_, Tab::Config{.size = styles::kTabSize,
-                           .stateBuilders = {{true, look("On", {})}, {false, look("Off", {.onReleaseInBounds = open})}}});
+                           .stateBuilders = {{true, look("On", {})},
+                                             {false, look("Off", {.onReleaseInBounds = open})}}});
 }
 
 void ContentMagicBook::addHeader() {
-    const auto header = gameObject_insert(add<ScreenHeader>(game_, ScreenHeader::Config{
-                                                                       .sheet = styles::kSheet,
-                                                                       .onBack = [this] { homeButtonEvent(); },
-                                                                       .onSettings = [this] { openSettings(); },
-                                                                       .centerFrame = "holder_bookcategory",
-                                                                   }));
+    const auto header =
+        gameObject_insert(add<ScreenHeader>(game_, ScreenHeader::Config{
+                                                       .sheet = styles::kSheet,
+                                                       .onBack = [this] { homeButtonEvent(); },
+                                                       .onSettings = [this] { openSettings(); },
+                                                       .centerFrame = "holder_bookcategory",
+                                                   }));
     title_ = header->insert(game_.style.newText({.style = styles::text::Title, .y = styles::kTitleY}));
 
     const double top = game_.screen.screenTop + header->barHeight() + styles::kGapBelowHeader;

@@ -36,8 +36,8 @@ zm::SkeletonConfig spellPreview(const std::string& animation) {
     };
     return {.json = styles::kFolder + "spells_preview.json",
             .playOnStart = {{animation, true}},
-            .customAttachmentConfigs = {
-                .emitter = {{"particle_light", sparks("light.json")}, {"particle_dark", sparks("dark.json")}}}};
+            .customAttachmentConfigs = {.emitter = {{"particle_light", sparks("light.json")},
+                                                    {"particle_dark", sparks("dark.json")}}}};
 }
 
 std::string withoutOuterSpaces(std::string_view text) {
@@ -45,8 +45,8 @@ std::string withoutOuterSpaces(std::string_view text) {
     return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
-/// Sets one page. Each step puts one of an item's reference points somewhere and answers what the item covers,
-/// for the next to be placed by.
+/// Sets one page. Each step puts one of an item's reference points somewhere and answers what the item
+/// covers, for the next to be placed by.
 class Typesetter {
 public:
     Typesetter(const zm::SkeletonServices& services, const LayoutConfig& config, const std::string& textKey)
@@ -96,7 +96,8 @@ public:
         const double firstLine = divider.yMax + 8;
         std::optional<Bounds> column;
         for (const auto& [words, bold] : splitBoldRuns(text_)) {
-            const double top = firstLine + (column ? column->height() : 0) + (column || bold ? kParagraphGap : 0);
+            const double top =
+                firstLine + (column ? column->height() : 0) + (column || bold ? kParagraphGap : 0);
             const Bounds set = paragraph(bold ? styles::text::TextBoldDark : styles::text::TextDark, words,
                                          image.xMax + 4, kRight, top);
             column = column.value_or(set).united(set);
@@ -107,8 +108,8 @@ public:
     std::shared_ptr<Group> image() {
         const Bounds heading = title(styles::text::TitleDark);
         const Bounds divider = picture(styles::image::Divider, Point::TopCenter, {0, heading.yMax + 5});
-        const Bounds image =
-            picture(styles::imageStyle(config_.image), Point::TopCenter, {0, divider.yMax + 5}, kBigPictureScale);
+        const Bounds image = picture(styles::imageStyle(config_.image), Point::TopCenter,
+                                     {0, divider.yMax + 5}, kBigPictureScale);
         const double unscaledBottom = image.center().y + image.height() / kBigPictureScale / 2;
         paragraph(styles::text::TextDark, text_, kLeft, kRight, unscaledBottom + 1);
         return group_;
@@ -128,16 +129,19 @@ private:
     }
 
     Bounds line(const zm::TextStyle& style, const std::string& key, Point point, Vec2 position) {
-        return place(services_.style.newText({.style = style, .label = key, .localize = true}), point, position);
+        return place(services_.style.newText({.style = style, .label = key, .localize = true}), point,
+                     position);
     }
 
-    Bounds paragraph(const zm::TextStyle& style, const std::string& words, double left, double right, double y,
-                     Point point = Point::TopLeft) {
+    Bounds paragraph(const zm::TextStyle& style, const std::string& words, double left, double right,
+                     double y, Point point = Point::TopLeft) {
         return place(services_.style.newText({.style = style, .label = words, .width = right - left}), point,
                      {left, y});
     }
 
-    Bounds title(const zm::TextStyle& style) { return line(style, config_.title, Point::Center, {0, kTitleY}); }
+    Bounds title(const zm::TextStyle& style) {
+        return line(style, config_.title, Point::Center, {0, kTitleY});
+    }
 
     /// Answers the divider under them.
     Bounds titleWithSubtitle() {
@@ -155,14 +159,20 @@ private:
 
 } // namespace
 
-std::shared_ptr<Group> build(const zm::SkeletonServices& services, const ChapterConfig& chapter, int pageIndex) {
+std::shared_ptr<Group> build(const zm::SkeletonServices& services, const ChapterConfig& chapter,
+                             int pageIndex) {
     Typesetter page(services, chapter.layoutConfig, chapter.layoutConfig.textsByPage.at(pageIndex - 1));
     switch (pageIndex == 1 ? chapter.layout : PageLayout::Basic) {
-    case PageLayout::TwoImages: return page.twoImages();
-    case PageLayout::ImageWithDescription: return page.imageWithDescription();
-    case PageLayout::LongImage: return page.longImage();
-    case PageLayout::Image: return page.image();
-    case PageLayout::Basic: break;
+    case PageLayout::TwoImages:
+        return page.twoImages();
+    case PageLayout::ImageWithDescription:
+        return page.imageWithDescription();
+    case PageLayout::LongImage:
+        return page.longImage();
+    case PageLayout::Image:
+        return page.image();
+    case PageLayout::Basic:
+        break;
     }
     return page.basic();
 }

@@ -19,8 +19,8 @@ Page::Page(const GameServices& game, const ChapterConfig& chapter, int pageIndex
 }
 
 void Page::onStart() {
-    whileAlive(
-        game_.notifications.registerListener({kMagicBookChapterUnlock, chapterKey_}, [this] { removeOverlay(); }));
+    whileAlive(game_.notifications.registerListener({kMagicBookChapterUnlock, chapterKey_},
+                                                    [this] { removeOverlay(); }));
 }
 
 void Page::addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId) {
@@ -28,7 +28,8 @@ void Page::addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId)
     const auto unlock = [this] { game_.magicBook.setChapterLockedByTrivia(chapterKey_, std::nullopt); };
     if (pageIndex == 1)
         overlay_ = add<Trivia>(
-            game_, Trivia::Config{.id = riddleId, .paper = paper, .chapterKey = chapterKey_, .onSuccess = unlock});
+            game_,
+            Trivia::Config{.id = riddleId, .paper = paper, .chapterKey = chapterKey_, .onSuccess = unlock});
     else
         overlay_ = add<OverlayTrivia>(game_, paper);
     gameObject_insert(*overlay_);

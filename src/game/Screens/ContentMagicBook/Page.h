@@ -9,8 +9,8 @@ namespace mw::game {
 
 class Seal;
 
-/// A page of a chapter that the story has opened, centred on its origin. Until the chapter's riddle is solved,
-/// the first page lies under the riddle and the others under a notice.
+/// A page of a chapter that the story has opened, centred on its origin. Until the chapter's riddle is
+/// solved, the first page lies under the riddle and the others under a notice.
 class Page final : public Group, public zm::ZMGameObject {
 public:
     /// Pages count from 1.

@@ -57,7 +57,8 @@ PageLocked::PageLocked(const zm::SkeletonServices& services)
     column_->insert(services.style.newImage(styles::image::Lock));
     addText(styles::text::PageLocked, "MagicBookPageLockedDescription", kLockedTextWidth);
     const auto cat = gameObject_insert(column_->add<zm::ZMSkeleton>(
-        services, zm::SkeletonConfig{.json = styles::kFolder + "catconfused.json", .playOnStart = {{"idle", true}}}));
+        services,
+        zm::SkeletonConfig{.json = styles::kFolder + "catconfused.json", .playOnStart = {{"idle", true}}}));
 
     spread({.segmentSize = styles::kSealSize.height, .leftSpaceSizeFactor = 0}, *cat, kCatHeight);
     cat->translate(0, kCatGroundY);

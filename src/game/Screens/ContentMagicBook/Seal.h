@@ -21,8 +21,8 @@ protected:
 
     /// Adds a centred text to the column.
     std::shared_ptr<Node> addText(const zm::TextStyle& style, std::string_view key, double width);
-    /// Spreads the column's items, each of which is centred on its position. One of them may count for another
-    /// height than its own.
+    /// Spreads the column's items, each of which is centred on its position. One of them may count for
+    /// another height than its own.
     void spread(zm::Distribution distribution, const Node& oddItem, double oddHeight);
 
     const zm::SkeletonServices& services_;

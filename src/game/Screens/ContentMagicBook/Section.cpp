@@ -18,7 +18,8 @@ std::shared_ptr<Node> newPage(const GameServices& game, const ChapterConfig& cha
         page = std::make_shared<PageLocked>(game);
     else
         page = std::make_shared<Page>(game, chapter, pageIndex);
-    page->setScale(std::min(1.0, (game.screen.screenHeight - styles::kRoomForBars) / styles::kPageSize.height));
+    page->setScale(
+        std::min(1.0, (game.screen.screenHeight - styles::kRoomForBars) / styles::kPageSize.height));
     return page;
 }
 

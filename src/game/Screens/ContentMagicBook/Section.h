@@ -9,8 +9,8 @@ namespace mw::game {
 /// Its payload is the `BookPage` that has come into focus.
 inline constexpr std::string_view kMagicBookPageSelected = "MagicBookPageSelected";
 
-/// The pages of all the chapters of one section, side by side for leafing through. A page exists only while it
-/// is near the screen, and reads its chapter's locks each time it is built.
+/// The pages of all the chapters of one section, side by side for leafing through. A page exists only while
+/// it is near the screen, and reads its chapter's locks each time it is built.
 class Section final : public Group, public zm::ZMGameObject {
 public:
     struct Config {

@@ -29,7 +29,8 @@ Cryptex::Cryptex(const zm::StyleServices& services, std::size_t answerLength, st
         const auto corner = insert(services.style.newImage(styles::image::CryptexCorner));
         corner->setX(-mirror * (rowWidth + corner->width()) / 2);
         corner->setXScale(mirror);
-        const auto& glow = glowEnds_.emplace_back(glow_->insert(services.style.newStateImage(styles::image::CryptexGlow)));
+        const auto& glow =
+            glowEnds_.emplace_back(glow_->insert(services.style.newStateImage(styles::image::CryptexGlow)));
         glow->setX(corner->x());
         glow->setXScale(mirror);
     }
@@ -51,7 +52,8 @@ void Cryptex::playWrongAnswer() {
 
     const auto fadeGlow = [this] {
         setX(*restX_);
-        transitionTo(*glow_, {.time = 200ms, .alpha = 0, .onComplete = [this] { glow_->setVisible(false); }}, kGlowFade);
+        transitionTo(*glow_, {.time = 200ms, .alpha = 0, .onComplete = [this] { glow_->setVisible(false); }},
+                     kGlowFade);
     };
     transitionTo(*this,
                  {.time = 150ms,
@@ -68,10 +70,10 @@ void Cryptex::playRightAnswer() {
     showGlow("green");
     transitionFrom(*glow_, {.time = 300ms, .alpha = 0, .easing = easing::inOutQuad}, kGlowFade);
 
-    const auto sparks = insert(zm::ZMParticleLoader::newEmitter(services_.engine,
-                                                                {.filePath = styles::resourcesFolder + "riddle.json",
-                                                                 .assetsPath = styles::resourcesFolder,
-                                                                 .textureFileName = "riddle.png"}));
+    const auto sparks = insert(zm::ZMParticleLoader::newEmitter(
+        services_.engine, {.filePath = styles::resourcesFolder + "riddle.json",
+                           .assetsPath = styles::resourcesFolder,
+                           .textureFileName = "riddle.png"}));
     sparks->setY(styles::kSparksY);
     sparks->start();
 }

@@ -16,14 +16,15 @@ CryptexCell::CryptexCell(const zm::StyleServices& services, std::string_view val
     const double reach = wheel.height - styles::kWheelInset;
 
     // The strip's origin is its focus, so its touch area has to be brought up to cover the whole wheel.
-    strip_ = gameObject_insert(add<Strip>(services,
-                                          LineMosaicLoop::Config{.scrollableCoord = zm::Axis::Y,
-                                                             .maxLimitedSize = wheel.width,
-                                                             .minScrollableSize = -reach,
-                                                             .maxScrollableSize = reach},
-                                          LineMosaicSnapLoop::Config{.scrollSize = wheel.height,
-                                                                     .touchAreaOffset = {0, -wheel.height / 2},
-                                                                     .snapSound = std::string(sounds::CryptexLetter)}));
+    strip_ = gameObject_insert(
+        add<Strip>(services,
+                   LineMosaicLoop::Config{.scrollableCoord = zm::Axis::Y,
+                                          .maxLimitedSize = wheel.width,
+                                          .minScrollableSize = -reach,
+                                          .maxScrollableSize = reach},
+                   LineMosaicSnapLoop::Config{.scrollSize = wheel.height,
+                                              .touchAreaOffset = {0, -wheel.height / 2},
+                                              .snapSound = std::string(sounds::CryptexLetter)}));
     strip_->setX(-wheel.width / 2);
     strip_->setMask(Util::newMask(services.engine, styles::resourcesFolder + "cryptex_mask.png"));
     strip_->maskPlacement() = {.position = {wheel.width / 2, 0}, .masksTouches = false};
@@ -32,7 +33,8 @@ CryptexCell::CryptexCell(const zm::StyleServices& services, std::string_view val
         const auto build = [&style = services.style, value] {
             return style.newText({.style = styles::text::CryptexValue, .label = {value}});
         };
-        strip_->model().insertBuilder({.scrollSize = {wheel.width, wheel.width - styles::kWheelInset}, .build = build});
+        strip_->model().insertBuilder(
+            {.scrollSize = {wheel.width, wheel.width - styles::kWheelInset}, .build = build});
     }
     shuffle();
 }

@@ -15,7 +15,8 @@ void LineMosaicLoop::gatherPages() {
     for (const zm::PageBuilderPtr& builder : builders()) {
         if (const auto page = builder->page.lock(); page && period > 0) {
             const double away = getTargetPositionForBuilder(*builder).scrollCoord - along(page->position());
-            page->setPosition(page->position() + pointOf({.scrollCoord = std::round(away / period) * period}));
+            page->setPosition(page->position() +
+                              pointOf({.scrollCoord = std::round(away / period) * period}));
         }
     }
 }

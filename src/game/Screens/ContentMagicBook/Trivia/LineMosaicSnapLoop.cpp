@@ -4,8 +4,8 @@ namespace mw::game {
 
 LineMosaicSnapLoop::LineMosaicSnapLoop(const zm::StageServices& services, zm::ScrollPagesCore& scrollPages,
                                        LineMosaicLoop& model, Config config)
-    : LineMosaicSnapScroll(services, scrollPages, model, std::move(config)), container_(scrollPages), loop_(model),
-      lastTicked_(itemAtFocus()) {}
+    : LineMosaicSnapScroll(services, scrollPages, model, std::move(config)), container_(scrollPages),
+      loop_(model), lastTicked_(itemAtFocus()) {}
 
 void LineMosaicSnapLoop::enterFrame() {
     if (const auto item = itemAtFocus(); velocity_ != 0 && std::exchange(lastTicked_, item) != item)

@@ -5,12 +5,13 @@
 
 namespace mw::game {
 
-/// Turns an endless strip like a wheel. Its `snapSound` ticks for every item that passes the focus, and once more
-/// when a strip that was moved has snapped into place. A strip that its window shows whole does not turn.
+/// Turns an endless strip like a wheel. Its `snapSound` ticks for every item that passes the focus, and once
+/// more when a strip that was moved has snapped into place. A strip that its window shows whole does not
+/// turn.
 class LineMosaicSnapLoop final : public zm::LineMosaicSnapScroll {
 public:
-    LineMosaicSnapLoop(const zm::StageServices& services, zm::ScrollPagesCore& scrollPages, LineMosaicLoop& model,
-                       Config config);
+    LineMosaicSnapLoop(const zm::StageServices& services, zm::ScrollPagesCore& scrollPages,
+                       LineMosaicLoop& model, Config config);
 
 private:
     void enterFrame() override;

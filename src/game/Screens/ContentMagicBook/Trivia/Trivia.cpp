@@ -46,8 +46,8 @@ Trivia::Trivia(const GameServices& game, Config config)
         game, [this] { return newButtonFace(); }, [this] { confirmButtonEvent(); }, styles::kButtonSize)));
 
     column_->setY(styles::kColumnY);
-    spread({.segmentSize = styles::kColumnHeight, .leftSpaceSizeFactor = 0, .rightSpaceSizeFactor = 0}, *cryptex_,
-           styles::kCryptexRoom);
+    spread({.segmentSize = styles::kColumnHeight, .leftSpaceSizeFactor = 0, .rightSpaceSizeFactor = 0},
+           *cryptex_, styles::kCryptexRoom);
 }
 
 std::shared_ptr<Node> Trivia::newButtonFace() const {
@@ -71,8 +71,8 @@ void Trivia::confirmButtonEvent() {
     if (cryptex_->getResult() == answer_) {
         cryptex_->playRightAnswer();
         playSuccess();
-        game_.analytics.sendEventHit("Magic Book", "Solved Enigma", riddle_.question() + " - " + config_.chapterKey,
-                                     failures);
+        game_.analytics.sendEventHit("Magic Book", "Solved Enigma",
+                                     riddle_.question() + " - " + config_.chapterKey, failures);
     } else {
         game_.settings.write(counter, failures + 1);
         cryptex_->playWrongAnswer();
@@ -88,19 +88,18 @@ void Trivia::playSuccess() {
     touchLock_ = game_.mainStack.insert(game_.touchLocker.newGlobalLocker());
     game_.backKey.lock(kBackKeyLock);
 
-    transitionTo(*flash_, {.time = 1s,
-                           .delay = 400ms,
-                           .alpha = 1,
-                           .easing = easing::outQuad,
-                           .onComplete = [this] { fadeFlashOut(); }});
+    transitionTo(*flash_,
+                 {.time = 1s, .delay = 400ms, .alpha = 1, .easing = easing::outQuad, .onComplete = [this] {
+                      fadeFlashOut();
+                  }});
 }
 
 void Trivia::fadeFlashOut() {
     setVisible(false);
     const auto scatterStars = [this] {
         const auto stars = game_.engine.stage().insert(zm::ZMParticleLoader::newEmitter(
-            game_.engine,
-            {.filePath = styles::resourcesFolder + "unlockpage.json", .assetsPath = styles::resourcesFolder}));
+            game_.engine, {.filePath = styles::resourcesFolder + "unlockpage.json",
+                           .assetsPath = styles::resourcesFolder}));
         stars->setPosition(game_.screen.center());
         stars->addOnCompleteToEmmiter();
         stars->start();
