@@ -10,14 +10,14 @@ namespace {
 constexpr double kTapSlop = 10;
 constexpr Milliseconds kDoubleTapTime = 350ms;
 
-/// Offers an event to the nodes under it, each followed by its ancestors, and to none of them twice.
-template <class Event>
-bool offer(Scene& scene, const Event& event) {
-    std::vector<std::shared_ptr<Node>> hits;
-    scene.collectHits(event.position, hits);
+using Route = std::vector<std::shared_ptr<Node>>;
 
-    // The whole route is fixed first, since listeners rearrange the tree.
-    std::vector<std::shared_ptr<Node>> route;
+/// The nodes under a point, each followed by its ancestors, and none of them twice. The whole route is fixed
+/// before anybody is called, since listeners rearrange the tree.
+Route routeAt(Scene& scene, Vec2 point) {
+    Route hits;
+    scene.collectHits(point, hits);
+    Route route;
     for (const auto& hit : hits) {
         for (Node* node = hit.get(); node != &scene; node = node->parent()) {
             std::shared_ptr<Node> held = node->shared_from_this();
@@ -26,7 +26,16 @@ bool offer(Scene& scene, const Event& event) {
             route.push_back(std::move(held));
         }
     }
+    return route;
+}
+
+template <class Event>
+bool offer(const Route& route, const Event& event) {
     return std::any_of(route.begin(), route.end(), [&](const auto& node) { return node->dispatch(event); });
+}
+
+bool anyRemoved(const Route& route) {
+    return std::any_of(route.begin(), route.end(), [](const auto& node) { return node->isRemoved(); });
 }
 
 } // namespace
@@ -77,16 +86,19 @@ void Input::touch(TouchEvent::Phase phase, Vec2 position, int id) {
         .phase = phase, .id = id, .position = position, .start = finger.start, .time = now_};
     if (event.isOver())
         fingers_.erase(found);
+    const bool taps = phase == TouchEvent::Phase::Ended && !finger.strayed;
+    const Route underFinger = taps ? routeAt(scene_, position) : Route{};
     events_.guard([&] { deliver(event); });
     if (event.isOver())
         focus_.erase(id);
-    if (phase == TouchEvent::Phase::Ended && !finger.strayed)
+    // A touch that closed something is spent; it must not tap what that has uncovered.
+    if (taps && !anyRemoved(underFinger))
         events_.guard([&] { tap(position); });
 }
 
 void Input::deliver(const TouchEvent& event) {
     Node* const focused = focus(event.id);
-    if (!(focused ? focused->dispatch(event) : offer(scene_, event)))
+    if (!(focused ? focused->dispatch(event) : offer(routeAt(scene_, event.position), event)))
         touchListeners_.dispatch(event);
 }
 
@@ -95,7 +107,7 @@ void Input::tap(Vec2 position) {
         now_ - lastTap_.time <= kDoubleTapTime && (position - lastTap_.position).length() <= 2 * kTapSlop;
     lastTap_ = {position, now_, follows ? lastTap_.count + 1 : 1};
     const TapEvent event{.position = position, .numTaps = lastTap_.count};
-    if (!offer(scene_, event))
+    if (!offer(routeAt(scene_, event.position), event))
         tapListeners_.dispatch(event);
 }
 
@@ -105,7 +117,8 @@ void Input::cancelTouches() {
 }
 
 void Input::wheel(Vec2 position, Vec2 notches) {
-    events_.guard([&] { offer(scene_, WheelEvent{.position = position, .notches = notches}); });
+    events_.guard(
+        [&] { offer(routeAt(scene_, position), WheelEvent{.position = position, .notches = notches}); });
 }
 
 bool Input::key(const KeyEvent& event) {

@@ -103,6 +103,13 @@ TEST_F(InputTest, OnlyAShortTouchTapsAndSuspendingCancels) {
     device.tap(kInside);
     device.drag({10, 10}, kInside);
 
+    const auto cover = stage.add<Rect>(kArea);
+    cover
+        ->onTouch(
+            [&](const TouchEvent& event) { return event.isOver() ? cover->removeSelf() : void(), true; })
+        .detach();
+    device.tap(kInside);
+
     std::optional<TouchEvent::Phase> phase;
     rect->onTouch([&](const TouchEvent& event) { return phase = event.phase, true; }).detach();
     device.down(kInside);
