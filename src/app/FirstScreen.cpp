@@ -2,6 +2,7 @@
 
 #include "app/Assembly.h"
 #include "game/GameServices.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/MainStack.h"
 #include "game/Screens/Routes.h"
 
@@ -9,13 +10,18 @@ namespace mw::app {
 
 namespace paths = game::paths;
 
-std::string_view firstScreenPath(const TutorialProgress& tutorial) {
-    if (tutorial.active && !tutorial.completedCharacterTutorial)
+namespace {
+
+std::string_view firstScreenPath(const game::TutorialStatus& tutorial) {
+    using namespace game::tutorialFlags;
+    if (tutorial.awaits(CompletedCharacterTutorial))
         return paths::kWardrobe;
-    if (tutorial.active && tutorial.startedGardenTutorial && !tutorial.completedGardenTutorial)
+    if (tutorial.getTutorialFlag(StartedGardenTutorial) && tutorial.awaits(CompletedGardenTutorial))
         return paths::kGarden;
     return paths::kHome;
 }
+
+} // namespace
 
 void requestFirstScreen(Assembly& parts) {
     const auto& game = parts.get<game::GameServices>();
@@ -27,7 +33,7 @@ void requestFirstScreen(Assembly& parts) {
     stack.pushContentAndStartWithConfigurableLoading(
         {.callback = [&stack] { stack.popContent(); },
          .loadingY = (game.screen.centerY + game.screen.screenBottom) / 2},
-        firstScreenPath(TutorialProgress{}));
+        firstScreenPath(game.tutorial));
     stack.pushContentAndStart(paths::kSplash);
 }
 

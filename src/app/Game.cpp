@@ -47,6 +47,7 @@ constexpr Step kStartUp[] = {
     {"game services", gatherGameServices},
     {"screens", provideScreens},
     {"clock watch", watchClock},
+    {"tutorial", startTutorial},
     {"first screen", requestFirstScreen},
     {"suspend hook", hookSuspension},
     {"save notices", showSaveTroubles, Step::Need::Optional},

@@ -7,6 +7,7 @@
 #include "engine/system/EventBus.h"
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
+#include "game/Configs/TutorialConfig.h"
 #include "game/GameServices.h"
 #include "game/LocalNotificationScheduler.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
@@ -33,6 +34,7 @@
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
+#include "game/Screens/Tutorial/Tutorial.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/ContentModules.h"
@@ -136,6 +138,11 @@ void provideScreens(Assembly& parts) {
 
 void watchClock(Assembly& parts) {
     parts.make<game::TimeTravelManager>(parts.get<game::GameServices>());
+}
+
+void startTutorial(Assembly& parts) {
+    const auto& services = parts.get<game::GameServices>();
+    services.engine.stage().add<game::Tutorial>(services, game::tutorialConfig(services))->gameObject_start();
 }
 
 void hookSuspension(Assembly& parts) {

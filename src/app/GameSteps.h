@@ -19,6 +19,8 @@ void gatherGameServices(Assembly& parts);
 void provideScreens(Assembly& parts);
 /// For the notice that the clock was set back.
 void watchClock(Assembly& parts);
+/// Lays the guided tutorial over everything, and takes it up where it was left.
+void startTutorial(Assembly& parts);
 /// Schedules the notifications at every suspend, and then closes the story database until the game resumes.
 void hookSuspension(Assembly& parts);
 

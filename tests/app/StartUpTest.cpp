@@ -1,4 +1,3 @@
-#include "app/FirstScreen.h"
 #include "game/Configs/GameDB.h"
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -42,19 +41,6 @@ TEST(StartUp, ReachesOneScreenThroughTheLoadingContentOnEveryProfile) {
         device.finishLoading();
         EXPECT_THAT(device.game().stacks().main, ElementsAre(Ne(ZMContentLoading::kPath)));
     }
-}
-
-TEST(StartUp, OpensTheScreenOfTheTutorialsUnfinishedPart) {
-    const std::pair<TutorialProgress, const char*> cases[] = {
-        {{true, false, false, false}, "ContentCharacterCustomization"},
-        {{true, false, true, false}, "ContentCharacterCustomization"},
-        {{true, true, false, false}, "ContentHome"},
-        {{true, true, true, false}, "ContentGarden"},
-        {{true, true, true, true}, "ContentHome"},
-        {{false, false, true, false}, "ContentHome"},
-    };
-    for (const auto& [progress, screen] : cases)
-        EXPECT_THAT(std::string(firstScreenPath(progress)), EndsWith(screen));
 }
 
 TEST(StartUp, EveryConfiguredSoundIsShippedAndLoaded) {

@@ -1,11 +1,17 @@
 #include "support/app/TestGame.h"
 
+#include "game/Screens/Tutorial/Tutorial.h"
 #include "zmlibrary/stage/LoadingConfig.h"
 #include "zmlibrary/storage/ZMI18n.h"
 
 namespace mw::test {
 
-TestGame::TestGame(const TestFolders& folders, const Options& options) : TestEngine(folders, options) {
+TestGame::TestGame(const TestFolders& folders, const Options& options, Player player)
+    : TestEngine(folders, options) {
+    if (player == Player::PastTheTutorial && folders.documents.read(game::Tutorial::kProgressFile).empty())
+        folders.documents.write(game::Tutorial::kProgressFile,
+                                R"({"sequenceName": "introSequence", "stepName": "CompletedGardenTutorial",
+            "tutorialFlags": {"CompletedCharacterTutorial": true, "StartedGardenTutorial": true, "CompletedGardenSeedTutorial": true}})");
     folders.addShippedResources();
     game_.emplace(engine());
     engine().events().dispatch(SystemEvent{SystemEvent::Type::Start});

@@ -12,7 +12,11 @@ namespace mw::test {
 /// `engine().exit()` is the orderly way out.
 class TestGame : public TestEngine {
 public:
-    explicit TestGame(const TestFolders& folders, const Options& options = {});
+    /// Who plays in a data folder that holds no tutorial progress yet.
+    enum class Player { PastTheTutorial, New };
+
+    explicit TestGame(const TestFolders& folders, const Options& options = {},
+                      Player player = Player::PastTheTutorial);
 
     [[nodiscard]] const app::Game& game() const { return *game_; }
     [[nodiscard]] const game::GameServices& services() const {

@@ -35,6 +35,7 @@ public:
     /// During the garden's tutorial the back key asks whether to quit the game; this ends that.
     void removeConfirmExit() { confirmExit_.reset(); }
 
+    [[nodiscard]] const FlowerVase& flowerVase() const { return flowerVase_; }
     [[nodiscard]] VaseDisplay& vaseDisplay() const { return *vaseDisplay_; }
     [[nodiscard]] WateringCan& wateringCan() const { return *wateringCan_; }
     /// The one that is waiting to be collected, or null.

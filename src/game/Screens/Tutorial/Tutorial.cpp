@@ -1,0 +1,136 @@
+#include "game/Screens/Tutorial/Tutorial.h"
+
+#include "base/Json.h"
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/Tutorial/TutorialFigures.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/storage/documents/ZMTableToFile.h"
+
+namespace mw::game {
+namespace {
+
+constexpr std::string_view kSequenceFinished = "SequenceFinished";
+
+Json toJson(const TutorialStatus::Flags& flags) {
+    Json object = Json::object();
+    for (const std::string& flag : flags)
+        object[flag] = true;
+    return object;
+}
+
+bool liesStrictlyInside(Vec2 point, const Bounds& bounds) {
+    return point.x > bounds.xMin && point.x < bounds.xMax && point.y > bounds.yMin && point.y < bounds.yMax;
+}
+
+} // namespace
+
+Tutorial::Tutorial(const GameServices& game, TutorialScript script)
+    : ZMGameObject(game), game_(game), script_(std::move(script)) {
+    // A little larger than the screen, so that rounding leaves no gap at its edges.
+    const auto [width, height] = game.screen.size();
+    touchArea_ = add<Rect>(Bounds::around(game.screen.center(), {width + 4, height + 4}));
+    touchArea_->setVisible(false);
+    props.spotlight = gameObject_insert(add<Spotlight>(game, Size{width + 2, height + 2}));
+}
+
+void Tutorial::onStart() {
+    game_.tutorial.setActive(true);
+    whileAlive(game_.tutorial.onInteraction.connect([this](const Node* target) { interactedWith(target); }));
+    enableGameplay = false;
+    whileAlive(onTouch([this](const TouchEvent& event) { return touch(event); }));
+    whileAlive(onTap([this](const TapEvent&) { return !enableGameplay; }));
+    whileAlive(onWheel([this](const WheelEvent&) { return !enableGameplay; }));
+
+    const Json progress = game_.tableToFile.read(kProgressFile);
+    if (progress.is_null())
+        return beginSequence(kFirstSequence);
+    for (const auto& [name, value] : member(progress, "tutorialFlags").items())
+        noteFlag(name, !value.is_null() && value != false);
+    const std::optional<std::string> stepName = textAt(progress, "stepName");
+    if (stepName != kSequenceFinished)
+        beginSequence(textAt(progress, "sequenceName").value_or(""), stepName);
+}
+
+void Tutorial::beginSequence(std::string_view sequenceName, const std::optional<std::string>& skipToStepName,
+                             bool dontSave) {
+    const auto found = script_.find(sequenceName);
+    if (!game_.tutorial.isActive() || running_ || found == script_.end())
+        return;
+    sequenceName_ = sequenceName;
+    setRunning(true);
+    if (!skipToStepName && !dontSave)
+        game_.tableToFile.write({{"sequenceName", sequenceName_}}, kProgressFile);
+
+    std::vector<TutorialStep> steps = found->second.init;
+    bool seeking = skipToStepName.has_value();
+    for (const TutorialStep& step : found->second.steps) {
+        if (seeking)
+            seeking = step.stepName.empty() || step.stepName != skipToStepName;
+        else
+            steps.push_back(step);
+    }
+    runActions(*this, joined(steps).actions, [this] { setRunning(false); });
+}
+
+void Tutorial::setRunning(bool running) {
+    running_ = running;
+    touchArea_->setHitTestable(running);
+}
+
+void Tutorial::noteFlag(std::string_view name, bool value) {
+    if (value)
+        game_.tutorial.flags().emplace(name);
+    else
+        game_.tutorial.flags().erase(std::string(name));
+}
+
+void Tutorial::setTutorialFlag(std::string_view name, bool value) {
+    noteFlag(name, value);
+    Json progress = game_.tableToFile.readRecord(kProgressFile);
+    progress["tutorialFlags"] = toJson(game_.tutorial.flags());
+    game_.tableToFile.write(progress, kProgressFile);
+}
+
+void Tutorial::saveProgress(std::string_view stepName) {
+    game_.tableToFile.write({{"sequenceName", sequenceName_},
+                             {"stepName", stepName},
+                             {"tutorialFlags", toJson(game_.tutorial.flags())}},
+                            kProgressFile);
+}
+
+void Tutorial::focusOn(Node& target, Resume onInteraction) {
+    focusedTarget_ = weakNode(target);
+    onInteraction_ = std::move(onInteraction);
+}
+
+void Tutorial::interactedWith(const Node* target) {
+    backKey_.reset();
+    if (!target || target != focusedTarget_.lock().get())
+        return;
+    focusedTarget_.reset();
+    if (const Resume resume = std::exchange(onInteraction_, {}))
+        resume();
+}
+
+void Tutorial::insertDefaultBackKeyListener() {
+    backKey_ = game_.backKey.insertBackKeyListener([this] {
+        if (const auto target = focusedTarget_.lock())
+            tapFocusedTarget({.position = target->localToContent(), .start = target->localToContent()});
+    });
+}
+
+bool Tutorial::touch(const TouchEvent& event) {
+    const auto target = focusedTarget_.lock();
+    if (target && event.phase == TouchEvent::Phase::Began &&
+        liesStrictlyInside(event.position, target->contentBounds()))
+        tapFocusedTarget(event);
+    return !enableGameplay;
+}
+
+void Tutorial::tapFocusedTarget(TouchEvent event) {
+    const std::shared_ptr<Node> target = focusedTarget_.lock()->shared_from_this();
+    target->dispatch(event.withPhase(TouchEvent::Phase::Began));
+    target->dispatch(event.withPhase(TouchEvent::Phase::Ended));
+}
+
+} // namespace mw::game
