@@ -21,12 +21,13 @@ inline const zm::ImageParams BottomEdge{
 } // namespace image
 
 namespace box {
+/// Filled to its bottom, or the guide would show through the clear rim of the lower edge.
 inline const zm::BoxStyle Default{
     .color = Colors::Brown,
-    .inset = {.top = 50, .bottom = 50},
+    .inset = {.top = 50},
     .border = zm::BorderStyle{.topBorder = zm::BorderPiece{zm::TiledImageParams{image::TopEdge}},
                               .bottomBorder = zm::BorderPiece{zm::TiledImageParams{image::BottomEdge}}}};
-}
+} // namespace box
 
 inline constexpr double kTextSideMargin = 10;
 inline constexpr double kTextTop = 30;

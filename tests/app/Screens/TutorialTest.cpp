@@ -1,0 +1,139 @@
+#include "game/Screens/Tutorial/Tutorial.h"
+
+#include "game/Managers/FlowerVaseManager/FlowerVase.h"
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentGarden/Butterfly.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentGarden/VaseDisplay.h"
+#include "game/Screens/ContentGarden/WateringCan.h"
+#include "game/Screens/Tutorial/TutorialActions.h"
+#include "support/app/GameTest.h"
+
+namespace mw::game {
+namespace {
+
+class TutorialTest : public test::GameTest {
+protected:
+    void startAt(const std::string& stepName, const std::string& flags) {
+        folders.documents.write(Tutorial::kProgressFile,
+                                R"({"sequenceName": "introSequence", "stepName": ")" + stepName +
+                                    R"(", "tutorialFlags": {)" + flags + "}}");
+        restart();
+    }
+
+    void startGardenLessons() {
+        startAt("StartedGardenTutorial",
+                R"("CompletedCharacterTutorial": true, "StartedGardenTutorial": true)");
+    }
+
+    [[nodiscard]] bool says(int lesson) {
+        return device().findText(device().t("TutorialGardenLabel" + std::to_string(lesson))).has_value();
+    }
+    [[nodiscard]] bool completed() const {
+        return game().tutorial.getTutorialFlag(tutorialFlags::CompletedGardenTutorial);
+    }
+
+    /// Does what the balloon on show asks for, if there is one. Answers its number, or 0.
+    int obey() {
+        auto& garden = device().screen<ContentGarden>();
+        const Vec2 vase = garden.seedTapInteraction().touchRect().localToContent();
+        int lesson = 5;
+        while (lesson > 0 && !says(lesson))
+            --lesson;
+        if (lesson == 1) {
+            device().tap(garden.marigoldSeeds().localToContent());
+        } else if (lesson == 3) {
+            device().tap(garden.wateringCan().localToContent());
+            device().tap(vase);
+            device().wait(1s);
+        } else if (lesson == 4 && garden.butterfly()) {
+            device().tap(*garden.butterfly());
+        } else if (lesson != 0) {
+            device().tap(vase);
+        }
+        return lesson;
+    }
+
+    /// The lessons that it was given, in order, within the time.
+    std::vector<int> play(Milliseconds limit) {
+        std::vector<int> lessons;
+        const Milliseconds end = device().engine().time() + limit;
+        while (!completed() && device().engine().time() < end) {
+            device().wait(200ms);
+            if (const int lesson = obey(); lesson != 0 && (lessons.empty() || lessons.back() != lesson)) {
+                lessons.push_back(lesson);
+                device().wait(150ms);
+                device().keepShot("tutorial-" + std::to_string(lesson));
+            }
+        }
+        return lessons;
+    }
+};
+
+TEST_F(TutorialTest, LeadsThroughTheGardenAndThenLetsThePlayerGo) {
+    startGardenLessons();
+    ASSERT_EQ(device().screenPath(), paths::kGarden);
+    EXPECT_THAT(play(2min), testing::ElementsAre(1, 2, 3, 4, 5));
+    ASSERT_TRUE(completed());
+
+    device().settle();
+    device().back();
+    device().wait(2s);
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+    restart();
+    EXPECT_TRUE(completed());
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+}
+
+TEST_F(TutorialTest, OnlyWhatItPointsAtCanBeTouched) {
+    startGardenLessons();
+    device().wait(3s);
+    auto& garden = device().screen<ContentGarden>();
+    device().tap(garden.backButton());
+    device().drag(garden.marigoldSeeds().localToContent() + Vec2{-90, 0},
+                  garden.vaseDisplay().localToContent());
+    device().wait(2s);
+    EXPECT_TRUE(says(1));
+    EXPECT_EQ(garden.flowerVase().getState(), VaseState::Available);
+}
+
+class TutorialKillTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TutorialKillTest, CanBeFinishedAfterAKillAtAnyMoment) {
+    startGardenLessons();
+    play(Milliseconds(GetParam()));
+    restart();
+    play(2min);
+    EXPECT_TRUE(completed());
+}
+INSTANTIATE_TEST_SUITE_P(Moments, TutorialKillTest, testing::Range(2'000, 18'000, 1'500));
+
+TEST_F(TutorialTest, StepsThatPointAtAScreenThatHasGoneAreSkipped) {
+    using namespace TutorialActions;
+    folders.documents.write(Tutorial::kProgressFile, "damaged");
+    const Target gone = [] { return nullptr; };
+    const Target screen = [this] { return &device().screen(); };
+    int asides = 0;
+    const TutorialSequence sequence{
+        .steps = {addExtraSequenceListener("Aside", [&](Tutorial&) { ++asides; },
+                                           {wait(50ms), setTutorialFlag("aside")}),
+                  focusSpotlightOn(gone, {}), waitForInteractionWith(gone), addMovingHand(screen, screen),
+                  showCharacter({}), shakeCharacter(), waitForEvent({"Go"}), removeHand(),
+                  cancelExtraSequenceListener(), save("End")}};
+    const auto tutorial =
+        device().engine().stage().add<Tutorial>(game(), TutorialScript{{"introSequence", sequence}});
+    tutorial->gameObject_start();
+
+    device().wait(1s);
+    game().notifications.notify("Aside");
+    device().wait(1s);
+    EXPECT_TRUE(tutorial->isRunningSequence());
+    game().notifications.notify("Go");
+    game().notifications.notify("Aside");
+    EXPECT_FALSE(tutorial->isRunningSequence());
+    EXPECT_EQ(asides, 1);
+    EXPECT_THAT(folders.documents.read(Tutorial::kProgressFile), testing::HasSubstr(R"("aside":true)"));
+}
+
+} // namespace
+} // namespace mw::game
