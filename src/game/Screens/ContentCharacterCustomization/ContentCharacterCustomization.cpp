@@ -1,0 +1,145 @@
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
+
+#include "game/Character/Character.h"
+#include "game/Character/Characters.h"
+#include "game/Configs/GameDB.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Screens/Common/Interstitials.h"
+#include "game/Screens/Common/ScreenHeader.h"
+#include "game/Screens/Common/TutorialEvents.h"
+#include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
+#include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
+#include "game/Screens/ContentCharacterCustomization/EquipmentStrip.h"
+#include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
+#include "game/Screens/ContentPopupShare/ContentPopupShare.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+namespace {
+
+namespace styles = CharacterCustomizationStylesheet;
+
+/// The home screen stands in for a save that has lost its first day.
+zm::Route openingEntry(const GameDB& gameDB) {
+    const auto seasons = gameDB.getSavedSeasons();
+    const auto entries = seasons.empty() ? std::vector<SavedEntry>() : gameDB.getSavedEntries(seasons.front().id);
+    if (entries.empty())
+        return paths::kHome;
+    return {paths::kEntry, EntryConfig{.savedEntryId = entries.front().id}};
+}
+
+} // namespace
+
+ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game, zm::ZMContentStack& stack,
+                                                             zm::Route route)
+    : Screen(game, stack, std::move(route)) {
+    addRoom();
+    addHeroine();
+    controls_ = add<Group>();
+    addCategoryButtons();
+    addHeader();
+}
+
+void ContentCharacterCustomization::onStart() {
+    character_->gameObject_start();
+    character_->setAnimationByName("idle_avatarbuilder", true);
+    whileAlive(game_.backKey.insertBackKeyListener([this] { backButtonEvent(); }));
+    game_.analytics.setScreenName("Avatar Editor");
+    if (isCharacterTutorial()) {
+        game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 1");
+        game_.notifications.notify(tutorialSignal(tutorialEvents::EnteredCharacterCustomization));
+    }
+}
+
+void ContentCharacterCustomization::addRoom() {
+    const zm::ZMScreenDimensions& screen = game_.screen;
+    const auto wall = insert(game_.style.newTiledImage({.image = styles::image::Wall, .width = screen.screenWidth}));
+    wall->setPosition(screen.center());
+    for (const double side : {1, -1}) {
+        const auto curtain = insert(game_.style.newImage(styles::image::Curtain));
+        curtain->setAnchor(0.5, 0);
+        curtain->setXScale(side);
+        curtain->setPosition(screen.centerX - side * (screen.screenWidth / 2 - styles::kCurtainInset),
+                             wall->boundsInParent().top);
+    }
+}
+
+void ContentCharacterCustomization::addHeroine() {
+    // A failure here fails the transaction that it is part of, and is seen to there.
+    const auto onSaveEquipment = [&characters = game_.characters](const Equipment& equipment) {
+        std::ignore = characters.shareSkinWithFamily(equipment);
+    };
+    character_ = gameObject_insert(add<Character>(game_.characters, kHeroineSlot, onSaveEquipment));
+    character_->setPosition(game_.screen.center() + styles::kHeroineOffset);
+}
+
+void ContentCharacterCustomization::addCategoryButtons() {
+    for (const auto& category : CharacterCustomizationConfig::categories)
+        categoryButtons_.push_back(gameObject_insert(controls_->add<CategoryButton>(
+            game_, category, [this, &category] { setCategory(category.categoryName); })));
+}
+
+void ContentCharacterCustomization::addHeader() {
+    const auto header = gameObject_insert(
+        controls_->add<ScreenHeader>(game_, ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
+    const auto done =
+        newImageButton(game_, styles::image::ButtonDone, [this] { backButtonEvent(); }, styles::header::kDoneSize);
+    const auto photo = newImageButton(
+        game_, styles::image::PictureButton, [this] { pictureButtonEvent(); }, styles::header::kPhotoSize);
+    gameObject_insert(header->insert(done))->setPosition(styles::header::kDonePosition);
+    gameObject_insert(header->insert(photo))->setPosition(styles::header::kPhotoPosition);
+}
+
+void ContentCharacterCustomization::setCategory(std::string_view categoryName) {
+    for (const auto& button : categoryButtons_)
+        button->setOpen(button->category().categoryName == categoryName);
+    if (strip_)
+        strip_->removeSelf();
+    game_.equipmentShop.markCategorySeen(categoryName);
+    strip_ = gameObject_insert(controls_->add<EquipmentStrip>(game_, *character_, categoryName));
+}
+
+void ContentCharacterCustomization::backButtonEvent() {
+    if (isLeaving())
+        return;
+    finish([&stack = contentStack(), &tv = game_.tv, next = chooseNextScreen()] {
+        stack.pushContentAndStart(next);
+        tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvHome)});
+    });
+    game_.audio.playSound(sounds::ButtonBack);
+}
+
+zm::Route ContentCharacterCustomization::chooseNextScreen() {
+    if (isCharacterTutorial()) {
+        game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
+        return openingEntry(game_.gameDB);
+    }
+    if (const auto& returnRoute = route().config<Config>().returnRoute)
+        return *returnRoute;
+    showInterstitialIfDue(game_, "CharacterCustomization");
+    return paths::kHome;
+}
+
+void ContentCharacterCustomization::pictureButtonEvent() {
+    game_.audio.playSound(sounds::PictureButton);
+    const Bounds& area = styles::kPhotoBounds;
+    controls_->setVisible(false);
+    const auto picture =
+        Camera(game_).takePicture(Bounds::around(character_->position() + area.center(), area.size()));
+    controls_->setVisible(true);
+
+    game_.popupStack.pushContentAndStart(picture ? zm::Route::to<ContentPopupShare>({.picture = *picture})
+                                                 : zm::Route::to<ContentPopupPictureSaved>({.saved = false}));
+}
+
+bool ContentCharacterCustomization::isCharacterTutorial() const {
+    return false;
+}
+
+} // namespace mw::game

@@ -1,0 +1,46 @@
+#include "game/Screens/ContentCharacterCustomization/EquipmentColorCell.h"
+
+#include "game/Character/Character.h"
+#include "game/Models/Wardrobe/ShopRecords.h"
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
+#include "game/Screens/ContentCharacterCustomization/Dressing.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+
+namespace styles = CharacterCustomizationStylesheet;
+
+EquipmentColorCell::EquipmentColorCell(const GameServices& game, const EquipmentGroup& equipmentGroup,
+                                       const ShopEquipment& equipment, Character& character)
+    : ZMGameObject(game), game_(game), group_(equipmentGroup), equipmentId_(equipment.equipmentId),
+      character_(character), ring_(insert(game.style.newImage(styles::image::ColorHolder))) {
+    ring_->setPosition(styles::cell::kRingPosition);
+    // A plain group, so that a press does not change the colour.
+    const auto swatch = [&style = game.style, color = equipment.swatch().value_or(kWhite)] {
+        auto face = std::make_shared<Group>();
+        face->insert(style.newImage(styles::image::ItemColorTint))->setFillColor(color);
+        face->insert(style.newImage(styles::image::ItemColorTop));
+        return face;
+    };
+    gameObject_insert(insert(newButton(game, swatch, [this] { choose(); }, styles::cell::kSwatchSize)));
+    update();
+}
+
+void EquipmentColorCell::onStart() {
+    whileAlive(game_.notifications.registerListener(kEquippedColor, [this] { update(); }));
+}
+
+void EquipmentColorCell::update() {
+    ring_->setVisible(character_.hasEquipped(equipmentId_));
+}
+
+void EquipmentColorCell::choose() {
+    game_.audio.playSound(sounds::CharacterCustomizationTabPress);
+    Dressing::wear(game_, group_, character_, {equipmentId_});
+    game_.notifications.notify(kEquippedColor);
+}
+
+} // namespace mw::game

@@ -1,0 +1,39 @@
+#include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
+
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+namespace {
+
+namespace styles = ContentPopupBaseStylesheet;
+
+constexpr Size kBoxSize{225, 90};
+constexpr double kMessageWidth = kBoxSize.width * 0.8;
+constexpr double kMessageY = -10;
+constexpr double kButtonY = kBoxSize.height / 2 - 6;
+
+} // namespace
+
+ContentPopupPictureSaved::ContentPopupPictureSaved(const GameServices& game, zm::ZMContentStack& stack,
+                                                   const zm::Route& route)
+    : ContentPopupBase(
+          game, stack, route,
+          {.width = kBoxSize.width, .height = kBoxSize.height, .adornmentTop = false, .adornmentBottom = false}) {
+    const bool saved = route.config<Config>().saved;
+    popupBox().insert(game.style.newText(
+        {.style = styles::text::Title,
+         .label = game.i18n.t(saved ? "ShareCharacterPictureSaved" : "ShareCharacterPictureNotSaved"),
+         .y = kMessageY,
+         .width = kMessageWidth,
+         .align = Align::Center}));
+    const auto okay = newLabelButton(game, {.image = styles::image::GreenButton,
+                                            .textStyle = styles::text::Button,
+                                            .label = game.i18n.t("ShareCharacterPictureSavedOkay"),
+                                            .action = [this] { closeButtonEvent(); }});
+    gameObject_insert(popupBox().insert(okay))->setY(kButtonY);
+}
+
+} // namespace mw::game

@@ -1,0 +1,96 @@
+#include "game/Screens/ContentPopupShare/ContentPopupShare.h"
+
+#include "engine/render/Textures.h"
+#include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
+#include "game/Screens/ContentPopupShare/PopupShareStylesheet.h"
+#include "game/ZMConfig/ServiceConfigs.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "zmlibrary/analytics/ZMAnalytics.h"
+#include "zmlibrary/core/ZMDevices.h"
+#include "zmlibrary/services/social/ZMShare.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::game {
+namespace {
+
+namespace styles = PopupShareStylesheet;
+
+/// Long enough to make a double tap one share.
+constexpr Milliseconds kShareRest = 200ms;
+
+const zm::ImageParams& shareImage(const zm::ZMDevices& platform) {
+    if (platform.android)
+        return styles::image::ShareButtonAndroid;
+    return platform.ios ? styles::image::ShareButtonIOS : styles::image::ShareButton;
+}
+
+} // namespace
+
+ContentPopupShare::ContentPopupShare(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+    : ContentPopupBase(game, stack, std::move(route),
+                       {.width = styles::kBoxSize.width,
+                        .height = styles::kBoxSize.height,
+                        .adornmentTop = false,
+                        .adornmentBottom = false}),
+      picture_(this->route().config<Config>().picture) {
+    addPhoto();
+    addButtons();
+}
+
+void ContentPopupShare::addPhoto() {
+    const auto photo = popupBox().add<Group>();
+    photo->setY(styles::kPhotoY);
+    photo->setRotation(styles::kPhotoTilt);
+    const Size frame = photo->insert(game_.style.newImage(styles::image::PhotoFrame))->size();
+
+    const auto texture = game_.engine.textures().loadExact(picture_.filename, picture_.baseDir);
+    if (!texture)
+        return game_.analytics.sendErrorHit(texture.error());
+    const auto picture = photo->add<Image>(*texture);
+    picture->setScale(zm::fitProportion(
+        {frame.width - styles::kFrameBorder.width, frame.height - styles::kFrameBorder.height}, picture->size()));
+    picture->setPosition(styles::kPictureOffset);
+}
+
+void ContentPopupShare::addButtons() {
+    const auto addButton = [this](const zm::ImageParams& image, zm::ButtonAction action) {
+        const auto button = newImageButton(game_, image, std::move(action), styles::kButtonSize);
+        button->setY(styles::kButtonsY);
+        return gameObject_insert(popupBox().insert(button));
+    };
+    const std::vector buttons{addButton(styles::image::BackButton, [this] { closeButtonEvent(); }),
+                              addButton(styles::image::SaveButton, [this] { saveButtonEvent(); }),
+                              addButton(shareImage(game_.platform), [this] { shareButtonEvent(); })};
+    zm::distributeAlongAxis(buttons, {.segmentSize = styles::kButtonsSpread});
+    shareButton_ = buttons.back();
+}
+
+void ContentPopupShare::saveButtonEvent() {
+    game_.audio.playSound(sounds::Button);
+    const auto saved = game_.popups.saveToPhotoLibrary(picture_);
+    if (saved)
+        game_.analytics.sendEventHit("Game Event", "Picture Saved");
+    else
+        game_.analytics.sendErrorHit(saved.error());
+    game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupPictureSaved>({.saved = saved.ok()}));
+}
+
+void ContentPopupShare::shareButtonEvent() {
+    game_.audio.playSound(sounds::Button);
+    game_.analytics.sendEventHit("Game Event", "Picture Shared");
+    const zm::ZMShareConfig config = shareConfig(game_.build);
+    zm::ZMShare::share(game_, {.message = game_.i18n.t(config.message),
+                               .image = picture_,
+                               .url = config.url,
+                               .caption = game_.i18n.t(config.caption),
+                               .appName = game_.i18n.t(config.appName),
+                               .hashtags = config.hashtags});
+    shareButton_->zmbutton().setActive(false);
+    startTimer(kShareRest, [this] { shareButton_->zmbutton().setActive(true); });
+}
+
+} // namespace mw::game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/Screens/ContentPopupBase/ContentPopupBase.h"
+#include "game/Screens/ContentPopupShare/Camera.h"
+
+namespace mw::zm {
+class ButtonSkeleton;
+}
+
+namespace mw::game {
+
+/// Shows a photo in its frame, to be saved to the photo library or shared.
+class ContentPopupShare final : public ContentPopupBase {
+public:
+    static constexpr std::string_view kPath = paths::kPopupShare;
+
+    struct Config {
+        StoredFile picture;
+    };
+
+    ContentPopupShare(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+
+private:
+    void addPhoto();
+    void addButtons();
+    void saveButtonEvent();
+    void shareButtonEvent();
+
+    StoredFile picture_;
+    std::shared_ptr<zm::ButtonSkeleton> shareButton_;
+};
+
+} // namespace mw::game
