@@ -21,6 +21,10 @@
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentHome/ContentHome.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/Screens/ContentPopupSetPreview/ContentPopupSetPreview.h"
+#include "game/Screens/ContentPopupShare/ContentPopupShare.h"
+#include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
 #include "game/Screens/ContentLoading/ContentLoading.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
@@ -128,6 +132,8 @@ void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
     provide<game::ContentSpell>(services);
     provide<game::ContentMagicBook>(services);
+    provide<game::ContentCharacterCustomization, game::ContentPopupSetPreview, game::ContentPopupShare,
+            game::ContentPopupPictureSaved>(services);
     provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny,
             game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
     provide<game::ContentLoading, game::ContentNotificationBanner, game::ContentHome, game::ContentSettings,

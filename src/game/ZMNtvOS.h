@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Character/SlotSave.h"
+#include "game/Equipment/Equipment.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ struct TvMessage {
     std::string name{};
     /// The person whom the pushed content shows.
     std::optional<SlotSave> characterConfig{};
+    /// What the heroine is to wear.
+    EquipmentMap equipments{};
 };
 
 /// The channel to the television's companion app. This build has no transport for it, so it never connects

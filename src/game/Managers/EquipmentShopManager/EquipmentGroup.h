@@ -55,7 +55,7 @@ public:
     /// Clears the new mark.
     void markNew();
 
-    /// None unless the store sells the group's product; a word for "buy" while its price is unknown.
+    /// None unless the store sells the group's product; the words for "for sale" while its price is unknown.
     [[nodiscard]] std::optional<std::string> getUnlockPrice() const;
     /// Every group of the same product unlocks with it.
     void buyUnlock();

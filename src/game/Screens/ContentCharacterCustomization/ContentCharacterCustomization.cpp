@@ -66,7 +66,7 @@ void ContentCharacterCustomization::addRoom() {
         curtain->setAnchor(0.5, 0);
         curtain->setXScale(side);
         curtain->setPosition(screen.centerX - side * (screen.screenWidth / 2 - styles::kCurtainInset),
-                             wall->boundsInParent().top);
+                             wall->boundsInParent().yMin);
     }
 }
 

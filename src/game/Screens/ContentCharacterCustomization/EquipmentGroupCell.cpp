@@ -91,7 +91,7 @@ std::shared_ptr<Node> EquipmentGroupCell::newFace() {
 }
 
 std::shared_ptr<Node> EquipmentGroupCell::newBuyFace() const {
-    auto face = std::make_shared<zm::TintableGroupNoText>();
+    auto face = std::make_shared<zm::ZMGraphicsUtils::TintableGroupNoText>();
     face->insert(game_.style.newImage(styles::image::BuyButton));
     const auto label = face->insert(game_.style.newText(
         {.style = styles::text::BuyText, .label = "CharacterCustomizationBuyButton", .localize = true}));

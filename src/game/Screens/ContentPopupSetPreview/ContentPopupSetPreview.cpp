@@ -79,7 +79,7 @@ void ContentPopupSetPreview::addButtonsAndDescription(const SetData& set) {
 
     popupBox().insert(game_.style.newText({.style = frame::text::ContentWithShadow,
                                            .label = game_.i18n.t(set.description),
-                                           .y = buttons.front()->boundsInParent().top - styles::kDescriptionGap,
+                                           .y = buttons.front()->boundsInParent().yMin - styles::kDescriptionGap,
                                            .width = styles::kDescriptionWidth,
                                            .align = Align::Center,
                                            .anchorY = 1}));

@@ -14,7 +14,7 @@ Result<StoredFile> Camera::takePicture(const Bounds& bounds, StoredFile file) co
     Engine& engine = services_.engine;
     const auto watermark = engine.stage().insert(services_.style.newImage(styles::image::LogoWatermark));
     watermark->setAnchor(1, 1);
-    watermark->setPosition(bounds.right - styles::kWatermarkInset, bounds.bottom - styles::kWatermarkInset);
+    watermark->setPosition(bounds.xMax - styles::kWatermarkInset, bounds.yMax - styles::kWatermarkInset);
     const Result<std::string> png = engine.captureBounds(bounds).encodePng();
     watermark->removeSelf();
 
