@@ -1,0 +1,323 @@
+#include "engine/render/Batch.h"
+#include "game/Character/Character.h"
+#include "game/Character/Characters.h"
+#include "game/Configs/GameDB.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Screens/Common/TutorialEvents.h"
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
+#include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/Screens/ContentCharacterCustomization/EquipmentColorCell.h"
+#include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
+#include "game/ZMConfig/Products.h"
+#include "support/app/GameTest.h"
+#include "support/engine/FullDisk.h"
+#include "zmlibrary/controls/buttons/ButtonSkeleton.h"
+#include "zmlibrary/storage/ZMCredits.h"
+
+namespace mw::game {
+namespace {
+
+namespace styles = CharacterCustomizationStylesheet;
+using Outfit = std::map<std::string, std::string>;
+
+/// Every node of a class under `root`, from left to right.
+template <class T>
+std::vector<T*> findAll(Node& root) {
+    std::vector<T*> found;
+    if (auto* match = dynamic_cast<T*>(&root))
+        found.push_back(match);
+    else if (const Group* group = root.asGroup())
+        for (const auto& child : group->children())
+            std::ranges::copy(findAll<T>(*child), std::back_inserter(found));
+    std::ranges::stable_sort(found, {}, [](const T* node) { return node->localToContent().x; });
+    return found;
+}
+
+Outfit outfitOf(const Character& character) {
+    Outfit outfit;
+    for (const auto& [slot, equipment] : character.equipments())
+        outfit[slot] = equipment.name;
+    return outfit;
+}
+
+class WardrobeTest : public test::GameTest {
+protected:
+    WardrobeTest() { device().open(paths::kWardrobe); }
+
+    Outfit worn() { return outfitOf(device().screen<ContentCharacterCustomization>().character()); }
+    Outfit saved(int slotId = kHeroineSlot) { return outfitOf(Character(game().characters, slotId)); }
+
+    CategoryButton& tab(std::string_view category) {
+        for (CategoryButton* button : findAll<CategoryButton>(device().screen()))
+            if (button->category().categoryName == category)
+                return *button;
+        throw Error("no such tab");
+    }
+
+    void openCategory(std::string_view category) {
+        device().tap(tab(category).touchArea());
+        device().wait(300ms);
+    }
+
+    std::vector<EquipmentGroupCell*> cells() { return findAll<EquipmentGroupCell>(device().screen()); }
+    std::vector<EquipmentColorCell*> swatches() { return findAll<EquipmentColorCell>(device().screen()); }
+
+    /// Drags the row by this much, and lets it come to rest.
+    void scroll(double by) {
+        const Vec2 from{game().screen.centerX, game().screen.screenBottom - styles::kGroupRow.height};
+        device().drag(from, from + Vec2{by, 0}, 2s);
+        device().settle();
+    }
+
+    /// Scrolls on until the group's cell is within reach, and taps it.
+    void choose(std::string_view name) {
+        for (int drags = 0; drags < 12; ++drags, scroll(-120))
+            for (EquipmentGroupCell* cell : cells())
+                if (cell->equipmentGroup().getName() == name && game().screen.bounds().contains(cell->localToContent()))
+                    return device().tap(cell->localToContent());
+        FAIL() << "no cell of " << name;
+    }
+
+    void tapInHeader(Vec2 position) {
+        device().tap(Vec2{game().screen.centerX, game().screen.screenTop} + position);
+        device().settle();
+    }
+
+    /// Counting from the left.
+    void tapPopupButton(std::size_t index) {
+        device().tap(*findAll<zm::ButtonSkeleton>(device().popup()).at(index));
+        device().settle();
+    }
+
+    void openPreview(std::string_view set) {
+        choose(set);
+        choose(set);
+        device().settle();
+        ASSERT_EQ(device().popupPath(), paths::kPopupSetPreview);
+    }
+};
+
+TEST_F(WardrobeTest, SheIsDressedByTouchAndLooksTheSameAfterAKillAndInTheStory) {
+    openCategory("special");
+    openPreview("set_wicked");
+    tapPopupButton(1);
+
+    struct Choice {
+        const char* category;
+        const char* group;
+        std::optional<std::size_t> swatch;
+        const char* equipment;
+    };
+    game().equipmentShop.getEquipmentByCategoryName("neck", "scarf")->unlock();
+    const Choice choices[] = {
+        {"hat", "witchcute", 4, "witchcute_leaf"}, {"neck", "scarf", 3, "scarf_honey"},
+        {"top", "summer", 6, "summer_sky"},        {"bottom", "pants", 1, "pants_rose"},
+        {"socks", "short", 9, "short_soot"},       {"shoes", "sneakers", 2, "sneakers_plum"},
+        {"skin", "skin", 6, "skin_cocoa"},         {"eyes", "eyes", 3, "eyes_blue"},
+        {"nose", "nose05", {}, "nose05"},          {"hair", "hair08", 8, "hair08_lagoon"},
+    };
+    Outfit expected;
+    for (const auto& [category, group, swatch, equipment] : choices) {
+        openCategory(category);
+        scroll(150);
+        choose(group);
+        if (swatch)
+            device().tap(swatches().at(*swatch)->localToContent());
+        for (std::size_t i = 0; i < swatches().size(); ++i)
+            EXPECT_EQ(swatches()[i]->hasRing(), i == swatch) << category << ' ' << i;
+        expected[category] = equipment;
+    }
+    EXPECT_EQ(worn(), expected);
+
+    restart();
+    device().open(paths::kWardrobe);
+    EXPECT_EQ(worn(), expected);
+    EXPECT_EQ(saved(7).at("rose_skin"), "skin_cocoa");
+    openCategory("hair");
+    EXPECT_TRUE(std::ranges::any_of(cells(), [](const EquipmentGroupCell* cell) {
+        return cell->isSelected() && cell->equipmentGroup().getName() == "hair08";
+    }));
+
+    const int firstDay = game().gameDB.getSavedEntries(game().gameDB.getSavedSeasons().at(0).id).at(0).id;
+    device().open({paths::kEntry, EntryConfig{.savedEntryId = firstDay}});
+    device().settle();
+    const auto people = findAll<Character>(device().screen());
+    const auto lily = std::ranges::find(people, kHeroineSlot, &Character::getId);
+    ASSERT_NE(lily, people.end());
+    EXPECT_EQ(outfitOf(**lily), expected);
+}
+
+TEST_F(WardrobeTest, AColourCarriesOverToTheNextGarmentThatHasIt) {
+    openCategory("top");
+    device().tap(swatches().at(5)->localToContent());
+    choose("summer");
+    EXPECT_EQ(saved().at("top"), "summer_lagoon");
+
+    choose("set_harry");
+    EXPECT_TRUE(swatches().empty());
+    choose("summer");
+    EXPECT_EQ(worn().at("top"), "summer_lagoon") << "what is saved keeps its colour";
+}
+
+TEST_F(WardrobeTest, TryingOnSavesNothingAndBuyingSavesTheWholeSet) {
+    const Outfit before = saved();
+    const std::string saveBefore = folders.documents.read(CharacterSave::kSaveFile);
+    openCategory("special");
+    openPreview("set_star");
+    tapPopupButton(0);
+    const Outfit starfall = worn();
+    EXPECT_EQ(starfall.at("hair"), "set_star");
+
+    openCategory("eyes");
+    EXPECT_EQ(worn(), before);
+    EXPECT_TRUE(folders.documents.read(CharacterSave::kSaveFile) == saveBefore);
+    EXPECT_EQ(game().credits.getCredits(kCreditNoAds), 0);
+
+    openCategory("special");
+    openPreview("set_star");
+    tapPopupButton(1);
+    EXPECT_EQ(device().popupPath(), "");
+    EXPECT_FALSE(device().findText(device().t("CharacterCustomizationBuyButton")));
+    restart();
+    EXPECT_EQ(saved(), starfall);
+    EXPECT_EQ(game().credits.getCredits(kCreditNoAds), 1);
+}
+
+TEST_F(WardrobeTest, ADragScrollsWithoutSelectingAndTheSelectionOutlastsItsCell) {
+    const Outfit before = saved();
+    openCategory("hair");
+    scroll(-150);
+    scroll(-150);
+    EXPECT_TRUE(std::ranges::none_of(cells(), &EquipmentGroupCell::isSelected));
+    scroll(155);
+    scroll(155);
+    EXPECT_TRUE(cells().front()->isSelected());
+    EXPECT_EQ(worn(), before);
+}
+
+TEST_F(WardrobeTest, ATabIsMarkedUntilItsNewGroupsHaveBeenSeen) {
+    EXPECT_FALSE(tab("neck").showAlert());
+    EXPECT_TRUE(tab("hat").showAlert());
+    openCategory("hat");
+    EXPECT_FALSE(tab("hat").showAlert());
+
+    game().equipmentShop.getEquipmentByCategoryName("neck", "scarf")->unlock();
+    restart();
+    device().open(paths::kWardrobe);
+    EXPECT_TRUE(tab("neck").showAlert());
+    EXPECT_FALSE(tab("hat").showAlert());
+}
+
+TEST_F(WardrobeTest, WhatCannotBeSavedComesOffAndThePlayerIsTold) {
+    const Outfit before = saved();
+    openCategory("top");
+    {
+        const test::FullDisk full;
+        choose("summer");
+    }
+    EXPECT_EQ(worn(), before);
+    EXPECT_EQ(saved(), before);
+    EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")));
+}
+
+TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {
+    tapInHeader(styles::header::kDonePosition);
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+
+    device().open({paths::kWardrobe, ReturnConfig{paths::kSettings}});
+    device().back();
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kSettings);
+
+    std::vector<std::string> events;
+    const Subscription listening = game().notifications.registerListener(
+        "Tutorial", [&](const zm::Notification& sent) { events.push_back(sent.path.names().back()); });
+    game().tutorial.setActive(true);
+    game().tutorial.flags().clear();
+    device().open(paths::kWardrobe);
+    device().back();
+    EXPECT_THAT(events, testing::ElementsAre(tutorialEvents::EnteredCharacterCustomization,
+                                             tutorialEvents::CreatedCharacter));
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kEntry);
+}
+
+TEST_F(WardrobeTest, ThePhotoShowsHerAsSheIsAndNoneOfTheControls) {
+    const Vec2 heroine = game().screen.center() + styles::kHeroineOffset;
+    const Vec2 corner = heroine + Vec2{styles::kPhotoBounds.xMin, styles::kPhotoBounds.yMin};
+    const auto photoAt = [&](Vec2 point) {
+        const Bitmap photo = *Bitmap::load(folders.temporary.path() / "temp.png");
+        EXPECT_EQ(photo.size, (PixelSize{640, 732}));
+        const Vec2 pixel = (point - corner) * 2;
+        return photo.pixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+    const Vec2 skirt = heroine + Vec2{0, 45};
+    const Vec2 onTab = tab("eyes").touchArea().localToContent();
+
+    // Her skirt is dyed green for one photo and red for the next.
+    openCategory("bottom");
+    for (const bool green : {true, false}) {
+        device().tap(swatches().at(green ? 4 : 1)->localToContent());
+        const Color tabColor = device().colorAt(onTab);
+        tapInHeader(styles::header::kPhotoPosition);
+        EXPECT_EQ(photoAt(skirt).g > photoAt(skirt).r, green);
+        EXPECT_NE(photoAt(onTab), tabColor);
+        const Color framed = device().colorAt(game().screen.center() + Vec2{2, 15});
+        EXPECT_EQ(framed.g > framed.r, green);
+        tapPopupButton(0);
+        EXPECT_EQ(device().colorAt(onTab), tabColor);
+    }
+}
+
+TEST_F(WardrobeTest, APictureIsCalledSavedOnlyOnceItsFileIsWritten) {
+    const auto says = [this](std::string_view key) {
+        const bool said = device().findText(device().t(key)).has_value();
+        tapPopupButton(0);
+        return said;
+    };
+    {
+        const test::FullDisk full;
+        tapInHeader(styles::header::kPhotoPosition);
+    }
+    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
+
+    tapInHeader(styles::header::kPhotoPosition);
+    {
+        const test::FullDisk full;
+        tapPopupButton(1);
+    }
+    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
+    tapPopupButton(1);
+    EXPECT_TRUE(says("ShareCharacterPictureSaved"));
+    EXPECT_EQ(device().popupPath(), paths::kPopupShare);
+
+    std::vector<std::filesystem::path> library;
+    for (const auto& file : std::filesystem::directory_iterator(device().host().picturesFolder()))
+        library.push_back(file);
+    ASSERT_EQ(library.size(), 1U);
+    EXPECT_EQ(Bitmap::load(library[0])->size, (PixelSize{640, 732}));
+}
+
+TEST_F(WardrobeTest, EveryGroupCanBeShownAndWornInFewDrawCalls) {
+    for (const auto& category : CharacterCustomizationConfig::categories) {
+        const auto groups = game().equipmentShop.getEquipmentGroupsByCategory(category.categoryName);
+        for (EquipmentGroup* group : groups)
+            if (!group->product())
+                group->unlock();
+        openCategory(category.categoryName);
+        scroll(150);
+        for (const EquipmentGroup* group : groups) {
+            choose(group->getName());
+            EXPECT_EQ(group->isEquipped(device().screen<ContentCharacterCustomization>().character()), !group->isLocked())
+                << category.categoryName << ' ' << group->getName();
+            Batch batch;
+            device().engine().draw(batch);
+            EXPECT_LE(batch.calls().size(), 60U);
+        }
+    }
+}
+
+} // namespace
+} // namespace mw::game
