@@ -7,6 +7,7 @@
 #include "game/Screens/Common/Interstitials.h"
 #include "game/Screens/Common/ScreenHeader.h"
 #include "game/Screens/Common/TutorialEvents.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentStrip.h"
@@ -51,7 +52,7 @@ void ContentCharacterCustomization::onStart() {
     character_->setAnimationByName("idle_avatarbuilder", true);
     whileAlive(game_.backKey.insertBackKeyListener([this] { backButtonEvent(); }));
     game_.analytics.setScreenName("Avatar Editor");
-    if (isCharacterTutorial()) {
+    if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial)) {
         game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 1");
         game_.notifications.notify(tutorialSignal(tutorialEvents::EnteredCharacterCustomization));
     }
@@ -116,7 +117,7 @@ void ContentCharacterCustomization::backButtonEvent() {
 }
 
 zm::Route ContentCharacterCustomization::chooseNextScreen() {
-    if (isCharacterTutorial()) {
+    if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial)) {
         game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
         return openingEntry(game_.gameDB);
     }
@@ -136,10 +137,6 @@ void ContentCharacterCustomization::pictureButtonEvent() {
 
     game_.popupStack.pushContentAndStart(picture ? zm::Route::to<ContentPopupShare>({.picture = *picture})
                                                  : zm::Route::to<ContentPopupPictureSaved>({.saved = false}));
-}
-
-bool ContentCharacterCustomization::isCharacterTutorial() const {
-    return false;
 }
 
 } // namespace mw::game

@@ -30,7 +30,6 @@ private:
     void backButtonEvent();
     void pictureButtonEvent();
     [[nodiscard]] zm::Route chooseNextScreen();
-    [[nodiscard]] bool isCharacterTutorial() const;
 
     std::shared_ptr<Character> character_;
     /// Everything that a photo leaves out.
