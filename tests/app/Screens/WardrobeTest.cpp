@@ -75,7 +75,8 @@ protected:
     void choose(std::string_view name) {
         for (int drags = 0; drags < 12; ++drags, scroll(-120))
             for (EquipmentGroupCell* cell : cells())
-                if (cell->equipmentGroup().getName() == name && game().screen.bounds().contains(cell->localToContent()))
+                if (cell->equipmentGroup().getName() == name &&
+                    game().screen.bounds().contains(cell->localToContent()))
                     return device().tap(cell->localToContent());
         FAIL() << "no cell of " << name;
     }
@@ -310,7 +311,8 @@ TEST_F(WardrobeTest, EveryGroupCanBeShownAndWornInFewDrawCalls) {
         scroll(150);
         for (const EquipmentGroup* group : groups) {
             choose(group->getName());
-            EXPECT_EQ(group->isEquipped(device().screen<ContentCharacterCustomization>().character()), !group->isLocked())
+            EXPECT_EQ(group->isEquipped(device().screen<ContentCharacterCustomization>().character()),
+                      !group->isLocked())
                 << category.categoryName << ' ' << group->getName();
             Batch batch;
             device().engine().draw(batch);

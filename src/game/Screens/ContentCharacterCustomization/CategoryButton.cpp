@@ -13,9 +13,11 @@ namespace mw::game {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-CategoryButton::CategoryButton(const GameServices& game, const Category& category, std::function<void()> onOpen)
+CategoryButton::CategoryButton(const GameServices& game, const Category& category,
+                               std::function<void()> onOpen)
     : ZMGameObject(game), game_(game), category_(category), onOpen_(std::move(onOpen)),
-      restingX_(game.screen.centerX - category.xScale * (game.screen.screenWidth / 2 + styles::tab::kOverhang)) {
+      restingX_(game.screen.centerX -
+                category.xScale * (game.screen.screenWidth / 2 + styles::tab::kOverhang)) {
     setPosition(restingX_, game.screen.screenTop + category.y);
     setXScale(category.xScale);
     button_ = gameObject_insert(add<zm::ButtonMultiState<bool>>(
@@ -32,7 +34,8 @@ void CategoryButton::setOpen(bool open) {
         return;
     button_->setState(open);
     const double slide = open ? category_.xScale * styles::tab::kOpenSlide : 0;
-    transitionTo(*this, {.time = 200ms, .x = restingX_ + slide, .easing = open ? Easing(easing::outSine) : Easing()},
+    transitionTo(*this,
+                 {.time = 200ms, .x = restingX_ + slide, .easing = open ? Easing(easing::outSine) : Easing()},
                  "transitionCategoryButton");
 }
 

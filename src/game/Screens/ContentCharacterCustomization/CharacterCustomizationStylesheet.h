@@ -62,7 +62,7 @@ inline constexpr double kOverhang = 22;
 inline constexpr double kOpenSlide = 20;
 inline constexpr Vec2 kCenter{kSize.width / 2, 0};
 inline constexpr Vec2 kIconPosition = kCenter + Vec2{10, -1};
-inline constexpr Vec2 kAlertPosition{70, -17};
+inline constexpr Vec2 kAlertPosition{69, -16};
 inline constexpr double kAlertPulse = 1.1;
 } // namespace tab
 

@@ -29,7 +29,8 @@ namespace styles = CharacterCustomizationStylesheet;
 /// The home screen stands in for a save that has lost its first day.
 zm::Route openingEntry(const GameDB& gameDB) {
     const auto seasons = gameDB.getSavedSeasons();
-    const auto entries = seasons.empty() ? std::vector<SavedEntry>() : gameDB.getSavedEntries(seasons.front().id);
+    const auto entries =
+        seasons.empty() ? std::vector<SavedEntry>() : gameDB.getSavedEntries(seasons.front().id);
     if (entries.empty())
         return paths::kHome;
     return {paths::kEntry, EntryConfig{.savedEntryId = entries.front().id}};
@@ -37,8 +38,8 @@ zm::Route openingEntry(const GameDB& gameDB) {
 
 } // namespace
 
-ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game, zm::ZMContentStack& stack,
-                                                             zm::Route route)
+ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game,
+                                                             zm::ZMContentStack& stack, zm::Route route)
     : Screen(game, stack, std::move(route)) {
     addRoom();
     addHeroine();
@@ -60,7 +61,8 @@ void ContentCharacterCustomization::onStart() {
 
 void ContentCharacterCustomization::addRoom() {
     const zm::ZMScreenDimensions& screen = game_.screen;
-    const auto wall = insert(game_.style.newTiledImage({.image = styles::image::Wall, .width = screen.screenWidth}));
+    const auto wall =
+        insert(game_.style.newTiledImage({.image = styles::image::Wall, .width = screen.screenWidth}));
     wall->setPosition(screen.center());
     for (const double side : {1, -1}) {
         const auto curtain = insert(game_.style.newImage(styles::image::Curtain));
@@ -87,10 +89,10 @@ void ContentCharacterCustomization::addCategoryButtons() {
 }
 
 void ContentCharacterCustomization::addHeader() {
-    const auto header = gameObject_insert(
-        controls_->add<ScreenHeader>(game_, ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
-    const auto done =
-        newImageButton(game_, styles::image::ButtonDone, [this] { backButtonEvent(); }, styles::header::kDoneSize);
+    const auto header = gameObject_insert(controls_->add<ScreenHeader>(
+        game_, ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
+    const auto done = newImageButton(
+        game_, styles::image::ButtonDone, [this] { backButtonEvent(); }, styles::header::kDoneSize);
     const auto photo = newImageButton(
         game_, styles::image::PictureButton, [this] { pictureButtonEvent(); }, styles::header::kPhotoSize);
     gameObject_insert(header->insert(done))->setPosition(styles::header::kDonePosition);

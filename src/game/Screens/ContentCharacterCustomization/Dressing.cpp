@@ -13,7 +13,8 @@ namespace mw::game::Dressing {
 namespace {
 
 /// The swatch of what is worn in the slot that an equipment would fill.
-std::optional<Color> colorWornInPlaceOf(const GameServices& game, int equipmentId, const Character& character) {
+std::optional<Color> colorWornInPlaceOf(const GameServices& game, int equipmentId,
+                                        const Character& character) {
     const auto equipment = game.characters.catalogue.getEquipmentById(equipmentId);
     if (!equipment || !character.equipments().contains(equipment->slot))
         return std::nullopt;

@@ -25,7 +25,8 @@ EquipmentColorCell::EquipmentColorCell(const GameServices& game, const Equipment
         face->insert(style.newImage(styles::image::ItemColorTop));
         return face;
     };
-    gameObject_insert(insert(newButton(game, swatch, [this] { choose(); }, styles::cell::kSwatchSize)));
+    gameObject_insert(insert(newButton(
+        game, swatch, [this] { choose(); }, styles::cell::kSwatchSize)));
     update();
 }
 

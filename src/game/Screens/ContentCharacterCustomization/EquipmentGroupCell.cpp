@@ -43,10 +43,11 @@ void EquipmentGroupCell::select() {
 
 void EquipmentGroupCell::onStart() {
     zm::ZMNotification& notifications = game_.notifications;
-    whileAlive(notifications.registerListener(kSelectedEquipmentGroupCellNotification, [this](EquipmentGroup* selected) {
-        if (selected != &group_)
-            deselect();
-    }));
+    whileAlive(notifications.registerListener(kSelectedEquipmentGroupCellNotification,
+                                              [this](EquipmentGroup* selected) {
+                                                  if (selected != &group_)
+                                                      deselect();
+                                              }));
     // What has just been bought is selected afresh, which now saves it.
     whileAlive(notifications.registerListener(kEquipmentGroupUnlocked, [this](EquipmentGroup* unlocked) {
         if (unlocked != &group_)
@@ -61,8 +62,9 @@ void EquipmentGroupCell::onStart() {
     }));
 }
 
-std::shared_ptr<zm::ButtonSkeleton> EquipmentGroupCell::addButton(zm::AttachmentBuilder face, zm::ButtonAction action,
-                                                                  std::function<bool(const TouchEvent&)> onEvent) {
+std::shared_ptr<zm::ButtonSkeleton>
+EquipmentGroupCell::addButton(zm::AttachmentBuilder face, zm::ButtonAction action,
+                              std::function<bool(const TouchEvent&)> onEvent) {
     return gameObject_insert(add<zm::ButtonSkeleton>(
         game_, zm::ButtonSkeleton::Config{
                    .size = styles::cell::kSize,
@@ -75,7 +77,8 @@ std::shared_ptr<Node> EquipmentGroupCell::newFace() {
     const auto& icon = group_.getIcon();
     auto view = std::make_shared<Group>();
     view->insert(style.newImage(group_.isSet() ? styles::image::SetHolder : styles::image::ItemHolder));
-    view->insert(style.newImage(icon ? zm::ImageParams{*icon, styles::kIconSheet} : styles::image::NoItemHolder))
+    view->insert(
+            style.newImage(icon ? zm::ImageParams{*icon, styles::kIconSheet} : styles::image::NoItemHolder))
         ->setPosition(styles::cell::kIconPosition);
 
     Face& face = face_.emplace();

@@ -49,8 +49,9 @@ private:
     };
 
     void onStart() override;
-    [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton> addButton(zm::AttachmentBuilder face, zm::ButtonAction action,
-                                                                std::function<bool(const TouchEvent&)> onEvent);
+    [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton>
+    addButton(zm::AttachmentBuilder face, zm::ButtonAction action,
+              std::function<bool(const TouchEvent&)> onEvent);
     [[nodiscard]] std::shared_ptr<Node> newFace();
     [[nodiscard]] std::shared_ptr<Node> newBuyFace() const;
     void update();

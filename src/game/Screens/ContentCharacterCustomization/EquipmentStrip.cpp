@@ -37,7 +37,8 @@ EquipmentStrip::EquipmentStrip(const GameServices& game, Character& character, s
     addBands();
     groupRow_ = gameObject_insert(insert(newRow(game, styles::kGroupRow)));
     for (EquipmentGroup* group : game.equipmentShop.shownGroups(categoryName)) {
-        const auto builder = addCell(*groupRow_, styles::kGroupRow, [this, group] { return newGroupCell(*group); });
+        const auto builder =
+            addCell(*groupRow_, styles::kGroupRow, [this, group] { return newGroupCell(*group); });
         if (group->isEquipped(character))
             equippedBuilder_ = builder;
     }
@@ -57,7 +58,8 @@ void EquipmentStrip::finalize() {
 
 void EquipmentStrip::addBands() {
     for (const zm::ImageParams* tile : {&styles::image::DarkBand, &styles::image::BrownBand}) {
-        const auto band = insert(game_.style.newTiledImage({.image = *tile, .width = game_.screen.screenWidth}));
+        const auto band =
+            insert(game_.style.newTiledImage({.image = *tile, .width = game_.screen.screenWidth}));
         band->setAnchor(0.5, 1);
         band->setPosition(game_.screen.centerX, game_.screen.screenBottom);
     }
@@ -69,12 +71,12 @@ std::shared_ptr<Node> EquipmentStrip::newGroupCell(EquipmentGroup& group) {
         setColorPicker(group);
     };
     auto cell = std::make_shared<EquipmentGroupCell>(
-        game_, EquipmentGroupCell::Params{
-                   .equipmentGroup = group,
-                   .character = character_,
-                   .isSelected = &group == selectedEquipmentGroup_,
-                   .onEvent = groupRow_->controller().newTouchListenerForObjects([](const TouchEvent&) { return true; }),
-                   .onSelect = onSelect});
+        game_, EquipmentGroupCell::Params{.equipmentGroup = group,
+                                          .character = character_,
+                                          .isSelected = &group == selectedEquipmentGroup_,
+                                          .onEvent = groupRow_->controller().newTouchListenerForObjects(
+                                              [](const TouchEvent&) { return true; }),
+                                          .onSelect = onSelect});
     if (!selectedEquipmentGroup_ && group.isEquipped(character_))
         cell->select();
     return cell;

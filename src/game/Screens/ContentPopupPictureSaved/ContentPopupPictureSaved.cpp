@@ -19,9 +19,11 @@ constexpr double kButtonY = kBoxSize.height / 2 - 6;
 
 ContentPopupPictureSaved::ContentPopupPictureSaved(const GameServices& game, zm::ZMContentStack& stack,
                                                    const zm::Route& route)
-    : ContentPopupBase(
-          game, stack, route,
-          {.width = kBoxSize.width, .height = kBoxSize.height, .adornmentTop = false, .adornmentBottom = false}) {
+    : ContentPopupBase(game, stack, route,
+                       {.width = kBoxSize.width,
+                        .height = kBoxSize.height,
+                        .adornmentTop = false,
+                        .adornmentBottom = false}) {
     const bool saved = route.config<Config>().saved;
     popupBox().insert(game.style.newText(
         {.style = styles::text::Title,

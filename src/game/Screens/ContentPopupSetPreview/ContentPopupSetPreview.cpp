@@ -52,13 +52,14 @@ void ContentPopupSetPreview::addPicture(const SetData& set) {
     }
     popupBox().insert(game_.style.newImage({set.previewImage, styles::kSheet}))->setY(styles::kFigureY);
     popupBox()
-        .insert(zm::ZMParticleLoader::newEmitter(game_.engine, {.filePath = styles::kFireflies, .assetsPath = styles::kFolder}))
+        .insert(zm::ZMParticleLoader::newEmitter(
+            game_.engine, {.filePath = styles::kFireflies, .assetsPath = styles::kFolder}))
         ->setY(bottom - styles::kFirefliesHeight);
 }
 
 void ContentPopupSetPreview::addPrice() {
-    const auto price = popupBox().insert(
-        game_.style.newHolder({.style = styles::holder::PriceHolder, .label = group_.getUnlockPrice().value_or("")}));
+    const auto price = popupBox().insert(game_.style.newHolder(
+        {.style = styles::holder::PriceHolder, .label = group_.getUnlockPrice().value_or("")}));
     Util::shrinkToWidth(*price->label, styles::kMaxPriceWidth);
     price->setAnchor(1, 0);
     price->setPosition(styles::kPriceCorner);
@@ -77,12 +78,13 @@ void ContentPopupSetPreview::addButtonsAndDescription(const SetData& set) {
                               addButton(frame::image::GreenButton, "PopupSetPreviewBuyButton", true)};
     zm::distributeAlongAxis(buttons, {.segmentSize = styles::kButtonsSpread});
 
-    popupBox().insert(game_.style.newText({.style = frame::text::ContentWithShadow,
-                                           .label = game_.i18n.t(set.description),
-                                           .y = buttons.front()->boundsInParent().yMin - styles::kDescriptionGap,
-                                           .width = styles::kDescriptionWidth,
-                                           .align = Align::Center,
-                                           .anchorY = 1}));
+    popupBox().insert(
+        game_.style.newText({.style = frame::text::ContentWithShadow,
+                             .label = game_.i18n.t(set.description),
+                             .y = buttons.front()->boundsInParent().yMin - styles::kDescriptionGap,
+                             .width = styles::kDescriptionWidth,
+                             .align = Align::Center,
+                             .anchorY = 1}));
 }
 
 void ContentPopupSetPreview::close(bool buying) {

@@ -9,9 +9,11 @@ namespace {
 
 constexpr SetData kSets[] = {
     {kProductAvatarSetHarry, "SetNameHarry", "SetDescriptionHarry", "preview_set_harry", "School Witch Set"},
-    {kProductAvatarSetMerlin, "SetNameMerlin", "SetDescriptionMerlin", "preview_set_merlin", "Merlin Witch Set"},
+    {kProductAvatarSetMerlin, "SetNameMerlin", "SetDescriptionMerlin", "preview_set_merlin",
+     "Merlin Witch Set"},
     {kProductAvatarSetStar, "SetNameStar", "SetDescriptionStar", "preview_set_star", "Star Witch Set"},
-    {kProductAvatarSetWicked, "SetNameWicked", "SetDescriptionWicked", "preview_set_wicked", "Mischievous Witch Set"},
+    {kProductAvatarSetWicked, "SetNameWicked", "SetDescriptionWicked", "preview_set_wicked",
+     "Mischievous Witch Set"},
 };
 
 } // namespace

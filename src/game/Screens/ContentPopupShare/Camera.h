@@ -3,7 +3,6 @@
 #include "base/Geometry.h"
 #include "engine/native/Popups.h"
 
-
 namespace mw::zm {
 struct StyleServices;
 }

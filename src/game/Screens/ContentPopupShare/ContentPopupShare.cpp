@@ -1,6 +1,6 @@
 #include "game/Screens/ContentPopupShare/ContentPopupShare.h"
 
-#include "engine/render/Textures.h"
+#include "engine/render/Bitmap.h"
 #include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
 #include "game/Screens/ContentPopupShare/PopupShareStylesheet.h"
@@ -28,6 +28,21 @@ const zm::ImageParams& shareImage(const zm::ZMDevices& platform) {
     return platform.ios ? styles::image::ShareButtonIOS : styles::image::ShareButton;
 }
 
+/// A tilted picture would show steps along its edges; a clear rim lets the filtering smooth them.
+TexturePtr softEdgedTexture(Bitmap bitmap) {
+    constexpr std::ptrdiff_t kRim = 2;
+    constexpr std::ptrdiff_t kPixelBytes = 4;
+    const auto [width, height] = bitmap.size;
+    for (std::ptrdiff_t y = 0; y < height; ++y) {
+        const auto row = bitmap.bytes.begin() + y * width * kPixelBytes;
+        const std::ptrdiff_t cleared =
+            y < kRim || y >= height - kRim ? width : std::min<std::ptrdiff_t>(kRim, width);
+        std::fill_n(row, cleared * kPixelBytes, 0);
+        std::fill_n(row + (width - cleared) * kPixelBytes, cleared * kPixelBytes, 0);
+    }
+    return std::make_shared<Texture>(PixelSize{width, height}, 1, [bitmap] { return Result(bitmap); });
+}
+
 } // namespace
 
 ContentPopupShare::ContentPopupShare(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
@@ -47,12 +62,14 @@ void ContentPopupShare::addPhoto() {
     photo->setRotation(styles::kPhotoTilt);
     const Size frame = photo->insert(game_.style.newImage(styles::image::PhotoFrame))->size();
 
-    const auto texture = game_.engine.textures().loadExact(picture_.filename, picture_.baseDir);
-    if (!texture)
-        return game_.analytics.sendErrorHit(texture.error());
-    const auto picture = photo->add<Image>(*texture);
+    const auto bitmap =
+        Bitmap::load(game_.engine.files().path(picture_.filename, picture_.baseDir).value_or(""));
+    if (!bitmap)
+        return game_.analytics.sendErrorHit(bitmap.error());
+    const auto picture = photo->add<Image>(softEdgedTexture(*bitmap));
     picture->setScale(zm::fitProportion(
-        {frame.width - styles::kFrameBorder.width, frame.height - styles::kFrameBorder.height}, picture->size()));
+        {frame.width - styles::kFrameBorder.width, frame.height - styles::kFrameBorder.height},
+        picture->size()));
     picture->setPosition(styles::kPictureOffset);
 }
 

@@ -1,0 +1,40 @@
+#include "engine/render/Batch.h"
+#include "support/app/TestGame.h"
+
+#include <benchmark/benchmark.h>
+
+namespace mw::game {
+namespace {
+
+/// From the push to the first batched frame, without the graphics driver.
+void openWardrobe(benchmark::State& state) {
+    const test::TestFolders folders;
+    test::TestGame game(folders);
+    game.finishLoading();
+    Batch batch;
+    for (auto _ : state) {
+        game.open(paths::kWardrobe);
+        game.engine().draw(batch);
+    }
+    state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
+}
+BENCHMARK(openWardrobe)->Unit(benchmark::kMillisecond);
+
+/// Taps the tabs of the tops and of the hair in turn; each brings a row of cells and ten swatches.
+void switchWardrobeCategory(benchmark::State& state) {
+    const test::TestFolders folders;
+    test::TestGame game(folders);
+    game.finishLoading();
+    game.open(paths::kWardrobe);
+    Batch batch;
+    bool tops = false;
+    for (auto _ : state) {
+        game.tap((tops = !tops) ? Vec2{300, 175} : Vec2{20, 225});
+        game.engine().draw(batch);
+    }
+    state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
+}
+BENCHMARK(switchWardrobeCategory)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace mw::game
