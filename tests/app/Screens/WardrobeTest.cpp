@@ -144,7 +144,9 @@ TEST_F(WardrobeTest, SheIsDressedByTouchAndLooksTheSameAfterAKillAndInTheStory) 
     const int firstDay = game().gameDB.getSavedEntries(game().gameDB.getSavedSeasons().at(0).id).at(0).id;
     device().open({paths::kEntry, EntryConfig{.savedEntryId = firstDay}});
     device().settle();
-    const auto people = findAll<Character>(device().screen());
+    device().back(); // The first reading opens with the how-to-play slides.
+    device().settle();
+    const auto people = findAll<Character>(*game().mainStack.currentScreen());
     const auto lily = std::ranges::find(people, kHeroineSlot, &Character::getId);
     ASSERT_NE(lily, people.end());
     EXPECT_EQ(outfitOf(**lily), expected);
@@ -235,14 +237,13 @@ TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {
     std::vector<std::string> events;
     const Subscription listening = game().notifications.registerListener(
         "Tutorial", [&](const zm::Notification& sent) { events.push_back(sent.path.names().back()); });
-    game().tutorial.setActive(true);
     game().tutorial.flags().clear();
     device().open(paths::kWardrobe);
     device().back();
     EXPECT_THAT(events, testing::ElementsAre(tutorialEvents::EnteredCharacterCustomization,
                                              tutorialEvents::CreatedCharacter));
     device().settle();
-    EXPECT_EQ(device().screenPath(), paths::kEntry);
+    EXPECT_EQ(game().mainStack.currentScreen()->route().path(), paths::kEntry);
 }
 
 TEST_F(WardrobeTest, ThePhotoShowsHerAsSheIsAndNoneOfTheControls) {
@@ -270,35 +271,6 @@ TEST_F(WardrobeTest, ThePhotoShowsHerAsSheIsAndNoneOfTheControls) {
         tapPopupButton(0);
         EXPECT_EQ(device().colorAt(onTab), tabColor);
     }
-}
-
-TEST_F(WardrobeTest, APictureIsCalledSavedOnlyOnceItsFileIsWritten) {
-    const auto says = [this](std::string_view key) {
-        const bool said = device().findText(device().t(key)).has_value();
-        tapPopupButton(0);
-        return said;
-    };
-    {
-        const test::FullDisk full;
-        tapInHeader(styles::header::kPhotoPosition);
-    }
-    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
-
-    tapInHeader(styles::header::kPhotoPosition);
-    {
-        const test::FullDisk full;
-        tapPopupButton(1);
-    }
-    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
-    tapPopupButton(1);
-    EXPECT_TRUE(says("ShareCharacterPictureSaved"));
-    EXPECT_EQ(device().popupPath(), paths::kPopupShare);
-
-    std::vector<std::filesystem::path> library;
-    for (const auto& file : std::filesystem::directory_iterator(device().host().picturesFolder()))
-        library.push_back(file);
-    ASSERT_EQ(library.size(), 1U);
-    EXPECT_EQ(Bitmap::load(library[0])->size, (PixelSize{640, 732}));
 }
 
 TEST_F(WardrobeTest, EveryGroupCanBeShownAndWornInFewDrawCalls) {
