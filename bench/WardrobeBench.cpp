@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <set>
+
 namespace mw::game {
 namespace {
 
@@ -19,6 +21,25 @@ void openWardrobe(benchmark::State& state) {
     state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
 }
 BENCHMARK(openWardrobe)->Unit(benchmark::kMillisecond);
+
+/// What the first drawing adds: reading each sheet that the screen shows.
+void decodeWardrobeSheets(benchmark::State& state) {
+    const test::TestFolders folders;
+    test::TestGame game(folders);
+    game.finishLoading();
+    game.open(paths::kWardrobe);
+    Batch batch;
+    game.engine().draw(batch);
+    std::set<TexturePtr> sheets;
+    for (const Batch::Call& call : batch.calls())
+        if (call.material.texture)
+            sheets.insert(call.material.texture);
+    for (auto _ : state)
+        for (const TexturePtr& sheet : sheets)
+            benchmark::DoNotOptimize(sheet->fetch());
+    state.counters["sheets"] = static_cast<double>(sheets.size());
+}
+BENCHMARK(decodeWardrobeSheets)->Unit(benchmark::kMillisecond);
 
 /// Taps the tabs of the tops and of the hair in turn; each brings a row of cells and ten swatches.
 void switchWardrobeCategory(benchmark::State& state) {

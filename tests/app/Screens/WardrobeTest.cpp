@@ -11,6 +11,7 @@
 #include "game/Screens/ContentCharacterCustomization/EquipmentColorCell.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
 #include "game/ZMConfig/Products.h"
+#include "support/analytics/TestAnalytics.h"
 #include "support/app/GameTest.h"
 #include "support/engine/FullDisk.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
@@ -186,6 +187,24 @@ TEST_F(WardrobeTest, TryingOnSavesNothingAndBuyingSavesTheWholeSet) {
     restart();
     EXPECT_EQ(saved(), starfall);
     EXPECT_EQ(game().credits.getCredits(kCreditNoAds), 1);
+}
+
+TEST_F(WardrobeTest, APurchaseIsReportedOnceBetweenTryingOnAndWearing) {
+    test::RecordingTracker* tracker = nullptr;
+    restart({}, [&](Engine& engine) { tracker = &test::RecordingTracker::installIn(engine); });
+    device().open(paths::kWardrobe);
+    openCategory("hat");
+    openPreview("set_merlin");
+    tapPopupButton(1);
+
+    std::vector<std::string> actions;
+    for (const zm::EventHit& hit : tracker->eventsOf("Avatar Editor")) {
+        actions.push_back(hit.action);
+        EXPECT_EQ(hit.label, "Set Merlin Witch Set - set_merlin");
+    }
+    EXPECT_THAT(actions, testing::ElementsAre("Equipped Paid Set Not Owned", "Bought Paid Set",
+                                              "Equipped Paid Set Owned"));
+    EXPECT_EQ(tracker->screenName, "Avatar Editor");
 }
 
 TEST_F(WardrobeTest, ADragScrollsWithoutSelectingAndTheSelectionOutlastsItsCell) {

@@ -12,7 +12,9 @@ protected:
     GameTest() { restart(); }
 
     /// Kills the game and starts it again on the same saves, on another device if the options say so.
-    void restart(const TestGame::Options& options = {}) { device_.emplace(folders, options).finishLoading(); }
+    void restart(const TestGame::Options& options = {}, const TestGame::Preparation& prepare = {}) {
+        device_.emplace(folders, options, TestGame::Player::PastTheTutorial, prepare).finishLoading();
+    }
 
     [[nodiscard]] TestGame& device() { return *device_; }
     [[nodiscard]] const game::GameServices& game() const { return device_->services(); }

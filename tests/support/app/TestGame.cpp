@@ -6,13 +6,16 @@
 
 namespace mw::test {
 
-TestGame::TestGame(const TestFolders& folders, const Options& options, Player player)
+TestGame::TestGame(const TestFolders& folders, const Options& options, Player player,
+                   const Preparation& prepare)
     : TestEngine(folders, options) {
     if (player == Player::PastTheTutorial && folders.documents.read(game::Tutorial::kProgressFile).empty())
         folders.documents.write(game::Tutorial::kProgressFile,
                                 R"({"sequenceName": "introSequence", "stepName": "CompletedGardenTutorial",
             "tutorialFlags": {"CompletedCharacterTutorial": true, "StartedGardenTutorial": true, "CompletedGardenSeedTutorial": true}})");
     folders.addShippedResources();
+    if (prepare)
+        prepare(engine());
     game_.emplace(engine());
     engine().events().dispatch(SystemEvent{SystemEvent::Type::Start});
 }

@@ -15,8 +15,11 @@ public:
     /// Who plays in a data folder that holds no tutorial progress yet.
     enum class Player { PastTheTutorial, New };
 
+    /// Runs before the game starts, as to install a native extension.
+    using Preparation = std::function<void(Engine&)>;
+
     explicit TestGame(const TestFolders& folders, const Options& options = {},
-                      Player player = Player::PastTheTutorial);
+                      Player player = Player::PastTheTutorial, const Preparation& prepare = {});
 
     [[nodiscard]] const app::Game& game() const { return *game_; }
     [[nodiscard]] const game::GameServices& services() const {

@@ -137,6 +137,8 @@ void ContentCharacterCustomization::pictureButtonEvent() {
         Camera(game_).takePicture(Bounds::around(character_->position() + area.center(), area.size()));
     controls_->setVisible(true);
 
+    if (!picture)
+        game_.analytics.sendErrorHit(picture.error());
     game_.popupStack.pushContentAndStart(picture ? zm::Route::to<ContentPopupShare>({.picture = *picture})
                                                  : zm::Route::to<ContentPopupPictureSaved>({.saved = false}));
 }
