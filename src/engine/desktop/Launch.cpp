@@ -3,6 +3,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/system/FolderLock.h"
+#include "engine/system/TemporaryFolder.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -25,27 +26,6 @@ struct Arguments {
     std::string resources;
     std::optional<double> now;
     std::uint64_t seed = 1;
-};
-
-/// A private folder that is gone after the run.
-class TemporaryFolder {
-public:
-    explicit TemporaryFolder(const std::string& name)
-        : path_(fs::temp_directory_path() / (name + "-XXXXXX")) {
-        if (!mkdtemp(path_.data()))
-            throw Error("Cannot make the temporary folder " + path_);
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-
-    [[nodiscard]] fs::path path() const { return path_; }
-
-private:
-    std::string path_;
 };
 
 std::string environment(const char* name) {
