@@ -18,7 +18,7 @@ inline constexpr double kRoomForBars = 105;
 
 inline constexpr double kBackgroundTileHeight = 128;
 inline constexpr double kTitleY = 12;
-inline constexpr double kMaxTitleWidth = 125;
+inline constexpr double kMaxTitleWidth = 110;
 inline constexpr double kGapBelowHeader = 2;
 inline constexpr double kTabBarHeight = 54;
 inline constexpr Size kTabBarTile{32, 64};

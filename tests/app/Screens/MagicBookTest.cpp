@@ -1,0 +1,207 @@
+#include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
+#include "game/Screens/ContentMagicBook/LayoutBuilders.h"
+#include "game/Screens/ContentMagicBook/Trivia/Cryptex.h"
+#include "game/Screens/ContentMagicBook/Trivia/CryptexCell.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/analytics/TestAnalytics.h"
+#include "support/app/GameTest.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+namespace mw::game {
+namespace {
+
+template <class T>
+T* findIn(Node& node) {
+    T* found = dynamic_cast<T*>(&node);
+    if (const Group* const group = node.asGroup())
+        for (const auto& child : group->children())
+            found = found ? found : findIn<T>(*child);
+    return found;
+}
+
+class MagicBook : public test::GameTest {
+protected:
+    void open(MagicBookConfig config) {
+        device().open({paths::kMagicBook, std::move(config)});
+        device().frames(2);
+    }
+
+    /// Whether the string stands on the screen, and not on a page that waits beside it.
+    bool shows(std::string_view key) {
+        const std::string words = device().t(key);
+        return std::ranges::any_of(device().texts(), [&](const Scene::ShownText& shown) {
+            return shown.text == words && game().screen.bounds().contains(shown.center);
+        });
+    }
+
+    BookPage rememberedPage() {
+        const auto& config = device().screen().route().config<MagicBookConfig>();
+        return {config.chapterKey.value_or(""), config.pageIndex.value_or(1)};
+    }
+
+    void leaf(double pages) {
+        device().drag({160, 150}, {160 - 100 * pages, 150});
+        device().settle();
+    }
+
+    void tapTab(std::size_t section) {
+        device().tap(device().screen<ContentMagicBook>().tab(section));
+        device().settle();
+    }
+
+    /// Turns each wheel by hand, taking it by its upper half.
+    void spell(std::string_view word) {
+        constexpr double kValueHeight = 34;
+        const auto& wheels = findIn<Cryptex>(device().screen())->wheels();
+        ASSERT_EQ(wheels.size(), word.size());
+        for (std::size_t index = 0; index < word.size(); ++index) {
+            const Vec2 from = wheels[index]->localToContent({0, -20});
+            const Vec2 to = from + Vec2{0, kValueHeight * (wheels[index]->getCurrentValue() - word[index])};
+            device().down(from);
+            device().move(to);
+            device().move(to);
+            device().up(to);
+        }
+        device().settle();
+    }
+
+    void submit() { device().tapText(device().t("TriviaSubmitButtonLabel")); }
+
+    /// The chapter has two pages and the riddle "Multiplies".
+    void openRiddle() {
+        game().magicBook.setChapterLockedByText("Umbrae", false);
+        open({.chapterKey = "Umbrae"});
+    }
+};
+
+TEST_F(MagicBook, OpensAtThePageAskedForOrAtTheStartOfItsSection) {
+    for (const char* key : {"ProtectioScru", "RepellenNavittis", "Fairygrass1", "Fairygrass2"}) {
+        game().magicBook.setChapterLockedByText(key, false);
+        game().magicBook.setChapterLockedByTrivia(key, std::nullopt);
+    }
+    const std::pair<MagicBookConfig, const char*> cases[] = {
+        {{}, "MagicBookSpellsProtectioScruTitle"},
+        {{.chapterKey = "Unheard of", .pageIndex = 2}, "MagicBookSpellsProtectioScruTitle"},
+        {{.chapterKey = "RepellenNavittis"}, "MagicBookSpellsRepellenNavittisTitle"},
+        {{.chapterKey = "Fairygrass2", .pageIndex = 2}, "MagicBookHistoryFairygrass2TextPage2"},
+        {{.chapterKey = "Fairygrass2", .pageIndex = 3}, "MagicBookHistoryFairygrass1Title"},
+        {{.chapterKey = "Fairygrass3", .pageIndex = 2}, "MagicBookPageLockedDescription"},
+    };
+    for (const auto& [config, expected] : cases) {
+        open(config);
+        EXPECT_TRUE(shows(expected)) << expected;
+    }
+}
+
+TEST_F(MagicBook, ComesBackFromTheSettingsToThePageThatWasShownWithItsMusicPlayingOnce) {
+    open({});
+    tapTab(2);
+    EXPECT_TRUE(shows("MagicBookSectionPlants"));
+    EXPECT_EQ(rememberedPage(), (BookPage{"Marigold", 1}));
+    for (const double pages : {-1, 1, 1, 1})
+        leaf(pages);
+    tapTab(2);
+    EXPECT_EQ(rememberedPage(), (BookPage{"Chamomile", 1}));
+
+    device().tap({70, 25});
+    device().settle();
+    ASSERT_EQ(device().screenPath(), paths::kSettings);
+    EXPECT_TRUE(game().audio.isPlaying(sounds::MagicBookTheme));
+    device().back();
+    device().wait(3s);
+    EXPECT_TRUE(shows("MagicBookPlantsChamomileTitle"));
+    EXPECT_EQ(game().audio.stopSound(sounds::MagicBookTheme).channels, 1);
+}
+
+TEST_F(MagicBook, LeavesInSilenceForItsOpenerOrForHome) {
+    open({.returnRoute = zm::Route(paths::kSettings)});
+    device().wait(800ms);
+    device().back();
+    device().wait(2s);
+    EXPECT_EQ(device().screenPath(), paths::kSettings);
+    EXPECT_FALSE(game().audio.isPlaying(sounds::MagicBookTheme));
+
+    open({});
+    device().wait(2s);
+    EXPECT_TRUE(game().audio.isPlaying(sounds::MagicBookTheme));
+    device().tap({25, 25});
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+    EXPECT_FALSE(game().audio.isPlaying(sounds::MagicBookTheme));
+}
+
+TEST_F(MagicBook, ARiddleCountsWrongAnswersAndOpensItsChapterForGoodOnTheRightOne) {
+    test::RecordingTracker* tracker = nullptr;
+    restart({}, [&](Engine& engine) { tracker = &test::RecordingTracker::installIn(engine); });
+    openRiddle();
+    leaf(1);
+    EXPECT_TRUE(shows("MagicBookOverlayTriviaDescription"));
+    leaf(-1);
+
+    spell("FIRS");
+    const Cryptex& cryptex = *findIn<Cryptex>(device().screen());
+    submit();
+    device().frames(3);
+    submit();
+    device().frames(3);
+    EXPECT_GT(cryptex.x(), 0);
+    device().keepShot("riddle-wrong");
+    device().settle();
+    EXPECT_EQ(cryptex.x(), 0);
+
+    spell("FIRE");
+    submit();
+    device().wait(400ms);
+    device().keepShot("riddle-right");
+    device().back();
+    tapTab(0);
+    EXPECT_EQ(device().colorAt({5, 5}), kWhite);
+    EXPECT_TRUE(game().magicBook.isChapterLockedByTrivia("Umbrae"));
+    device().wait(700ms);
+    device().keepShot("riddle-solved");
+    device().settle();
+
+    EXPECT_TRUE(shows("MagicBookFamiliesUmbraeTitle"));
+    EXPECT_FALSE(findIn<Cryptex>(device().screen()));
+    leaf(1);
+    EXPECT_EQ(rememberedPage(), (BookPage{"Umbrae", 2}));
+    EXPECT_FALSE(shows("MagicBookOverlayTriviaDescription"));
+    const zm::EventHit solved{"Magic Book", "Solved Enigma", "TriviaQuestionMultiplies - Umbrae", 2};
+    EXPECT_THAT(tracker->eventsOf("Magic Book"), testing::ElementsAre(solved));
+
+    restart();
+    EXPECT_FALSE(game().magicBook.isChapterLockedByTrivia("Umbrae"));
+    EXPECT_EQ(game().settings.read("TriedAndFailedTriviaQuestionMultiplies", 0), 2);
+}
+
+TEST_F(MagicBook, ARiddleThatIsStoppedInItsFlashLeavesNothingLocked) {
+    restart({.device = {.locale = "pt-BR"}});
+    openRiddle();
+    spell("FOGO");
+    submit();
+    device().wait(1400ms);
+    ASSERT_TRUE(game().backKey.isLocked());
+
+    open({});
+    EXPECT_FALSE(game().backKey.isLocked());
+    EXPECT_NE(device().colorAt({5, 5}), kWhite);
+    tapTab(1);
+    EXPECT_TRUE(shows("MagicBookSectionPotions"));
+}
+
+TEST(LayoutBuilders, CutsATextAtItsBoldRuns) {
+    const std::pair<const char*, std::vector<LayoutBuilders::Paragraph>> cases[] = {
+        {" one <b> two </b> three\n", {{"one"}, {"two", true}, {"three\n"}}},
+        {"<b>one</b> <b></b>", {{"one", true}, {""}, {"", true}}},
+        {"one</b> <b>two <B>three</B>", {{"one</b> <b>two <B>three</B>"}}},
+        {"<b>one<b>two</b>three</b>", {{"one<b>two", true}, {"three</b>"}}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(LayoutBuilders::splitBoldRuns(text), expected) << text;
+}
+
+} // namespace
+} // namespace mw::game
