@@ -145,25 +145,22 @@ void addWardrobe(const Resources& resources, Catalogue& catalogue) {
     }
 }
 
-void addBook(const Resources& resources, Catalogue& catalogue) {
-    const Json book = resources.json("assets/ContentMagicBook/Book.json");
-    for (const Json& section : member(book, "sectionConfigs")) {
-        catalogue.bookTextKeys.insert(textAt(section, "title").value_or(""));
-        for (const Json& chapter : member(section, "chapters")) {
-            const std::string lock = lockName(textAt(chapter, "key").value_or(""));
-            catalogue.unlockable.insert(lock);
-            if (boolAt(chapter, "lockedByText").value_or(false))
-                catalogue.locked.insert(lock);
+void addBook(const game::ContentMagicBookData& book, Catalogue& catalogue) {
+    Names& keys = catalogue.bookTextKeys;
+    for (const game::SectionConfig& section : book.sectionConfigs) {
+        keys.insert(section.title);
+        for (const game::ChapterConfig& chapter : section.chapters) {
+            catalogue.unlockable.insert(lockName(chapter.key));
+            if (chapter.lockedByText)
+                catalogue.locked.insert(lockName(chapter.key));
 
-            const Json& layout = member(chapter, "layoutConfig");
-            for (const char* field :
-                 {"title", "subtitle", "smallText", "descriptionTitle", "descriptionText"})
-                if (const auto key = textAt(layout, field))
-                    catalogue.bookTextKeys.insert(*key);
-            for (const Json& page : member(layout, "textsByPage"))
-                catalogue.bookTextKeys.insert(page.get<std::string>());
+            const game::LayoutConfig& page = chapter.layoutConfig;
+            keys.insert(
+                {page.title, page.subtitle, page.smallText, page.descriptionTitle, page.descriptionText});
+            keys.insert(page.textsByPage.begin(), page.textsByPage.end());
         }
     }
+    keys.erase("");
 }
 
 std::set<char32_t> commonGlyphs(const Resources& resources) {
@@ -258,13 +255,17 @@ Story loadStory(const fs::path& resources) {
     return story;
 }
 
+game::ContentMagicBookData loadBook(const std::filesystem::path& resources) {
+    return game::ContentMagicBookData::load(Files({.resources = resources}));
+}
+
 Catalogue loadCatalogue(const fs::path& resources) {
     const Resources built(resources);
     Catalogue catalogue{.glyphs = commonGlyphs(built)};
     addPicturesAndSounds(built, catalogue);
     addCharacters(built, catalogue);
     addWardrobe(built, catalogue);
-    addBook(built, catalogue);
+    addBook(loadBook(resources), catalogue);
 
     const Json constants = built.json("DefaultTagsData/Constants.json");
     for (const auto& cost : member(member(constants, "energyConfig"), "energyByOptionId").items())

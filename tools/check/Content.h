@@ -3,6 +3,7 @@
 
 #include "game/Configs/I18nDB.h"
 #include "game/Models/Story/Directions.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
 
 #include <array>
 #include <set>
@@ -58,8 +59,9 @@ struct Catalogue {
 /// "chapter Aloe" or "garment hat/flower"; nothing for a trigger that unlocks nothing.
 [[nodiscard]] std::optional<std::string> lockClearedBy(const game::markup::TriggerAction& action);
 
-/// Both throw `Error`, naming the file, when one is missing or can't be read.
+/// These throw `Error`, naming the file, when one is missing or can't be read.
 [[nodiscard]] Story loadStory(const std::filesystem::path& resources);
+[[nodiscard]] game::ContentMagicBookData loadBook(const std::filesystem::path& resources);
 [[nodiscard]] Catalogue loadCatalogue(const std::filesystem::path& resources);
 
 } // namespace mw::tools

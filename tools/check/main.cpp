@@ -1,3 +1,4 @@
+#include "check/Book.h"
 #include "check/Layout.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
         const Story story = loadStory(argv[1]);
         Report report = check(story, loadCatalogue(argv[1]));
         checkLayout(story, argv[1], report);
+        checkBook(loadBook(argv[1]), argv[1], report);
         for (const std::string& problem : report.problems)
             fmt::print("{}\n", problem);
         for (const auto& [locale, length] : report.lengthByLocale)

@@ -1,5 +1,7 @@
 #include "check/Check.h"
 
+#include "base/Text.h"
+#include "check/Book.h"
 #include "check/Layout.h"
 #include "support/base/Folders.h"
 
@@ -94,6 +96,7 @@ TEST(Check, PassesTheShippedContent) {
     const Story story = loadStory(resources);
     Report report = check(story, loadCatalogue(resources));
     checkLayout(story, resources, report);
+    checkBook(loadBook(resources), resources, report);
 
     EXPECT_THAT(report.problems, IsEmpty());
     EXPECT_GE(report.endings.size(), 3U);
@@ -194,6 +197,39 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
                 testing::ElementsAre(HasSubstr("option 10, text (pt): its last trigger lies")));
     EXPECT_THAT(problemsWith("Option10Text", "Words." + trigger + "\n\nOne more\n\nand another."), IsEmpty());
     EXPECT_THAT(problemsWith("Entry1Text", "The options leave room below." + trigger), IsEmpty());
+}
+
+TEST(Check, FindsBookPagesThatDoNotFitOrCannotBeBuilt) {
+    const auto resources = test::buildFolder() / "resources";
+    game::ContentMagicBookData book = loadBook(resources);
+    const auto chapter = [&](int section, int index) -> auto& {
+        return book.sectionConfigs[section].chapters[index];
+    };
+    // A key without a string is shown as it stands.
+    const auto lines = [](int count) {
+        return text::replaced(std::string(count - 1, '-'), "-", "a\n") + "a";
+    };
+
+    book.sectionConfigs[0].title = std::string(12, 'm');
+    chapter(0, 0).layoutConfig.title = std::string(20, 'm');
+    chapter(0, 1).layoutConfig.smallText = lines(9);
+    chapter(0, 2).layoutConfig.animation = "shrug";
+    chapter(1, 0).layoutConfig.image = "Teapot";
+    chapter(1, 1).layoutConfig.textsByPage[1] = lines(40);
+    chapter(1, 2).lockedByTrivia = 11;
+    chapter(2, 1).key = chapter(2, 0).key;
+    Report report;
+    checkBook(book, resources, report);
+
+    for (const char* expected :
+         {"section mmmmmmmmmmmm (pt): its title is",
+          "chapter ProtectioScru, page 1 (en): 'mmmmmmmmmmmmmmmmmmmm' lies",
+          "chapter RepellenNavittis, page 1 (pt): 'a' runs into", "chapter LuminusProtect, page 1 (en): ",
+          "chapter Curing, page 1 (en): The magic book has no style 'Teapot'",
+          "chapter MemoryLane, page 2 (en): 'a' lies",
+          "chapter Enhancing, riddle (en): The magic book has no riddle 11",
+          "chapter Marigold: another chapter has this key"})
+        EXPECT_THAT(report.problems, Contains(testing::StartsWith(expected)));
 }
 
 } // namespace
