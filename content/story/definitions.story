@@ -13,20 +13,20 @@ flag 10 mum         # day 16: told, spared
 flag 11 ending      # day 19: sealed, broken, together, alone
 counter 12 trust    # how often Lily let somebody in; decides who comes on day 19
 
-# Character save slots.
-cast 1 Lily
-cast 2 Cordelia
-cast 3 Dravus
-cast 4 Erik
-cast 5 Jess
-cast 6 Kwan
-cast 7 Rose
-cast 8 Rufus
-cast 9 Vera
+# Character save slots. The taller stand lower, so that the header hides no face once the picture has slid up.
+cast 1 Lily y=86
+cast 2 Cordelia y=108
+cast 3 Dravus y=112
+cast 4 Erik y=97
+cast 5 Jess y=86
+cast 6 Kwan y=88
+cast 7 Rose y=101
+cast 8 Rufus y=98
+cast 9 Vera y=98
 
 # Where a character can stand in the picture.
-place left x=-85 y=72 xScale=0.8 yScale=0.8
-place right x=85 y=72 xScale=0.8 yScale=0.8
+place left x=-80 xScale=0.8 yScale=0.8
+place right x=82 xScale=0.8 yScale=0.8
 
 sprite cat frames=6 time=1500
 sprite butterfly frames=6 time=600

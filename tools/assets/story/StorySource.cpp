@@ -69,9 +69,9 @@ void expectWords(const Words& words, std::size_t least, std::size_t most) {
 }
 
 /// The words after a definition's name, as the settings of a token.
-std::string settingsOf(const Words& words) {
+std::string settingsOf(const Words& words, std::size_t first = 2) {
     std::string settings;
-    for (std::size_t index = 2; index < words.size(); ++index)
+    for (std::size_t index = first; index < words.size(); ++index)
         settings.append("|").append(words[index]);
     return settings;
 }
@@ -129,8 +129,8 @@ private:
             addRow("flag",
                    {{"id", number(words[1])}, {"incrementable", kind == "counter" ? "true" : "false"}});
         } else if (kind == "cast") {
-            expectWords(words, 3, 3);
-            define(cast_, words[2], number(words[1]));
+            expectWords(words, 3, std::max<std::size_t>(words.size(), 3));
+            define(cast_, words[2], number(words[1]) + settingsOf(words, 3));
         } else if (kind == "place" || kind == "sprite") {
             expectWords(words, 2, words.size());
             define(kind == "place" ? places_ : sprites_, words[1], settingsOf(words));

@@ -124,7 +124,7 @@ void ContentEntry::addHeader() {
                                                              .onSettings = onSettings,
                                                              .handlesBackKey = false,
                                                          }));
-    header_->insert(game_.style.newImage(styles::frame("holder_chapter")))->setY(styles::kDayHolderY);
+    header_->insert(game_.style.newImage(styles::kDayHolder))->setY(styles::kDayHolderY);
     const auto day = header_->insert(game_.style.newText({.style = styles::kDay,
                                                           .label = std::to_string(entry_.day),
                                                           .y = styles::kDayHolderY - styles::kNumberRise}));
@@ -254,9 +254,9 @@ void ContentEntry::addWayOn(EntryBlock& block) {
     if (block.block() == entry_.block())
         succeeded(game_, game_.gameDB.setSeasonComplete(savedSeasonId_, game_.energy.purse()));
     else if (game_.gameDB.getOption(block.block().id).value_or(Option{}).nextEntrygroup)
-        return block.addNextButton(styles::kButtonNextEntryFrame, "EntryNextEntry",
+        return block.addNextButton(styles::kButtonNextEntry, "EntryNextEntry",
                                    [this] { nextEntryButtonEvent(); });
-    block.addNextButton(styles::kButtonNextSeasonFrame, "EntryNextSeason",
+    block.addNextButton(styles::kButtonNextSeason, "EntryNextSeason",
                         [this] { nextSeasonButtonEvent(); });
 }
 

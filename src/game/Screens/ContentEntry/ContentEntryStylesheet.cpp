@@ -17,10 +17,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kSpellIco
 
 } // namespace
 
-zm::ImageParams frame(std::string_view name) {
-    return {std::string(name), kSheet};
-}
-
 zm::ImageParams background(std::string_view style) {
     return {.name = markup::backgroundFile(style),
             .width = kBackgroundSize.width,
@@ -30,7 +26,7 @@ zm::ImageParams background(std::string_view style) {
 std::optional<zm::ImageParams> spellIcon(std::string_view spell) {
     for (const auto& [name, icon] : kSpellIcons)
         if (name == spell)
-            return frame(icon);
+            return zm::ImageParams{std::string(icon), kSheet};
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/Time.h"
-#include "game/Screens/Common/SharedStyles.h"
+#include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 
 namespace mw::game::ContentEntryStylesheet {
 
@@ -16,17 +16,18 @@ inline const zm::TextStyle kHolderEnergyCost{.font = fonts::kBold, .size = 20};
 inline const zm::TextStyle kButtonPost{.font = fonts::kBoldShadow, .size = 17};
 inline const zm::TextStyle kButtonNext{.font = fonts::kBold, .size = 19};
 
-[[nodiscard]] zm::ImageParams frame(std::string_view name);
 /// The scene of that name.
 [[nodiscard]] zm::ImageParams background(std::string_view style);
 /// Nothing for a name that is no spell.
 [[nodiscard]] std::optional<zm::ImageParams> spellIcon(std::string_view spell);
 
-inline constexpr std::string_view kButterflyFrame = "holder_cost";
-inline constexpr std::string_view kButtonPostFrame = "bt_purple";
-inline constexpr std::string_view kButtonChangeDestinyFrame = "bt_purple";
-inline constexpr std::string_view kButtonNextEntryFrame = "bt_greenbig";
-inline constexpr std::string_view kButtonNextSeasonFrame = "bt_bluebig";
+inline const zm::ImageParams kButterfly{"holder_cost", kSheet};
+inline const zm::ImageParams kDayHolder{"holder_chapter", kSheet};
+inline const zm::ImageParams kDivider{"divider", kSheet};
+inline const zm::ImageParams kButtonConfirm = ContentPopupBaseStylesheet::image::GreenButton;
+inline const zm::ImageParams kButtonChangeDestiny{"bt_purple", kSheet};
+inline const zm::ImageParams kButtonNextEntry{"bt_greenbig", kSheet};
+inline const zm::ImageParams kButtonNextSeason{"bt_bluebig", kSheet};
 
 /// A node that is to vanish keeps a scale that can be inverted.
 inline constexpr double kVanished = 0.0001;

@@ -10,8 +10,8 @@ namespace mw::game {
 namespace styles = ContentEntryStylesheet;
 
 EnergyButterfly::EnergyButterfly(const GameServices& game, Vec2 from) : ZMGameObject(game), game_(game) {
-    insert(game.style.newImage(styles::frame(styles::kButterflyFrame)))->setAlpha(styles::kButterflyAlpha);
-    insert(game.style.newImage(styles::frame(styles::kButterflyFrame)))->setBlend(Blend::Add);
+    insert(game.style.newImage(styles::kButterfly))->setAlpha(styles::kButterflyAlpha);
+    insert(game.style.newImage(styles::kButterfly))->setBlend(Blend::Add);
     setPosition(from);
     setScale(styles::kVanished);
 }

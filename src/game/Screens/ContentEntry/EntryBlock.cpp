@@ -93,11 +93,11 @@ void EntryBlock::setOptions(std::vector<OptionList::Row> rows, Actions actions) 
 }
 
 void EntryBlock::addConfirmButton(const Actions& actions) {
-    const auto look = [this](std::string_view frame, std::string_view labelKey,
+    const auto look = [this](const zm::ImageParams& image, std::string_view labelKey,
                              std::function<void()> action) {
         return [=, this](ConfirmButton&) {
             return std::make_shared<zm::ButtonBaseSkeleton>(
-                game_, labelled(frame, styles::kButtonPost, labelKey, styles::kConfirmSize, action));
+                game_, labelled(image, styles::kButtonPost, labelKey, styles::kConfirmSize, action));
         };
     };
     removeConfirmButton();
@@ -105,9 +105,9 @@ void EntryBlock::addConfirmButton(const Actions& actions) {
         game_, ConfirmButton::Config{
                    .size = styles::kConfirmSize,
                    .stateBuilders = {
-                       {Offer::Confirm, look(styles::kButtonPostFrame, "EntryConfirm", actions.onConfirm)},
+                       {Offer::Confirm, look(styles::kButtonConfirm, "EntryConfirm", actions.onConfirm)},
                        {Offer::ChangeDestiny,
-                        look(styles::kButtonChangeDestinyFrame, "EntryRedecide", actions.onChangeDestiny)},
+                        look(styles::kButtonChangeDestiny, "EntryRedecide", actions.onChangeDestiny)},
                    }}));
     confirmButton_->setY(styles::confirmY(layout_.height, options_->count()));
     confirmButton_->setVisible(false);
@@ -148,19 +148,19 @@ void EntryBlock::shrinkConfirmButton(std::function<void()> whenGone) {
                  kConfirmScale);
 }
 
-void EntryBlock::addNextButton(std::string_view frame, std::string_view labelKey,
+void EntryBlock::addNextButton(const zm::ImageParams& image, std::string_view labelKey,
                                std::function<void()> action) {
     const auto button = gameObject_insert(add<zm::ButtonSkeleton>(
-        game_, labelled(frame, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
+        game_, labelled(image, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
     button->setY(styles::nextY(layout_.height));
 }
 
-zm::ButtonBaseSkeleton::Config EntryBlock::labelled(std::string_view frame, const zm::TextStyle& style,
+zm::ButtonBaseSkeleton::Config EntryBlock::labelled(const zm::ImageParams& image, const zm::TextStyle& style,
                                                     std::string_view labelKey, Size size,
                                                     std::function<void()> action) const {
     return {.size = size,
             .skeleton = zm::simpleButtonSkeleton(
-                labelledFace(game_, {.image = styles::frame(frame),
+                labelledFace(game_, {.image = image,
                                      .textStyle = style,
                                      .label = game_.i18n.t(labelKey),
                                      .maxLabelWidth = size.width - styles::kLabelPadding})),

@@ -4,6 +4,7 @@
 #include "game/Screens/ContentEntry/OptionList.h"
 
 namespace mw::zm {
+struct ImageParams;
 struct TextStyle;
 }
 
@@ -45,7 +46,7 @@ public:
     void shrinkConfirmButton(std::function<void()> whenGone);
 
     /// The button to the next entry, or to the season's end.
-    void addNextButton(std::string_view frame, std::string_view labelKey, std::function<void()> action);
+    void addNextButton(const zm::ImageParams& image, std::string_view labelKey, std::function<void()> action);
 
 private:
     using ConfirmButton = zm::ButtonMultiState<Offer>;
@@ -56,7 +57,7 @@ private:
     [[nodiscard]] std::shared_ptr<Node> newDrawing(const markup::Drawing& drawing) const;
     void addConfirmButton(const Actions& actions);
     void growConfirmButton();
-    [[nodiscard]] zm::ButtonBaseSkeleton::Config labelled(std::string_view frame, const zm::TextStyle& style,
+    [[nodiscard]] zm::ButtonBaseSkeleton::Config labelled(const zm::ImageParams& image, const zm::TextStyle& style,
                                                           std::string_view labelKey, Size size,
                                                           std::function<void()> action) const;
 

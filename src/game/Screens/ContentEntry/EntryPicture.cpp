@@ -28,7 +28,7 @@ EntryPicture::EntryPicture(const GameServices& game, std::string defaultBackgrou
 
 void EntryPicture::addDividers(double y) {
     for (const double side : {1, -1}) {
-        const auto divider = insert(game_.style.newImage(styles::frame("divider")));
+        const auto divider = insert(game_.style.newImage(styles::kDivider));
         divider->setAnchor(1, 0.5);
         divider->setXScale(side);
         divider->setY(y);

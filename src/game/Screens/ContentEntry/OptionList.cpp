@@ -112,7 +112,7 @@ std::shared_ptr<Node> OptionList::newContent(const Row& row, Look look) const {
     const auto faded = content->add<Group>();
     faded->setAlpha(look == Look::Disabled ? styles::kDisabledAlpha : 1);
 
-    faded->insert(game_.style.newImage(styles::frame(styles::kButterflyFrame)))->setX(styles::kCostX);
+    faded->insert(game_.style.newImage(styles::kButterfly))->setX(styles::kCostX);
     const auto cost = faded->insert(game_.style.newText({.style = styles::kHolderEnergyCost,
                                                          .label = std::to_string(row.cost),
                                                          .x = styles::kCostX,
