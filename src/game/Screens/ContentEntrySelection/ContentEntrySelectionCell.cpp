@@ -18,6 +18,21 @@ namespace {
 namespace styles = ContentEntrySelectionStylesheet;
 using Params = ContentEntrySelectionCell::Params;
 
+/// Words that would run to a third line are set a little smaller.
+std::shared_ptr<Node> newPreview(const zm::ZMStyle& style, const std::string& words) {
+    for (zm::TextStyle look = styles::kCellText;; *look.size -= styles::kCellTextSizeStep) {
+        auto preview = style.newText({.style = look,
+                                      .label = words,
+                                      .x = styles::kCellTextX,
+                                      .y = styles::kCellTextTop,
+                                      .width = styles::kCellTextWidth,
+                                      .anchorX = 0,
+                                      .anchorY = 0});
+        if (preview->height() <= styles::kCellTextHeight || *look.size <= styles::kSmallestCellText)
+            return preview;
+    }
+}
+
 std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
     const Entry entry = game.gameDB.getEntry(params.savedEntry.entryId).value_or(Entry{});
     const bool decided = params.savedEntry.optionOrder || !game.gameDB.ownsOptions(entry.id);
@@ -39,13 +54,7 @@ std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
                             .y = styles::kCellTitleY,
                             .anchorX = 0}));
     Util::shrinkToWidth(*title, styles::kCellTextWidth);
-    face->insert(game.style.newText({.style = styles::kCellText,
-                                     .label = markup::preview(storyText(StoryText::Text)),
-                                     .x = styles::kCellTextX,
-                                     .y = styles::kCellTextTop,
-                                     .width = styles::kCellTextWidth,
-                                     .anchorX = 0,
-                                     .anchorY = 0}));
+    face->insert(newPreview(game.style, markup::preview(storyText(StoryText::Text))));
     return face;
 }
 

@@ -26,7 +26,10 @@ inline constexpr Vec2 kIconPosition{-114, -2};
 inline constexpr double kCellTextX = -78;
 inline constexpr double kCellTextWidth = 210;
 inline constexpr double kCellTitleY = -18;
-inline constexpr double kCellTextTop = -10;
+inline constexpr double kCellTextTop = -9;
+inline constexpr double kCellTextHeight = 33;
+inline constexpr double kCellTextSizeStep = 0.25;
+inline constexpr double kSmallestCellText = 10;
 /// A finger that strays further up or down scrolls the list.
 inline constexpr double kCellTouchSlack = 7;
 

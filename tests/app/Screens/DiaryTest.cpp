@@ -1,0 +1,126 @@
+#include "engine/render/Batch.h"
+#include "game/Configs/GameDB.h"
+#include "game/Configs/I18nDB.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Models/Story/Markup.h"
+#include "support/app/GameTest.h"
+#include "support/app/Reading.h"
+#include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+namespace mw::game {
+namespace {
+
+/// The list of entries and the shipped story.
+class DiaryTest : public test::GameTest {
+protected:
+    void tapAndSettle(std::string_view words) {
+        device().tapText(words);
+        device().wait(2s);
+    }
+
+    void closeSlides() {
+        ASSERT_EQ(device().screenPath(), paths::kHowToPlay);
+        device().tap({160, 555});
+        device().wait(2s);
+    }
+
+    void openListAfterDays(std::size_t days) {
+        GameDB& story = game().gameDB;
+        while (story.getSavedEntries(1).size() < days) {
+            const int id = story.getLastSavedEntry()->id;
+            ASSERT_TRUE(story.decide({id, story.getSavedPath(id).back().options[0].id}, game().energy.purse()));
+        }
+        game().settings.write("ReadCount", 1);
+        device().open({paths::kEntrySelection, EntrySelectionConfig{1}});
+    }
+
+    [[nodiscard]] std::vector<Option> openOptions() {
+        return game().gameDB.getSavedPath(shownEntry()).back().options;
+    }
+    [[nodiscard]] int shownEntry() { return device().screen().route().config<EntryConfig>().savedEntryId; }
+
+    /// Takes the option with a spell where there is one, and else the last.
+    void readTheDay() {
+        for (auto options = openOptions(); !options.empty() && !HasFailure(); options = openOptions()) {
+            const auto magic = std::ranges::find_if(options, [](auto& each) { return each.spell.has_value(); });
+            const Option option = magic == options.end() ? options.back() : *magic;
+            const std::string title = I18nDB(game().databases, game().i18n).tdb(1, option.block(), StoryText::Title);
+            game().energy.incrementCredits(game().energy.costOfOption(option.id), {});
+            test::choose(device(),
+                         markup::interpolateFlags(title, game().gameDB.flags(), game().engine.diagnostics()),
+                         option.spell.value_or(""));
+            expectFewDrawCalls();
+        }
+    }
+
+    void expectFewDrawCalls() {
+        Batch batch;
+        game().engine.draw(batch);
+        EXPECT_LE(batch.calls().size(), 60U);
+    }
+};
+
+TEST_F(DiaryTest, APlayerReadsFromHomeToTheEndAndChangesDestinyByTouchAlone) {
+    std::vector<std::string> reports;
+    const auto reporting = game().engine.diagnostics().onError.connect([&](std::string_view report, bool) {
+        if (report.starts_with("ContentEntry"))
+            reports.emplace_back(report);
+    });
+    device().open(paths::kHome);
+    device().wait(3s);
+    tapAndSettle(device().t("HomeButtonRead"));
+    closeSlides();
+    tapAndSettle(device().t("EntrySelectionRemoveAdsBuy"));
+    tapAndSettle("1. The Cat Speaks");
+    closeSlides();
+
+    for (readTheDay(); !game().gameDB.getSeasonComplete(1) && !HasFailure(); readTheDay())
+        tapAndSettle(device().t("EntryNextEntry"));
+    tapAndSettle(device().t("EntryNextSeason"));
+    tapAndSettle(device().t("PopupFinishedSeasonOkayButton"));
+    ASSERT_EQ(device().screenPath(), paths::kEntrySelection);
+    expectFewDrawCalls();
+
+    tapAndSettle("18. ");
+    test::readToTheEnd(device());
+    test::scrollBackTo(device(), device().t("EntryRedecide"));
+    tapAndSettle(device().t("EntryRedecide"));
+    tapAndSettle(device().t("PopupDestinyButtonYes"));
+    EXPECT_EQ(game().gameDB.getSavedEntries(1).size(), 18U);
+    tapAndSettle(device().t("EntryConfirm"));
+    EXPECT_EQ(game().gameDB.getSavedEntries(1).size(), 19U);
+    EXPECT_THAT(reports, testing::IsEmpty());
+}
+
+TEST_F(DiaryTest, TheNewestDayIsOnTopAndATouchOnOneScrollsOrOpensIt) {
+    openListAfterDays(12);
+    const Vec2 newest = *device().findText("12. ");
+    EXPECT_EQ(device().findText("11. ")->y - newest.y, 89);
+
+    device().drag(newest + Vec2{0, 200}, newest + Vec2{0, 150}, 1s);
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kEntrySelection);
+    const Vec2 moved = *device().findText("11. ");
+    EXPECT_LT(moved.y, newest.y + 60);
+
+    device().drag(moved, moved + Vec2{60, 7});
+    device().wait(2s);
+    EXPECT_EQ(shownEntry(), 11);
+}
+
+TEST_F(DiaryTest, TheFooterSellsAnEndToAdsAndThenStaysAway) {
+    openListAfterDays(8);
+    const std::string offer = device().t("EntrySelectionRemoveAds");
+    tapAndSettle(offer);
+    EXPECT_EQ(device().screenPath(), paths::kEntrySelection);
+
+    tapAndSettle(device().t("EntrySelectionRemoveAdsBuy"));
+    EXPECT_TRUE(game().ads.hasNoAdsCredits());
+    EXPECT_FALSE(device().findText(offer));
+    openListAfterDays(8);
+    EXPECT_FALSE(device().findText(offer));
+}
+
+} // namespace
+} // namespace mw::game

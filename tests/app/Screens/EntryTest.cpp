@@ -1,0 +1,303 @@
+#include "base/Json.h"
+#include "game/Character/Character.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntry/EntryColumn.h"
+#include "game/Screens/ContentEntry/EntryPicture.h"
+#include "support/app/Reading.h"
+#include "support/app/TestGame.h"
+#include "support/engine/FullDisk.h"
+#include "support/game/StoryFiles.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMBackKeyListeners.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace mw::game {
+namespace {
+
+using test::choose;
+using test::confirm;
+using test::readToTheEnd;
+
+/// Day 1 offers a door with a second decision behind it, and a spell. Day 2 has no options.
+/// "~" stands for a screenful of text.
+constexpr const char* kStory = R"sql(
+insert into season (id) values (1);
+insert into flag values (1, 'false');
+insert into entry (id, day, background, image, sound, entrygroup, season_id) values
+  (1, 1, 'Garden', 'season1_entry1', 'MainTheme', 1, 1), (2, 2, 'Moon', 'none', 'SadTheme', 2, 1);
+insert into option (id, "order", entry_id, option_id, next_entrygroup, spell, sets_flag_id, sets_flag_value) values
+  (901, 1, 1, null, null, null, 1, 'open'), (902, 2, 1, null, 2, 'Luminus', null, null),
+  (903, 1, null, 901, 2, null, null, null), (904, 2, null, 901, null, null, null, null);
+insert into i18n (id, en) values
+  ('Season1Entry1Title', 'The Door'),
+  ('Season1Entry1Text', '{character:slotId=1|backgroundSlot=left|animations=face_happy}A door.~' ||
+     '{unlockEquipment:categoryName=hat|equipmentName=flower}{unlockChapter:key=Aloe}' ||
+     '{unlockEquipment:categoryName=hat|equipmentName=none such}~'),
+  ('Season1Option901Title', 'Open it'), ('Season1Option901Text', 'Stairs.{background:style=Kitchen}~'),
+  ('Season1Option902Title', 'Light it'), ('Season1Option902Text', 'It glows.'),
+  ('Season1Option903Title', 'Go <<id=1|open=up|default=nowhere>>'),
+  ('Season1Option903Text', 'An attic.{character:slotId=0|backgroundSlot=left}{background:style=Shadows}~'),
+  ('Season1Option904Title', 'Go down'), ('Season1Option904Text', 'A cellar.'),
+  ('Season1Entry2Title', 'Morning'),
+  ('Season1Entry2Text', '{image:dog}{character:slotId=77|backgroundSlot=left}{background:style=Sun}All is well.');
+update i18n set en = replace(en, '~', replace(printf('%.30c', '~'), '~', char(10) || 'So it went on.'));
+)sql";
+
+class EntryTest : public testing::Test {
+protected:
+    EntryTest() {
+        test::shipStory(folders.resources.path(), kStory);
+        restart();
+    }
+
+    /// Kills the game, and opens an entry in a new one.
+    void restart(int savedEntryId = 1) {
+        game.emplace(folders, test::TestGame::Options{.device = Device::simulatedPhone()}).finishLoading();
+        services().settings.write(kReadCount, 1);
+        open(savedEntryId);
+    }
+
+    void open(int savedEntryId) {
+        game->open({paths::kEntry, EntryConfig{savedEntryId}});
+        game->settle();
+    }
+
+    void tapAndSettle(std::string_view key) {
+        game->tapText(game->t(key));
+        game->wait(2s);
+    }
+
+    const GameServices& services() { return game->services(); }
+    ContentEntry& entry() { return game->screen<ContentEntry>(); }
+    int energy() { return services().energy.getCurrentCredits(); }
+    void setEnergy(int amount) { services().energy.incrementCredits(amount - energy(), {}); }
+    bool shows(std::string_view words) { return game->findText(words).has_value(); }
+    std::size_t decisions() { return services().gameDB.getSavedPath(1).size() - 1; }
+    Color scenery() { return game->colorAt({300, 100}); }
+    bool hatIsLocked() { return services().equipmentShop.getEquipmentByCategoryName("hat", "flower")->isLocked(); }
+    bool chapterIsLocked() { return services().magicBook.isChapterLockedByText("Aloe"); }
+    long hits(const std::string& hit) {
+        return std::ranges::count_if(game->console, [&](const std::string& line) { return line.ends_with(hit); });
+    }
+
+    void scrollToTheUnlocks() {
+        while (services().bannerStack.isEmpty() && entry().column().offset() > -1000)
+            game->wheel({160, 400}, 1);
+        game->settle();
+    }
+
+    test::TestFolders folders;
+    std::optional<test::TestGame> game;
+};
+
+TEST_F(EntryTest, ADecisionIsPaidForOnceAndSurvivesAKillInMidAnimation) {
+    setEnergy(2);
+    readToTheEnd(*game);
+    EXPECT_FALSE(shows("Confirm"));
+    game->tapText("Light it");
+    confirm(*game, "Open it");
+    game->tapText("Confirm");
+    game->back();
+    game->wait(3s);
+    EXPECT_EQ(energy(), 1);
+    EXPECT_EQ(hits("First Run Decided Entry First Time 001 1"), 1);
+    EXPECT_EQ(hits("Game Progress Decided Entry 001 1"), 1);
+
+    readToTheEnd(*game);
+    confirm(*game, "Go up");
+    restart();
+    EXPECT_EQ(energy(), 0);
+    EXPECT_EQ(services().settings.read("DecisionCount", 0), 2);
+    readToTheEnd(*game);
+    tapAndSettle("EntryNextEntry");
+    EXPECT_TRUE(shows("Morning"));
+    EXPECT_TRUE(services().audio.isPlaying("SadTheme"));
+    EXPECT_FALSE(services().audio.isPlaying("MainTheme"));
+}
+
+TEST_F(EntryTest, NothingIsDecidedWithoutEnergyOrOnAFullDisk) {
+    setEnergy(0);
+    readToTheEnd(*game);
+    confirm(*game, "Open it");
+    game->settle();
+    EXPECT_EQ(game->popupPath(), paths::kPopupEnergy);
+    services().popupStack.popAllContents();
+
+    setEnergy(1);
+    {
+        const test::FullDisk full;
+        game->tapText("Confirm");
+    }
+    game->wait(3s);
+    EXPECT_EQ(decisions(), 0U);
+    EXPECT_EQ(energy(), 1);
+    EXPECT_FALSE(shows("Stairs."));
+
+    game->tapText("OK");
+    game->settle();
+    tapAndSettle("EntryConfirm");
+    EXPECT_EQ(decisions(), 1U);
+}
+
+TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {
+    setEnergy(1);
+    readToTheEnd(*game);
+    confirm(*game, "Light it");
+    game->wait(2s);
+    EXPECT_FALSE(shows("Light it"));
+    game->back();
+    game->settle();
+    EXPECT_EQ(decisions(), 0U);
+    EXPECT_EQ(energy(), 1);
+
+    game->tapText("Confirm");
+    test::castSpell(*game, "Luminus");
+    game->wait(3s);
+    EXPECT_TRUE(shows("It glows."));
+    EXPECT_EQ(energy(), 0);
+    EXPECT_FALSE(services().backKey.isLocked());
+}
+
+TEST_F(EntryTest, ADragThatBeginsOnAnOptionScrollsAndSelectsNothing) {
+    readToTheEnd(*game);
+    const double before = entry().column().offset();
+    const Vec2 option = *game->findText("Open it");
+    game->drag(option, option + Vec2{0, 16}, 1s);
+    game->settle();
+
+    EXPECT_GT(entry().column().offset(), before);
+    EXPECT_FALSE(shows("Confirm"));
+    EXPECT_FALSE(services().backKey.isLocked());
+}
+
+TEST_F(EntryTest, UnlocksComeOneBannerAtATimeAndThoseLeftWaitingComeOnRereading) {
+    EXPECT_TRUE(hatIsLocked());
+    scrollToTheUnlocks();
+    EXPECT_FALSE(hatIsLocked());
+    EXPECT_TRUE(chapterIsLocked());
+
+    tapAndSettle("EntryNotificationBannerAvatar");
+    EXPECT_EQ(game->screenPath(), paths::kWardrobe);
+    game->wait(10s);
+    EXPECT_TRUE(chapterIsLocked());
+
+    open(1);
+    scrollToTheUnlocks();
+    EXPECT_TRUE(shows(game->t("EntryNotificationBannerBook")));
+    EXPECT_FALSE(chapterIsLocked());
+}
+
+TEST_F(EntryTest, ABannerTappedDuringADecisionLeavesNoLockBehind) {
+    services().magicBook.setChapterLockedByText("Aloe", false);
+    for (int notch = 0; notch < 40; ++notch)
+        game->wheel({160, 400}, 1);
+    game->settle();
+    confirm(*game, "Open it");
+    tapAndSettle("EntryNotificationBannerAvatar");
+
+    EXPECT_EQ(game->screenPath(), paths::kWardrobe);
+    EXPECT_FALSE(services().backKey.isLocked());
+    EXPECT_EQ(decisions(), 1U);
+}
+
+TEST_F(EntryTest, TheSettingsLeadBackToTheSamePlace) {
+    game->wheel({160, 400}, 3);
+    game->settle();
+    const double offset = entry().column().offset();
+    ASSERT_LT(offset, -100);
+
+    game->tap({70, 25});
+    game->wait(2s);
+    EXPECT_EQ(game->screenPath(), paths::kSettings);
+    EXPECT_TRUE(services().audio.isPlaying("MainTheme"));
+    game->back();
+    game->wait(2s);
+    EXPECT_DOUBLE_EQ(entry().column().offset(), offset);
+}
+
+TEST_F(EntryTest, AnEntryWithoutOptionsEndsTheSeasonWhateverIsWrongWithItsMarkup) {
+    choose(*game, "Light it", "Luminus");
+    int reports = 0;
+    const auto reporting = game->engine().diagnostics().onError.connect([&](auto, bool) { ++reports; });
+    tapAndSettle("EntryNextEntry");
+    EXPECT_TRUE(shows("All is well."));
+    EXPECT_EQ(reports, 4);
+    EXPECT_TRUE(services().gameDB.getSeasonComplete(1));
+
+    tapAndSettle("EntryNextSeason");
+    EXPECT_EQ(game->popupPath(), paths::kPopupFinishedSeason);
+    game->tap({5, 300});
+    game->wait(2s);
+    EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
+    EXPECT_TRUE(services().audio.isPlaying("MenuTheme"));
+}
+
+TEST_F(EntryTest, AChangeOfDestinyTakesBackTheLaterTextPictureAndDays) {
+    setEnergy(5);
+    choose(*game, "Open it");
+    const Color kitchen = scenery();
+    choose(*game, "Go up");
+    EXPECT_FALSE(shows("Change"));
+    tapAndSettle("EntryNextEntry");
+    open(1);
+    readToTheEnd(*game);
+    EXPECT_NE(scenery(), kitchen);
+    EXPECT_EQ(entry().picture()->mainCharacter(), nullptr);
+
+    test::scrollBackTo(*game, "Go down");
+    tapAndSettle("EntryRedecide");
+    tapAndSettle("PopupDestinyButtonNo");
+    EXPECT_EQ(decisions(), 2U);
+
+    tapAndSettle("EntryRedecide");
+    tapAndSettle("PopupDestinyButtonYes");
+    EXPECT_EQ(decisions(), 1U);
+    EXPECT_EQ(services().gameDB.getSavedEntries(1).size(), 1U);
+    EXPECT_FALSE(shows("An attic."));
+    EXPECT_EQ(scenery(), kitchen);
+    ASSERT_NE(entry().picture()->mainCharacter(), nullptr);
+    EXPECT_THAT(entry().picture()->mainCharacter()->playedAnimations, testing::ElementsAre("face_happy"));
+    EXPECT_EQ(hits("Game Progress Redecided Option 901 1"), 1);
+    EXPECT_TRUE(shows("Confirm"));
+
+    choose(*game, "Go down");
+    EXPECT_TRUE(shows("A cellar.") && shows("Change") && shows("The end"));
+    EXPECT_EQ(scenery(), kitchen);
+    EXPECT_EQ(energy(), 2);
+    EXPECT_EQ(hits("First Run Decided Option First Time 901 2"), 0);
+}
+
+TEST_F(EntryTest, ACrossPromotionTakesThePlaceOfTheLastPopupIfItNamesAKnownGame) {
+    choose(*game, "Open it");
+    choose(*game, "Go down");
+    const auto endSeasonPromoting = [&](const char* promoted) {
+        constexpr const char* kFile = "DefaultTagsData/Constants.json";
+        Json constants = Json::parse(std::ifstream(folders.resources.path() / kFile));
+        constants["crossConfig"] = {{"active", true}, {"game", promoted}};
+        std::filesystem::remove(folders.resources.path() / kFile);
+        folders.resources.write(kFile, constants.dump());
+        restart();
+        readToTheEnd(*game);
+        tapAndSettle("EntryNextSeason");
+    };
+
+    endSeasonPromoting("Nowhere");
+    EXPECT_EQ(game->popupPath(), paths::kPopupFinishedSeason);
+
+    for (const bool accepts : {false, true}) {
+        endSeasonPromoting("Emberlane");
+        tapAndSettle(accepts ? "PopupCrossButtonYes" : "PopupCrossButtonNo");
+        EXPECT_EQ(game->printed("Cross Promotion Opened Emberlane Entry Screen"), accepts);
+        EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
+    }
+}
+
+} // namespace
+} // namespace mw::game

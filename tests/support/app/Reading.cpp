@@ -1,0 +1,68 @@
+#include "support/app/Reading.h"
+
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntry/EntryColumn.h"
+#include "game/Screens/ContentEntry/EntryPicture.h"
+#include "support/app/TestGame.h"
+#include "support/app/Tracing.h"
+
+#include <gtest/gtest.h>
+
+namespace mw::test {
+namespace {
+
+constexpr int kMostDrags = 100;
+
+/// Holds still before lifting, so that the column does not coast.
+void pull(TestGame& game, double fromY, double toY) {
+    const double x = game.services().screen.centerX;
+    game.down({x, fromY});
+    game.move({x, (fromY + toY) / 2});
+    game.move({x, toY});
+    game.wait(200ms);
+    game.up({x, toY});
+}
+
+} // namespace
+
+void readToTheEnd(TestGame& game) {
+    const game::EntryColumn& column = game.screen<game::ContentEntry>().column();
+    const double foot = game.services().screen.screenBottom - 10;
+    const auto endIsInView = [&] { return column.last().localToContent({0, column.last().blockHeight()}).y < foot; };
+    for (int drags = 0; drags < kMostDrags && !endIsInView(); ++drags)
+        pull(game, foot, foot - 300);
+    pull(game, foot, foot - 100);
+    game.settle();
+    EXPECT_TRUE(game.waitUntil([&] { return game.services().bannerStack.isEmpty(); }, 60s));
+}
+
+void confirm(TestGame& game, std::string_view optionTitle) {
+    game.tapText(optionTitle);
+    game.wait(500ms);
+    game.tapText(game.t("EntryConfirm"));
+}
+
+void castSpell(TestGame& game, std::string_view spell) {
+    const zm::ZMScreenDimensions& screen = game.services().screen;
+    const double top = game.screen<game::ContentEntry>().picture()->bottomEdge();
+    game.wait(2s);
+    trace(game, shownSpellPath(game, spell, {screen.centerX, (top + screen.screenBottom) / 2}), 3);
+    EXPECT_TRUE(game.waitUntil([&] { return game.popupPath().empty(); }, 6s));
+}
+
+void choose(TestGame& game, std::string_view optionTitle, std::string_view spell) {
+    readToTheEnd(game);
+    confirm(game, optionTitle);
+    if (!spell.empty())
+        castSpell(game, spell);
+    game.wait(3s);
+    readToTheEnd(game);
+}
+
+void scrollBackTo(TestGame& game, std::string_view words) {
+    const double top = game.screen<game::ContentEntry>().picture()->bottomEdge() + 40;
+    for (int drags = 0; drags < kMostDrags && game.findText(words).value_or(Vec2{}).y < top; ++drags)
+        pull(game, top, top + 80);
+}
+
+} // namespace mw::test

@@ -1,0 +1,21 @@
+/// What a player's finger does on the entry screen.
+#pragma once
+
+#include <string_view>
+
+namespace mw::test {
+
+class TestGame;
+
+/// Drags the column until it goes no further, and waits for any banners to pass.
+void readToTheEnd(TestGame& game);
+/// Taps the option with these words, and then the confirm button.
+void confirm(TestGame& game, std::string_view optionTitle);
+/// Traces a spell along the path that the open popup shows, a little shakily, and waits until it is cast.
+void castSpell(TestGame& game, std::string_view spell);
+/// Reads to the decision, takes it, and reads what follows.
+void choose(TestGame& game, std::string_view optionTitle, std::string_view spell = {});
+/// Drags the column back, a little at a time, until the words can be tapped.
+void scrollBackTo(TestGame& game, std::string_view words);
+
+} // namespace mw::test
