@@ -2,6 +2,7 @@
 
 #include "game/Character/SlotSave.h"
 #include "game/Equipment/Equipment.h"
+#include "game/Models/Story/Directions.h"
 
 #include <functional>
 #include <optional>
@@ -11,7 +12,8 @@ namespace mw::game {
 
 /// What the phone tells a television that mirrors its screens.
 struct TvMessage {
-    /// "PushContentAndStart", "mirrorEquipments", "sound", "MainCharacterAnimation" or "MainCharacterReset".
+    /// "PushContentAndStart", "mirrorEquipments", "sound", "background", "character",
+    /// "MainCharacterAnimation" or "MainCharacterReset".
     std::string eventType;
     /// The content to push.
     std::string path{};
@@ -21,6 +23,10 @@ struct TvMessage {
     std::optional<SlotSave> characterConfig{};
     /// What the heroine is to wear.
     EquipmentMap equipments{};
+    /// The scene that the pushed content opens with, or that "background" changes to.
+    std::string background{};
+    /// Where "character" puts the person of `characterConfig`.
+    std::optional<markup::PlaceCharacter> character{};
 };
 
 /// The channel to the television's companion app. This build has no transport for it, so it never connects

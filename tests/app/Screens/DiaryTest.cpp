@@ -29,7 +29,8 @@ protected:
         GameDB& story = game().gameDB;
         while (story.getSavedEntries(1).size() < days) {
             const int id = story.getLastSavedEntry()->id;
-            ASSERT_TRUE(story.decide({id, story.getSavedPath(id).back().options[0].id}, game().energy.purse()));
+            ASSERT_TRUE(
+                story.decide({id, story.getSavedPath(id).back().options[0].id}, game().energy.purse()));
         }
         game().settings.write("ReadCount", 1);
         device().open({paths::kEntrySelection, EntrySelectionConfig{1}});
@@ -43,13 +44,16 @@ protected:
     /// Takes the option with a spell where there is one, and else the last.
     void readTheDay() {
         for (auto options = openOptions(); !options.empty() && !HasFailure(); options = openOptions()) {
-            const auto magic = std::ranges::find_if(options, [](auto& each) { return each.spell.has_value(); });
+            const auto magic =
+                std::ranges::find_if(options, [](auto& each) { return each.spell.has_value(); });
             const Option option = magic == options.end() ? options.back() : *magic;
-            const std::string title = I18nDB(game().databases, game().i18n).tdb(1, option.block(), StoryText::Title);
+            const std::string title =
+                I18nDB(game().databases, game().i18n).tdb(1, option.block(), StoryText::Title);
             game().energy.incrementCredits(game().energy.costOfOption(option.id), {});
             test::choose(device(),
                          markup::interpolateFlags(title, game().gameDB.flags(), game().engine.diagnostics()),
                          option.spell.value_or(""));
+            ASSERT_TRUE(game().gameDB.getSavedOptionByOption(option.id, shownEntry())) << title;
             expectFewDrawCalls();
         }
     }
@@ -75,8 +79,13 @@ TEST_F(DiaryTest, APlayerReadsFromHomeToTheEndAndChangesDestinyByTouchAlone) {
     tapAndSettle("1. The Cat Speaks");
     closeSlides();
 
-    for (readTheDay(); !game().gameDB.getSeasonComplete(1) && !HasFailure(); readTheDay())
+    for (int day = 1; !HasFailure(); ++day) {
+        ASSERT_EQ(shownEntry(), day);
+        readTheDay();
+        if (game().gameDB.getSeasonComplete(1))
+            break;
         tapAndSettle(device().t("EntryNextEntry"));
+    }
     tapAndSettle(device().t("EntryNextSeason"));
     tapAndSettle(device().t("PopupFinishedSeasonOkayButton"));
     ASSERT_EQ(device().screenPath(), paths::kEntrySelection);
@@ -107,6 +116,15 @@ TEST_F(DiaryTest, TheNewestDayIsOnTopAndATouchOnOneScrollsOrOpensIt) {
     device().drag(moved, moved + Vec2{60, 7});
     device().wait(2s);
     EXPECT_EQ(shownEntry(), 11);
+
+    test::readToTheEnd(device());
+    device().back();
+    device().wait(2s);
+    device().drag({160, 400}, {160, 300}, 1s);
+    device().tap({160, 10});
+    device().tap({25, 25});
+    device().wait(2s);
+    EXPECT_EQ(device().screenPath(), paths::kHome);
 }
 
 TEST_F(DiaryTest, TheFooterSellsAnEndToAdsAndThenStaysAway) {

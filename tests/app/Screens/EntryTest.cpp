@@ -6,6 +6,7 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
+#include "support/analytics/TestAnalytics.h"
 #include "support/app/Reading.h"
 #include "support/app/TestGame.h"
 #include "support/engine/FullDisk.h"
@@ -59,7 +60,10 @@ protected:
 
     /// Kills the game, and opens an entry in a new one.
     void restart(int savedEntryId = 1) {
-        game.emplace(folders, test::TestGame::Options{.device = Device::simulatedPhone()}).finishLoading();
+        game.emplace(folders, test::TestGame::Options{.device = Device::simulatedPhone()},
+                     test::TestGame::Player::PastTheTutorial,
+                     [this](Engine& engine) { tracker = &test::RecordingTracker::installIn(engine); });
+        game->finishLoading();
         services().settings.write(kReadCount, 1);
         open(savedEntryId);
     }
@@ -81,20 +85,20 @@ protected:
     bool shows(std::string_view words) { return game->findText(words).has_value(); }
     std::size_t decisions() { return services().gameDB.getSavedPath(1).size() - 1; }
     Color scenery() { return game->colorAt({300, 100}); }
-    bool hatIsLocked() { return services().equipmentShop.getEquipmentByCategoryName("hat", "flower")->isLocked(); }
-    bool chapterIsLocked() { return services().magicBook.isChapterLockedByText("Aloe"); }
-    long hits(const std::string& hit) {
-        return std::ranges::count_if(game->console, [&](const std::string& line) { return line.ends_with(hit); });
+    bool hatIsLocked() {
+        return services().equipmentShop.getEquipmentByCategoryName("hat", "flower")->isLocked();
     }
+    bool chapterIsLocked() { return services().magicBook.isChapterLockedByText("Aloe"); }
+    long hits(const zm::EventHit& hit) { return std::ranges::count(tracker->events, hit); }
 
     void scrollToTheUnlocks() {
-        while (services().bannerStack.isEmpty() && entry().column().offset() > -1000)
-            game->wheel({160, 400}, 1);
+        game->wheel({160, 400}, 40);
         game->settle();
     }
 
     test::TestFolders folders;
     std::optional<test::TestGame> game;
+    test::RecordingTracker* tracker = nullptr;
 };
 
 TEST_F(EntryTest, ADecisionIsPaidForOnceAndSurvivesAKillInMidAnimation) {
@@ -107,8 +111,8 @@ TEST_F(EntryTest, ADecisionIsPaidForOnceAndSurvivesAKillInMidAnimation) {
     game->back();
     game->wait(3s);
     EXPECT_EQ(energy(), 1);
-    EXPECT_EQ(hits("First Run Decided Entry First Time 001 1"), 1);
-    EXPECT_EQ(hits("Game Progress Decided Entry 001 1"), 1);
+    EXPECT_EQ(hits({"First Run", "Decided Entry First Time", "001", 1}), 1);
+    EXPECT_EQ(hits({"Game Progress", "Decided Entry", "001", 1}), 1);
 
     readToTheEnd(*game);
     confirm(*game, "Go up");
@@ -196,9 +200,7 @@ TEST_F(EntryTest, UnlocksComeOneBannerAtATimeAndThoseLeftWaitingComeOnRereading)
 
 TEST_F(EntryTest, ABannerTappedDuringADecisionLeavesNoLockBehind) {
     services().magicBook.setChapterLockedByText("Aloe", false);
-    for (int notch = 0; notch < 40; ++notch)
-        game->wheel({160, 400}, 1);
-    game->settle();
+    scrollToTheUnlocks();
     confirm(*game, "Open it");
     tapAndSettle("EntryNotificationBannerAvatar");
 
@@ -264,14 +266,14 @@ TEST_F(EntryTest, AChangeOfDestinyTakesBackTheLaterTextPictureAndDays) {
     EXPECT_EQ(scenery(), kitchen);
     ASSERT_NE(entry().picture()->mainCharacter(), nullptr);
     EXPECT_THAT(entry().picture()->mainCharacter()->playedAnimations, testing::ElementsAre("face_happy"));
-    EXPECT_EQ(hits("Game Progress Redecided Option 901 1"), 1);
+    EXPECT_EQ(hits({"Game Progress", "Redecided Option", "901", 1}), 1);
     EXPECT_TRUE(shows("Confirm"));
 
     choose(*game, "Go down");
     EXPECT_TRUE(shows("A cellar.") && shows("Change") && shows("The end"));
     EXPECT_EQ(scenery(), kitchen);
     EXPECT_EQ(energy(), 2);
-    EXPECT_EQ(hits("First Run Decided Option First Time 901 2"), 0);
+    EXPECT_EQ(hits({"First Run", "Decided Option First Time", "901", 2}), 0);
 }
 
 TEST_F(EntryTest, ACrossPromotionTakesThePlaceOfTheLastPopupIfItNamesAKnownGame) {
@@ -294,7 +296,7 @@ TEST_F(EntryTest, ACrossPromotionTakesThePlaceOfTheLastPopupIfItNamesAKnownGame)
     for (const bool accepts : {false, true}) {
         endSeasonPromoting("Emberlane");
         tapAndSettle(accepts ? "PopupCrossButtonYes" : "PopupCrossButtonNo");
-        EXPECT_EQ(game->printed("Cross Promotion Opened Emberlane Entry Screen"), accepts);
+        EXPECT_EQ(hits({"Cross Promotion", "Opened Emberlane", "Entry Screen"}), accepts ? 1 : 0);
         EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
     }
 }

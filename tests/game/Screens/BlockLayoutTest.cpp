@@ -14,9 +14,10 @@ std::string layOut(std::string_view label) {
         label, 15,
         {.interpolateFlags = [](std::string_view run) { return text::replaced(run, "<<flag>>", "x\ny"); },
          .paragraphHeight = [](const std::string& words) { return 10.0 * text::split(words, '\n').size(); },
-         .drawingHeight = [](const markup::Drawing& drawing) {
-             return drawing.frames.front() == "cups" ? Result(50.0) : Failure{"no such drawing"};
-         }});
+         .drawingHeight =
+             [](const markup::Drawing& drawing) {
+                 return drawing.frames.front() == "cups" ? Result(50.0) : Failure{"no such drawing"};
+             }});
     std::string shown;
     for (const auto& [words, y] : layout.paragraphs)
         shown += fmt::format("{}:[{}] ", y, words);

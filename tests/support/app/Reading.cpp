@@ -28,7 +28,9 @@ void pull(TestGame& game, double fromY, double toY) {
 void readToTheEnd(TestGame& game) {
     const game::EntryColumn& column = game.screen<game::ContentEntry>().column();
     const double foot = game.services().screen.screenBottom - 10;
-    const auto endIsInView = [&] { return column.last().localToContent({0, column.last().blockHeight()}).y < foot; };
+    const auto endIsInView = [&] {
+        return column.last().localToContent({0, column.last().blockHeight()}).y < foot;
+    };
     for (int drags = 0; drags < kMostDrags && !endIsInView(); ++drags)
         pull(game, foot, foot - 300);
     pull(game, foot, foot - 100);

@@ -1,12 +1,16 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 
 #include "engine/Engine.h"
+#include "engine/native/Dialogs.h"
 #include "engine/system/EventBus.h"
 #include "game/Character/Character.h"
+#include "game/Character/Characters.h"
+#include "game/LocalNotificationScheduler.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/Interstitials.h"
 #include "game/Screens/Common/ScreenHeader.h"
 #include "game/Screens/Common/TutorialEvents.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentEntry/ContentEntryStylesheet.h"
 #include "game/Screens/ContentEntry/DecisionReports.h"
 #include "game/Screens/ContentEntry/EnergyButterfly.h"
@@ -24,6 +28,7 @@
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
 #include "zmlibrary/style/ZMStyle.h"
@@ -55,12 +60,25 @@ Entry entryOf(const GameDB& story, int savedEntryId) {
     return *entry;
 }
 
-/// A save that fails has been reported to the player by the database.
+/// Tells the player of a save that failed; the story is then as it was.
 template <class Outcome>
 bool succeeded(const GameServices& game, const Outcome& outcome) {
-    if (!outcome)
+    if (!outcome) {
         game.engine.diagnostics().reportError(outcome.error());
+        game.engine.dialogs().showAlert(
+            {.title = game.i18n.t("SaveNotSavingTitle"), .message = game.i18n.t("EntryNotSavedMessage")});
+    }
     return outcome.ok();
+}
+
+TvMessage tvMessageFor(const GameServices&, const markup::ShowBackground& scene) {
+    return {.eventType = "background", .background = scene.style};
+}
+
+TvMessage tvMessageFor(const GameServices& game, const markup::PlaceCharacter& character) {
+    return {.eventType = "character",
+            .characterConfig = game.characters.save().find(character.slotId),
+            .character = character};
 }
 
 } // namespace
@@ -133,7 +151,8 @@ void ContentEntry::addHeader() {
 
 void ContentEntry::onStart() {
     notifyTutorial();
-    succeeded(game_, game_.gameDB.setSeen(savedEntryId_, true));
+    // Nothing depends on the mark, so a failure to save it is not worth an alert.
+    std::ignore = game_.gameDB.setSeen(savedEntryId_, true);
     game_.analytics.setScreenName(kScreenName);
 
     // Before the slides, whose own handler has to come in front of this one.
@@ -165,13 +184,16 @@ void ContentEntry::onLeave(bool keepSoundAlive) {
 }
 
 void ContentEntry::notifyTutorial() const {
-    game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
-    if (game_.tags.getTable("tutorialConfig").number("entriesToStartGardenTutorial") <= savedEntryId_)
+    if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial))
+        game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
+    if (game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial) &&
+        game_.tags.getTable("tutorialConfig").number("entriesToStartGardenTutorial") <= savedEntryId_)
         game_.notifications.notify(tutorialSignal(tutorialEvents::StartGardenTutorial));
 }
 
 bool ContentEntry::isGardenTutorialDue() const {
-    return false;
+    return game_.tutorial.getTutorialFlag(tutorialFlags::StartedGardenTutorial) &&
+           game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial);
 }
 
 void ContentEntry::startReading() {
@@ -204,6 +226,8 @@ void ContentEntry::perform(const markup::TriggerAction& action) {
                 banners_.announce(direction);
             else if (picture_)
                 picture_->show(direction);
+            else
+                game_.tv.sendInformation(tvMessageFor(game_, direction));
         },
         action);
 }
@@ -256,8 +280,7 @@ void ContentEntry::addWayOn(EntryBlock& block) {
     else if (game_.gameDB.getOption(block.block().id).value_or(Option{}).nextEntrygroup)
         return block.addNextButton(styles::kButtonNextEntry, "EntryNextEntry",
                                    [this] { nextEntryButtonEvent(); });
-    block.addNextButton(styles::kButtonNextSeason, "EntryNextSeason",
-                        [this] { nextSeasonButtonEvent(); });
+    block.addNextButton(styles::kButtonNextSeason, "EntryNextSeason", [this] { nextSeasonButtonEvent(); });
 }
 
 void ContentEntry::confirmButtonEvent(EntryBlock& block) {
@@ -362,6 +385,10 @@ void ContentEntry::nextEntryButtonEvent() {
     const int nextId = savedEntryOf(game_.gameDB, savedEntryId_).nextSavedEntryId.value();
     dontIgnorePendingInterstitial_ = showInterstitialIfDue(game_, "EntryTransition");
     leaveFor(zm::Route::to<ContentEntry>({.savedEntryId = nextId}));
+    if (isAppleTVConnected_)
+        game_.tv.sendInformation({.eventType = "PushContentAndStart",
+                                  .path = std::string(paths::kTvEntry),
+                                  .background = entryOf(game_.gameDB, nextId).background});
 }
 
 void ContentEntry::nextSeasonButtonEvent() {
@@ -375,9 +402,13 @@ void ContentEntry::nextSeasonButtonEvent() {
 }
 
 void ContentEntry::backButtonEvent() {
-    const zm::Route next = isGardenTutorialDue()
-                               ? zm::Route(paths::kGarden)
-                               : zm::Route(paths::kEntrySelection, EntrySelectionConfig{savedSeasonId_});
+    const auto offerNotifications = [&game = game_] {
+        LocalNotificationScheduler::offerLocalNotifications(game);
+    };
+    const zm::Route next =
+        isGardenTutorialDue()
+            ? zm::Route(paths::kGarden)
+            : zm::Route(paths::kEntrySelection, EntrySelectionConfig{savedSeasonId_, offerNotifications});
     finish([&game = game_, &stack = contentStack(), next] {
         game.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvHome)});
         game.audio.playSound(sounds::MenuTheme);

@@ -153,6 +153,8 @@ void EntryBlock::addNextButton(const zm::ImageParams& image, std::string_view la
     const auto button = gameObject_insert(add<zm::ButtonSkeleton>(
         game_, labelled(image, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
     button->setY(styles::nextY(layout_.height));
+    // A touch that met the button's picture first would rise from there to the scroll view.
+    button->zmbutton().touchArea().toFront();
 }
 
 zm::ButtonBaseSkeleton::Config EntryBlock::labelled(const zm::ImageParams& image, const zm::TextStyle& style,

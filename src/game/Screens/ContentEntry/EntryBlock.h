@@ -6,7 +6,7 @@
 namespace mw::zm {
 struct ImageParams;
 struct TextStyle;
-}
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -57,7 +57,8 @@ private:
     [[nodiscard]] std::shared_ptr<Node> newDrawing(const markup::Drawing& drawing) const;
     void addConfirmButton(const Actions& actions);
     void growConfirmButton();
-    [[nodiscard]] zm::ButtonBaseSkeleton::Config labelled(const zm::ImageParams& image, const zm::TextStyle& style,
+    [[nodiscard]] zm::ButtonBaseSkeleton::Config labelled(const zm::ImageParams& image,
+                                                          const zm::TextStyle& style,
                                                           std::string_view labelKey, Size size,
                                                           std::function<void()> action) const;
 

@@ -33,7 +33,8 @@ ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMCon
                                                             .backFrame = "bt_home",
                                                             .handlesBackKey = false,
                                                         }));
-    header_->swallowInput();
+    // The cells that have scrolled under it are out of reach.
+    header_->insertAt(0, zm::ZMTouchLocker::newLocalLocker(*header_));
 
     const bool showsAds = !game.ads.hasNoAdsCredits();
     if (showsAds)
@@ -60,7 +61,7 @@ void ContentEntrySelection::addList(double top, double bottom) {
         const auto build = [this, &touchArea, saved = reached[position - 1], parity = position % 2 == 1] {
             return std::make_shared<ContentEntrySelectionCell>(
                 game_, ContentEntrySelectionCell::Params{saved, parity, touchArea,
-                                                         [this, id = saved.id] { openEntry(id); }});
+                                                         [this, saved] { openEntry(saved); }});
         };
         list->model().insertBuilder({.scrollSize = {screen.screenWidth, styles::kRowHeight}, .build = build});
     }
@@ -78,10 +79,13 @@ void ContentEntrySelection::onStart() {
         callback();
 }
 
-void ContentEntrySelection::openEntry(int savedEntryId) {
+void ContentEntrySelection::openEntry(const SavedEntry& saved) {
     game_.audio.stopSound(sounds::MenuTheme);
-    leaveFor({paths::kEntry, EntryConfig{savedEntryId}});
-    game_.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvEntry)});
+    leaveFor({paths::kEntry, EntryConfig{saved.id}});
+    game_.tv.sendInformation(
+        {.eventType = "PushContentAndStart",
+         .path = std::string(paths::kTvEntry),
+         .background = game_.gameDB.getEntry(saved.entryId).value_or(Entry{}).background});
 }
 
 } // namespace mw::game

@@ -5,6 +5,7 @@
 namespace mw::game {
 
 class ScreenHeader;
+struct SavedEntry;
 
 /// The entries that the player has reached in one season, the newest first.
 class ContentEntrySelection final : public Screen {
@@ -17,7 +18,7 @@ public:
 private:
     void onStart() override;
     void addList(double top, double bottom);
-    void openEntry(int savedEntryId);
+    void openEntry(const SavedEntry& saved);
 
     std::shared_ptr<ScreenHeader> header_;
 };

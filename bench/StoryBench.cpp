@@ -1,0 +1,80 @@
+#include "engine/render/Batch.h"
+#include "game/Configs/GameDB.h"
+#include "support/app/TestGame.h"
+#include "support/game/StoryFiles.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+namespace mw::game {
+namespace {
+
+/// Days of a page each, with two options, of which the player has reached the last.
+void shipReadStory(const test::TestFolders& folders, std::int64_t days) {
+    const std::string withDays = fmt::format(
+        "with recursive day(n) as (select 1 union all select n + 1 from day where n < {}) ", days);
+    test::shipStory(folders.resources.path(), fmt::format(R"sql(
+        insert into season (id) values (1);
+        {0} insert into entry (id, day, background, image, sound, entrygroup, season_id)
+            select n, n, 'Garden', 'season1_entry1', 'MainTheme', n, 1 from day;
+        insert into option (id, "order", entry_id, next_entrygroup)
+            select 2 * id + k, k + 1, id, id + 1 from entry, (select 0 as k union select 1);
+        insert into i18n (id, en) select 'Season1Entry' || id || 'Title', 'A Day' from entry;
+        insert into i18n (id, en) select 'Season1Entry' || id || 'Text',
+            replace(printf('%.100c', '~'), '~', 'So it went on. ') from entry;
+        insert into i18n (id, en) select 'Season1Option' || id || 'Title', 'Go on' from option;)sql",
+                                                          withDays));
+    test::runSql(folders.resources.path() / "assets/Database/save.sqlite", fmt::format(R"sql(
+        {0} insert into savedentry select n, 'true', 1, n, n + 1, 1 from day;
+        update savedentry set option_order = null, next_saved_entry_id = null where id = {1};
+        insert into savedoption (option_id, savedentry_id) select 2 * id, id from savedentry where id < {1};)sql",
+                                                                                       withDays, days));
+}
+
+/// Building and starting a screen, and its first frame, with the last screen's pictures let go as in play.
+void build(benchmark::State& state, test::TestGame& game, const zm::Route& route) {
+    game.services().settings.write("ReadCount", 1);
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        game.services().mainStack.popAllContents();
+        game.frames();
+        state.ResumeTiming();
+        game.open(route);
+    }
+    game.settle();
+    Batch batch;
+    game.engine().draw(batch);
+    state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
+}
+
+void buildInLongStory(benchmark::State& state, bool list) {
+    const test::TestFolders folders;
+    shipReadStory(folders, state.range(0));
+    test::TestGame game(folders);
+    game.finishLoading();
+    build(state, game,
+          list ? zm::Route(paths::kEntrySelection, EntrySelectionConfig{1})
+               : zm::Route(paths::kEntry, EntryConfig{static_cast<int>(state.range(0))}));
+}
+BENCHMARK_CAPTURE(buildInLongStory, entryList, true)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(buildInLongStory, entry, false)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+/// One day of the shipped story with all its decisions taken, which is when its page is longest.
+void buildShippedEntry(benchmark::State& state) {
+    const test::TestFolders folders;
+    test::TestGame game(folders);
+    game.finishLoading();
+    GameDB& story = game.services().gameDB;
+    const EnergyPurse bottomless{[] { return 1; }, [](int) {}};
+    while (!story.getSeasonComplete(1)) {
+        const int id = story.getLastSavedEntry()->id;
+        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);
+    }
+    build(state, game, {paths::kEntry, EntryConfig{static_cast<int>(state.range(0))}});
+}
+BENCHMARK(buildShippedEntry)->DenseRange(1, 20)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace mw::game
