@@ -11,3 +11,6 @@ pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ToneEncoder REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)
 find_library(BOX2D_LIBRARY box2d REQUIRED)
+# Linked statically, so that starting the game doesn't pay for resolving its symbols.
+find_library(LITEHTML_LIBRARY NAMES liblitehtml.a litehtml REQUIRED)
+find_library(GUMBO_LIBRARY NAMES libgumbo.a gumbo REQUIRED)

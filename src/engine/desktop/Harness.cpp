@@ -24,7 +24,9 @@ int framesIn(Milliseconds time) {
 
 } // namespace
 
-Harness::Harness(EngineOptions options) : engine_(host_, onVirtualClock(std::move(options))) {}
+Harness::Harness(EngineOptions options) : engine_(host_, onVirtualClock(std::move(options))) {
+    host_.pictures = engine_.files().folder(Directory::Documents) / "Pictures";
+}
 
 void Harness::wait(Milliseconds time) {
     frames(framesIn(time));

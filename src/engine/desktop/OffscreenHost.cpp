@@ -29,4 +29,9 @@ bool OffscreenHost::openURL(const std::string& url) {
     return canOpenURLs;
 }
 
+bool OffscreenHost::copyText(const std::string& text) {
+    clipboard = text;
+    return true;
+}
+
 } // namespace mw

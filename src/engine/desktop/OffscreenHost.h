@@ -16,6 +16,9 @@ public:
 
     Bitmap rasterize(const Batch& batch, PixelSize size) override;
     bool openURL(const std::string& url) override;
+    bool canOpenURL(const std::string&) override { return canOpenURLs; }
+    bool copyText(const std::string& text) override;
+    std::filesystem::path picturesFolder() const override { return pictures; }
     void setIdleTimer(bool enabled) override { idleTimer = enabled; }
     void vibrate() override { ++vibrations; }
     void showNotification(const std::string& text) override { shownNotifications.push_back(text); }
@@ -23,6 +26,8 @@ public:
     std::vector<std::string> openedURLs;
     std::vector<std::string> shownNotifications;
     bool canOpenURLs = true;
+    std::string clipboard;
+    std::filesystem::path pictures;
     bool idleTimer = true;
     int vibrations = 0;
 

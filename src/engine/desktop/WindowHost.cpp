@@ -1,5 +1,8 @@
 #include "engine/desktop/WindowHost.h"
 
+#include "base/Time.h"
+#include "engine/desktop/UserFolders.h"
+#include "engine/net/Url.h"
 #include "engine/render/Surface.h"
 #include "engine/system/Process.h"
 
@@ -26,9 +29,10 @@ PixelSize fittedToDisplay(PixelSize size) {
     return scaled(size, kShareOfDisplay * scaleToFit(size, {usable.w, usable.h}));
 }
 
-/// An address starts with its scheme, so the opener can't take it for an option or a relative path.
-bool hasScheme(const std::string& url) {
-    return url.find(':') != std::string::npos && std::isalpha(static_cast<unsigned char>(url.front()));
+/// The opener hands a scheme that nothing answers to to the browser, and calls that a success.
+bool hasHandler(const std::string& scheme) {
+    return process::start(
+        {"sh", "-c", R"sh(test -n "$(xdg-mime query default "x-scheme-handler/$0")")sh", scheme}, 2s);
 }
 
 } // namespace
@@ -91,7 +95,26 @@ Bitmap WindowHost::rasterize(const Batch& batch, PixelSize size) {
 }
 
 bool WindowHost::openURL(const std::string& url) {
-    return hasScheme(url) && process::start({"xdg-open", url});
+    return canOpenURL(url) && process::start({"xdg-open", url});
+}
+
+bool WindowHost::canOpenURL(const std::string& url) {
+    // An address starts with its scheme, so the opener can't take it for an option or a relative path.
+    const Url address = Url::parse(url);
+    return address.isWeb() || address.scheme == "file" ||
+           (!address.scheme.empty() && hasHandler(address.scheme));
+}
+
+bool WindowHost::copyText(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+std::filesystem::path WindowHost::picturesFolder() const {
+    const char* const home = std::getenv("HOME");
+    const char* const config = std::getenv("XDG_CONFIG_HOME");
+    if (!home || !*home)
+        return {};
+    return picturesFolderOf(home, config && *config ? config : std::filesystem::path(home) / ".config");
 }
 
 void WindowHost::showNotification(const std::string& text) {

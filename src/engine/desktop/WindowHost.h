@@ -29,6 +29,9 @@ public:
 
     Bitmap rasterize(const Batch& batch, PixelSize size) override;
     bool openURL(const std::string& url) override;
+    bool canOpenURL(const std::string& url) override;
+    bool copyText(const std::string& text) override;
+    std::filesystem::path picturesFolder() const override;
     void setIdleTimer(bool enabled) override;
     /// A desktop has nothing to shake.
     void vibrate() override {}

@@ -2,6 +2,7 @@
 
 #include "engine/system/Device.h"
 
+#include <filesystem>
 #include <string>
 
 namespace mw {
@@ -18,6 +19,12 @@ public:
     [[nodiscard]] virtual Bitmap rasterize(const Batch& batch, PixelSize size) = 0;
     /// Hands an address to whatever opens it; false when nothing did.
     [[nodiscard]] virtual bool openURL(const std::string& url) = 0;
+    /// Whether anything is set up to open addresses of this one's scheme.
+    [[nodiscard]] virtual bool canOpenURL(const std::string& url) = 0;
+    /// Puts a text on the clipboard.
+    [[nodiscard]] virtual bool copyText(const std::string& text) = 0;
+    /// Where the player keeps pictures. It need not exist yet, and is empty when it can't be told.
+    [[nodiscard]] virtual std::filesystem::path picturesFolder() const = 0;
     /// While the idle timer is off the screen stays awake.
     virtual void setIdleTimer(bool enabled) = 0;
     virtual void vibrate() = 0;

@@ -28,6 +28,8 @@ struct HttpRequest {
     Seconds timeout = 30s;
     /// A longer reply, once unpacked, is an error.
     std::size_t maxReplySize = std::size_t{2} << 20;
+    /// When false, a redirect is the reply.
+    bool followRedirects = true;
 };
 
 struct HttpReply {
@@ -37,6 +39,8 @@ struct HttpReply {
     std::string error{};
     int status = 0;
     std::string body{};
+    /// Where a redirect that was not followed leads.
+    std::string location{};
 
     /// The reply arrived, with a status from 200 to 299.
     [[nodiscard]] bool ok() const { return !isError && status / 100 == 2; }

@@ -69,7 +69,7 @@ Transfer::~Transfer() {
 void Transfer::setLimits(const HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, kWebProtocols);
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, kWebProtocols);
-    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, request.followRedirects ? 1L : 0L);
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -109,10 +109,14 @@ void Transfer::finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
     reply_ = HttpReply{.isError = result != CURLE_OK, .status = static_cast<int>(status)};
-    if (result == CURLE_OK)
-        reply_->body = std::move(body_);
-    else
+    if (result != CURLE_OK) {
         reply_->error = result == CURLE_WRITE_ERROR ? "The reply is too long" : curl_easy_strerror(result);
+        return;
+    }
+    reply_->body = std::move(body_);
+    if (curl_header* location = nullptr;
+        status / 100 == 3 && curl_easy_header(easy_, "Location", 0, CURLH_HEADER, -1, &location) == CURLHE_OK)
+        reply_->location = location->value;
 }
 
 } // namespace mw
