@@ -41,6 +41,7 @@ constexpr Step kStartUp[] = {
     {"story database", openStory},
     {"wardrobe", openWardrobe},
     {"sounds", loadSounds, Step::Need::Optional},
+    {"social session", startSocialSession, Step::Need::Optional},
     {"display layers", buildDisplayLayers},
     {"magic book", openMagicBook},
     {"garden", startGarden},

@@ -12,7 +12,9 @@
 #include "zmlibrary/core/debug/ZMDebug.h"
 #include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/monetisation/MonetisationLayer.h"
-#include "zmlibrary/services/BlockedVersionConfig.h"
+#include "zmlibrary/services/ZMContents/LibraryAssets.h"
+#include "zmlibrary/services/social/ZMFBService.h"
+#include "game/ZMConfig/ZMInteractionConfig.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
@@ -75,7 +77,7 @@ void startStorage(Assembly& parts) {
 }
 
 void startStage(Assembly& parts) {
-    parts.make<zm::StageLayer>(parts.get<zm::StorageLayer>().services(), game::audioConfig());
+    parts.make<zm::StageLayer>(parts.get<zm::StorageLayer>().services(), zm::libraryAssets::withSounds(game::audioConfig()));
 }
 
 void startToolkit(Assembly& parts) {
@@ -106,8 +108,19 @@ void startMonetisation(Assembly& parts) {
 }
 
 void startServices(Assembly& parts) {
-    parts.make<zm::ServicesLayer>(parts.get<zm::MonetisationLayer>().services(),
-                                  zm::ServicesConfig{.localNotifications = game::localNotificationsConfig()});
+    const auto& below = parts.get<zm::MonetisationLayer>().services();
+    parts.make<zm::ServicesLayer>(below, zm::ServicesConfig{.links = game::linksConfig(below.build),
+        .interactions = game::interactionConfig(below.tags),
+        .rating = game::ratingConfig(),
+        .moreGames = game::moreGamesConfig(below.build),
+        .localNotifications = game::localNotificationsConfig(),
+        .fb = game::fbConfig(below.build),
+        .siblingGames = game::interAppCommunicationConfig(below.build),
+        .sealingKey = below.build.supplied("sealingKey")});
+}
+
+void startSocialSession(Assembly& parts) {
+    parts.make<zm::ZMFBService>(library(parts), zm::ZMFBService::Config()).start();
 }
 
 void checkMinimumVersion(Assembly& parts) {

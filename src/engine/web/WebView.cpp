@@ -32,7 +32,8 @@ WebView::WebView(Engine& engine, Options options)
                                       .size = options_.area.size(),
                                       .horizontalScrollDisabled = true,
                                       .hideBackground = true})) {
-    backdrop_->setFillColor(options_.hasBackground ? kWhite : kTransparent);
+    // Clear until a page has arrived, so that a dark one does not begin with a white flash.
+    backdrop_->setFillColor(kTransparent);
     swallowInput();
 }
 

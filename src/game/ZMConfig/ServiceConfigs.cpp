@@ -42,7 +42,21 @@ zm::ZMAnalyticsConfig analyticsConfig(const zm::ZMBuildSettingsInfo& build) {
 }
 
 zm::ZMFBConfig fbConfig(const zm::ZMBuildSettingsInfo& build) {
-    return {.appId = build.supplied("social/appId")};
+    return {.appId = build.supplied("social/appId"),
+            .graphAddress = build.supplied("social/graphAddress"),
+            .pageId = build.supplied("social/pageId"),
+            .pageUrl = build.supplied("social/pageUrl")};
+}
+
+zm::ZMLinksConfig linksConfig(const zm::ZMBuildSettingsInfo& build) {
+    return {.maker = build.supplied("links/maker"),
+            .privacyPolicy = build.supplied("links/privacyPolicy"),
+            .termsOfService = build.supplied("links/termsOfService"),
+            .storePage = build.supplied("links/storePage"),
+            .appleStoreHost = build.supplied("hosts/appleStore"),
+            .googleStoreHost = build.supplied("hosts/googleStore"),
+            .amazonStoreHost = build.supplied("hosts/amazonStore"),
+            .microblogHost = build.supplied("hosts/microblog")};
 }
 
 zm::ZMInterAppCommunicationConfig interAppCommunicationConfig(const zm::ZMBuildSettingsInfo& build) {
@@ -86,10 +100,9 @@ zm::ZMGameNetworkConfig gameNetworkConfig(const zm::ZMBuildSettingsInfo& build) 
 }
 
 zm::ZMMailConfig mailConfig(const zm::ZMBuildSettingsInfo& build, const Device& device) {
-    return {.Feedback = {.to = build.supplied("links/feedbackMail"),
+    return {.Feedback = {.to = {build.supplied("links/feedbackMail")},
                          .subject = "Emberlane - Feedback Mail",
-                         .isBodyHtml = true,
-                         .body = feedbackMailBody(build, device)}};
+.body = feedbackMailBody(build, device), .isBodyHtml = true}};
 }
 
 zm::ZMRegisterConfig registerConfig(const zm::ZMBuildSettingsInfo& build) {

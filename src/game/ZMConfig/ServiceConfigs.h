@@ -18,6 +18,7 @@ namespace mw::game {
 [[nodiscard]] zm::ZMFBConfig fbConfig(const zm::ZMBuildSettingsInfo& build);
 [[nodiscard]] zm::ZMInterAppCommunicationConfig
 interAppCommunicationConfig(const zm::ZMBuildSettingsInfo& build);
+[[nodiscard]] zm::ZMLinksConfig linksConfig(const zm::ZMBuildSettingsInfo& build);
 [[nodiscard]] zm::ZMLocalNotificationsConfig localNotificationsConfig();
 [[nodiscard]] zm::ZMMoreGamesConfig moreGamesConfig(const zm::ZMBuildSettingsInfo& build);
 [[nodiscard]] zm::ZMRatingConfig ratingConfig();

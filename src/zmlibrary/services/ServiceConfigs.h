@@ -4,13 +4,33 @@
 #include "base/Time.h"
 #include "zmlibrary/core/ZMConfigSelectorByStore.h"
 #include "zmlibrary/services/ZMLocalNotificationsConfig.h"
+#include "zmlibrary/services/prompts/PromptParams.h"
 
 #include <vector>
 
 namespace mw::zm {
 
+/// The addresses that the library leads the player to. A page may be a shipped one: "resource://…".
+struct ZMLinksConfig {
+    std::string maker{};
+    std::string privacyPolicy{};
+    std::string termsOfService{};
+    /// What a desktop shows in place of a store; "{app}" stands for the bundle identifier.
+    std::string storePage{};
+    /// Hosts, without a scheme.
+    std::string appleStoreHost{};
+    std::string googleStoreHost{};
+    std::string amazonStoreHost{};
+    std::string microblogHost{};
+};
+
 struct ZMFBConfig {
     std::string appId{};
+    /// With its scheme and without a closing slash.
+    std::string graphAddress{};
+    /// The maker's page, in the network's app and on the web.
+    std::string pageId{};
+    std::string pageUrl{};
     Milliseconds timeoutTime = 30s;
     bool dontReconnectOnStart = false;
     std::string appToken{};
@@ -40,6 +60,12 @@ struct ZMRatingConfig {
     std::string rateLaterButton{};
     std::optional<double> daysToPrompt{};
     std::optional<int> usesToPrompt{};
+    /// By event name, the logged values at which to prompt.
+    std::map<std::string, std::vector<std::variant<double, std::string>>> customEvents{};
+
+    [[nodiscard]] RateAlert rateAlert() const {
+        return {message, rateButton, rateCancelButton, rateLaterButton};
+    }
 };
 
 struct ZMShareConfig {
@@ -72,14 +98,7 @@ struct ZMPushConfig {
 };
 
 struct ZMMailConfig {
-    struct Mail {
-        std::string to{};
-        std::string subject{};
-        bool isBodyHtml = false;
-        std::string body{};
-    };
-
-    Mail Feedback{};
+    MailOptions Feedback{};
 };
 
 /// Short links, indexed with `defaultMappings::analytics`.

@@ -14,7 +14,6 @@ public:
     /// Also gives analytics the means to check who opened this game.
     ZMInterAppCommunication(const LibraryServices& services, ZMInterAppCommunicationConfig games,
                             std::string sealingKey);
-    ~ZMInterAppCommunication();
 
     /// A name that is not configured does nothing.
     void redirectTo(std::string_view name) const;

@@ -1,0 +1,25 @@
+#include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
+
+#include "base/Json.h"
+#include "zmlibrary/services/ZMContents/ZMContentScreening.h"
+
+namespace mw::zm::ZMContentFeedback {
+
+Tuning Tuning::read(const Json& table) {
+    return {.targetsRating = textAt(table, "targetContent") == "ZMContentRating",
+            .disableCustomStylesheet = boolAt(table, "disableCustomStylesheet").value_or(false)};
+}
+
+std::shared_ptr<Content> build(const LibraryServices& services, ZMContentStack& stack, const Route& route,
+                               const Tuning& tuning) {
+    PromptParams params = route.config<PromptParams>();
+    params.ratingStylesheet = ZMContentScreening::ratingStylesheetOf(params.stars);
+    if (tuning.disableCustomStylesheet) {
+        params.ratingStylesheet = {};
+        params.screeningStylesheet = {};
+    }
+    const std::string_view target = tuning.targetsRating ? prompts::kRating : prompts::kScreening;
+    return (**services.modules.oldRequire<ContentModule>(target))(stack, {target, std::move(params)});
+}
+
+} // namespace mw::zm::ZMContentFeedback

@@ -1,0 +1,107 @@
+#include "zmlibrary/services/links/ZMLegalLinks.h"
+
+#include "engine/system/Encoding.h"
+#include "zmlibrary/core/ZMBuildSettingsInfo.h"
+#include "zmlibrary/services/LibraryServices.h"
+#include "zmlibrary/services/ServiceConfigs.h"
+#include "zmlibrary/services/ZMContents/ZMContentWebview.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMI18n.h"
+#include "zmlibrary/style/ZMStyle.h"
+
+namespace mw::zm::ZMLegalLinks {
+namespace {
+
+constexpr double kTouchAreaSurplus = 5;
+
+std::string pageUrl(const LibraryServices& services, const std::string& base) {
+    return base + "?app=" + encoding::urlEscape(services.build.bundleId) + "&locale=" + services.i18n.getLocale();
+}
+
+void openPage(const LibraryServices& services, const std::string& title, const std::string& url) {
+    ZMContentWebview::open(services, {.title = title, .link = url, .onClose = [&services](ZMContentWebview& view) {
+                                          services.notifications.notify({"ZMLegalLinks", "webview", "close"});
+                                          view.removeSelf();
+                                      }});
+    services.notifications.notify({"ZMLegalLinks", "webview", "open"});
+}
+
+std::shared_ptr<Text> newText(const LibraryServices& services, const ExternalLinkStyle& style, std::string label) {
+    return services.style.newText(
+        {.style = TextStyle{style.font, style.size, style.color}, .label = std::move(label)});
+}
+
+std::shared_ptr<Group> newLink(const LibraryServices& services, const LegalLinkParams& params,
+                               std::string_view labelKey, std::string url) {
+    const std::string label = services.i18n.t(labelKey);
+    auto link = std::make_shared<Group>();
+    const Size size = link->insert(newText(services, params.style, label))->boundsInParent().size();
+
+    const auto touchArea = link->add<Rect>(Size{size.width, size.height + kTouchAreaSurplus});
+    touchArea->setVisible(false);
+    touchArea->setHitTestable(true);
+    touchArea
+        ->onTouch([&services, label, url = std::move(url),
+                   sound = std::string(params.buttonSound)](const TouchEvent& event) {
+            if (event.phase != TouchEvent::Phase::Ended)
+                return true;
+            if (!sound.empty())
+                services.audio.playSound(sound);
+            openPage(services, label, url);
+            return true;
+        })
+        .detach();
+
+    const double lineY = params.style.lineYOffset.value_or(size.height / 2);
+    link->add<Line>(std::vector<Vec2>{{-size.width / 2, lineY}, {size.width / 2, lineY}},
+                    params.style.lineStrokeWidth)
+        ->setFillColor(params.style.color);
+    return link;
+}
+
+/// That of its words, which the ends of the underline may overreach.
+double widthOf(const Group& link) {
+    return link.children().front()->boundsInParent().width();
+}
+
+} // namespace
+
+std::string getTermsOfServiceUrl(const LibraryServices& services) {
+    return pageUrl(services, services.links.termsOfService);
+}
+
+std::string getPrivacyPolicyUrl(const LibraryServices& services) {
+    return pageUrl(services, services.links.privacyPolicy);
+}
+
+std::shared_ptr<Group> newTermsOfService(const LibraryServices& services, const LegalLinkParams& params) {
+    return newLink(services, params, "ZMLegalLinks Terms of Service", getTermsOfServiceUrl(services));
+}
+
+std::shared_ptr<Group> newPrivacyPolicy(const LibraryServices& services, const LegalLinkParams& params) {
+    return newLink(services, params, "ZMLegalLinks Privacy Policy", getPrivacyPolicyUrl(services));
+}
+
+std::shared_ptr<Group> newPrivacyPolicyAndTermsOfService(const LibraryServices& services,
+                                                         const LegalLinkParams& params) {
+    auto pair = std::make_shared<Group>();
+    pair->setAnchorChildren(true);
+    const auto privacy = pair->insert(newPrivacyPolicy(services, params));
+    const Bounds joint =
+        pair->insert(newText(services, params.style, " " + services.i18n.t("ZMLegalLinks and") + " "))
+            ->boundsInParent();
+    const auto terms = pair->insert(newTermsOfService(services, params));
+    terms->setX(joint.xMax + widthOf(*terms) / 2);
+
+    const double halfWidth = widthOf(*privacy) / 2;
+    if (!params.breakLine)
+        privacy->setX(joint.xMin - halfWidth);
+    else if (params.alignPolicy == Align::Left)
+        privacy->setX(joint.xMin + halfWidth);
+    else if (params.alignPolicy == Align::Right)
+        privacy->setX(joint.xMax + widthOf(*terms) - halfWidth);
+    privacy->setY(params.breakLine ? -joint.height() : 0);
+    return pair;
+}
+
+} // namespace mw::zm::ZMLegalLinks

@@ -1,0 +1,44 @@
+#include "zmlibrary/services/prompts/ZMInteractionManager.h"
+
+#include "base/Json.h"
+#include "zmlibrary/storage/StorageServices.h"
+
+namespace mw::zm {
+
+ZMInteractionManager::ZMInteractionManager(const StorageServices& services, ZMInteractionConfig interactions)
+    : services_(services), notificationCenter_(services.engine),
+      usage_(services.tableToDisk, services.engine.events(), "ZMInteractionsUsageDataFileName.json") {
+    for (auto& [id, config] : interactions)
+        addInteraction(id, std::move(config));
+}
+
+void ZMInteractionManager::addInteraction(const std::string& id, InteractionConfig config) {
+    Json& data = usage_.data()[id];
+    if (!data.is_object())
+        data = Json::object();
+    interactions_.erase(id);
+    interactions_.try_emplace(id, services_, std::move(config), notificationCenter_, data);
+}
+
+bool ZMInteractionManager::perform(std::string_view id, const PromptParams& params) {
+    ZMInteraction* const interaction = find(id);
+    if (!interaction || !interaction->criteriaAreMet())
+        return false;
+    interaction->performAction(params);
+    return true;
+}
+
+void ZMInteractionManager::reset(std::string_view id) {
+    if (ZMInteraction* const interaction = find(id))
+        interaction->reset();
+}
+
+ZMInteraction* ZMInteractionManager::find(std::string_view id) {
+    if (const auto found = interactions_.find(id); found != interactions_.end())
+        return &found->second;
+    services_.engine.console().print("ZMInteractionManager :: WARNING :: no such interaction \"" +
+                                     std::string(id) + "\".");
+    return nullptr;
+}
+
+} // namespace mw::zm
