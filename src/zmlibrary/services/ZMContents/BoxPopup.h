@@ -35,7 +35,7 @@ protected:
 
     [[nodiscard]] const LibraryServices& services() const { return services_; }
     /// Its origin is the centre of the screen.
-    [[nodiscard]] Group& box() const { return *box_; }
+    [[nodiscard]] Group& boxGroup() const { return *box_; }
 
     std::shared_ptr<Text> addText(const TextStyle& style, std::string label, Vec2 position, double width = 0);
     /// The button has no parent yet. Its action follows the button sound.

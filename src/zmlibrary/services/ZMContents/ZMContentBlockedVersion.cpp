@@ -24,15 +24,15 @@ ZMContentBlockedVersion::ZMContentBlockedVersion(const LibraryServices& services
                                                  const BlockedVersionStylesheet& stylesheet)
     : BoxPopup(services, stack, route, stylesheet),
       canClose_(route.config<Config>().canClose.value_or(defaults.canClose)) {
-    box().insert(services.style.newImage(stylesheet.boxImage));
+    boxGroup().insert(services.style.newImage(stylesheet.boxImage));
     addText(stylesheet.title, route.config<Config>().title.value_or(defaults.title), stylesheet.titlePosition,
             stylesheet.titleWidth);
     if (canClose_) {
         const auto putOff = [this] { close("later"); };
-        box().insert(newButton(stylesheet.later, "Later", putOff));
+        boxGroup().insert(newButton(stylesheet.later, "Later", putOff));
         setBackKeyAction(withSound(putOff));
     }
-    box().insert(newButton(stylesheet.confirm, "Update", [this] { update(); }));
+    boxGroup().insert(newButton(stylesheet.confirm, "Update", [this] { update(); }));
 }
 
 void ZMContentBlockedVersion::onAppearing() {

@@ -65,7 +65,7 @@ ZMContentRating::ZMContentRating(const LibraryServices& services, ZMContentStack
     : BoxPopup(services, stack, route, stylesheet) {
     const RateAlert texts =
         tuning.texts.completedBy(route.config<Config>().rateAlert).completedBy(services.rating.config().rateAlert());
-    box().insert(services.style.newBox({.style = stylesheet.box,
+    boxGroup().insert(services.style.newBox({.style = stylesheet.box,
                                         .x = 0,
                                         .y = 0,
                                         .width = stylesheet.boxDimensions.width,
@@ -77,7 +77,7 @@ ZMContentRating::ZMContentRating(const LibraryServices& services, ZMContentStack
 
 void ZMContentRating::addButtons(const std::vector<Answer>& order, const RateAlert& texts,
                                  const RatingStylesheet& stylesheet) {
-    const auto row = box().add<Group>();
+    const auto row = boxGroup().add<Group>();
     row->setAnchorChildren(true);
     row->setPosition(stylesheet.rowPosition);
     Vec2 next;

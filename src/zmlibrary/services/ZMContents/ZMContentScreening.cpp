@@ -113,16 +113,16 @@ void ZMContentScreening::addBoxAndTitle(const std::string& titleKey, const Scree
     const ZMStyle& style = services().style;
     const auto& styled = stylesheet.boxParams;
     if (styled)
-        box().insert(style.newBox(
+        boxGroup().insert(style.newBox(
             {.style = styled->style, .x = 0, .y = 0, .width = styled->size.width, .height = styled->size.height}));
     else
-        box().insert(style.newImage({"box_rating", stylesheet.imageSheet}));
+        boxGroup().insert(style.newImage({"box_rating", stylesheet.imageSheet}));
     addText(stylesheet.title, services().i18n.t(titleKey), stylesheet.titlePosition,
             styled ? styled->size.width - kTitleMarginsInStyledBox : kTitleWidthOnImage);
 }
 
 void ZMContentScreening::addStars(const ScreeningStylesheet& stylesheet) {
-    const auto row = box().add<Group>();
+    const auto row = boxGroup().add<Group>();
     row->setAnchorChildren(true);
     row->setPosition(stylesheet.starsPosition);
     for (std::size_t index = 0; index < starsParams_.size(); ++index) {
@@ -144,7 +144,7 @@ void ZMContentScreening::addStars(const ScreeningStylesheet& stylesheet) {
 
 void ZMContentScreening::addButtons(const ScreeningStylesheet& stylesheet) {
     const auto later = [this] { putOff(); };
-    box().insert(newButton(stylesheet.later, services().i18n.t("ZMFeedback Later"), later));
+    boxGroup().insert(newButton(stylesheet.later, services().i18n.t("ZMFeedback Later"), later));
     setBackKeyAction(withSound(later));
 
     const auto look = [this](const ButtonOld::Style& style, ButtonAction action) {
@@ -157,7 +157,7 @@ void ZMContentScreening::addButtons(const ScreeningStylesheet& stylesheet) {
     };
     const ButtonOld::Style& enabled = stylesheet.confirm.style;
     const auto size = enabled.size ? enabled.size : services().style.getImageSize({enabled.defaultImage, enabled.imageSheet});
-    confirmButton_ = gameObject_insert(box().add<ButtonMultiState<bool>>(
+    confirmButton_ = gameObject_insert(boxGroup().add<ButtonMultiState<bool>>(
         services(), ButtonMultiState<bool>::Config{
                         .size = size.value_or(Size{}),
                         .stateBuilders = {{false, look(stylesheet.confirmDisabled, {})},
