@@ -6,16 +6,16 @@
 #include "game/ZMConfig/StorageConfigs.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMConfig/ZMConfig.h"
+#include "game/ZMConfig/ZMInteractionConfig.h"
 #include "zmlibrary/analytics/AnalyticsLayer.h"
 #include "zmlibrary/analytics/ZMGTM.h"
 #include "zmlibrary/core/CoreLayer.h"
 #include "zmlibrary/core/debug/ZMDebug.h"
 #include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/monetisation/MonetisationLayer.h"
+#include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
-#include "game/ZMConfig/ZMInteractionConfig.h"
-#include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/StorageLayer.h"
@@ -77,7 +77,8 @@ void startStorage(Assembly& parts) {
 }
 
 void startStage(Assembly& parts) {
-    parts.make<zm::StageLayer>(parts.get<zm::StorageLayer>().services(), zm::libraryAssets::withSounds(game::audioConfig()));
+    parts.make<zm::StageLayer>(parts.get<zm::StorageLayer>().services(),
+                               zm::libraryAssets::withSounds(game::audioConfig()));
 }
 
 void startToolkit(Assembly& parts) {
@@ -109,14 +110,15 @@ void startMonetisation(Assembly& parts) {
 
 void startServices(Assembly& parts) {
     const auto& below = parts.get<zm::MonetisationLayer>().services();
-    parts.make<zm::ServicesLayer>(below, zm::ServicesConfig{.links = game::linksConfig(below.build),
-        .interactions = game::interactionConfig(below.tags),
-        .rating = game::ratingConfig(),
-        .moreGames = game::moreGamesConfig(below.build),
-        .localNotifications = game::localNotificationsConfig(),
-        .fb = game::fbConfig(below.build),
-        .siblingGames = game::interAppCommunicationConfig(below.build),
-        .sealingKey = below.build.supplied("sealingKey")});
+    parts.make<zm::ServicesLayer>(
+        below, zm::ServicesConfig{.links = game::linksConfig(below.build),
+                                  .interactions = game::interactionConfig(below.tags),
+                                  .rating = game::ratingConfig(),
+                                  .moreGames = game::moreGamesConfig(below.build),
+                                  .localNotifications = game::localNotificationsConfig(),
+                                  .fb = game::fbConfig(below.build),
+                                  .siblingGames = game::interAppCommunicationConfig(below.build),
+                                  .sealingKey = below.build.supplied("sealingKey")});
 }
 
 void startSocialSession(Assembly& parts) {

@@ -14,7 +14,8 @@ std::filesystem::path picturesFolderOf(const std::filesystem::path& home,
         if (!line.starts_with(kSetting))
             continue;
         const std::string value = line.substr(kSetting.size(), line.rfind('"') - kSetting.size());
-        if (std::filesystem::path folder = text::replaced(value, "$HOME", home.string()); folder.is_absolute())
+        if (std::filesystem::path folder = text::replaced(value, "$HOME", home.string());
+            folder.is_absolute())
             return folder;
     }
     return home / "Pictures";

@@ -168,8 +168,8 @@ TexturePtr WebView::picture(const Url& url) {
 
 std::shared_ptr<WebPopup> WebPopup::open(Engine& engine, Options options, std::function<void()> onDismiss) {
     auto popup = engine.scene().overlay().add<WebPopup>(engine, std::move(options));
-    popup->keys_ = engine.input().grabKeys(
-        [&popup = *popup, onDismiss = std::move(onDismiss)](const KeyEvent& event) {
+    popup->keys_ =
+        engine.input().grabKeys([&popup = *popup, onDismiss = std::move(onDismiss)](const KeyEvent& event) {
             if (event.keyName != "back")
                 return false;
             if (event.phase == KeyEvent::Phase::Up) {

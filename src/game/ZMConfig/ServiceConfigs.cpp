@@ -102,7 +102,8 @@ zm::ZMGameNetworkConfig gameNetworkConfig(const zm::ZMBuildSettingsInfo& build) 
 zm::ZMMailConfig mailConfig(const zm::ZMBuildSettingsInfo& build, const Device& device) {
     return {.Feedback = {.to = {build.supplied("links/feedbackMail")},
                          .subject = "Emberlane - Feedback Mail",
-.body = feedbackMailBody(build, device), .isBodyHtml = true}};
+                         .body = feedbackMailBody(build, device),
+                         .isBodyHtml = true}};
 }
 
 zm::ZMRegisterConfig registerConfig(const zm::ZMBuildSettingsInfo& build) {

@@ -40,22 +40,25 @@ zm::InteractionAction rateDialogue(const std::string& title) {
 zm::ZMInteractionConfig interactionConfig(zm::ZMTagsManager& tags) {
     const zm::TagsTable tuning = tags.getTable("feedbackConfig");
     const NamedCriterion enoughDecisions{
-        kDecisionCountEvent, {tuning.number("confirmsAmountToShowFeedback"), update::value, condition::greater}};
-    const std::string_view feedback = tuning["action"] == "rating" ? zm::prompts::kRating : zm::prompts::kFeedback;
+        std::string(kDecisionCountEvent),
+        {tuning.number("confirmsAmountToShowFeedback"), update::value, condition::greater}};
+    const std::string_view feedback =
+        tuning["action"] == "rating" ? zm::prompts::kRating : zm::prompts::kFeedback;
 
     zm::ZMInteractionConfig rules;
     rules[std::string(kFeedbackInteraction)] = {
-        .criteria = {enoughDecisions, notWithinADay(kDisplayedFeedbackContent), notWithinADay(kDisplayedRateDialogue),
-                     never(kAcceptedRating), never(kRefusedRating), never(kAcceptedMail), never(kRefusedMail)},
+        .criteria = {enoughDecisions, notWithinADay(kDisplayedFeedbackContent),
+                     notWithinADay(kDisplayedRateDialogue), never(kAcceptedRating), never(kRefusedRating),
+                     never(kAcceptedMail), never(kRefusedMail)},
         .action = zm::InteractionAction{.config = std::string(feedback)}};
-    rules["rateInteraction"] = {
-        .criteria = {enoughDecisions, happened(kAcceptedFeedback), never(kDisplayedMailDialogue),
-                     never(kAcceptedRating), never(kRefusedRating), notWithinADay(kDisplayedRateDialogue)},
-        .action = rateDialogue(ratingConfig().message)};
-    rules["rateOnUpdateInteraction"] = {
-        .criteria = {enoughDecisions, onlyOnAnEarlierVersion(kAcceptedRating), never(kRefusedRating),
-                     notWithinADay(kDisplayedRateDialogue)},
-        .action = rateDialogue(ratingConfig().updateMessage)};
+    rules["rateInteraction"] = {.criteria = {enoughDecisions, happened(kAcceptedFeedback),
+                                             never(kDisplayedMailDialogue), never(kAcceptedRating),
+                                             never(kRefusedRating), notWithinADay(kDisplayedRateDialogue)},
+                                .action = rateDialogue(ratingConfig().message)};
+    rules["rateOnUpdateInteraction"] = {.criteria = {enoughDecisions, onlyOnAnEarlierVersion(kAcceptedRating),
+                                                     never(kRefusedRating),
+                                                     notWithinADay(kDisplayedRateDialogue)},
+                                        .action = rateDialogue(ratingConfig().updateMessage)};
     return rules;
 }
 

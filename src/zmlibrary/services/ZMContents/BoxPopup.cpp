@@ -40,7 +40,8 @@ BoxPopup::BoxPopup(const LibraryServices& services, ZMContentStack& stack, Route
     setVisible(false);
 }
 
-std::shared_ptr<Text> BoxPopup::addText(const TextStyle& style, std::string label, Vec2 position, double width) {
+std::shared_ptr<Text> BoxPopup::addText(const TextStyle& style, std::string label, Vec2 position,
+                                        double width) {
     return box_->insert(services_.style.newText({.style = style,
                                                  .label = std::move(label),
                                                  .x = position.x,
@@ -107,8 +108,9 @@ void BoxPopup::finish(std::function<void()> callback, bool) {
         Content::finish(callback);
     };
     transitionTo(*box_, {.time = kShrinkTime, .xScale = kSpeck, .yScale = kSpeck}, kScaling);
-    transitionTo(*this, {.time = kFadeTime, .delay = kShrinkTime, .alpha = 0, .onComplete = leave, .onCancel = leave},
-                 kFade);
+    transitionTo(
+        *this, {.time = kFadeTime, .delay = kShrinkTime, .alpha = 0, .onComplete = leave, .onCancel = leave},
+        kFade);
     // Only now: an opening that was cut short has just lifted its own lock.
     services_.touchLocker.lockGlobalTouch(contentStack(), ZMContentStack::kMargin);
 }

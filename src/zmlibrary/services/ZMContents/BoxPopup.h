@@ -31,7 +31,8 @@ public:
     void finish(std::function<void()> callback = {}, bool keepSoundAlive = false) override;
 
 protected:
-    BoxPopup(const LibraryServices& services, ZMContentStack& stack, Route route, const BoxStylesheet& stylesheet);
+    BoxPopup(const LibraryServices& services, ZMContentStack& stack, Route route,
+             const BoxStylesheet& stylesheet);
 
     [[nodiscard]] const LibraryServices& services() const { return services_; }
     /// Its origin is the centre of the screen.

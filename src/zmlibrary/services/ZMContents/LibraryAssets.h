@@ -6,7 +6,8 @@
 namespace mw::zm::libraryAssets {
 
 inline constexpr const char* kCloseButton = "zmlibrary/ZMAssets/ZMClose_button.png";
-inline constexpr const char* kFeedbackSheet = "zmlibrary/ZMAssets/ZMContentFeedback/ZMContentFeedback-sheet.png";
+inline constexpr const char* kFeedbackSheet =
+    "zmlibrary/ZMAssets/ZMContentFeedback/ZMContentFeedback-sheet.png";
 inline constexpr const char* kRatingTilesSheet =
     "zmlibrary/ZMAssets/ZMContentRating/ZMContentRatingTiles-sheet.png";
 

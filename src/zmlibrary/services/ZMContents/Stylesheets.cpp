@@ -39,7 +39,8 @@ BoxStyle strip() {
     const TiledImageParams middle{.image = {"box_zumisimple_center", libraryAssets::kRatingTilesSheet}};
     return {.color = kTransparent,
             .inset = {kEnd, kEnd, kEnd, kEnd},
-            .border = BorderStyle{.topBorder = BorderPiece{.picture = middle, .insetRight = kEnd, .insetLeft = kEnd},
+            .border = BorderStyle{.topBorder =
+                                      BorderPiece{.picture = middle, .insetRight = kEnd, .insetLeft = kEnd},
                                   .topLeftCorner = BorderPiece{.picture = end},
                                   .topRightCorner = BorderPiece{.picture = end, .xScale = -1}}};
 }

@@ -14,8 +14,10 @@ constexpr Milliseconds kRaiseInterval = 150ms;
 void ZMContentBlockedVersion::provide(const LibraryServices& services, BlockedVersionDefaults defaults) {
     services.modules.provideValue(
         kPath, ContentModule([&services, defaults = std::move(defaults)](ZMContentStack& stack, Route route) {
-            const auto stylesheet = resolve(services, route.config<Config>().stylesheet.value_or(defaults.stylesheet));
-            return std::make_shared<ZMContentBlockedVersion>(services, stack, std::move(route), defaults, stylesheet);
+            const auto stylesheet =
+                resolve(services, route.config<Config>().stylesheet.value_or(defaults.stylesheet));
+            return std::make_shared<ZMContentBlockedVersion>(services, stack, std::move(route), defaults,
+                                                             stylesheet);
         }));
 }
 
@@ -36,13 +38,14 @@ ZMContentBlockedVersion::ZMContentBlockedVersion(const LibraryServices& services
 }
 
 void ZMContentBlockedVersion::onAppearing() {
-    startTimer(kRaiseInterval, [this] { contentStack().toFront(); }, kRepeatForever);
+    startTimer(
+        kRaiseInterval, [this] { contentStack().toFront(); }, kRepeatForever);
 }
 
 void ZMContentBlockedVersion::update() {
     const ZMConfig& app = services().config;
-    ZMStoreRedirector::redirect(services(),
-                                {.appleID = app.appstoreID, .bundleID = app.androidBundle, .nookAppEAN = app.nookAppEAN});
+    ZMStoreRedirector::redirect(
+        services(), {.appleID = app.appstoreID, .bundleID = app.androidBundle, .nookAppEAN = app.nookAppEAN});
     if (canClose_)
         close("update");
 }

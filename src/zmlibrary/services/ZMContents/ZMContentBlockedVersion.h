@@ -14,7 +14,8 @@ public:
     static void provide(const LibraryServices& services, BlockedVersionDefaults defaults);
 
     ZMContentBlockedVersion(const LibraryServices& services, ZMContentStack& stack, Route route,
-                            const BlockedVersionDefaults& defaults, const BlockedVersionStylesheet& stylesheet);
+                            const BlockedVersionDefaults& defaults,
+                            const BlockedVersionStylesheet& stylesheet);
 
 private:
     void onAppearing() override;

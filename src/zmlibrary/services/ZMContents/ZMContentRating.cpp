@@ -26,8 +26,10 @@ struct Choice {
 /// In the order of `Answer`.
 constexpr Choice kChoices[] = {
     {Answer::Rate, "rateButton", "Ok", &RateAlert::rateButton, &RatingStylesheet::rateButton},
-    {Answer::Later, "rateLaterButton", "Later", &RateAlert::rateLaterButton, &RatingStylesheet::rateLaterButton},
-    {Answer::Never, "rateCancelButton", "Never", &RateAlert::rateCancelButton, &RatingStylesheet::rateCancelButton},
+    {Answer::Later, "rateLaterButton", "Later", &RateAlert::rateLaterButton,
+     &RatingStylesheet::rateLaterButton},
+    {Answer::Never, "rateCancelButton", "Never", &RateAlert::rateCancelButton,
+     &RatingStylesheet::rateCancelButton},
 };
 
 const Choice& choiceOf(Answer answer) {
@@ -58,19 +60,21 @@ ZMContentRating::Tuning ZMContentRating::Tuning::read(const Json& table) {
 
 ZMContentRating::ZMContentRating(const LibraryServices& services, ZMContentStack& stack, Route route,
                                  const Tuning& tuning)
-    : ZMContentRating(services, stack, route, tuning, resolve(services, route.config<Config>().ratingStylesheet)) {}
+    : ZMContentRating(services, stack, route, tuning,
+                      resolve(services, route.config<Config>().ratingStylesheet)) {}
 
 ZMContentRating::ZMContentRating(const LibraryServices& services, ZMContentStack& stack, const Route& route,
                                  const Tuning& tuning, const RatingStylesheet& stylesheet)
     : BoxPopup(services, stack, route, stylesheet) {
-    const RateAlert texts =
-        tuning.texts.completedBy(route.config<Config>().rateAlert).completedBy(services.rating.config().rateAlert());
+    const RateAlert texts = tuning.texts.completedBy(route.config<Config>().rateAlert)
+                                .completedBy(services.rating.config().rateAlert());
     boxGroup().insert(services.style.newBox({.style = stylesheet.box,
-                                        .x = 0,
-                                        .y = 0,
-                                        .width = stylesheet.boxDimensions.width,
-                                        .height = stylesheet.boxDimensions.height}));
-    addText(stylesheet.title, services.i18n.t(texts.message), stylesheet.titlePosition, stylesheet.titleWidth);
+                                             .x = 0,
+                                             .y = 0,
+                                             .width = stylesheet.boxDimensions.width,
+                                             .height = stylesheet.boxDimensions.height}));
+    addText(stylesheet.title, services.i18n.t(texts.message), stylesheet.titlePosition,
+            stylesheet.titleWidth);
     addButtons(tuning.buttonsOrder, texts, stylesheet);
     setBackKeyAction(withSound([this, backKey = tuning.backKeyClosure] { answer(backKey); }));
 }
@@ -83,8 +87,9 @@ void ZMContentRating::addButtons(const std::vector<Answer>& order, const RateAle
     Vec2 next;
     for (const Answer given : order) {
         const Choice& choice = choiceOf(given);
-        const auto button = row->insert(
-            newButton(stylesheet.*choice.button, services().i18n.t(texts.*choice.text), [this, given] { answer(given); }));
+        const auto button =
+            row->insert(newButton(stylesheet.*choice.button, services().i18n.t(texts.*choice.text),
+                                  [this, given] { answer(given); }));
         const double width = button->boundsInParent().width();
         button->setPosition(next + Vec2{width / 2, 0});
         next += stylesheet.buttonOffset + Vec2{width, 0};

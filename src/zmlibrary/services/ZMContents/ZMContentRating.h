@@ -25,13 +25,15 @@ public:
         RateAlert texts;
     };
 
-    ZMContentRating(const LibraryServices& services, ZMContentStack& stack, Route route, const Tuning& tuning);
+    ZMContentRating(const LibraryServices& services, ZMContentStack& stack, Route route,
+                    const Tuning& tuning);
 
 private:
     ZMContentRating(const LibraryServices& services, ZMContentStack& stack, const Route& route,
                     const Tuning& tuning, const RatingStylesheet& stylesheet);
 
-    void addButtons(const std::vector<Answer>& order, const RateAlert& texts, const RatingStylesheet& stylesheet);
+    void addButtons(const std::vector<Answer>& order, const RateAlert& texts,
+                    const RatingStylesheet& stylesheet);
     void answer(Answer answer);
 
     void onStart() override;

@@ -42,7 +42,8 @@ std::vector<StarParams> starsFor(const LibraryServices& services, const PromptPa
     std::vector<StarParams> tuned;
     for (const auto& [label, action] : tuning.starsConfig) {
         const StarParams& given = inHand[std::min(tuned.size(), inHand.size() - 1)];
-        tuned.push_back({label.value_or(given.label), action ? actionNamed(services, *action, inHand) : given.action});
+        tuned.push_back(
+            {label.value_or(given.label), action ? actionNamed(services, *action, inHand) : given.action});
     }
     return tuned.empty() ? inHand : tuned;
 }
@@ -50,7 +51,8 @@ std::vector<StarParams> starsFor(const LibraryServices& services, const PromptPa
 void run(const LibraryServices& services, const StarAction& action, ZMContentStack& screeningStack) {
     if (const auto* const prompt = std::get_if<InteractionAction>(&action))
         runPrompt(services.modules, prompt->config,
-                  prompt->params.completedBy({.contentStack = prompt->passContentStack ? &screeningStack : nullptr}));
+                  prompt->params.completedBy(
+                      {.contentStack = prompt->passContentStack ? &screeningStack : nullptr}));
     else if (const auto& function = std::get<std::function<void()>>(action))
         function();
 }
@@ -102,7 +104,8 @@ ZMContentScreening::ZMContentScreening(const LibraryServices& services, ZMConten
 ZMContentScreening::ZMContentScreening(const LibraryServices& services, ZMContentStack& stack,
                                        const Route& route, const Tuning& tuning,
                                        const ScreeningStylesheet& stylesheet)
-    : BoxPopup(services, stack, route, stylesheet), starsParams_(starsFor(services, route.config<Config>(), tuning)) {
+    : BoxPopup(services, stack, route, stylesheet),
+      starsParams_(starsFor(services, route.config<Config>(), tuning)) {
     const std::string& title = tuning.message.empty() ? route.config<Config>().title : tuning.message;
     addBoxAndTitle(title.empty() ? "ZMFeedback Default Title" : title, stylesheet);
     addStars(stylesheet);
@@ -113,8 +116,11 @@ void ZMContentScreening::addBoxAndTitle(const std::string& titleKey, const Scree
     const ZMStyle& style = services().style;
     const auto& styled = stylesheet.boxParams;
     if (styled)
-        boxGroup().insert(style.newBox(
-            {.style = styled->style, .x = 0, .y = 0, .width = styled->size.width, .height = styled->size.height}));
+        boxGroup().insert(style.newBox({.style = styled->style,
+                                        .x = 0,
+                                        .y = 0,
+                                        .width = styled->size.width,
+                                        .height = styled->size.height}));
     else
         boxGroup().insert(style.newImage({"box_rating", stylesheet.imageSheet}));
     addText(stylesheet.title, services().i18n.t(titleKey), stylesheet.titlePosition,
@@ -149,14 +155,16 @@ void ZMContentScreening::addButtons(const ScreeningStylesheet& stylesheet) {
 
     const auto look = [this](const ButtonOld::Style& style, ButtonAction action) {
         return [this, style, action](ButtonMultiState<bool>&) {
-            return std::make_shared<ButtonBaseOld>(services(),
-                                                   ButtonOld::Config{.style = style,
-                                                                     .label = services().i18n.t("ZMFeedback Vote"),
-                                                                     .action = {.onReleaseInBounds = action}});
+            return std::make_shared<ButtonBaseOld>(
+                services(), ButtonOld::Config{.style = style,
+                                              .label = services().i18n.t("ZMFeedback Vote"),
+                                              .action = {.onReleaseInBounds = action}});
         };
     };
     const ButtonOld::Style& enabled = stylesheet.confirm.style;
-    const auto size = enabled.size ? enabled.size : services().style.getImageSize({enabled.defaultImage, enabled.imageSheet});
+    const auto size = enabled.size
+                          ? enabled.size
+                          : services().style.getImageSize({enabled.defaultImage, enabled.imageSheet});
     confirmButton_ = gameObject_insert(boxGroup().add<ButtonMultiState<bool>>(
         services(), ButtonMultiState<bool>::Config{
                         .size = size.value_or(Size{}),
@@ -185,7 +193,9 @@ void ZMContentScreening::putOff() {
 void ZMContentScreening::confirm() {
     services().interactions.notificationCenter().notify(promptEvents::kAcceptedFeedback);
     services().analytics.sendEventHit("ZM-General", "Feedback", "Confirm", selectedIndex_);
-    finish([this, action = starsParams_[selectedIndex_ - 1].action] { run(services(), action, contentStack()); });
+    finish([this, action = starsParams_[selectedIndex_ - 1].action] {
+        run(services(), action, contentStack());
+    });
 }
 
 void ZMContentScreening::onStart() {

@@ -32,9 +32,11 @@ public:
     [[nodiscard]] static InteractionAction rateAction(StylesheetRef<RatingStylesheet> stylesheet = {});
     [[nodiscard]] static InteractionAction thankAction(const LibraryServices& services);
     /// That of the first star that opens the rating box with one of its own.
-    [[nodiscard]] static StylesheetRef<RatingStylesheet> ratingStylesheetOf(const std::vector<StarParams>& stars);
+    [[nodiscard]] static StylesheetRef<RatingStylesheet>
+    ratingStylesheetOf(const std::vector<StarParams>& stars);
 
-    ZMContentScreening(const LibraryServices& services, ZMContentStack& stack, Route route, const Tuning& tuning);
+    ZMContentScreening(const LibraryServices& services, ZMContentStack& stack, Route route,
+                       const Tuning& tuning);
 
     /// Lights that many stars.
     void selectIndex(std::size_t index);

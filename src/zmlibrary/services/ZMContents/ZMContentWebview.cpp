@@ -36,16 +36,16 @@ ZMContentWebview::ZMContentWebview(const LibraryServices& services, Config confi
 void ZMContentWebview::addHeader() {
     const ZMScreenDimensions& screen = services_.screen;
     const double middle = screen.screenTop + kHeaderHeight / 2;
-    const auto title = insert(
-        services_.style.newText({.style = config_.titleStyle, .label = config_.title, .x = screen.centerX, .y = middle}));
+    const auto title = insert(services_.style.newText(
+        {.style = config_.titleStyle, .label = config_.title, .x = screen.centerX, .y = middle}));
     title->setScale(std::min(1.0, (screen.screenWidth - 2 * kHeaderHeight) / title->width()));
 
     const auto face = [this] {
         return services_.style.newImage(
             {.name = libraryAssets::kCloseButton, .width = kHeaderHeight, .height = kHeaderHeight});
     };
-    add<ButtonBasic>(services_,
-                     ButtonBasic::Config{.contents = face, .action = {.onReleaseInBounds = [this] { finish(); }}})
+    add<ButtonBasic>(services_, ButtonBasic::Config{.contents = face,
+                                                    .action = {.onReleaseInBounds = [this] { finish(); }}})
         ->setPosition(screen.screenRight - kHeaderHeight / 2, middle);
 }
 
@@ -69,10 +69,11 @@ void ZMContentWebview::onStart() {
     whileAlive(services_.backKey.insertBackKeyListener([this] { finish(); }));
     Bounds area = services_.screen.bounds();
     area.yMin += kHeaderHeight;
-    page_ = add<WebView>(services_.engine,
-                         WebView::Options{.area = area,
-                                          .language = services_.i18n.getLocale(),
-                                          .listener = [this](const PageRequest& request) { return onRequest(request); }});
+    page_ = add<WebView>(services_.engine, WebView::Options{.area = area,
+                                                            .language = services_.i18n.getLocale(),
+                                                            .listener = [this](const PageRequest& request) {
+                                                                return onRequest(request);
+                                                            }});
     page_->request(config_.link);
     setVisible(true);
 }

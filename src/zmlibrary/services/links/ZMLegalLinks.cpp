@@ -15,18 +15,21 @@ namespace {
 constexpr double kTouchAreaSurplus = 5;
 
 std::string pageUrl(const LibraryServices& services, const std::string& base) {
-    return base + "?app=" + encoding::urlEscape(services.build.bundleId) + "&locale=" + services.i18n.getLocale();
+    return base + "?app=" + encoding::urlEscape(services.build.bundleId) +
+           "&locale=" + services.i18n.getLocale();
 }
 
 void openPage(const LibraryServices& services, const std::string& title, const std::string& url) {
-    ZMContentWebview::open(services, {.title = title, .link = url, .onClose = [&services](ZMContentWebview& view) {
-                                          services.notifications.notify({"ZMLegalLinks", "webview", "close"});
-                                          view.removeSelf();
-                                      }});
+    ZMContentWebview::open(services,
+                           {.title = title, .link = url, .onClose = [&services](ZMContentWebview& view) {
+                                services.notifications.notify({"ZMLegalLinks", "webview", "close"});
+                                view.removeSelf();
+                            }});
     services.notifications.notify({"ZMLegalLinks", "webview", "open"});
 }
 
-std::shared_ptr<Text> newText(const LibraryServices& services, const ExternalLinkStyle& style, std::string label) {
+std::shared_ptr<Text> newText(const LibraryServices& services, const ExternalLinkStyle& style,
+                              std::string label) {
     return services.style.newText(
         {.style = TextStyle{style.font, style.size, style.color}, .label = std::move(label)});
 }

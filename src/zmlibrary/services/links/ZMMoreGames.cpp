@@ -17,7 +17,8 @@ namespace {
 std::optional<std::string> storeAppUrl(const std::string& link, const ZMLinksConfig& links) {
     constexpr std::string_view kPackageField = "?id=";
     const Url url = Url::parse(link);
-    if ((url.isWeb() || url.scheme == "itms-apps") && url.authority == links.appleStoreHost && !url.path.empty())
+    if ((url.isWeb() || url.scheme == "itms-apps") && url.authority == links.appleStoreHost &&
+        !url.path.empty())
         return text::replaced(text::replaced(link, "http://", "itms-apps://"), "https://", "itms-apps://");
 
     const bool isGoogle = (url.isWeb() && url.authority == links.googleStoreHost) || url.scheme == "market";

@@ -15,8 +15,8 @@ namespace {
 
 void showError(const LibraryServices& services, const std::optional<ErrorAlert>& alert) {
     if (alert)
-        ZMFeedbackDialogue::show(services,
-                                 {.title = alert->title, .message = alert->message, .actions = {{alert->button}}});
+        ZMFeedbackDialogue::show(
+            services, {.title = alert->title, .message = alert->message, .actions = {{alert->button}}});
 }
 
 FeedbackDialogue mailQuestion(const LibraryServices& services, const MailAlert& alert) {
@@ -85,7 +85,8 @@ bool ZMRateDialogue::show(const PromptParams& params) {
         stack->gameObject_start();
         contentStack_ = weakNode(*stack);
     }
-    runPrompt(services_.modules, prompts::kRating, params.completedBy({.contentStack = contentStack_.lock().get()}));
+    runPrompt(services_.modules, prompts::kRating,
+              params.completedBy({.contentStack = contentStack_.lock().get()}));
     return true;
 }
 

@@ -18,7 +18,8 @@ void provideTuned(const LibraryServices& services, std::string_view path, Build 
     services.modules.provide<ContentModule>(path, [&services, build] {
         const auto table = services.tags.getTableWithoutDefault(std::string(Tuning::kTable));
         return std::make_shared<ContentModule>(
-            [&services, build, tuning = Tuning::read(table ? *table : Json())](ZMContentStack& stack, Route route) {
+            [&services, build, tuning = Tuning::read(table ? *table : Json())](ZMContentStack& stack,
+                                                                               Route route) {
                 return build(services, stack, std::move(route), tuning);
             });
     });
@@ -41,8 +42,8 @@ void providePrompts(const LibraryServices& services) {
     const auto provide = [&services](std::string_view path, PromptModule module) {
         services.modules.provideValue(path, std::move(module));
     };
-    provide(prompts::kRateDialogue,
-            [dialogue = ZMRateDialogue(services)](const PromptParams& params) mutable { dialogue.show(params); });
+    provide(prompts::kRateDialogue, [dialogue = ZMRateDialogue(services)](
+                                        const PromptParams& params) mutable { dialogue.show(params); });
     provide(prompts::kRateAction, [&services](const PromptParams&) { ZMRate::rate(services); });
     provide(prompts::kFeedbackDialogue, [&services](const PromptParams& params) {
         ZMFeedbackDialogue::show(services, params.dialogue.value());

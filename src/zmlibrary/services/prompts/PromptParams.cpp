@@ -20,7 +20,8 @@ const Value& either(const Value& given, const Value& fallback) {
 
 RateAlert RateAlert::completedBy(const RateAlert& defaults) const {
     return {either(message, defaults.message), either(rateButton, defaults.rateButton),
-            either(rateCancelButton, defaults.rateCancelButton), either(rateLaterButton, defaults.rateLaterButton)};
+            either(rateCancelButton, defaults.rateCancelButton),
+            either(rateLaterButton, defaults.rateLaterButton)};
 }
 
 ErrorAlert ErrorAlert::cannotRate() {

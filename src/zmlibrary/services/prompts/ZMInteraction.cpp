@@ -30,9 +30,10 @@ ZMInteraction::ZMInteraction(const CoreServices& services, InteractionConfig con
     : services_(services), config_(std::move(config)), data_(data) {
     for (const auto& entry : config_.criteria)
         if (entry.second.update)
-            listeners_.push_back(centre.registerListener(entry.first, [this, &entry](const Notification& sent) {
-                entry.second.update(usageData(), entry.first, valueOf(sent.payload));
-            }));
+            listeners_.push_back(
+                centre.registerListener(entry.first, [this, &entry](const Notification& sent) {
+                    entry.second.update(usageData(), entry.first, valueOf(sent.payload));
+                }));
 }
 
 UsageData ZMInteraction::usageData() const {

@@ -41,9 +41,9 @@ CriterionValue readTarget(const Json& target) {
 
 InteractionAction readAction(const Json& action) {
     const Json& params = member(action, "params");
-    InteractionAction read{
-        .config = textOf(action, "config"),
-        .params = {.rateAlert = readRateAlert(member(params, "rateAlert")), .title = textOf(params, "title")}};
+    InteractionAction read{.config = textOf(action, "config"),
+                           .params = {.rateAlert = readRateAlert(member(params, "rateAlert")),
+                                      .title = textOf(params, "title")}};
     if (const Json& alert = member(params, "errorAlert"); alert.is_object())
         read.params.errorAlert = ErrorAlert{textOf(alert, "title"), textOf(alert, "message"),
                                             textAt(alert, "button").value_or(ErrorAlert().button)};
@@ -51,14 +51,14 @@ InteractionAction readAction(const Json& action) {
 }
 
 /// Looking an unknown name up adds an empty function, which is just what it should give.
-InteractionConfig readRule(const Json& rule, Actions& actions) {
+InteractionConfig readRule(const Json& criteria, const Json& action, Actions& actions) {
     InteractionConfig config;
-    if (const Json& criteria = member(rule, "criteria"); criteria.is_object())
+    if (criteria.is_object())
         for (const auto& [name, criterion] : criteria.items())
             config.criteria[name] = {.target = readTarget(member(criterion, "target")),
                                      .update = actions.update[textOf(criterion, "update")],
                                      .condition = actions.condition[textOf(criterion, "condition")]};
-    if (const Json& action = member(rule, "action"); action.is_object())
+    if (action.is_object())
         config.action = readAction(action);
     return config;
 }
@@ -69,8 +69,14 @@ ZMInteractionConfig ZMInteractionGTMParser::newInteractionsConfig(ZMTagsManager&
                                                                   Actions actions) {
     addCommon(actions);
     ZMInteractionConfig rules;
-    for (const auto& [id, macro] : gtmMacros.items())
-        rules[id] = readRule(macro.is_object() ? macro : tags.getTable(id).toJson(), actions);
+    for (const auto& [id, macro] : gtmMacros.items()) {
+        if (macro.is_object()) {
+            rules[id] = readRule(member(macro, "criteria"), member(macro, "action"), actions);
+        } else {
+            const TagsTable remote = tags.getTable(id);
+            rules[id] = readRule(remote["criteria"], remote["action"], actions);
+        }
+    }
     return rules;
 }
 

@@ -27,8 +27,12 @@ Json dateAfter(double epochSeconds, double days) {
     const auto instant = static_cast<std::time_t>(epochSeconds);
     std::tm date{};
     localtime_r(&instant, &date);
-    return {{"year", date.tm_year + kFirstYear}, {"month", date.tm_mon + 1}, {"day", date.tm_mday + days},
-            {"hour", date.tm_hour},              {"min", date.tm_min},       {"sec", date.tm_sec}};
+    return {{"year", date.tm_year + kFirstYear},
+            {"month", date.tm_mon + 1},
+            {"day", date.tm_mday + days},
+            {"hour", date.tm_hour},
+            {"min", date.tm_min},
+            {"sec", date.tm_sec}};
 }
 
 double epochSecondsOf(const Json& record) {
@@ -55,7 +59,8 @@ ZMRating::ZMRating(const LibraryServices& services, ZMRatingConfig config)
       contentStack_(*services.engine.stage().add<ZMContentStack>(services)) {
     if (!status().contains(kEventDays))
         resetDaysEvent();
-    if (const auto answeredOn = numberAt(status(), kVersion); answeredOn && answeredOn < services.build.versionCode)
+    if (const auto answeredOn = numberAt(status(), kVersion);
+        answeredOn && answeredOn < services.build.versionCode)
         reset();
     contentStack_.gameObject_start();
     listen();
@@ -104,7 +109,8 @@ void ZMRating::count(std::string_view eventName) {
     status()[eventName] = numberAt(status(), eventName).value_or(0) + 1;
 }
 
-std::optional<std::string> ZMRating::logEvent(std::string_view eventName, const std::optional<EventValue>& value) {
+std::optional<std::string> ZMRating::logEvent(std::string_view eventName,
+                                              const std::optional<EventValue>& value) {
     if (value)
         status()[eventName] = toJson(*value);
     else

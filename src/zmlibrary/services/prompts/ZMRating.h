@@ -31,7 +31,8 @@ public:
     void cancelRate();
 
     /// Stores the value, or without one counts the event, and checks the conditions.
-    std::optional<std::string> logEvent(std::string_view eventName, const std::optional<EventValue>& value = {});
+    std::optional<std::string> logEvent(std::string_view eventName,
+                                        const std::optional<EventValue>& value = {});
     /// Answers the name of the condition that made it ask.
     std::optional<std::string> checkConditionsAndDisplay();
     void displayFeedbackAlert();

@@ -32,7 +32,10 @@ Json recordOf(int user) {
 }
 
 Json friendWithoutApp() {
-    return {{"id", "fake-88123123123"}, {"name", "Without App Friend #1"}, {"first_name", "Fake #1"}, {"last_name", "Friend"}};
+    return {{"id", "fake-88123123123"},
+            {"name", "Without App Friend #1"},
+            {"first_name", "Fake #1"},
+            {"last_name", "Friend"}};
 }
 
 SocialEvent listOf(const Json& entries) {
@@ -46,11 +49,12 @@ std::string valueOr(const SocialParams& params, const std::string& name, const s
 } // namespace
 
 void DummyFacebook::provide(const StorageServices& services) {
-    services.modules.provide<SocialNetworkPlugin>(kDummyPath,
-                                                  [&services] { return std::make_shared<DummyFacebook>(services); });
+    services.modules.provide<SocialNetworkPlugin>(
+        kDummyPath, [&services] { return std::make_shared<DummyFacebook>(services); });
 }
 
-DummyFacebook::DummyFacebook(const StorageServices& services) : services_(services), timers_(services.timers) {}
+DummyFacebook::DummyFacebook(const StorageServices& services)
+    : services_(services), timers_(services.timers) {}
 
 std::optional<AccessToken> DummyFacebook::getCurrentAccessToken() {
     if (!user_)
@@ -117,24 +121,27 @@ SocialEvent DummyFacebook::graphAnswer(const std::string& path) const {
 
 void DummyFacebook::showDialog(SocialTicket ticket, const std::string& action, const SocialParams& params) {
     if (action != "feed") {
-        services_.engine.console().print("DummyFacebook showDialog doesn't know how to handle this action:" + action);
+        services_.engine.console().print("DummyFacebook showDialog doesn't know how to handle this action:" +
+                                         action);
         return answer(ticket, {.type = Type::Dialog, .isError = true, .response = kUnsupported});
     }
-    services_.engine.dialogs().showAlert({.title = valueOr(params, "caption", "DummyZMFB"),
-                                          .message = valueOr(params, "description", ""),
-                                          .buttons = {"Share!", "No"},
-                                          .onAnswer = [weak = weak_from_this(), ticket](std::optional<std::size_t> button) {
-                                              if (const auto self = weak.lock())
-                                                  self->answer(ticket, {.type = Type::Dialog, .isError = button != 0U});
-                                          }});
+    services_.engine.dialogs().showAlert(
+        {.title = valueOr(params, "caption", "DummyZMFB"),
+         .message = valueOr(params, "description", ""),
+         .buttons = {"Share!", "No"},
+         .onAnswer = [weak = weak_from_this(), ticket](std::optional<std::size_t> button) {
+             if (const auto self = weak.lock())
+                 self->answer(ticket, {.type = Type::Dialog, .isError = button != 0U});
+         }});
 }
 
 void DummyFacebook::answer(SocialTicket ticket, SocialEvent event) {
     event.ticket = ticket;
-    timers_.startTimer(Milliseconds(services_.engine.random().integer(100, 150)), [this, event = std::move(event)] {
-        if (listener_)
-            listener_(event);
-    });
+    timers_.startTimer(Milliseconds(services_.engine.random().integer(100, 150)),
+                       [this, event = std::move(event)] {
+                           if (listener_)
+                               listener_(event);
+                       });
 }
 
 } // namespace mw::zm

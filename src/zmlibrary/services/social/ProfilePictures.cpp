@@ -67,12 +67,12 @@ void ProfilePictures::download(const std::string& url, bool invalidateCache, Cal
     if (files_.contains(url) && services_.engine.files().exists(file.filename, file.baseDir))
         return deliver(callback, file);
 
-    keep(services_.engine.http().download({.url = url}, file.filename, file.baseDir,
-                                          [this, url, file, callback](const HttpReply& reply) {
-                                              if (reply.ok())
-                                                  files_.insert(url);
-                                              deliver(callback, reply.ok() ? std::optional(file) : std::nullopt);
-                                          }));
+    keep(services_.engine.http().download(
+        {.url = url}, file.filename, file.baseDir, [this, url, file, callback](const HttpReply& reply) {
+            if (reply.ok())
+                files_.insert(url);
+            deliver(callback, reply.ok() ? std::optional(file) : std::nullopt);
+        }));
 }
 
 void ProfilePictures::deliver(const Callback& callback, const std::optional<StoredFile>& file) const {
@@ -80,7 +80,8 @@ void ProfilePictures::deliver(const Callback& callback, const std::optional<Stor
         if (callback)
             callback(file);
     } catch (const std::exception& error) {
-        services_.engine.console().print(std::string("Failed in downloadPictureCallback callback: ") + error.what());
+        services_.engine.console().print(std::string("Failed in downloadPictureCallback callback: ") +
+                                         error.what());
     }
 }
 

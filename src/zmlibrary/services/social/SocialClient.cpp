@@ -32,8 +32,8 @@ SocialEvent failureOf(const SocialRequest& request) {
 }
 
 bool isCancelledPost(std::string_view response) {
-    return text::contains(response, "was cancelled by user") || response == "fbconnect://success?PostID=(null)" ||
-           response == "fbconnect://success?PostID=";
+    return text::contains(response, "was cancelled by user") ||
+           response == "fbconnect://success?PostID=(null)" || response == "fbconnect://success?PostID=";
 }
 
 } // namespace
@@ -65,7 +65,8 @@ std::optional<AccessToken> SocialClient::getAccessToken() const {
 bool SocialClient::hasPermissions(const Permissions& permissions) const {
     const auto token = getAccessToken();
     return token && std::all_of(permissions.begin(), permissions.end(), [&](const std::string& name) {
-               return std::count(token->grantedPermissions.begin(), token->grantedPermissions.end(), name) > 0;
+               return std::count(token->grantedPermissions.begin(), token->grantedPermissions.end(), name) >
+                      0;
            });
 }
 
@@ -151,8 +152,8 @@ void SocialClient::onEvent(SocialEvent event) {
     const SocialRequest& request = *queue_.current();
     if (event.type != answerTo(request.type)) {
         if (services_.config.debug)
-            throw Error(fmt::format("Unexpected response type. Expecting {}, got {}", toText(answerTo(request.type)),
-                                    toText(event.type)));
+            throw Error(fmt::format("Unexpected response type. Expecting {}, got {}",
+                                    toText(answerTo(request.type)), toText(event.type)));
         return;
     }
 
@@ -161,8 +162,8 @@ void SocialClient::onEvent(SocialEvent event) {
         onSession(event);
     } else if (event.isError) {
         const std::string response = withoutTokens(event.response);
-        services_.analytics.sendErrorHit(
-            fmt::format("FB-Error ({}): {}", request.analytics.empty() ? "Unk" : request.analytics, response));
+        services_.analytics.sendErrorHit(fmt::format(
+            "FB-Error ({}): {}", request.analytics.empty() ? "Unk" : request.analytics, response));
         if (services_.config.debug)
             services_.engine.console().print("Request failed: " + response);
     } else if (!process(event)) {

@@ -8,7 +8,8 @@ namespace mw::zm {
 
 std::shared_ptr<SocialNetworkPlugin> SocialNetworkPlugin::find(const CoreServices& services) {
     if (services.platform.simulator || services.platform.winphone)
-        return services.modules.require<SocialNetworkPlugin>(services.platform.simulator ? kDummyPath : kWinPhonePath);
+        return services.modules.require<SocialNetworkPlugin>(services.platform.simulator ? kDummyPath
+                                                                                         : kWinPhonePath);
     // The engine owns an extension, and outlives the library.
     return {std::shared_ptr<void>(), services.engine.extensions().find<SocialNetworkPlugin>()};
 }

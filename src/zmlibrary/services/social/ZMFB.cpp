@@ -44,7 +44,8 @@ SocialRequest listing(std::string path, ZMFB::JsonCallback callback) {
             .processor = Processor::Listing};
 }
 
-SocialRequest dialog(std::string action, SocialParams params, Permissions permissions, ZMFB::EventCallback callback) {
+SocialRequest dialog(std::string action, SocialParams params, Permissions permissions,
+                     ZMFB::EventCallback callback) {
     return {.type = SocialRequest::Type::Dialog,
             .permissions = std::move(permissions),
             .callback = std::move(callback),
@@ -116,7 +117,8 @@ void ZMFB::getPermissions(const PermissionsQuery& query, EventCallback callback)
 
     SocialRequest request = listing(pathOf(query.userId, "/permissions"), {});
     request.queuePush = query.queuePush;
-    request.callback = [this, userId = query.userId, callback = std::move(callback)](const SocialEvent& event) {
+    request.callback = [this, userId = query.userId,
+                        callback = std::move(callback)](const SocialEvent& event) {
         if (!event.isError)
             permissionAnswers_[userId] = event;
         tell(callback, event);
@@ -161,9 +163,10 @@ void ZMFB::getScore(const std::string& userId, JsonCallback callback) {
 
 void ZMFB::setScore(const std::string& userId, double score, EventCallback callback) {
     if (getEnableScoreSync())
-        requestIfPermitted({.permissions = publishPermissions(),
-                            .callback = std::move(callback),
-                            .call = {pathOf(userId, "/scores"), Method::Post, {{"score", text::fromNumber(score)}}}});
+        requestIfPermitted(
+            {.permissions = publishPermissions(),
+             .callback = std::move(callback),
+             .call = {pathOf(userId, "/scores"), Method::Post, {{"score", text::fromNumber(score)}}}});
 }
 
 void ZMFB::deleteScore(const std::string& userId, EventCallback callback) {
@@ -189,14 +192,16 @@ void ZMFB::storeScoreSync(bool enabled) {
 }
 
 bool ZMFB::getEnableScoreSync() const {
-    return boolAt(library_.settings.read(kDataKey), kScoreSyncField).value_or(hasPermissions({"publish_actions"}));
+    return boolAt(library_.settings.read(kDataKey), kScoreSyncField)
+        .value_or(hasPermissions({"publish_actions"}));
 }
 
 void ZMFB::getReceivedRequests(const ListQuery& query, JsonCallback callback) {
     std::vector<std::string> fields;
     for (const std::string& field : query.fields)
         fields.push_back(encoding::urlEscape(field));
-    makeRequest(listing(pathOf(query.userId, "/apprequests") + (fields.empty() ? "" : "?fields=" + text::join(fields, ",")),
+    makeRequest(listing(pathOf(query.userId, "/apprequests") +
+                            (fields.empty() ? "" : "?fields=" + text::join(fields, ",")),
                         std::move(callback)));
 }
 
@@ -217,19 +222,21 @@ void ZMFB::showRequestDialog(SocialParams params, TextCallback callback) {
 void ZMFB::showInviteFriendsWithoutAppDialog(SocialParams params, EventCallback callback) {
     params["app_id"] = config().appId;
     params["filters"] = "app_non_users";
-    makeRequest(dialog("requests", std::move(params), {}, [callback = std::move(callback)](SocialEvent event) {
-        if (!event.isError) {
-            event.error = inviteFault(event.response);
-            event.isError = event.error.has_value();
-        }
-        tell(callback, event);
-    }));
+    makeRequest(
+        dialog("requests", std::move(params), {}, [callback = std::move(callback)](SocialEvent event) {
+            if (!event.isError) {
+                event.error = inviteFault(event.response);
+                event.isError = event.error.has_value();
+            }
+            tell(callback, event);
+        }));
 }
 
 void ZMFB::postToWall(WallPost post, EventCallback callback, const PostOptions& options) {
     if (post.name.empty() || post.caption.empty() || post.description.empty())
-        throw Error("ERROR : ZMFB : postToWall - missing at least one of the required fields 'name', 'caption' and "
-                    "'description'.");
+        throw Error(
+            "ERROR : ZMFB : postToWall - missing at least one of the required fields 'name', 'caption' and "
+            "'description'.");
     const ZMI18n& i18n = library_.i18n;
     post.captionOptions.values.emplace("device_name", i18n.t(getSupportedDevices()));
     post.descriptionOptions.values.emplace("store_name", i18n.t(getStoreName()));
@@ -252,12 +259,14 @@ void ZMFB::postPhotoToUserAlbum(StoredFile photo, SocialParams params, EventCall
 }
 
 void ZMFB::showDialog(SocialParams params, EventCallback callback, bool blockInterface) {
-    makeRequest(asPost(dialog("feed", std::move(params), publishPermissions(), std::move(callback)), "", blockInterface));
+    makeRequest(asPost(dialog("feed", std::move(params), publishPermissions(), std::move(callback)), "",
+                       blockInterface));
 }
 
 void ZMFB::showMessageDialog(SocialParams params, EventCallback callback, const PostOptions& options) {
     makeRequest(asPost(dialog("send", std::move(params), publishPermissions(), std::move(callback)),
-                       options.analytics.value_or("ZM-Send Message"), options.blockInterface.value_or(false)));
+                       options.analytics.value_or("ZM-Send Message"),
+                       options.blockInterface.value_or(false)));
 }
 
 void ZMFB::getUserListPictures(const std::vector<std::string>& userIds, const PictureParams& params,
@@ -279,7 +288,8 @@ void ZMFB::openZumiFBPage() {
     library_.analytics.sendEventHit("ZM-Social", "Facebook Like");
     const ZMDevices& platform = library_.platform;
     const bool hasApp = platform.android || platform.ios;
-    if (hasApp && library_.popups.openURL((platform.android ? "fb://page/" : "fb://profile/") + pathOf(config().pageId)))
+    if (hasApp && library_.popups.openURL((platform.android ? "fb://page/" : "fb://profile/") +
+                                          pathOf(config().pageId)))
         return;
     if (hasApp || platform.winphone)
         library_.popups.openURL(config().pageUrl);

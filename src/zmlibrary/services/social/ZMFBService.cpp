@@ -44,13 +44,16 @@ ZMFBService::ZMFBService(const LibraryServices& services, Config config)
     : services_(services), fb_(services.fb),
       asyncData_(services.tableToDisk, services.notifications,
                  {.filename = std::move(config.filename),
-                  .dataNotifications = {{kUserInfo, {}}, {kInboundRequests, {}}, {kPictures, {}}, {kFriendsList, {}}},
+                  .dataNotifications =
+                      {{kUserInfo, {}}, {kInboundRequests, {}}, {kPictures, {}}, {kFriendsList, {}}},
                   .notificationsPrefix = std::move(config.notificationsPrefix),
                   .staticFields = true}),
       timers_(services.timers) {}
 
 void ZMFBService::start() {
-    const auto announce = [this](bool loggedIn) { asyncData_.notifyWithPrefix({kLoggedIn}, loggedIn, kLoggedIn); };
+    const auto announce = [this](bool loggedIn) {
+        asyncData_.notifyWithPrefix({kLoggedIn}, loggedIn, kLoggedIn);
+    };
     const auto onLogin = [this, announce](const FinishedRequest& login) {
         if (!login.request.additionalPermissions)
             login.event.isError ? disconnect() : fetchUserInfo(true);
@@ -88,7 +91,8 @@ void ZMFBService::broadcastCurrentState() {
     if (const Json& pictures = asyncData_.getLocalData(kPictures); pictures.is_object()) {
         Json kept = Json::object();
         for (const auto& [userId, picture] : pictures.items())
-            if (services_.engine.files().exists(textAt(picture, "filename").value_or(""), Directory::Temporary))
+            if (services_.engine.files().exists(textAt(picture, "filename").value_or(""),
+                                                Directory::Temporary))
                 kept[userId] = picture;
         asyncData_.writeLocalDataAndSave(kPictures, kept);
     }
@@ -113,19 +117,21 @@ void ZMFBService::fetchUserInfo(bool disconnectOnFailure) {
 }
 
 void ZMFBService::fetchInboundRequests(bool filterDuplicatedRequests) {
-    fb_.getReceivedRequests({}, whileHere([this, filterDuplicatedRequests](const Json& received) {
-                                Json kept = Json::array();
-                                for (const Json& request : filterDuplicatedRequests ? withoutDuplicates(received) : received)
-                                    request.contains("data") ? kept.push_back(request) : deleteRequest(request);
-                                store(kInboundRequests, kept);
-                            }));
+    fb_.getReceivedRequests(
+        {}, whileHere([this, filterDuplicatedRequests](const Json& received) {
+            Json kept = Json::array();
+            for (const Json& request : filterDuplicatedRequests ? withoutDuplicates(received) : received)
+                request.contains("data") ? kept.push_back(request) : deleteRequest(request);
+            store(kInboundRequests, kept);
+        }));
 }
 
 Json ZMFBService::withoutDuplicates(const Json& requests) {
     Json kept = Json::array();
     std::vector<Json> duplicates;
     for (const Json& request : requests) {
-        if (std::any_of(kept.begin(), kept.end(), [&](const Json& earlier) { return repeats(request, earlier); }))
+        if (std::any_of(kept.begin(), kept.end(),
+                        [&](const Json& earlier) { return repeats(request, earlier); }))
             duplicates.insert(duplicates.begin(), request);
         else
             kept.push_back(request);
@@ -179,8 +185,8 @@ void ZMFBService::deleteRequest(const Json& request, ReplyCallback callback, boo
     Json stored = asyncData_.getLocalData(kInboundRequests);
     if (doNotDeleteLocal || !stored.is_array())
         return;
-    const auto found =
-        std::find_if(stored.begin(), stored.end(), [&id](const Json& entry) { return textAt(entry, "id") == id; });
+    const auto found = std::find_if(stored.begin(), stored.end(),
+                                    [&id](const Json& entry) { return textAt(entry, "id") == id; });
     if (found == stored.end())
         return;
     stored.erase(found);

@@ -3,6 +3,7 @@
 #include "zmlibrary/core/ZMTimer.h"
 #include "zmlibrary/storage/ZMAsyncData.h"
 
+#include <optional>
 #include <set>
 
 namespace mw::zm {

@@ -49,7 +49,8 @@ void post(const LibraryServices& services, const ShareParams& params, const Shar
 void shareNow(const LibraryServices& services, const ShareParams& params) {
     const ZMDevices& platform = services.platform;
     const ShareItems items = itemsOf(services, params);
-    const bool hasSheet = platform.android || (platform.ios && platform.majorVersion >= kFirstIosWithShareSheet);
+    const bool hasSheet =
+        platform.android || (platform.ios && platform.majorVersion >= kFirstIosWithShareSheet);
     if (hasSheet && !platform.simulator)
         services.popups.showShareSheet(items, {});
     else if (!platform.winphone)
@@ -65,7 +66,8 @@ void ZMShare::share(const LibraryServices& services, ShareParams params) {
         throw Error("[ERROR - ZMShare] Configure 'message' or 'image' on 'ZMShare params'.");
     if (params.image && params.image->filename.empty())
         throw Error("[ERROR - ZMShare] Image table must have fields 'filename' and 'baseDir'.");
-    services.timers.schedule(0ms, [&services, params = std::move(params)] { shareNow(services, params); }).detach();
+    services.timers.schedule(0ms, [&services, params = std::move(params)] { shareNow(services, params); })
+        .detach();
 }
 
 } // namespace mw::zm

@@ -40,8 +40,8 @@ void tweet(const LibraryServices& services, const Tweet& tweet, std::function<vo
     ShareItems items{.service = "twitter", .message = tweet.message, .url = tweet.url};
     for (const std::string& tag : tweet.hashtags)
         items.message += " #" + tag;
-    services.popups.showShareSheet(std::move(items),
-                                   [callback](bool sent) { callback({.traceable = true, .isError = !sent}); });
+    services.popups.showShareSheet(
+        std::move(items), [callback](bool sent) { callback({.traceable = true, .isError = !sent}); });
 }
 
 } // namespace mw::zm::ZMTwitter
