@@ -2,6 +2,7 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/monetisation/ads/AdConstants.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
 
@@ -59,6 +60,20 @@ TEST_F(Home, TheSmallButtonsOpenTheSocialPageAndTheSettings) {
     EXPECT_THAT(game().mainStack.paths(), ElementsAre(paths::kHome));
     EXPECT_FALSE(device().findText("EDITOR"));
     EXPECT_EQ(game().audio.stopSound(sounds::MenuTheme).channels, 1) << "the theme plays on, and only once";
+}
+
+TEST_F(Home, MoreGamesOpensOverTheRoomAndTheBackKeyClosesIt) {
+    std::vector<std::string> heard;
+    const Subscription opened = game().notifications.registerListener(zm::kMoreGamesOpenedNotification,
+                                                                      [&] { heard.push_back("opened"); });
+    const Subscription closed = game().notifications.registerListener(zm::kMoreGamesClosedNotification,
+                                                                      [&] { heard.push_back("closed"); });
+    tapRow(1);
+    device().settle();
+    device().back();
+    device().settle();
+    EXPECT_THAT(heard, ElementsAre("opened", "closed"));
+    EXPECT_EQ(device().screenPath(), paths::kHome);
 }
 
 TEST_F(Home, TheBackKeyAsksBeforeItLeavesTheGame) {

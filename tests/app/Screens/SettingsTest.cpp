@@ -28,6 +28,7 @@ TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
     device().tap(settings().leftButton());
     EXPECT_TRUE(device().findText("Português"));
     EXPECT_TRUE(device().findText("sou uma bruxa"));
+    EXPECT_TRUE(device().findText(device().t("ZMLegalLinks Terms of Service")));
     EXPECT_FALSE(device().findText("Terms of Service"));
 
     restart();
@@ -92,7 +93,7 @@ TEST_F(Settings, SwitchingTheMusicOnPlaysThatOfTheScreenToReturnTo) {
 TEST_F(Settings, TheHeaderFollowsTheEnergyAndWithoutAReturnRouteLeadsHome) {
     game().energy.incrementCredits(123 - game().energy.getCurrentCredits(), {.overrideMax = true});
     device().tapText("123");
-    EXPECT_EQ(game().popupStack.getAmountContents(), 1);
+    EXPECT_EQ(device().popupPath(), paths::kPopupEnergy);
     game().popupStack.popAllContents();
 
     device().tap({25, 25});

@@ -1,6 +1,6 @@
 #include "game/Screens/ContentHome/ContentHome.h"
 
-#include "engine/native/Host.h"
+#include "engine/native/Popups.h"
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/Screens/Common/Buttons.h"
@@ -211,12 +211,12 @@ void ContentHome::openDiary() {
 
 void ContentHome::openSocialPage() {
     game_.audio.playSound(sounds::Button);
-    std::ignore =
-        game_.engine.host().openURL(game_.tags.getTable("facebookConfig").text("homeScreenLinkUrl"));
+    game_.popups.openURL(game_.tags.getTable("facebookConfig").text("homeScreenLinkUrl"));
 }
 
 void ContentHome::openMoreGames() {
     game_.audio.playSound(sounds::Button);
+    game_.moreGames.open();
 }
 
 } // namespace mw::game

@@ -119,7 +119,7 @@ std::shared_ptr<Node> ContentSettings::newToggle(const zm::ImageParams& icon, bo
 }
 
 std::shared_ptr<Node> ContentSettings::newLegalLinks() const {
-    return std::make_shared<Group>();
+    return zm::ZMLegalLinks::newPrivacyPolicyAndTermsOfService(game_, {.style = styles::text::ExternalLink});
 }
 
 void ContentSettings::stepLanguage(int step) {
