@@ -18,7 +18,7 @@ const zm::TextStyle kNotificationText{fonts::kBold, 14, Colors::AlmostBlack};
 constexpr double kStripHeight = 64;
 constexpr double kMargin = 10;
 /// The strip's lower part is its fringe, so the words belong above its middle.
-constexpr double kTextY = -12;
+constexpr double kTextY = -8;
 
 constexpr std::string_view kSlide = "notificationAnimation";
 constexpr std::string_view kIdleTimer = "idleTime";

@@ -90,9 +90,10 @@ std::shared_ptr<Group> newPrivacyPolicyAndTermsOfService(const LibraryServices& 
     auto pair = std::make_shared<Group>();
     pair->setAnchorChildren(true);
     const auto privacy = pair->insert(newPrivacyPolicy(services, params));
-    const Bounds joint =
-        pair->insert(newText(services, params.style, " " + services.i18n.t("ZMLegalLinks and") + " "))
-            ->boundsInParent();
+    const std::string word = services.i18n.t("ZMLegalLinks and");
+    Bounds joint = pair->insert(newText(services, params.style, " " + word))->boundsInParent();
+    // A blank at the end of a text is not measured, so the one after the word is added here.
+    joint.xMax += joint.width() - newText(services, params.style, word)->width();
     const auto terms = pair->insert(newTermsOfService(services, params));
     terms->setX(joint.xMax + widthOf(*terms) / 2);
 
