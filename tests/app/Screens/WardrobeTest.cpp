@@ -292,6 +292,51 @@ TEST_F(WardrobeTest, ThePhotoShowsHerAsSheIsAndNoneOfTheControls) {
     }
 }
 
+TEST_F(WardrobeTest, APictureIsCalledSavedOnlyOnceItsFileIsWritten) {
+    const test::ScratchFolder pictures;
+    device().host().pictures = pictures.path();
+    const auto says = [this](std::string_view key) {
+        const bool said = device().findText(device().t(key)).has_value();
+        tapPopupButton(0);
+        return said;
+    };
+    {
+        const test::FullDisk full;
+        tapInHeader(styles::header::kPhotoPosition);
+    }
+    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
+
+    tapInHeader(styles::header::kPhotoPosition);
+    {
+        const test::FullDisk full;
+        tapPopupButton(1);
+    }
+    EXPECT_TRUE(says("ShareCharacterPictureNotSaved"));
+    tapPopupButton(1);
+    EXPECT_TRUE(says("ShareCharacterPictureSaved"));
+    EXPECT_EQ(device().popupPath(), paths::kPopupShare);
+
+    std::vector<std::filesystem::path> library;
+    for (const auto& file : std::filesystem::directory_iterator(pictures.path()))
+        library.push_back(file);
+    ASSERT_EQ(library.size(), 1U);
+    EXPECT_EQ(Bitmap::load(library[0])->size, (PixelSize{640, 732}));
+}
+
+TEST_F(WardrobeTest, SharingHandsOverThePhotoWithItsMessage) {
+    const test::ScratchFolder pictures;
+    device().host().pictures = pictures.path();
+    tapInHeader(styles::header::kPhotoPosition);
+    tapPopupButton(2);
+    device().tapText("Save and copy");
+    device().settle();
+
+    EXPECT_THAT(device().host().clipboard, testing::HasSubstr(device().t("ShareCharacterMessage")));
+    const std::filesystem::directory_iterator shared(pictures.path());
+    ASSERT_NE(shared, end(shared));
+    EXPECT_TRUE(pictures.read(shared->path().filename()) == folders.temporary.read("temp.png"));
+}
+
 TEST_F(WardrobeTest, EveryGroupCanBeShownAndWornInFewDrawCalls) {
     for (const auto& category : CharacterCustomizationConfig::categories) {
         const auto groups = game().equipmentShop.getEquipmentGroupsByCategory(category.categoryName);

@@ -1,6 +1,5 @@
 #include "game/Screens/ContentPopupShare/ContentPopupShare.h"
 
-#include "engine/native/Extensions.h"
 #include "engine/render/Bitmap.h"
 #include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
@@ -9,6 +8,7 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/analytics/ZMAnalytics.h"
 #include "zmlibrary/core/ZMDevices.h"
+#include "zmlibrary/services/social/ZMShare.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/ZMI18n.h"
@@ -88,8 +88,7 @@ void ContentPopupShare::addButtons() {
 
 void ContentPopupShare::saveButtonEvent() {
     game_.audio.playSound(sounds::Button);
-    Popups* popups = game_.engine.extensions().find<Popups>();
-    const auto saved = popups ? popups->saveToPhotoLibrary(picture_) : Failure{"There is no photo library"};
+    const auto saved = game_.popups.saveToPhotoLibrary(picture_);
     if (saved)
         game_.analytics.sendEventHit("Game Event", "Picture Saved");
     else
@@ -101,9 +100,12 @@ void ContentPopupShare::shareButtonEvent() {
     game_.audio.playSound(sounds::Button);
     game_.analytics.sendEventHit("Game Event", "Picture Shared");
     const zm::ZMShareConfig config = shareConfig(game_.build);
-    if (Popups* popups = game_.engine.extensions().find<Popups>())
-        popups->showShareSheet(
-            {.message = game_.i18n.t(config.message), .url = config.url, .image = picture_}, {});
+    zm::ZMShare::share(game_, {.message = game_.i18n.t(config.message),
+                               .image = picture_,
+                               .url = config.url,
+                               .caption = game_.i18n.t(config.caption),
+                               .appName = game_.i18n.t(config.appName),
+                               .hashtags = config.hashtags});
     shareButton_->zmbutton().setActive(false);
     startTimer(kShareRest, [this] { shareButton_->zmbutton().setActive(true); });
 }
