@@ -48,6 +48,8 @@ public:
     /// While it is off, as it is at first, a second finger is ignored.
     void setMultitouch(bool enabled) { multitouch_ = enabled; }
     [[nodiscard]] bool multitouch() const { return multitouch_; }
+    /// Whether this touch has begun and is not over, whoever has its focus.
+    [[nodiscard]] bool isDown(int touchId) const { return fingers_.contains(touchId); }
 
     // The host feeds these.
     void touch(TouchEvent::Phase phase, Vec2 position, int id = 1);
