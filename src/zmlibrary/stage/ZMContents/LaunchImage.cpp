@@ -1,7 +1,9 @@
 #include "zmlibrary/stage/ZMContents/LaunchImage.h"
 
-#include "zmlibrary/core/ZMDevices.h"
-#include "zmlibrary/core/ZMScreenDimensions.h"
+#include "engine/render/Textures.h"
+#include "engine/render/Viewport.h"
+#include "zmlibrary/core/CoreServices.h"
+#include "zmlibrary/stage/ImageSheets.h"
 
 namespace mw::zm {
 namespace {
@@ -52,6 +54,22 @@ Candidates launchImages(const ZMDevices& platform, const ZMScreenDimensions& scr
     for (LaunchImage& candidate : candidates)
         candidate.rotation = screen.isLandscape() ? -90 : 0;
     return candidates;
+}
+
+std::shared_ptr<Image> firstLaunchImage(const CoreServices& services) {
+    Engine& engine = services.engine;
+    for (const LaunchImage& candidate :
+         launchImages(services.platform, services.screen, engine.viewport().pixelsPerUnit())) {
+        if (const Result<TexturePtr> texture = engine.textures().loadExact(candidate.file)) {
+            auto image = std::make_shared<Image>(*texture, candidate.size);
+            image->setRotation(candidate.rotation);
+            // A tablet that is given a phone's picture would show bars beside it.
+            image->setScale(
+                std::max(fillProportion(services.screen.size(), image->boundsInParent().size()), 1.0));
+            return image;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace mw::zm

@@ -2,11 +2,17 @@
 
 #include "base/Geometry.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
+namespace mw {
+class Image;
+}
+
 namespace mw::zm {
 
+struct CoreServices;
 struct ZMDevices;
 struct ZMScreenDimensions;
 
@@ -20,5 +26,8 @@ struct LaunchImage {
 /// The candidates on this device, the likeliest first.
 [[nodiscard]] std::vector<LaunchImage> launchImages(const ZMDevices& platform,
                                                     const ZMScreenDimensions& screen, double pixelsPerUnit);
+
+/// The first candidate that loads, covering the screen and for the caller to place; null when none does.
+[[nodiscard]] std::shared_ptr<Image> firstLaunchImage(const CoreServices& services);
 
 } // namespace mw::zm

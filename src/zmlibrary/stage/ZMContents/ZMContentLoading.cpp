@@ -1,7 +1,5 @@
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
 
-#include "engine/render/Textures.h"
-#include "engine/render/Viewport.h"
 #include "zmlibrary/stage/ImageSheets.h"
 #include "zmlibrary/stage/StageServices.h"
 #include "zmlibrary/stage/ZMContentStack.h"
@@ -30,22 +28,6 @@ private:
 
     void onStart() override { play(); }
 };
-
-std::shared_ptr<Image> firstLaunchImage(const CoreServices& services) {
-    Engine& engine = services.engine;
-    for (const LaunchImage& candidate :
-         launchImages(services.platform, services.screen, engine.viewport().pixelsPerUnit())) {
-        if (const Result<TexturePtr> texture = engine.textures().loadExact(candidate.file)) {
-            auto image = std::make_shared<Image>(*texture, candidate.size);
-            image->setRotation(candidate.rotation);
-            // A tablet that is given a phone's picture would show bars beside it.
-            image->setScale(
-                std::max(fillProportion(services.screen.size(), image->boundsInParent().size()), 1.0));
-            return image;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
