@@ -35,6 +35,12 @@ WebView::WebView(Engine& engine, Options options)
     // Clear until a page has arrived, so that a dark one does not begin with a white flash.
     backdrop_->setFillColor(kTransparent);
     swallowInput();
+    onTap([this](const TapEvent& tap) {
+        if (const auto link =
+                layout_ ? layout_->linkAt(scroll_->content().contentToLocal(tap.position)) : std::nullopt)
+            follow(Url(address_), *link);
+        return true;
+    }).detach();
 }
 
 WebView::~WebView() = default;
@@ -108,15 +114,6 @@ void WebView::layOut() {
 
     Group& page = scroll_->content();
     page.removeAll();
-    const auto paper = page.add<Rect>(Bounds::at({}, {window.width, layout_->height()}));
-    paper->setFillColor(kTransparent);
-    paper
-        ->onTap([this](const TapEvent& tap) {
-            if (const auto link = layout_->linkAt(scroll_->content().contentToLocal(tap.position)))
-                follow(Url(address_), *link);
-            return true;
-        })
-        .detach();
     backdrop_->setFillColor(layout_->paint(page).value_or(options_.hasBackground ? kWhite : kTransparent));
     scroll_->setScrollHeight(layout_->height());
 }
