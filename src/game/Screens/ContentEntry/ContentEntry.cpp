@@ -198,7 +198,8 @@ bool ContentEntry::isGardenTutorialDue() const {
 
 void ContentEntry::startReading() {
     const int readCount = game_.settings.read(kReadCount, 0) + 1;
-    game_.settings.write(kReadCount, readCount);
+    // Only the first reading changes anything, so the later ones need not wait for the disk.
+    game_.settings.write(kReadCount, readCount, readCount == 1 ? zm::Save::Now : zm::Save::Later);
     const auto playTheme = whileShown([this] { game_.audio.playSound(entry_.sound); });
     if (readCount == 1)
         contentStack().pushContentAndStart({paths::kHowToPlay, HowToPlayConfig{.onClose = playTheme}});
