@@ -88,6 +88,8 @@ TEST_F(DiaryTest, APlayerReadsFromHomeToTheEndAndChangesDestinyByTouchAlone) {
     }
     tapAndSettle(device().t("EntryNextSeason"));
     tapAndSettle(device().t("PopupFinishedSeasonOkayButton"));
+    // So many decisions have earned the feedback prompt.
+    tapAndSettle(device().t("ZMFeedback Later"));
     ASSERT_EQ(device().screenPath(), paths::kEntrySelection);
     expectFewDrawCalls();
 

@@ -224,6 +224,18 @@ TEST_F(EntryTest, TheSettingsLeadBackToTheSamePlace) {
     EXPECT_DOUBLE_EQ(entry().column().offset(), offset);
 }
 
+TEST_F(EntryTest, APlayerWhoKeepsRunningOutIsOfferedNotificationsOnTheWayBack) {
+    for (int times = 0; times < 10 && !services().energy.shouldOfferLocalNotifications(); ++times) {
+        setEnergy(1);
+        setEnergy(0);
+    }
+    game->back();
+    game->wait(2s);
+
+    EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
+    EXPECT_EQ(game->popupPath(), paths::kPopupNotificationOffer);
+}
+
 TEST_F(EntryTest, AnEntryWithoutOptionsEndsTheSeasonWhateverIsWrongWithItsMarkup) {
     choose(*game, "Light it", "Luminus");
     int reports = 0;

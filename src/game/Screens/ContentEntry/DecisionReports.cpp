@@ -28,6 +28,7 @@ void reportDecision(const GameServices& game, Block block, const Option& chosen)
     game.analytics.sendEventHit(kGameProgress, action, labelOf(block), chosen.order);
 
     const int count = game.settings.read(kDecisionCount, 0) + 1;
+    game.interactions.notificationCenter().notify(kDecisionCount, count);
     game.settings.write(kDecisionCount, count);
 }
 

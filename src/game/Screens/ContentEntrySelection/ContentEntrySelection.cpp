@@ -8,6 +8,7 @@
 #include "game/Screens/ContentEntrySelection/ContentEntrySelectionStylesheet.h"
 #include "game/Screens/ContentEntrySelection/RemoveAdsFooter.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMConfig/ZMInteractionConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/analytics/ZMAnalytics.h"
 #include "zmlibrary/controls/scroll/LineMosaicScroll.h"
@@ -73,6 +74,8 @@ void ContentEntrySelection::onStart() {
     game_.analytics.setScreenName("Entry Selection Screen");
     game_.audio.playSound(sounds::MenuOpen);
 
+    if (!game_.energy.shouldOfferLocalNotifications())
+        game_.interactions.perform(kFeedbackInteraction, {.contentStack = &contentStack()});
     if (game_.settings.read(kReadCount, 0) == 0)
         contentStack().pushContentAndStart(paths::kHowToPlay);
     if (const auto& callback = route().config<Config>().onStartCallback)

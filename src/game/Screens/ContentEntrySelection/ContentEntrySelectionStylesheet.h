@@ -9,7 +9,7 @@ inline constexpr std::string_view kSheet = "assets/ContentEntrySelection/Content
 
 inline const zm::TextStyle kRemoveAds{.font = fonts::kBold, .size = 14};
 inline const zm::TextStyle kButtonRemoveAds{.font = fonts::kBoldShadow, .size = 19};
-inline const zm::TextStyle kCellTitle{.font = fonts::kBold, .size = 13, .color = {1, 0.9, 0.62}};
+inline const zm::TextStyle kCellTitle{.font = fonts::kBold, .size = 13};
 inline const zm::TextStyle kCellText{.font = fonts::kLight, .size = 12};
 
 // The list.

@@ -24,6 +24,7 @@ ContentPopupCross::ContentPopupCross(const GameServices& game, zm::ZMContentStac
     const Config& config = route.config<Config>();
     const auto openGame = [&game, config] {
         game.analytics.sendEventHit("Cross Promotion", "Opened " + config.gameName, config.screenID);
+        game.interApp.redirectTo(config.gameName);
         if (config.callback)
             config.callback();
     };
