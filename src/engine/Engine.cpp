@@ -61,7 +61,10 @@ struct Engine::Parts {
 };
 
 Engine::Engine(Host& host, const EngineOptions& options)
-    : parts_(std::make_unique<Parts>(*this, host, options)) {}
+    : parts_(std::make_unique<Parts>(*this, host, options)) {
+    if (device().pixels.width > device().pixels.height)
+        input().sensors().rotate(Orientation::LandscapeRight);
+}
 
 Engine::~Engine() {
     // Nodes go first, while all that their destructors may use is still there.

@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "engine/input/InputEvents.h"
+#include "engine/input/Sensors.h"
 
 #include <map>
 #include <optional>
@@ -51,6 +52,8 @@ public:
     /// Whether this touch has begun and is not over, whoever has its focus.
     [[nodiscard]] bool isDown(int touchId) const { return fingers_.contains(touchId); }
 
+    [[nodiscard]] Sensors& sensors() { return sensors_; }
+
     // The host feeds these.
     void touch(TouchEvent::Phase phase, Vec2 position, int id = 1);
     void cancelTouches();
@@ -83,6 +86,7 @@ private:
     Tap lastTap_;
     Milliseconds now_{};
     Subscription clock_;
+    Sensors sensors_{events_};
     bool multitouch_ = false;
 };
 
