@@ -5,16 +5,9 @@
 #include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::zm {
-namespace {
-
-double signOf(double direction) {
-    return direction > 0 ? 1 : direction < 0 ? -1 : 0;
-}
-
-} // namespace
 
 ZMLoadingBar::ZMLoadingBar(const StyleServices& services, Params params)
-    : tweens_(services.tweens), params_(std::move(params)) {
+    : TweenedGroup(services.tweens), params_(std::move(params)) {
     if (params_.backgroundImage)
         insert(services.style.newImage(*params_.backgroundImage));
 
@@ -58,11 +51,6 @@ void ZMLoadingBar::setPercent(double percent, bool animated, std::function<void(
     }
 }
 
-void ZMLoadingBar::finalize() {
-    stop();
-    Group::finalize();
-}
-
 ZMLoadingBar::Fill ZMLoadingBar::fillOf(const FillImage& params, std::shared_ptr<Image> image) const {
     image->setAnchor(params_.fillAnchor);
     const Size size = image->boundsInParent().size();
@@ -72,9 +60,8 @@ ZMLoadingBar::Fill ZMLoadingBar::fillOf(const FillImage& params, std::shared_ptr
     return {.image = std::move(image),
             .speed = params.speed * params_.speed,
             .animation = params.animation.value_or(params_.animation),
-            .position = {.empty = {-inset.left - signOf(across) * size.width,
-                                   -inset.top - signOf(down) * size.height},
-                         .full = {inset.right, inset.bottom}},
+            .position = Travel::slidingIn(size, params_.orientation, {-inset.left, -inset.top},
+                                          {inset.right, inset.bottom}),
             .scale = {.empty = {across > 0 ? minX : maxX, down > 0 ? minY : maxY},
                       .full = {across < 0 ? minX : maxX, down < 0 ? minY : maxY}}};
 }
@@ -92,12 +79,12 @@ void ZMLoadingBar::animate(const Fill& fill, Kind kind, bool animated, std::func
     const Vec2 way = moves ? target - image.position()
                            : Vec2{image.width() * (target.x - image.xScale()),
                                   image.height() * (target.y - image.yScale())};
-    TweenParams tween{.time = Milliseconds(way.length() / fill.speed),
-                      .transition = params_.transition,
-                      .onComplete = std::move(done)};
-    (moves ? tween.x : tween.xScale) = target.x;
-    (moves ? tween.y : tween.yScale) = target.y;
-    startTransition(tweens_.to(image, std::move(tween)));
+    TweenParams change{.time = Milliseconds(way.length() / fill.speed),
+                       .transition = params_.transition,
+                       .onComplete = std::move(done)};
+    (moves ? change.x : change.xScale) = target.x;
+    (moves ? change.y : change.yScale) = target.y;
+    tween(image, std::move(change));
 }
 
 } // namespace mw::zm

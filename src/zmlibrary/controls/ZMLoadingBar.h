@@ -1,6 +1,7 @@
 #pragma once
 
-#include "zmlibrary/core/ZMTransitionImproved.h"
+#include "zmlibrary/controls/TweenedGroup.h"
+#include "zmlibrary/controls/gauges/Travel.h"
 #include "zmlibrary/style/PanelStyles.h"
 
 namespace mw::zm {
@@ -10,7 +11,7 @@ struct StyleServices;
 /// Shows a value by moving or stretching fill images between an empty and a full state.
 ///
 /// It has no lifecycle: its owner stops, pauses and resumes it. A change does not cancel an earlier one.
-class ZMLoadingBar : public Group, private ZMTweenControls {
+class ZMLoadingBar : public TweenedGroup {
 public:
     enum class Kind { Move, Scale };
     /// Brings an image to a percent and then calls `done`.
@@ -72,33 +73,18 @@ public:
     [[nodiscard]] double percent() const { return percent_; }
     [[nodiscard]] Image& fillImage(std::size_t index) const { return *fills_.at(index).image; }
 
-    void stop() { cancelAllTransitions(); }
-    void pause() { pauseAllTransitions(); }
-    void resume() { resumeAllTransitions(); }
-
-protected:
-    void finalize() override;
-
 private:
-    struct Span {
-        Vec2 empty;
-        Vec2 full;
-
-        [[nodiscard]] Vec2 at(double percent) const { return empty + (full - empty) * percent; }
-    };
-
     struct Fill {
         std::shared_ptr<Image> image;
         double speed;
         Animation animation;
-        Span position;
-        Span scale;
+        Travel position;
+        Travel scale;
     };
 
     [[nodiscard]] Fill fillOf(const FillImage& params, std::shared_ptr<Image> image) const;
     void animate(const Fill& fill, Kind kind, bool animated, std::function<void()> done);
 
-    ZMTransitionImproved& tweens_;
     Params params_;
     std::vector<Fill> fills_;
     double value_ = 0;
