@@ -82,6 +82,9 @@ struct ZMGameNetworkConfig {
     struct Identifiers {
         std::string gamecenterID{};
         std::optional<std::string> openfeintID{};
+        std::string gpgsID{};
+        /// Of the scores that are posted to the board of that id.
+        double multiplier = 1;
     };
     using Table = std::map<std::string, Identifiers, std::less<>>;
 

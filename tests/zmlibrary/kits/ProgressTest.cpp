@@ -1,0 +1,160 @@
+#include "base/Json.h"
+#include "support/services/RecordingGameServices.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/kits/levels/ZMExperienceManager.h"
+#include "zmlibrary/kits/levels/ZMGameLevelsManager.h"
+#include "zmlibrary/kits/levels/ZMGameLivesManager.h"
+#include "zmlibrary/kits/levels/ZMPlayerLevelManager.h"
+#include "zmlibrary/kits/scores/ZMHighScoresManager.h"
+#include "zmlibrary/kits/scores/ZMNormalizer.h"
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace mw::zm {
+namespace {
+
+using testing::ElementsAre;
+
+class ProgressTest : public testing::Test {
+protected:
+    const StorageServices& restart() { return device.emplace(folders).services(); }
+
+    test::TestFolders folders;
+    std::optional<test::TestStorage> device;
+    std::vector<std::string> heard;
+};
+
+TEST_F(ProgressTest, ExperienceCarriesOverLevelsAndSurvivesInEitherStore) {
+    test::runSql(folders.resources.path() / "assets/Database/xp.sqlite",
+                 "create table ZMExperienceSave (id text primary key, level integer, experience real)");
+    for (const bool inDatabase : {false, true}) {
+        const auto open = [&] {
+            const StorageServices& services = restart();
+            return ZMExperienceManager(
+                services, {"hero",
+                           inDatabase ? createDBPersistent(services.databases.openSave<>("xp.sqlite"))
+                                      : ZMExperienceManagerFilePersistent(services.settings),
+                           ZMProgressionsModule::tableProgression({100, 120, 200}), 4});
+        };
+        ZMExperienceManager track = open();
+        heard.clear();
+        const Subscription listening =
+            device->services().notifications.registerListener("hero", [&](const Notification& sent) {
+                heard.push_back(
+                    fmt::format("{} {}", sent.path.names().back().substr(12, 5), track.getLevel()));
+            });
+        track.increaseExperience(250);
+        EXPECT_THAT(heard, ElementsAre("Level 2", "Level 3", "Exper 3"));
+
+        EXPECT_THAT(device->errorHits, testing::IsEmpty());
+        ZMExperienceManager again = open();
+        EXPECT_EQ(again.getAccumulatedExperience(), 250);
+        again.increaseExperience(-50);
+        again.increaseExperience(1000);
+        EXPECT_EQ(again.getLevel(), 4);
+        EXPECT_EQ(again.getExperience(), 800);
+    }
+}
+
+TEST_F(ProgressTest, ThresholdsFollowEachKindOfProgression) {
+    using Type = ExperienceProgression::Type;
+    const StorageServices& services = restart();
+    for (const auto& [progression, fourth] :
+         {std::pair{ExperienceProgression{.ceiling = 2000}, 1500 + 1980 + 2000},
+          {{Type::Linear, 100}, 1500 + 1600 + 1700},
+          {{Type::Constant, 1000}, 3500},
+          {{.type = Type::Tabled, .progressionTable = {{3, 2000}}}, 5500}}) {
+        ZMPlayerLevelManager player(services,
+                                    {.key = std::to_string(fourth), .experienceProgression = progression});
+        player.setLevel(3);
+        EXPECT_DOUBLE_EQ(player.getExperienceToLevelUp(), fourth);
+    }
+}
+
+TEST_F(ProgressTest, AGainPassesLevelsAndIsCountedOnceAtTheLast) {
+    const ZMPlayerLevelManager::Params params{.maxLevel = 3};
+    ZMPlayerLevelManager player(restart(), params);
+    const Subscription listening =
+        device->engine().events().listen<PlayerLevelEvent>([&](const PlayerLevelEvent& event) {
+            heard.push_back(fmt::format("{} {} +{}", player.getLevel(), player.getCurrentExperience(),
+                                        event.increasedExperience));
+        });
+    player.increaseExperience(2000);
+    player.increaseExperience(10'000);
+    EXPECT_THAT(heard, ElementsAre("2 1500 +0", "2 2000 +500", "3 3480 +0", "3 12000 +8520"));
+
+    ZMPlayerLevelManager again(restart(), params);
+    EXPECT_TRUE(again.isMaxed());
+    EXPECT_EQ(again.reset().currentExperience, 12'000);
+    EXPECT_EQ(again.getLevel(), 1);
+}
+
+TEST_F(ProgressTest, LevelLocksAndThePlaceAmongThemAreSaved) {
+    ZMGameLevelsManager::Params params{.levels = {{"one"}, {"two", true}, {"three", true}},
+                                       .saveFilename = "levels.json"};
+    ZMGameLevelsManager levels(restart(), params);
+    EXPECT_FALSE(levels.goToPreviousLevel());
+    EXPECT_FALSE(levels.goToNextLevel());
+    (*levels.getLevel()->savedInfos)["stars"] = 3;
+    EXPECT_TRUE(levels.goToNextLevel(true));
+    EXPECT_THROW(levels.setLevel("four"), Error);
+
+    params.levels[2].locked = false;
+    const ZMGameLevelsManager again(restart(), params);
+    EXPECT_EQ(again.getLevel()->name, "two");
+    EXPECT_FALSE(again.getLevel()->locked);
+    EXPECT_TRUE(again.getLevelForName("three")->locked);
+    EXPECT_EQ(intAt(*again.getLevelForIndex(1)->savedInfos, "stars"), 3);
+}
+
+TEST_F(ProgressTest, LivesStayInBoundsAndEndAsOftenAsTheyAreLost) {
+    EventBus& events = restart().engine.events();
+    const Subscription listening = events.listen<LivesEvent>([&](const LivesEvent& event) {
+        heard.push_back(event.phase == LivesEvent::Phase::Ended
+                            ? "ended"
+                            : fmt::format("{}{}", event.increased ? '+' : '-', event.lives));
+    });
+    ZMGameLivesManager lives(events, {.maxLives = 3});
+    lives.increaseLives(5);
+    lives.decreaseLives(3);
+    lives.decreaseLives();
+    EXPECT_THAT(heard, ElementsAre("+3", "-0", "ended", "ended"));
+}
+
+TEST_F(ProgressTest, HighScoresKeepTheLatestAndTheBestAndPostThemAll) {
+    const ZMHighScoresManagerConfig config{
+        .categories = {{"classic", {.size = 3, .leaderboard = "board"}}, {"race", {.sort = kSortAscending}}}};
+    const ZMGameNetworkConfig boards{.leaderboards = {{"board", {.gpgsID = "g"}}}};
+    {
+        const auto& service = test::RecordingGameServices::installIn(restart().engine);
+        ZMGameNetwork network(device->services(), boards);
+        ZMHighScoresManager scores(device->services(), network, config);
+        for (const int score : {5, 9, 1, 7})
+            for (const char* category : {"classic", "race"})
+                scores.addScoreToCategory(category, score);
+        EXPECT_THAT(service.reports, ElementsAre("g 5", "g 9", "g 1", "g 7"));
+    }
+    ZMGameNetwork network(restart(), boards);
+    ZMHighScoresManager scores(device->services(), network, config);
+    EXPECT_EQ(toJsonText(scores.getInfoForCategory("classic")), R"({"highScores":[9,7,5],"scores":[7,1,9]})");
+    EXPECT_EQ(scores.getHighScoresForCategory("race").front().get<int>(), 1);
+    scores.resetCategory("race");
+    EXPECT_TRUE(scores.getScoresForCategory("race").empty());
+}
+
+TEST(Ladders, RoundToTheirSteps) {
+    for (const auto& [value, floor, ceil] :
+         {std::tuple{0.5, 0, 1}, {1, 1, 1}, {21, 20, 25}, {201, 200, 300}, {5000, 1000, 1000}}) {
+        EXPECT_EQ(ZMNormalizer::normalizeFloor(value), floor);
+        EXPECT_EQ(ZMNormalizer::normalizeCeil(value), ceil);
+    }
+    EXPECT_EQ(ZMScoreNormalizer::normalize(215, 10), 250);
+    for (const auto& [count, bucket] : {std::pair{19, "19"}, {24, "20+"}, {99, "50+"}, {150, "100+"}})
+        EXPECT_EQ(ZMScoreNormalizer::normalizePlayCount(count), bucket);
+    EXPECT_EQ(ZMProgressionsModule::factorial()(5), 120);
+}
+
+} // namespace
+} // namespace mw::zm
