@@ -37,6 +37,7 @@
 #include "game/Screens/ContentScreenTransition/ContentScreenTransition.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
+#include "game/Screens/ContentSpellEditor/ContentSpellEditor.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/Tutorial/Tutorial.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -130,16 +131,16 @@ void gatherGameServices(Assembly& parts) {
 
 void provideScreens(Assembly& parts) {
     const auto& services = parts.get<game::GameServices>();
-    provide<game::ContentSpell>(services);
-    provide<game::ContentMagicBook>(services);
-    provide<game::ContentCharacterCustomization, game::ContentPopupSetPreview, game::ContentPopupShare,
-            game::ContentPopupPictureSaved>(services);
-    provide<game::ContentEntrySelection, game::ContentEntry, game::ContentPopupDestiny,
-            game::ContentPopupFinishedSeason, game::ContentPopupCross>(services);
-    provide<game::ContentLoading, game::ContentNotificationBanner, game::ContentHome, game::ContentSettings,
-            game::ContentTutorial>(services);
-    provide<game::ContentGarden, game::ContentPopupEnergy, game::ContentPopupPurchaseFeedback,
-            game::ContentPopupNotificationOffer, game::ContentPopupTimeTravel>(services);
+    using namespace game;
+    provide<ContentLoading, ContentHome, ContentSettings, ContentTutorial, ContentNotificationBanner>(
+        services);
+    provide<ContentEntrySelection, ContentEntry, ContentSpell, ContentSpellEditor, ContentPopupDestiny,
+            ContentPopupFinishedSeason, ContentPopupCross>(services);
+    provide<ContentCharacterCustomization, ContentPopupSetPreview, ContentPopupShare,
+            ContentPopupPictureSaved>(services);
+    provide<ContentGarden, ContentPopupEnergy, ContentPopupPurchaseFeedback, ContentPopupNotificationOffer,
+            ContentPopupTimeTravel>(services);
+    provide<ContentMagicBook>(services);
 }
 
 void watchClock(Assembly& parts) {

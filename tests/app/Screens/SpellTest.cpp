@@ -79,5 +79,28 @@ TEST_F(SpellTest, GivingUpInMidStrokeReturnsWhatWasBorrowedAndCastsNothing) {
     EXPECT_EQ(picture->contentBounds(), (Bounds{30, 40, 50, 60}));
 }
 
+TEST_F(SpellTest, TheEditorScoresRecordsAndMailsTemplates) {
+    game.open(paths::kSpellEditor);
+    game.tapText("Secrum");
+    game.tap({160, 284});
+    EXPECT_TRUE(game.findText("X"));
+    game.wait(1100ms);
+
+    game.tapText("Remove");
+    test::trace(game, pathOf("Protectio"));
+    game.keepShot("spell-editor");
+    game.tapText("Confirm");
+    test::trace(game, pathOf("Protectio"), 1);
+    EXPECT_TRUE(game.findText("0.9"));
+    game.wait(1100ms);
+
+    game.tapText("Luminus");
+    game.tapText("Remove");
+    game.tapText("SAVE");
+    ASSERT_EQ(game.host().openedURLs.size(), 1U);
+    const std::string& mail = game.host().openedURLs.front();
+    EXPECT_TRUE(text::contains(mail, "Secrum") && !text::contains(mail, "Luminus")) << mail;
+}
+
 } // namespace
 } // namespace mw::game
