@@ -1,4 +1,5 @@
 #include "engine/native/Extensions.h"
+#include "support/base/TimeZone.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 
@@ -16,20 +17,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-/// In a zone one hour ahead of UTC, whose clocks go forward on the last Sunday of March.
 class LocalNotificationsTest : public testing::Test {
 protected:
-    LocalNotificationsTest() {
-        if (const char* zone = std::getenv("TZ"))
-            outerZone = zone;
-        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-        tzset();
-    }
-    ~LocalNotificationsTest() override {
-        outerZone ? setenv("TZ", outerZone->c_str(), 1) : unsetenv("TZ");
-        tzset();
-    }
-
     const std::vector<Notifications::Pending>& pending() { return game.engine().notifications().pending(); }
 
     /// Local midnight before Saturday, 30 March 2024.
@@ -37,7 +26,7 @@ protected:
     const NotificationOptions daytime{.content = {.alert = "Come back", .sound = "default"},
                                       .timeWindow = TimeWindow{7, 23}};
 
-    std::optional<std::string> outerZone;
+    const test::CentralEuropeanTime zone;
     TestFolders folders;
     TestStorage game{folders, {.now = kMidnight}};
     ZMLocalNotifications notifications{game.services(), {.startsDisabled = true}};

@@ -34,7 +34,7 @@ Butterfly::Butterfly(const GameServices& game, Params params)
             .playOnStart = {{"butterfly_fly", true}},
             .customAttachmentConfigs = {.emitter = {{"particle_glitter", gardenEmitter("particle_glitter")}}},
             .animationStates = {{.onComplete = onComplete}}}));
-    touchRect_ = addTouchRect(*this, kTouchArea);
+    touchRect_ = addTouchRect(*this, Bounds::around({}, kTouchArea));
     setPosition(game.screen.screenRight + kTurnMargin, game.screen.centerY + kY);
 }
 

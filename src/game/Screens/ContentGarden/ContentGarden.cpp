@@ -65,7 +65,12 @@ void ContentGarden::addScenery() {
         {.image = styles::image::Wall, .width = width, .height = height, .constrainScale = true}));
     const auto floor = gardenView_->insert(
         game_.style.newTiledImage({.image = styles::image::Floor, .width = width, .constrainScale = true}));
-    floor->setY((height - floor->height()) / 2);
+    floor->setY(std::max(styles::kFloorTop, height / 2 - floor->height()) + floor->height() / 2);
+
+    const auto vignette = gardenView_->insert(game_.style.newImage(styles::image::Vignette));
+    vignette->setWidth(width);
+    vignette->setHeight(height);
+    gardenView_->insert(game_.style.newImage(styles::image::MoonWindow))->setY(styles::kMoonWindowY);
 }
 
 void ContentGarden::addHeader() {
@@ -130,7 +135,8 @@ void ContentGarden::addSeeds() {
         carrySeedsToVase();
     };
     seedTapInteraction_.setOrigin({.onDeselect = [this] { marigoldSeeds_->toggleSelect(false); }});
-    seedTapInteraction_.setDestination(*vaseDisplay_, styles::kVaseSize, {.onSelect = onVaseTapped});
+    seedTapInteraction_.setDestination(*vaseDisplay_, Bounds::around({}, styles::kVaseSize),
+                                       {.onSelect = onVaseTapped});
     gameObject_insert(seedTapInteraction_);
 }
 
@@ -152,7 +158,7 @@ void ContentGarden::addWateringCan() {
         carryCanToHolder();
     }});
     waterTapInteraction_.setDestination(
-        *vaseDisplay_, styles::kVaseSize,
+        *vaseDisplay_, styles::kPlantArea,
         {.onSelect = [this] { carryCanToVase(); }, .onDeselect = cleanSelection});
     gameObject_insert(waterTapInteraction_);
 }

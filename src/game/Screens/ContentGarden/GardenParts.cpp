@@ -7,8 +7,8 @@
 
 namespace mw::game {
 
-std::shared_ptr<Node> addTouchRect(Group& group, Size size) {
-    auto rect = group.add<Rect>(size);
+std::shared_ptr<Node> addTouchRect(Group& group, const Bounds& area) {
+    auto rect = group.add<Rect>(area);
     rect->setVisible(false);
     rect->setHitTestable(true);
     return rect;

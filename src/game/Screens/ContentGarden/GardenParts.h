@@ -6,8 +6,8 @@
 
 namespace mw::game {
 
-/// An invisible rectangle that takes touches, centred on the group's origin.
-std::shared_ptr<Node> addTouchRect(Group& group, Size size);
+/// An invisible rectangle that takes touches.
+std::shared_ptr<Node> addTouchRect(Group& group, const Bounds& area);
 
 /// Whether a touch has moved further than this from its beginning, along either axis.
 [[nodiscard]] bool hasStrayed(const TouchEvent& event, double distance);

@@ -20,6 +20,10 @@ inline const zm::TextStyle FullText{fonts::kBoldShadow, 12};
 namespace image {
 inline const zm::ImageParams Wall{"bggarden_wall", kTiledSheet};
 inline const zm::ImageParams Floor{"bggarden_wood", kTiledSheet};
+inline const zm::ImageParams Vignette{
+    .name = "assets/ContentGarden/vignette.png", .width = 96, .height = 128};
+inline const zm::ImageParams MoonWindow{
+    .name = "assets/ContentGarden/moon_window.png", .width = 384, .height = 330};
 inline const zm::ImageParams Shadow{"bggarden_shadow", kSheet};
 inline const zm::ImageParams EnergyHolder{"holder_energy", kSheet};
 inline const zm::ImageParams EmptyEnergyHolder{"holder_energyclean", kSheet};
@@ -49,11 +53,17 @@ inline constexpr std::pair<const char*, const char*> kPlantParts[] = {
 
 inline constexpr Size kEnergyTouchArea{96, 55};
 
+/// On a short screen the floor runs off the lower edge, so as not to rise over the window.
+inline constexpr double kFloorTop = 52;
+inline constexpr double kMoonWindowY = -45;
+
 inline constexpr Vec2 kVase{0, 62};
 inline constexpr Size kVaseSize{150, 150};
 /// From the vase display's origin.
 inline constexpr Vec2 kPotFoot{0, 50};
 inline constexpr Vec2 kShadow{0, 46};
+/// The vase with all of the grown flower: what can be stroked, and tapped for water.
+inline constexpr Bounds kPlantArea{-75, -190, 75, 75};
 
 namespace gauge {
 inline constexpr Vec2 kPosition{0, 156};
@@ -63,8 +73,8 @@ inline constexpr Vec2 kFillStart{-71, 0};
 inline constexpr double kEmptyScale = 1.5;
 inline constexpr double kFullScale = 64;
 inline constexpr double kFillSpeed = 0.3;
-inline constexpr Vec2 kTime{0, 31};
-inline constexpr Vec2 kTimeLabel{0, -2};
+inline constexpr Vec2 kTime{0, 32};
+inline constexpr Vec2 kTimeLabel{0, -1};
 inline constexpr Vec2 kFull{72, -24};
 inline constexpr Vec2 kFullLabel{0, -1};
 inline constexpr double kMaxFullWidth = 38;

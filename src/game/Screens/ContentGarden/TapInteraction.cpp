@@ -10,10 +10,10 @@ void TapInteraction::Selectable::select(bool on) {
         callback();
 }
 
-void TapInteraction::setDestination(const Node& object, Size size, End destination) {
+void TapInteraction::setDestination(const Node& object, const Bounds& area, End destination) {
     destination_ = {std::move(destination)};
-    touchRect_ = addTouchRect(*object.parent(), size);
-    touchRect_->setPosition(object.position());
+    touchRect_ = addTouchRect(*object.parent(), area);
+    touchRect_->translate(object.x(), object.y());
 }
 
 void TapInteraction::toggleSelection() {

@@ -16,9 +16,9 @@ public:
     using ZMGameObject::ZMGameObject;
 
     void setOrigin(End origin) { origin_ = {std::move(origin)}; }
-    /// Lays a touch rectangle over `object`, in front of what its parent holds so far. That keeps touches
-    /// from what lies behind only while the destination is selected. For before the start.
-    void setDestination(const Node& object, Size size, End destination);
+    /// Lays a touch rectangle over `area` of `object`, in front of what its parent holds so far. That keeps
+    /// touches from what lies behind only while the destination is selected. For before the start.
+    void setDestination(const Node& object, const Bounds& area, End destination);
     [[nodiscard]] Node& touchRect() const { return *touchRect_; }
 
     /// Of the origin; the tool calls it when it is touched.

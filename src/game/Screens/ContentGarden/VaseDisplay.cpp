@@ -100,7 +100,7 @@ VaseDisplay::VaseDisplay(const GameServices& game, FlowerVase& flowerVase)
     skeleton_ = add<zm::ZMSkeleton>(game, plantSkeleton(game.style, [this] { onAnimationComplete(); }));
     skeleton_->setPosition(styles::kPotFoot);
     gameObject_insert(*skeleton_);
-    pettingRect_ = addTouchRect(*this, styles::kVaseSize);
+    pettingRect_ = addTouchRect(*this, styles::kPlantArea);
 }
 
 void VaseDisplay::onStart() {

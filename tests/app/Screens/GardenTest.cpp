@@ -1,0 +1,251 @@
+#include "engine/time/WallClock.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentGarden/Butterfly.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentGarden/VaseDisplay.h"
+#include "game/Screens/ContentGarden/WateringCan.h"
+#include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/app/GameTest.h"
+#include "zmlibrary/stage/ZMAudio.h"
+
+namespace mw::game {
+namespace {
+
+using enum DisplayState;
+
+class GardenTest : public test::GameTest {
+protected:
+    GardenTest() {
+        setEnergy(3);
+        device().open(paths::kGarden);
+    }
+
+    ContentGarden& garden() { return device().screen<ContentGarden>(); }
+    FlowerVase& vase() { return *game().flowerVases.getFlowerVase(1); }
+    std::optional<DisplayState> shown() { return garden().vaseDisplay().state(); }
+    Vec2 pot() { return garden().vaseDisplay().localToContent(); }
+    Vec2 can() { return garden().wateringCan().localToContent(); }
+    Vec2 packet() { return garden().marigoldSeeds().localToContent(); }
+
+    void setEnergy(int amount) {
+        game().energy.incrementCredits(amount - game().energy.getCurrentCredits(), {.overrideMax = true});
+    }
+    /// The number on the energy button.
+    std::string counter() {
+        for (const auto& shown : device().texts())
+            if (garden().energyButton().contentBounds().contains(shown.center))
+                return shown.text;
+        return {};
+    }
+    void skip(Seconds time) {
+        game().engine.wallClock().advance(time);
+        device().wait(200ms);
+    }
+    /// Leaves a grown plant that has paid once, and no butterfly.
+    void bloom() {
+        vase().plantFlower(kFlowerMarigold);
+        vase().receiveCare(Care::Water);
+        skip(10s);
+        device().open(paths::kGarden);
+    }
+    /// Drags the can over the vase and keeps the finger down.
+    void holdCanOverVase() {
+        const Vec2 from = can();
+        device().down(from);
+        for (int step = 1; step <= 10; ++step)
+            device().move(from + (pouring() - from) * (step / 10.0));
+    }
+    Vec2 pouring() { return pot() + Vec2{-55, -110}; }
+    void stroke(Milliseconds time, double reach = 30) {
+        device().down(pot());
+        for (int frame = 0; frame < time / kFrameTime; ++frame)
+            device().move(pot() + Vec2{reach * std::cos(frame / 5.0), 0});
+        device().up(pot());
+    }
+};
+
+TEST_F(GardenTest, DraggingPlantsAndWaters) {
+    const Vec2 holder = packet();
+    const Vec2 canHolder = can();
+    device().keepShot("garden-empty");
+    device().drag(holder, holder + Vec2{-120, 20});
+    device().settle();
+    EXPECT_EQ(shown(), Available);
+    EXPECT_LT((packet() - holder).length(), 1);
+
+    device().drag(holder, pot());
+    device().wait(1500ms);
+    EXPECT_EQ(shown(), Planted);
+    EXPECT_EQ(garden().shownHelp(), Care::Water);
+    EXPECT_GT(packet().x, game().screen.screenRight);
+    device().keepShot("garden-planted");
+
+    holdCanOverVase();
+    device().wait(1s);
+    EXPECT_EQ(shown(), Watering0);
+    device().keepShot("garden-watering");
+    device().up(pouring());
+    device().wait(3s);
+    EXPECT_EQ(shown(), Planted);
+    EXPECT_FALSE(game().audio.isPlaying(sounds::GardenWater));
+    EXPECT_LT((can() - canHolder).length(), 1);
+
+    holdCanOverVase();
+    device().wait(1200ms);
+    EXPECT_EQ(shown(), Sprouting);
+    device().up(pouring());
+    device().wait(4s);
+    EXPECT_EQ(shown(), Growing);
+    EXPECT_FALSE(garden().shownHelp());
+    EXPECT_TRUE(device().findText("00:06"));
+    device().keepShot("garden-growing");
+}
+
+TEST_F(GardenTest, TappingAToolAndThenTheVaseDoesTheSame) {
+    const Vec2 canHolder = can();
+    device().tap(can());
+    device().tap(pot());
+    device().settle();
+    EXPECT_LT((can() - canHolder).length(), 1) << "there is nothing to water yet";
+
+    device().tap(packet());
+    EXPECT_FALSE(garden().wateringCan().isSelected());
+    device().tap(pot());
+    device().settle();
+    EXPECT_EQ(shown(), Planted);
+
+    device().tap(can());
+    device().keepShot("garden-selected");
+    device().tap(pot());
+    device().settle();
+    EXPECT_TRUE(garden().wateringCan().isPouring());
+    device().keepShot("garden-tap-watering");
+    device().wait(3s);
+    EXPECT_EQ(vase().getState(), VaseState::Growing);
+    EXPECT_FALSE(garden().wateringCan().isPouring() || garden().wateringCan().isSelected());
+    EXPECT_LT((can() - canHolder).length(), 1);
+
+    // Touching the can calls it back, and leaves the plant free to be stroked.
+    for (const Milliseconds away : {100ms, 800ms}) {
+        device().tap(can());
+        device().tap(pot());
+        device().wait(away);
+        device().tap(can());
+        device().wait(1500ms);
+        EXPECT_EQ(shown(), Growing);
+        EXPECT_FALSE(garden().wateringCan().isPouring() || garden().wateringCan().isSelected());
+        stroke(100ms);
+        EXPECT_EQ(shown(), Petting1);
+    }
+}
+
+TEST_F(GardenTest, ThePlantAsksToBeStrokedAndWatered) {
+    bloom();
+    skip(9min);
+    EXPECT_EQ(garden().shownHelp(), Care::Fondle);
+    device().wait(1400ms);
+    device().keepShot("garden-sad");
+    stroke(4s, 9);
+    EXPECT_EQ(shown(), Sad2);
+    stroke(1s);
+    device().keepShot("garden-petting");
+    EXPECT_EQ(shown(), Petting2);
+    device().wait(250ms);
+    EXPECT_EQ(shown(), Sad2);
+    stroke(2s);
+    device().wait(250ms);
+    EXPECT_EQ(shown(), Producing);
+    EXPECT_FALSE(game().audio.isPlaying(sounds::GardenPlantFondle));
+
+    skip(9min);
+    EXPECT_EQ(garden().shownHelp(), Care::Water);
+    device().wait(1500ms);
+    device().keepShot("garden-dry");
+    device().tap(can());
+    device().tap(pot());
+    device().wait(1200ms);
+    device().keepShot("garden-watering-adult");
+    device().wait(2s);
+    EXPECT_EQ(shown(), Sad2);
+}
+
+TEST_F(GardenTest, WhatIsAnnouncedDuringAOneShotIsAllCaughtUpWith) {
+    vase().plantFlower(kFlowerMarigold);
+    vase().receiveCare(Care::Water);
+    vase().startCare(Care::Water);
+    vase().stopCare(Care::Water);
+    skip(10s);
+    EXPECT_EQ(shown(), Sprouting);
+    device().wait(6s);
+    EXPECT_EQ(shown(), Producing);
+}
+
+TEST_F(GardenTest, LeavingStopsACareInProgress) {
+    vase().plantFlower(kFlowerMarigold);
+    holdCanOverVase();
+    device().open(paths::kHome);
+    device().wait(5s);
+    EXPECT_EQ(vase().getState(), VaseState::Planted);
+    EXPECT_FALSE(game().audio.isPlaying(sounds::GardenWater));
+}
+
+TEST_F(GardenTest, AButterflyHoldsItsRewardBackUntilItIsCollected) {
+    bloom();
+    EXPECT_FALSE(garden().butterfly());
+    EXPECT_EQ(counter(), "5");
+
+    skip(20min);
+    device().wait(2s);
+    device().keepShot("garden-butterfly");
+    EXPECT_EQ(counter(), "5");
+    const auto first = weakNode(*garden().butterfly());
+    device().tap(first.lock()->localToContent());
+    EXPECT_EQ(counter(), "7");
+    device().wait(350ms);
+    device().keepShot("garden-collect");
+    device().wait(2s);
+    EXPECT_TRUE(first.expired());
+
+    skip(20min);
+    skip(20min);
+    EXPECT_EQ(counter(), "11");
+    EXPECT_FALSE(device().findText("Full"));
+
+    // Only for the tutorial does a reward that the cap has cut bring one.
+    game().tutorial.setActive(false);
+    skip(20min);
+    EXPECT_FALSE(garden().butterfly());
+    EXPECT_TRUE(device().findText("Full"));
+    game().tutorial.setActive(true);
+    setEnergy(11);
+    skip(20min);
+    EXPECT_TRUE(garden().butterfly());
+
+    device().back();
+    device().settle();
+    EXPECT_EQ(device().screenPath(), paths::kHome);
+    EXPECT_EQ(game().energy.getCurrentCredits(true), 12);
+}
+
+TEST_F(GardenTest, TheVaseAtEverySizeAndInEveryLanguage) {
+    bloom();
+    for (const PixelSize pixels : {PixelSize{640, 1136}, {768, 1024}, {640, 960}}) {
+        restart({.device = {.pixels = pixels, .locale = "pt-BR"},
+                 .now = game().engine.wallClock().now() + 130min});
+        device().open(paths::kGarden);
+        device().settle();
+        device().keepShot("garden-pt-" + std::to_string(pixels.height));
+        EXPECT_EQ(counter(), "12");
+        EXPECT_TRUE(device().findText("Cheia"));
+        // On a short screen a can that rested too near the vase would water it from its holder.
+        device().tap(can());
+        device().drag(can(), can() + Vec2{0, -20});
+        device().wait(3s);
+        EXPECT_EQ(shown(), Dry2);
+    }
+}
+
+} // namespace
+} // namespace mw::game

@@ -1,0 +1,267 @@
+#include "base/Json.h"
+#include "engine/time/WallClock.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "support/storage/TestStorage.h"
+#include "zmlibrary/core/EventHits.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::game {
+namespace {
+
+using enum DisplayState;
+using testing::ElementsAre;
+
+constexpr WallTime kEpoch{1'800'000'000s};
+constexpr const char* kClocksFile = "flowerVase1Clocks.json";
+constexpr int kReward = 2;
+constexpr int kCap = 20;
+
+/// Passes a number of writes on and drops the rest, which leaves the disk as a kill at that point would.
+class MortalTables final : public zm::TableBackend {
+public:
+    explicit MortalTables(TableBackend& real) : TableBackend("MortalTables"), real_(real) {}
+
+    int writesLeft = std::numeric_limits<int>::max();
+    int writes = 0;
+
+private:
+    Json load(const zm::DocumentName& document) override { return real_.read(document.filename); }
+    bool store(const Json& table, const zm::DocumentName& document) override {
+        ++writes;
+        return writesLeft-- > 0 && real_.write(table, document.filename);
+    }
+
+    TableBackend& real_;
+};
+
+/// One run of the game, as far as the vase goes.
+struct Session {
+    Session(const test::TestFolders& folders, WallTime now) : device(folders, {.now = now}) {}
+
+    test::TestStorage device;
+    const zm::StorageServices& real = device.services();
+    MortalTables tables{real.tableToDisk};
+    zm::ZMSettingsFile settings{tables, real.engine.events(), Json::object()};
+    zm::ZMCredits credits{tables, real.engine.events(), real.notifications};
+    zm::StorageServices services{real,     real.databases, tables,    real.tableToFile,
+                                 settings, credits,        real.tags, real.i18n};
+    EnergyManager energy{services};
+
+    std::vector<DisplayState> shown;
+    std::vector<bool> capped;
+    Subscription updates =
+        real.notifications.registerListener(kFlowerVaseUpdatedNotification, [this](const VaseUpdate& update) {
+            if (update.state)
+                shown.push_back(*update.state);
+        });
+    Subscription rewards = real.notifications.registerListener(
+        kFlowerVaseRewardedNotification,
+        [this](const VaseReward& reward) { capped.push_back(reward.energyAboveMax); });
+    FlowerVaseManager vases{services, energy};
+};
+
+class FlowerVaseTest : public testing::Test {
+protected:
+    FlowerVaseTest() { reset(); }
+
+    void reset(std::string_view tuning = R"({"secondsToProduce": 600, "energyReward": 2})") {
+        run.reset();
+        folders.emplace().resources.write(
+            "DefaultTagsData/Constants.json",
+            R"({"energyConfig": {"maxPlantRewards": 20, "finishedEnergyCountsToOfferNotifications": {}},
+                "plantConfig": {"flowerMarigold": )" +
+                std::string(tuning) + "}}");
+        run.emplace(*folders, kEpoch);
+    }
+    void killAndReturnAfter(Seconds away) {
+        const WallTime then = run->real.engine.wallClock().now() + away;
+        run.emplace(*folders, then);
+    }
+    /// Moves the wall clock, and lets a tick notice.
+    void skip(Seconds time) {
+        run->real.engine.wallClock().advance(time - 200ms);
+        run->device.wait(200ms);
+    }
+    void give(Care care, Milliseconds time) {
+        vase().startCare(care);
+        run->device.wait(time + kFrameTime);
+        vase().stopCare(care);
+    }
+    void sprout() {
+        vase().plantFlower(kFlowerMarigold);
+        vase().receiveCare(Care::Water);
+    }
+
+    FlowerVase& vase() { return *run->vases.getFlowerVase(1); }
+    int energy() { return run->energy.getCurrentCredits(); }
+    double secondsLeft() { return run->vases.timeToNextReward().value().count(); }
+    std::vector<DisplayState> takeShown() { return std::exchange(run->shown, {}); }
+
+    std::optional<test::TestFolders> folders;
+    std::optional<Session> run;
+};
+
+TEST_F(FlowerVaseTest, ASeedWaitsForTwoSecondsOfWaterAndBloomsTenSecondsLater) {
+    std::vector<zm::EventHit> hits;
+    const auto listening = run->real.eventHits.connect([&](const zm::EventHit& hit) { hits.push_back(hit); });
+    hits.clear();
+    vase().startCare(Care::Water);
+    vase().plantFlower(kFlowerMarigold);
+    vase().plantFlower(kFlowerMarigold);
+    vase().startCare(Care::Fondle);
+    skip(24h);
+    EXPECT_THAT(takeShown(), ElementsAre(Planted));
+    EXPECT_FALSE(run->vases.timeToNextReward());
+
+    give(Care::Water, 1900ms);
+    EXPECT_THAT(takeShown(), ElementsAre(Watering0, Planted));
+    give(Care::Water, 100ms);
+    EXPECT_THAT(takeShown(), ElementsAre(Watering0, Sprouting, Growing, Growing));
+    EXPECT_EQ(secondsLeft(), 10);
+    EXPECT_THAT(hits, ElementsAre(zm::EventHit{"Garden", "Watered Plant", "Plant FlowerMarigold"}));
+    EXPECT_EQ(run->real.tableToDisk.read("ZMSettingsFile.json")["kFlowerVase1Save"],
+              R"({"flowerName": "FlowerMarigold", "currentState": "kStateGrowing", "CareLockWater": true,
+                  "CareLockFondle": true})"_json);
+
+    const int writes = run->tables.writes;
+    run->device.wait(9800ms);
+    EXPECT_EQ(run->tables.writes, writes) << "a tick must not write";
+    run->device.wait(400ms);
+    EXPECT_THAT(takeShown(), ElementsAre(SproutingAdult, Producing));
+    EXPECT_EQ(energy(), kReward);
+    EXPECT_EQ(run->energy.getCurrentCredits(true), 0);
+    EXPECT_EQ(secondsLeft(), 600);
+}
+
+TEST_F(FlowerVaseTest, TimeAwayIsPaidInOneGrantAndItsRestCarriedOver) {
+    sprout();
+    killAndReturnAfter(1510s);
+    EXPECT_EQ(energy(), 3 * kReward);
+    EXPECT_EQ(secondsLeft(), 300);
+    EXPECT_EQ(vase().getCurrentFlowerState(), Dry2);
+
+    killAndReturnAfter(1050s);
+    EXPECT_EQ(energy(), 5 * kReward);
+    EXPECT_NEAR(vase().getProgress(), 0.25, 1e-6);
+    EXPECT_THAT(run->capped, ElementsAre(false));
+
+    killAndReturnAfter(-1h);
+    EXPECT_EQ(secondsLeft(), 450 + 3600);
+
+    killAndReturnAfter(24h * 365 * 500);
+    EXPECT_EQ(energy(), kCap);
+    EXPECT_THAT(run->capped, ElementsAre(true));
+    EXPECT_LE(secondsLeft(), 600);
+}
+
+TEST_F(FlowerVaseTest, ACareCountsOnlyWhileItIsNeededAndBringsTheRewardCloser) {
+    sprout();
+    skip(20s);
+    takeShown();
+    give(Care::Water, 5s);
+    EXPECT_THAT(takeShown(), ElementsAre(Watering2, Producing));
+    EXPECT_EQ(secondsLeft(), 585);
+
+    skip(520s);
+    run->device.wait(1s);
+    EXPECT_THAT(takeShown(), ElementsAre(Sad2));
+    give(Care::Fondle, 1500ms);
+    EXPECT_EQ(vase().getCurrentFlowerState(), Sad2);
+    give(Care::Fondle, 1500ms);
+    EXPECT_EQ(vase().getCurrentFlowerState(), Producing);
+    EXPECT_EQ(secondsLeft(), 64 - 3 - 12);
+
+    // Both are needed again 8 seconds before a reward, which the first of them then brings on.
+    skip(641s);
+    EXPECT_EQ(vase().getCurrentFlowerState(), Dry2);
+    EXPECT_EQ(energy(), 2 * kReward);
+    vase().receiveCare(Care::Water);
+    EXPECT_EQ(energy(), 3 * kReward);
+    EXPECT_EQ(secondsLeft(), 596);
+    EXPECT_EQ(vase().getCurrentFlowerState(), Sad2);
+}
+
+TEST_F(FlowerVaseTest, AKillAtAnyWriteNeitherOverpaysNorStopsTheVase) {
+    const std::function<void()> life[] = {
+        [&] { vase().plantFlower(kFlowerMarigold); },
+        [&] { vase().receiveCare(Care::Water); },
+        [&] { skip(11s); },
+        [&] { skip(1195s); },
+        [&] { vase().receiveCare(Care::Water); },
+        [&] { vase().receiveCare(Care::Fondle); },
+    };
+    for (int survived = 0, killed = true; killed; ++survived) {
+        SCOPED_TRACE(survived);
+        reset();
+        run->tables.writesLeft = survived;
+        for (const auto& step : life)
+            if (run->tables.writesLeft >= 0)
+                step();
+        killed = run->tables.writesLeft < 0;
+        const int earned = energy();
+
+        killAndReturnAfter(1s);
+        EXPECT_LE(energy(), earned);
+        EXPECT_GE(energy(), earned - kReward);
+        if (vase().getState() < VaseState::Growing) {
+            ASSERT_LT(survived, 3) << "the watering was saved";
+            sprout();
+        }
+        EXPECT_EQ(vase().getState() == VaseState::Producing, energy() > 0 || secondsLeft() > 10);
+
+        const int before = energy();
+        skip(1200s);
+        EXPECT_THAT(energy() - before, testing::AnyOf(2 * kReward, 3 * kReward));
+        EXPECT_EQ(vase().getCurrentFlowerState(), Dry2);
+        give(Care::Water, 2s);
+        EXPECT_EQ(vase().getCurrentFlowerState(), Sad2);
+    }
+}
+
+TEST_F(FlowerVaseTest, LostCountdownsStartAfreshAndOpenTheCares) {
+    sprout();
+    skip(100s);
+    run->real.tableToDisk.write(Json::object(), kClocksFile);
+    killAndReturnAfter(1h);
+    EXPECT_EQ(energy(), kReward);
+    EXPECT_EQ(secondsLeft(), 600);
+    EXPECT_THAT(takeShown(), ElementsAre(Dry2, Sad2));
+}
+
+TEST_F(FlowerVaseTest, AnUnusableRecordIsAnEmptyPotWhoseOldCountdownsPayNothing) {
+    for (const Json& record : {R"({"flowerName": "Nettle", "currentState": "kStateProducing"})"_json,
+                               R"({"flowerName": "FlowerMarigold", "currentState": 3})"_json, Json("pot")}) {
+        reset();
+        sprout();
+        run->settings.write("kFlowerVase1Save", record);
+        killAndReturnAfter(1h);
+        EXPECT_EQ(vase().getCurrentFlowerState(), Available);
+        vase().plantFlower(kFlowerMarigold);
+        killAndReturnAfter(1h);
+        EXPECT_EQ(vase().getCurrentFlowerState(), Planted);
+        EXPECT_EQ(energy(), 0);
+    }
+}
+
+TEST_F(FlowerVaseTest, CountdownsThatCouldNotBeWrittenAreSavedWithTheCreditsOnSuspend) {
+    sprout();
+    run->tables.writesLeft = 0;
+    skip(11s);
+    run->tables.writesLeft = 100;
+    run->real.engine.suspend();
+    killAndReturnAfter(1s);
+    EXPECT_EQ(energy(), kReward);
+}
+
+TEST_F(FlowerVaseTest, ACycleOfNoLengthIsNotBelieved) {
+    reset(R"({"secondsToProduce": 0, "energyReward": "lots"})");
+    sprout();
+    skip(60s);
+    EXPECT_THAT(run->capped, ElementsAre(false));
+    EXPECT_GT(secondsLeft(), 60);
+}
+
+} // namespace
+} // namespace mw::game
