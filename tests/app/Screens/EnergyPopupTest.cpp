@@ -5,6 +5,8 @@
 #include "support/app/GameTest.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 
+#include <fmt/core.h>
+
 namespace mw::game {
 namespace {
 
@@ -133,12 +135,15 @@ TEST_F(EnergyPopupTest, EveryTextIsTranslatedAndOnScreen) {
     const zm::Route popups[] = {
         paths::kPopupEnergy,   feedback(PurchaseSuccessful),   feedback(VideoSuccessful),
         feedback(VideoFailed), paths::kPopupNotificationOffer, paths::kPopupTimeTravel};
-    for (const Device& phone : {Device{}, {.pixels = {768, 1024}, .locale = "pt-BR"}}) {
+    for (const Device& phone : {Device{},
+                                {.locale = "pt-BR"},
+                                {.pixels = {768, 1024}},
+                                {.pixels = {768, 1024}, .locale = "pt-BR"}}) {
         restart({.device = phone});
         device().open(paths::kGarden);
         for (int number = 0; const zm::Route& popup : popups) {
             device().openPopup(popup);
-            device().keepShot("energy-" + phone.language() + std::to_string(++number));
+            device().keepShot(fmt::format("energy-{}-{}-{}", phone.language(), phone.pixels.width, ++number));
             for (const auto& shown : device().texts()) {
                 EXPECT_THAT(shown.text, testing::Not(testing::ContainsRegex("Popup[A-Z]|Feedback|%")));
                 EXPECT_TRUE(game().screen.bounds().contains(shown.center)) << shown.text;

@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
@@ -180,6 +181,29 @@ TEST_F(GardenTest, WhatIsAnnouncedDuringAOneShotIsAllCaughtUpWith) {
     EXPECT_EQ(shown(), Sprouting);
     device().wait(6s);
     EXPECT_EQ(shown(), Producing);
+}
+
+TEST_F(GardenTest, NoFlurryOfTouchesLeavesAToolOrACareStuck) {
+    const Vec2 canHolder = can();
+    const Vec2 holder = packet();
+    Random chance(7);
+    const auto somewhere = [&] {
+        const Vec2 places[] = {can(), can(), pot(), pouring(), holder, {160, 500}};
+        return places[chance.integer(0, std::ssize(places) - 1)];
+    };
+    for (int flurry = 0; flurry < 40; ++flurry) {
+        for (int touch = 0; touch < 5; ++touch) {
+            const Vec2 from = somewhere();
+            chance.unit() < 0.6 ? device().tap(from) : device().drag(from, somewhere(), 100ms);
+            device().wait(chance.between(0, 400) * 1ms);
+        }
+        device().wait(3500ms);
+        ASSERT_LT((can() - canHolder).length(), 1) << flurry;
+        ASSERT_FALSE(garden().wateringCan().isPouring()) << flurry;
+        ASSERT_THAT(shown(),
+                    testing::Not(testing::AnyOf(Watering0, Watering1, Watering2, Petting1, Petting2)))
+            << flurry;
+    }
 }
 
 TEST_F(GardenTest, LeavingStopsACareInProgress) {

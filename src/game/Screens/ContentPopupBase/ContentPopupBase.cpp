@@ -1,5 +1,6 @@
 #include "game/Screens/ContentPopupBase/ContentPopupBase.h"
 
+#include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -18,7 +19,8 @@ constexpr std::string_view kPopupAnimation = "popupAnimation";
 
 ContentPopupBase::ContentPopupBase(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
                                    ContentPopupBaseParams params)
-    : Modal(game, stack, std::move(route)), onClose_(std::move(params.onClose)) {
+    : Modal(game, stack, std::move(route)), boxSize_{params.width, params.height},
+      onClose_(std::move(params.onClose)) {
     box_ = insert(
         game.style.newBox({.style = carvedBoxStyle(), .width = params.width, .height = params.height}));
     zm::ZMTouchLocker::lockLocalTouch(*box_);
@@ -30,6 +32,19 @@ ContentPopupBase::ContentPopupBase(const GameServices& game, zm::ZMContentStack&
 void ContentPopupBase::closeButtonEvent() {
     game_.audio.playSound(sounds::ButtonBack);
     finish(onClose_);
+}
+
+double ContentPopupBase::addEdgeButtons(const std::vector<EdgeButton>& buttons) {
+    const double rowWidth = boxSize_.width - styles::kButtonMargins;
+    const double share = rowWidth / static_cast<double>(buttons.size());
+    Vec2 place{(share - rowWidth) / 2, boxSize_.height / 2 - styles::kButtonRise};
+    for (const auto& [image, label, action] : buttons) {
+        const auto button = newLabelButton(
+            game_, {.image = image, .textStyle = styles::text::Button, .label = label, .action = action});
+        gameObject_insert(box_->insert(button))->setPosition(place);
+        place.x += share;
+    }
+    return place.y;
 }
 
 void ContentPopupBase::addOrnaments(const ContentPopupBaseParams& params) {

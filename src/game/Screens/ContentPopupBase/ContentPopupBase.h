@@ -4,7 +4,8 @@
 
 namespace mw::zm {
 class Holder;
-}
+struct ImageParams;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -34,6 +35,16 @@ public:
     [[nodiscard]] zm::Holder* banner() const { return banner_.get(); }
 
 protected:
+    struct EdgeButton {
+        const zm::ImageParams& image;
+        /// Already translated.
+        std::string label;
+        std::function<void()> action;
+    };
+
+    /// Spreads them along the box's lower edge, from left to right, and answers the height of their centres.
+    double addEdgeButtons(const std::vector<EdgeButton>& buttons);
+
     void animateIn(std::function<void()> done) override;
     void animateOut(std::function<void()> done) override;
     void onBackgroundTouched() override { finish(onClose_); }
@@ -42,6 +53,7 @@ private:
     void addOrnaments(const ContentPopupBaseParams& params);
     void addBanner(const std::string& title, double boxHeight);
 
+    Size boxSize_;
     std::shared_ptr<Group> box_;
     std::shared_ptr<zm::Holder> banner_;
     std::function<void()> onClose_;

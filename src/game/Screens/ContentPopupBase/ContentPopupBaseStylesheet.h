@@ -33,5 +33,9 @@ inline constexpr Vec2 kOrnamentInset{11, 23};
 /// From the middle of the box's top edge to that of the banner's.
 inline constexpr Vec2 kBannerInset{1, 25};
 inline constexpr double kMaxTitleWidth = 250;
+/// What the buttons on the lower edge leave of the box's width, and how far their centres lie above that
+/// edge.
+inline constexpr double kButtonMargins = 27;
+inline constexpr double kButtonRise = 6;
 
 } // namespace mw::game::ContentPopupBaseStylesheet

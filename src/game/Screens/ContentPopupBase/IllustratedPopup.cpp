@@ -1,12 +1,12 @@
 #include "game/Screens/ContentPopupBase/IllustratedPopup.h"
 
-#include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/style/ZMStyle.h"
+#include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
 namespace mw::game {
 namespace {
@@ -17,10 +17,8 @@ namespace styles = ContentPopupBaseStylesheet;
 constexpr double kTitleInset = 44;
 constexpr double kMessageInset = 34;
 constexpr double kLeadGap = 4;
-/// What the texts and the row of buttons leave of the box's width.
+/// What the texts leave of the box's width.
 constexpr double kTextMargins = 56;
-constexpr double kButtonMargins = 27;
-constexpr double kButtonRise = 6;
 
 } // namespace
 
@@ -66,8 +64,7 @@ void IllustratedPopup::addAnimation(std::string skeletonFile, std::string animat
 }
 
 void IllustratedPopup::addButtons(const std::vector<Choice>& choices) {
-    const double share = (size_.width - kButtonMargins) / static_cast<double>(choices.size());
-    double x = (kButtonMargins - size_.width + share) / 2;
+    std::vector<EdgeButton> buttons;
     for (const Choice& choice : choices) {
         const auto action = [this, then = choice.then] {
             if (!then)
@@ -75,13 +72,9 @@ void IllustratedPopup::addButtons(const std::vector<Choice>& choices) {
             game_.audio.playSound(sounds::Button);
             finish(then);
         };
-        const auto button = newLabelButton(game_, {.image = choice.image,
-                                                   .textStyle = styles::text::Button,
-                                                   .label = game_.i18n.t(choice.label),
-                                                   .action = action});
-        gameObject_insert(popupBox().insert(button))->setPosition(x, size_.height / 2 - kButtonRise);
-        x += share;
+        buttons.push_back({choice.image, game_.i18n.t(choice.label), action});
     }
+    addEdgeButtons(buttons);
 }
 
 } // namespace mw::game

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Screens/Common/NoticePopup.h"
+#include "game/Screens/ContentPopupBase/NoticePopup.h"
 
 namespace mw::game {
 

@@ -54,15 +54,11 @@ ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& g
     const styles::Look look = lookFor(route);
     const double boxBottom = (texts->height() + styles::kBoxPadding) / 2;
 
-    const LabelButtonParams close{.image = frame::image::GreenButton,
-                                  .textStyle = frame::text::Button,
-                                  .label = textOf(game, look, "ButtonClose"),
-                                  .action = [this] { closeButtonEvent(); }};
-    const auto button = gameObject_insert(popupBox().insert(newLabelButton(game, close)));
-    button->setY(boxBottom - styles::kButtonInset);
+    const double buttonY = addEdgeButtons(
+        {{frame::image::GreenButton, textOf(game, look, "ButtonClose"), [this] { closeButtonEvent(); }}});
 
     const double top = -boxBottom + styles::kTopMargin;
-    const double bottom = button->y() - close.size.height / 2 - styles::kButtonMargin;
+    const double bottom = buttonY - LabelButtonParams{}.size.height / 2 - styles::kButtonMargin;
     popupBox().insert(texts)->setY((top + bottom) / 2 - texts->box()->center().y);
 
     const zm::SkeletonConfig animation{.json = fmt::format("{}{}", styles::kFolder, look.animation),

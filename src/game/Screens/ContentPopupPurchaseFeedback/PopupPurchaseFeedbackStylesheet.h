@@ -37,7 +37,5 @@ inline constexpr double kBoxPadding = 64;
 /// The texts are centred between this far under the box's top and this far above the button.
 inline constexpr double kTopMargin = 18;
 inline constexpr double kButtonMargin = 4;
-/// From the box's lower edge up to the button's centre.
-inline constexpr double kButtonInset = 12;
 
 } // namespace mw::game::PopupPurchaseFeedbackStylesheet

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBase.h"
+#include "zmlibrary/style/ImageStyles.h"
 
 namespace mw::game {
 
@@ -32,9 +32,6 @@ protected:
     };
 
     NoticePopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route, const Params& params);
-
-private:
-    void addAnswer(const Answer& answer, double x);
 };
 
 } // namespace mw::game

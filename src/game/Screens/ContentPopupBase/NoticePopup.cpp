@@ -1,8 +1,9 @@
-#include "game/Screens/Common/NoticePopup.h"
+#include "game/Screens/ContentPopupBase/NoticePopup.h"
 
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/style/ZMStyle.h"
+#include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
 namespace mw::game {
 namespace {
@@ -10,11 +11,9 @@ namespace {
 namespace styles = ContentPopupBaseStylesheet;
 
 constexpr Size kBox{268, 190};
-constexpr double kEmblemY = -34;
-constexpr double kMessageY = 30;
+constexpr double kEmblemY = -30;
+constexpr double kMessageY = 33;
 constexpr double kMessageWidth = kBox.width * 0.8;
-constexpr double kButtonsY = kBox.height / 2 - 12;
-constexpr double kButtonsWidth = kBox.width - 27;
 
 } // namespace
 
@@ -34,24 +33,13 @@ NoticePopup::NoticePopup(const GameServices& game, zm::ZMContentStack& stack, zm
                                           .width = kMessageWidth,
                                           .align = Align::Center}));
 
-    const double share = kButtonsWidth / static_cast<double>(params.answers.size());
-    double x = (share - kButtonsWidth) / 2;
-    for (const Answer& answer : params.answers) {
-        addAnswer(answer, x);
-        x += share;
-    }
-}
-
-void NoticePopup::addAnswer(const Answer& answer, double x) {
-    const auto choose = [this, action = answer.action] {
-        action();
-        finish(route().config<Config>().callback);
-    };
-    const auto button = newLabelButton(game_, {.image = answer.image,
-                                               .textStyle = styles::text::Button,
-                                               .label = game_.i18n.t(answer.labelKey),
-                                               .action = choose});
-    gameObject_insert(popupBox().insert(button))->setPosition(x, kButtonsY);
+    std::vector<EdgeButton> buttons;
+    for (const Answer& answer : params.answers)
+        buttons.push_back({answer.image, game.i18n.t(answer.labelKey), [this, action = answer.action] {
+                               action();
+                               finish(this->route().config<Config>().callback);
+                           }});
+    addEdgeButtons(buttons);
 }
 
 } // namespace mw::game
