@@ -82,6 +82,8 @@ struct HowToPlayConfig {
 struct PopupEnergyConfig {
     /// Shows the energy without the garden's uncollected rewards.
     bool ignorePendingCredits = false;
+    /// Runs when the popup stops, however it was closed.
+    std::function<void()> closeCallback{};
 };
 
 } // namespace mw::game

@@ -196,6 +196,8 @@ void ContentPopupEnergy::onOpened() {
 void ContentPopupEnergy::onStop() {
     ContentPopupBase::onStop();
     game_.audio.stopSound(sounds::EnergyShop);
+    if (const auto& callback = route().config<Config>().closeCallback)
+        callback();
 }
 
 void ContentPopupEnergy::refresh() {
