@@ -72,7 +72,7 @@ inline constexpr double kMaxTagWidth = 50;
 
 namespace video {
 inline constexpr double kY = 106;
-inline constexpr Vec2 kAnimation{-98, -6};
+inline constexpr Vec2 kAnimation{-98, -3};
 inline constexpr Vec2 kText{-20, -2};
 inline constexpr double kTextWidth = 100;
 inline constexpr Vec2 kButton{78, 1};
