@@ -49,8 +49,7 @@ TEST_F(Home, EachObjectLeadsToItsScreenOnPhonesAndTablets) {
 
 TEST_F(Home, TheSmallButtonsOpenTheSocialPageAndTheSettings) {
     tapRow(-1);
-    EXPECT_THAT(device().host().openedURLs,
-                ElementsAre(game().tags.getTable("facebookConfig").text("homeScreenLinkUrl")));
+    EXPECT_THAT(device().host().openedURLs, ElementsAre(testing::EndsWith("/pages/en/social.html")));
 
     tapRow(0);
     device().settle();
