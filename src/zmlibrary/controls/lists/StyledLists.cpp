@@ -8,7 +8,6 @@ std::shared_ptr<ZMScrollList> newTableView(const StyleServices& services, TableV
         return nullptr;
 
     ZMScrollList::Params& options = params.list;
-    options.orientation = *style.orientation;
     options.centerX = params.x.value_or(services.screen.centerX);
     options.centerY = params.y.value_or(services.screen.centerY);
     options.scrollMaskFile = style.mask;
@@ -22,7 +21,9 @@ std::shared_ptr<ZMScrollList> newTableView(const StyleServices& services, TableV
         if (!(options.border.*side))
             options.border.*side = style.border.*side;
 
-    const auto list = std::make_shared<ZMScrollList>(services, std::move(options));
+    const auto newList = style.orientation == Axis::X ? ZMScrollList::newHorizontalScrollList
+                                                      : ZMScrollList::newVerticalScrollList;
+    const auto list = newList(services, std::move(options));
     Vec2& mask = list->maskPlacement().position;
     mask = {style.maskX.value_or(mask.x), style.maskY.value_or(mask.y)};
     return list;

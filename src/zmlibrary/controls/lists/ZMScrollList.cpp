@@ -45,6 +45,18 @@ ZMScrollList::ZMScrollList(const CoreServices& services, Params params)
     focusOnItem(params_.initialFocus);
 }
 
+std::shared_ptr<ZMScrollList> ZMScrollList::newHorizontalScrollList(const CoreServices& services,
+                                                                    Params params) {
+    params.orientation = Axis::X;
+    return std::make_shared<ZMScrollList>(services, std::move(params));
+}
+
+std::shared_ptr<ZMScrollList> ZMScrollList::newVerticalScrollList(const CoreServices& services,
+                                                                  Params params) {
+    params.orientation = Axis::Y;
+    return std::make_shared<ZMScrollList>(services, std::move(params));
+}
+
 void ZMScrollList::finalize() {
     stopMovementWithSpeed();
     Group::finalize();

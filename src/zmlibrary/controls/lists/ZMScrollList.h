@@ -79,6 +79,12 @@ public:
     /// A touch that ends without having dragged the list is handed to the item or header under it.
     ZMScrollList(const CoreServices& services, Params params);
 
+    /// The same, whatever the orientation in `params`.
+    [[nodiscard]] static std::shared_ptr<ZMScrollList> newHorizontalScrollList(const CoreServices& services,
+                                                                               Params params);
+    [[nodiscard]] static std::shared_ptr<ZMScrollList> newVerticalScrollList(const CoreServices& services,
+                                                                             Params params);
+
     /// `number` counts over all items, built or not; one that names none is an error. The item that already
     /// has the focus is left where it is.
     void focusOnItem(int number, Milliseconds time = {});

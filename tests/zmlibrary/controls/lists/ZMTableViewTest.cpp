@@ -1,5 +1,6 @@
 #include "zmlibrary/controls/lists/ZMTableView.h"
 
+#include "engine/input/Input.h"
 #include "support/controls/ControlTest.h"
 #include "zmlibrary/style/ZMStyle.h"
 
@@ -84,6 +85,8 @@ TEST_F(ZMTableViewTest, AHighlightWaitsForAHoldAndThenStaysWithItsItem) {
     game.up({200, 119});
     EXPECT_FALSE(list->highlightedItem());
     dragAndHold(-10);
+    game.down({200, 110});
+    game.engine().input().cancelTouches();
 
     list->enableSelected();
     game.tapText("row 0.");

@@ -13,7 +13,7 @@ TEST_F(ZMParallaxTest, EachLayerFollowsItsShareAndKeepsTheScreenTiled) {
     };
     const auto parallax = stage().insert(newParallax(
         services(), ZMParallax::Params{.layers = {{.grid = tiles(40, 0xff0000), .velocityFactor = {1, 0}},
-                                                  {.grid = tiles(90, 0x335577), .velocityFactor = 0.25},
+                                                  {.grid = tiles(110, 0x335577), .velocityFactor = 0.25},
                                                   {.grid = tiles(160, 0x0000ff), .velocityFactor = 0}}}));
     const auto origins = [&] {
         std::vector<Vec2> all;
@@ -28,7 +28,7 @@ TEST_F(ZMParallaxTest, EachLayerFollowsItsShareAndKeepsTheScreenTiled) {
     game.frames(5);
     parallax->setPosition(100, 40);
     EXPECT_THAT(origins(), testing::ElementsAre(Vec2{-300, 0}, Vec2{-75, 10}, Vec2{0, 0}));
-    EXPECT_EQ(game.colorAt({260, 80}), Color::hex(0xff0000));
+    EXPECT_EQ(game.colorAt({275, 80}), Color::hex(0xff0000)) << "where the first two layers overlap";
     EXPECT_EQ(game.colorAt({310, 470}), Color::hex(0x0000ff));
     game.keepShot("parallax");
 
