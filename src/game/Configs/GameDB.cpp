@@ -93,6 +93,18 @@ std::vector<SavedEntry> GameDB::getSavedEntries(int savedSeasonId) const {
     return saved<SavedEntry>().findBy(&SavedEntry::savedSeasonId, savedSeasonId);
 }
 
+std::vector<int> GameDB::getSavedEntryIds(int savedSeasonId) const {
+    std::vector<int> ids;
+    // A failure reaches the diagnostics through the database.
+    std::ignore =
+        save().query({"select id from savedentry where savedseason_id = ? order by id", {savedSeasonId}},
+                     [&ids](const zm::Database::Record& row) {
+                         ids.push_back(row.values[0].as<int>().value_or(0));
+                         return Status();
+                     });
+    return ids;
+}
+
 std::optional<SavedEntry> GameDB::getSavedEntry(int id) const {
     return saved<SavedEntry>().find(id);
 }

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] bool getSeasonComplete(int savedSeasonId) const;
     /// Oldest first.
     [[nodiscard]] std::vector<SavedEntry> getSavedEntries(int savedSeasonId) const;
+    /// The same rows by their ids alone, which is cheap however many there are.
+    [[nodiscard]] std::vector<int> getSavedEntryIds(int savedSeasonId) const;
     [[nodiscard]] std::optional<SavedEntry> getSavedEntry(int id) const;
     [[nodiscard]] std::optional<SavedEntry> getLastSavedEntry() const;
     [[nodiscard]] std::optional<SavedOption> getSavedOptionByOption(int optionId, int savedEntryId) const;

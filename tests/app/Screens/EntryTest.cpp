@@ -3,6 +3,7 @@
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
@@ -234,6 +235,13 @@ TEST_F(EntryTest, APlayerWhoKeepsRunningOutIsOfferedNotificationsOnTheWayBack) {
 
     EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
     EXPECT_EQ(game->popupPath(), paths::kPopupNotificationOffer);
+}
+
+TEST_F(EntryTest, TheWayOnLeadsToTheGardenWhileItsTutorialIsDue) {
+    choose(*game, "Light it", "Luminus");
+    services().tutorial.flags().erase(std::string(tutorialFlags::CompletedGardenTutorial));
+    tapAndSettle("EntryNextEntry");
+    EXPECT_EQ(game->screenPath(), paths::kGarden);
 }
 
 TEST_F(EntryTest, AnEntryWithoutOptionsEndsTheSeasonWhateverIsWrongWithItsMarkup) {

@@ -56,10 +56,10 @@ void ContentEntrySelection::addList(double top, double bottom) {
     list->toBack();
 
     Node& touchArea = list->controller().touchArea();
-    const std::vector<SavedEntry> reached =
-        game_.gameDB.getSavedEntries(route().config<Config>().savedSeasonId);
+    const std::vector<int> reached = game_.gameDB.getSavedEntryIds(route().config<Config>().savedSeasonId);
     for (std::size_t position = reached.size(); position > 0; --position) {
-        const auto build = [this, &touchArea, saved = reached[position - 1], parity = position % 2 == 1] {
+        const auto build = [this, &touchArea, id = reached[position - 1], parity = position % 2 == 1] {
+            const SavedEntry saved = game_.gameDB.getSavedEntry(id).value_or(SavedEntry{});
             return std::make_shared<ContentEntrySelectionCell>(
                 game_, ContentEntrySelectionCell::Params{saved, parity, touchArea,
                                                          [this, saved] { openEntry(saved); }});
