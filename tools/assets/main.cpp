@@ -37,8 +37,8 @@ struct BuildCommand {
         for (const auto& error : report.errors) {
             fmt::print(stderr, "{}\n", error);
         }
-        fmt::print("Resources: {} built, {} from the cache, {} unchanged, {} failed; {} stand-in frames\n",
-                   report.built, report.fromCache, report.unchanged, report.errors.size(), report.standIns);
+        fmt::print("Resources: {} built, {} from the cache, {} unchanged, {} failed\n", report.built,
+                   report.fromCache, report.unchanged, report.errors.size());
         return report.errors.empty();
     }
 };

@@ -24,9 +24,7 @@ Job sheetJob(const std::string& name, const fs::path& art, std::shared_ptr<const
                 const SheetSource sheet = loadSheet(art / name, art, *catalogue);
                 std::vector<RenderedFrame> frames;
                 for (const FrameLayout& layout : sheet.layout.frames) {
-                    if (frames.emplace_back(renderFrame(sheet, layout)).isStandIn) {
-                        output.countStandIn();
-                    }
+                    frames.push_back(renderFrame(sheet, layout));
                 }
                 writeSheet(sheet.layout, frames, output.file(name + ".png"));
             },

@@ -107,29 +107,6 @@ bool hasProportionsOf(const Drawing& drawing, PixelSize canvas) {
     return skew <= kGrid * std::max(drawing.width, drawing.height);
 }
 
-RenderedFrame standIn(const FrameLayout& layout) {
-    RenderedFrame frame;
-    frame.layout = layout;
-    frame.isStandIn = true;
-    frame.canvas = Bitmap(layout.canvas() * kMasterScale);
-    const PixelSize window = layout.packed.size;
-    const auto centred = [](int outer, int inner) {
-        return std::max(0, outer - inner) / (2 * kGrid) * kGrid;
-    };
-    frame.window = {centred(layout.canvas().width, window.width),
-                    centred(layout.canvas().height, window.height)};
-
-    const auto painter = frame.canvas.painter();
-    cairo_scale(painter.get(), kMasterScale, kMasterScale);
-    cairo_rectangle(painter.get(), frame.window.x + 1, frame.window.y + 1, window.width - 2,
-                    window.height - 2);
-    cairo_set_source_rgba(painter.get(), 1, 0, 1, 0.25);
-    cairo_fill_preserve(painter.get());
-    cairo_set_source_rgb(painter.get(), 1, 0, 1);
-    cairo_stroke(painter.get());
-    return frame;
-}
-
 /// A canvas's length at a scale. Each variant is the largest one's, divided and rounded half up. A window
 /// that overhangs by the whole allowance would pass the larger variants' limits (3 and 7) unless that one is
 /// a pixel longer.
@@ -199,15 +176,17 @@ SheetSource loadSheet(const fs::path& folder, const fs::path& artFolder, const S
 }
 
 RenderedFrame renderFrame(const SheetSource& sheet, const FrameLayout& layout) {
-    const auto found = sheet.drawings.find(layout.name);
-    if (found == sheet.drawings.end()) {
-        return standIn(layout);
-    }
-    const Drawing& drawing = found->second;
     const PixelSize canvas = layout.canvas();
-
     RenderedFrame frame;
     frame.layout = layout;
+
+    const auto found = sheet.drawings.find(layout.name);
+    if (found == sheet.drawings.end()) {
+        frame.canvas = Bitmap(canvas * kMasterScale);
+        frame.fault = fmt::format("{}: no file of the sheet draws this frame", layout.name);
+        return frame;
+    }
+    const Drawing& drawing = found->second;
     frame.canvas = drawing.render(canvas * kMasterScale);
     frame.ink = frame.canvas.ink();
     std::string fault = placeWindow(drawing, frame);

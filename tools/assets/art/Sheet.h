@@ -19,7 +19,6 @@ struct RenderedFrame {
     std::optional<PixelBox> ink;
     /// Where the packed window lies on the canvas, in base units.
     PixelPoint window;
-    bool isStandIn = false;
     /// Why the frame can't go on the sheet, with its file; empty when it can.
     std::string fault;
 };

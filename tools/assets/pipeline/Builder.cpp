@@ -23,9 +23,8 @@ constexpr auto kScratchFolder = ".scratch";
 struct Record {
     std::string digest;
     std::vector<std::string> files;
-    int standIns = 0;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, digest, files, standIns)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Record, digest, files)
 
 using Ledger = std::map<std::string, Record>;
 
@@ -67,7 +66,7 @@ Record make(const Job& job, const std::string& digest, const fs::path& folder) {
     Output output(folder);
     job.make(output);
 
-    Record record{.digest = digest, .files = {}, .standIns = output.standIns()};
+    Record record{.digest = digest, .files = {}};
     for (const auto& file : filesBelow(folder)) {
         record.files.push_back(file.lexically_relative(folder).string());
     }
@@ -180,7 +179,6 @@ BuildReport build(const std::vector<Job>& jobs, const BuildOptions& options) {
             report.errors.push_back(outcome.error);
         }
         if (outcome.record) {
-            report.standIns += outcome.record->standIns;
             after[jobs[index].name] = *outcome.record;
         }
     }

@@ -20,7 +20,6 @@ struct BuildReport {
     int built = 0;
     int fromCache = 0;
     int unchanged = 0;
-    int standIns = 0;
     std::vector<std::string> errors;
 };
 

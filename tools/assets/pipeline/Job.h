@@ -20,12 +20,8 @@ public:
         return folder_ / resource;
     }
 
-    void countStandIn() { ++standIns_; }
-    [[nodiscard]] int standIns() const { return standIns_; }
-
 private:
     fs::path folder_;
-    int standIns_ = 0;
 };
 
 /// The unit that is built, cached and skipped as a whole: one sheet, one font, one database.

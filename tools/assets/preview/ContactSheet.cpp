@@ -126,7 +126,7 @@ Bitmap contactSheet(const std::vector<RenderedFrame>& frames, const ContactOptio
 
 std::string describe(const RenderedFrame& frame) {
     const auto base = [](int pixels) { return static_cast<double>(pixels) / kMasterScale; };
-    std::string ink = frame.isStandIn ? "not drawn" : "blank";
+    std::string ink = "blank";
     if (const auto& box = frame.ink) {
         ink = fmt::format("ink {}x{} at {},{}", base(box->size.width), base(box->size.height),
                           base(box->at.x), base(box->at.y));
