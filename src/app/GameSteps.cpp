@@ -40,6 +40,10 @@
 #include "game/Screens/ContentSpellEditor/ContentSpellEditor.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/Tutorial/Tutorial.h"
+#include "game/ScreensAppleTV/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/ScreensAppleTV/ContentEntry/ContentEntry.h"
+#include "game/ScreensAppleTV/ContentHome/ContentHome.h"
+#include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/ContentModules.h"
@@ -141,6 +145,8 @@ void provideScreens(Assembly& parts) {
     provide<ContentGarden, ContentPopupEnergy, ContentPopupPurchaseFeedback, ContentPopupNotificationOffer,
             ContentPopupTimeTravel>(services);
     provide<ContentMagicBook>(services);
+    provide<television::ContentHome, television::ContentCharacterCustomization, television::ContentEntry,
+            television::ContentTrivia>(services);
 }
 
 void watchClock(Assembly& parts) {

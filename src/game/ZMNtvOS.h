@@ -10,14 +10,15 @@
 
 namespace mw::game {
 
-/// What the phone tells a television that mirrors its screens.
+/// What the phone tells a television that mirrors its screens. There it arrives as the payload of the signal
+/// {"tvOS", "dataReceived"}.
 struct TvMessage {
     /// "PushContentAndStart", "mirrorEquipments", "sound", "background", "character",
-    /// "MainCharacterAnimation" or "MainCharacterReset".
+    /// "MainCharacterAnimation", "MainCharacterReset", "changeTrivia" or "completeTrivia".
     std::string eventType;
     /// The content to push.
     std::string path{};
-    /// The animation to play.
+    /// The animation or the sound to play.
     std::string name{};
     /// The person whom the pushed content shows.
     std::optional<SlotSave> characterConfig{};
@@ -27,6 +28,9 @@ struct TvMessage {
     std::string background{};
     /// Where "character" puts the person of `characterConfig`.
     std::optional<markup::PlaceCharacter> character{};
+    /// The language and the riddle that "changeTrivia" asks for.
+    std::string locale{};
+    int triviaId = 0;
 };
 
 /// The channel to the television's companion app. This build has no transport for it, so it never connects

@@ -5,6 +5,7 @@
 #include "game/Configs/GameDB.h"
 #include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentHome/ContentHomeStylesheet.h"
+#include "game/Screens/ContentHome/HomeRoom.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
@@ -17,27 +18,9 @@
 #include "zmlibrary/storage/ZMTagsManager.h"
 #include "zmlibrary/style/ZMStyle.h"
 
-#include <fmt/core.h>
-
 namespace mw::game {
-namespace {
 
 namespace styles = ContentHomeStylesheet;
-
-std::string homeFile(std::string_view name) {
-    return fmt::format("{}{}.json", styles::kFolder, name);
-}
-
-zm::EmitterConfig sparks(std::string_view name) {
-    return {
-        .filePath = homeFile(name), .assetsPath = styles::kFolder, .textureFileName = "candle_particle.png"};
-}
-
-zm::SkeletonConfig idling(std::string_view name) {
-    return {.json = homeFile(name), .playOnStart = {{"idle", true}}};
-}
-
-} // namespace
 
 /// Lengths are in units of the room's art.
 struct ContentHome::RoomObject {
@@ -75,10 +58,9 @@ void ContentHome::onLeave(bool) {
 void ContentHome::addScenery(Group& room) {
     room.insert(game_.style.newImage(styles::image::Background));
 
-    zm::SkeletonConfig scenery = idling("ContentHome");
-    scenery.customAttachmentConfigs.emitter["candle"] = sparks("candle");
+    zm::SkeletonConfig scenery = HomeRoom::scenery("ContentHome");
     scenery.customAttachmentConfigs.group["logo"] = [this](zm::ZMSkeleton& owner) {
-        return owner.gameObject_insert(std::make_shared<zm::ZMSkeleton>(game_, idling("logo")));
+        return owner.gameObject_insert(std::make_shared<zm::ZMSkeleton>(game_, HomeRoom::idling("logo")));
     };
     gameObject_insert(room.add<zm::ZMSkeleton>(game_, std::move(scenery)));
 }
@@ -133,12 +115,9 @@ void ContentHome::addObjects(Group& room) {
 }
 
 void ContentHome::addObject(Group& room, const RoomObject& object) {
-    zm::ButtonSkeleton::Config config{.size = object.touchSize,
-                                      .skeleton = {.json = homeFile(object.skeleton)}};
-    config.skeleton.customAttachmentConfigs.emitter["book"] = sparks("book");
-    config.skeleton.customAttachmentConfigs.group["label"] = [this, object] {
+    zm::ButtonSkeleton::Config config = HomeRoom::object(object.skeleton, object.touchSize, [this, object] {
         return game_.style.newText({.style = object.labelStyle, .label = game_.i18n.t(object.labelKey)});
-    };
+    });
     config.action.onReleaseInBounds = [this, object] {
         game_.audio.playSound(object.sound);
         if (object.action)

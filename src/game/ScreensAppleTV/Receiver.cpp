@@ -1,0 +1,52 @@
+#include "game/ScreensAppleTV/Receiver.h"
+
+#include "game/Character/Character.h"
+#include "zmlibrary/stage/ZMContentStack.h"
+
+#include <algorithm>
+
+namespace mw::game::television {
+namespace {
+
+constexpr std::array kReceivers{paths::kTvHome, paths::kTvWardrobe, paths::kTvEntry, paths::kTvTrivia};
+
+} // namespace
+
+Receiver::Receiver(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+    : Content(stack, std::move(route)), game_(game) {}
+
+void Receiver::onStart() {
+    whileAlive(
+        game_.notifications.registerListener({"tvOS", "dataReceived"}, [this](const TvMessage& message) {
+            if (message.eventType == "PushContentAndStart")
+                push(message);
+            else
+                receive(message);
+        }));
+}
+
+void Receiver::push(const TvMessage& message) {
+    if (std::ranges::count(kReceivers, message.path) == 0)
+        return report("there is no receiver '" + message.path + "'");
+    finish([&stack = contentStack(), message] { stack.pushContentAndStart({message.path, message}); });
+}
+
+std::shared_ptr<Character> Receiver::newCharacter(const TvMessage& message) const {
+    if (!message.characterConfig) {
+        report("the message holds no character");
+        return nullptr;
+    }
+    // The phone may run another version of the game, with people whom this one does not know.
+    try {
+        return std::make_shared<Character>(game_.characters, *message.characterConfig);
+    } catch (const Error& error) {
+        report(error.what());
+        return nullptr;
+    }
+}
+
+void Receiver::report(const std::string& problem) const {
+    game_.engine.diagnostics().reportError("ScreensAppleTV: " + problem);
+}
+
+} // namespace mw::game::television

@@ -1,0 +1,40 @@
+/// The screens of the television build mirror a phone. They take no input: every change is a message.
+#pragma once
+
+#include "game/GameServices.h"
+#include "game/Screens/Routes.h"
+#include "game/ZMNtvOS.h"
+#include "zmlibrary/stage/Content.h"
+
+namespace mw::game {
+class Character;
+}
+
+namespace mw::game::television {
+
+/// Listens to the channel while it is started, and gives way at once to the receiver that the phone asks
+/// for. A message that names anything but a receiver is reported and ignored.
+class Receiver : public zm::Content {
+public:
+    /// The message that asked for it; an empty one for the first screen.
+    using Config = TvMessage;
+
+protected:
+    Receiver(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+
+    /// An override must call it.
+    void onStart() override;
+    /// Hears every message but "PushContentAndStart".
+    virtual void receive(const TvMessage&) {}
+    /// Leaves for the receiver that the message names.
+    virtual void push(const TvMessage& message);
+
+    [[nodiscard]] const Config& config() const { return route().config<Config>(); }
+    /// The person of a message, without a parent. Null, and reported, when this build can't draw them.
+    [[nodiscard]] std::shared_ptr<Character> newCharacter(const TvMessage& message) const;
+    void report(const std::string& problem) const;
+
+    const GameServices& game_;
+};
+
+} // namespace mw::game::television
