@@ -2,12 +2,11 @@
 
 #include "game/Managers/FlowerVaseManager/FlowerVase.h"
 #include "game/Screens/Common/TutorialStatus.h"
-#include "game/Screens/ContentGarden/Butterfly.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
-#include "game/Screens/ContentGarden/WateringCan.h"
 #include "game/Screens/Tutorial/TutorialActions.h"
 #include "support/app/GameTest.h"
+#include "support/app/Gardening.h"
 
 namespace mw::game {
 namespace {
@@ -33,34 +32,14 @@ protected:
         return game().tutorial.getTutorialFlag(tutorialFlags::CompletedGardenTutorial);
     }
 
-    /// Does what the balloon on show asks for, if there is one. Answers its number, or 0.
-    int obey() {
-        auto& garden = device().screen<ContentGarden>();
-        const Vec2 vase = garden.seedTapInteraction().touchRect().localToContent();
-        int lesson = 5;
-        while (lesson > 0 && !says(lesson))
-            --lesson;
-        if (lesson == 1) {
-            device().tap(garden.marigoldSeeds().localToContent());
-        } else if (lesson == 3) {
-            device().tap(garden.wateringCan().localToContent());
-            device().tap(vase);
-            device().wait(1s);
-        } else if (lesson == 4 && garden.butterfly()) {
-            device().tap(*garden.butterfly());
-        } else if (lesson != 0) {
-            device().tap(vase);
-        }
-        return lesson;
-    }
-
     /// The lessons that it was given, in order, within the time.
     std::vector<int> play(Milliseconds limit) {
         std::vector<int> lessons;
         const Milliseconds end = device().engine().time() + limit;
         while (!completed() && device().engine().time() < end) {
             device().wait(200ms);
-            if (const int lesson = obey(); lesson != 0 && (lessons.empty() || lessons.back() != lesson)) {
+            if (const int lesson = test::obeyGardenLesson(device());
+                lesson != 0 && (lessons.empty() || lessons.back() != lesson)) {
                 lessons.push_back(lesson);
                 device().wait(150ms);
                 device().keepShot("tutorial-" + std::to_string(lesson));

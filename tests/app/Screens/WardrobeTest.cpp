@@ -12,6 +12,7 @@
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
 #include "game/ZMConfig/Products.h"
 #include "support/analytics/TestAnalytics.h"
+#include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/engine/FullDisk.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
@@ -21,20 +22,8 @@ namespace mw::game {
 namespace {
 
 namespace styles = CharacterCustomizationStylesheet;
+using test::findAll;
 using Outfit = std::map<std::string, std::string>;
-
-/// Every node of a class under `root`, from left to right.
-template <class T>
-std::vector<T*> findAll(Node& root) {
-    std::vector<T*> found;
-    if (auto* match = dynamic_cast<T*>(&root))
-        found.push_back(match);
-    else if (const Group* group = root.asGroup())
-        for (const auto& child : group->children())
-            std::ranges::copy(findAll<T>(*child), std::back_inserter(found));
-    std::ranges::stable_sort(found, {}, [](const T* node) { return node->localToContent().x; });
-    return found;
-}
 
 Outfit outfitOf(const Character& character) {
     Outfit outfit;

@@ -25,15 +25,20 @@ void pull(TestGame& game, double fromY, double toY) {
 
 } // namespace
 
-void readToTheEnd(TestGame& game) {
-    const game::EntryColumn& column = game.screen<game::ContentEntry>().column();
+bool isAtTheEnd(TestGame& game) {
+    const game::EntryBlock& last = game.screen<game::ContentEntry>().column().last();
+    return last.localToContent({0, last.blockHeight()}).y <= game.services().screen.screenBottom + 1;
+}
+
+void readOn(TestGame& game) {
     const double foot = game.services().screen.screenBottom - 10;
-    const auto endIsInView = [&] {
-        return column.last().localToContent({0, column.last().blockHeight()}).y < foot;
-    };
-    for (int drags = 0; drags < kMostDrags && !endIsInView(); ++drags)
-        pull(game, foot, foot - 300);
-    pull(game, foot, foot - 100);
+    pull(game, foot, foot - 300);
+}
+
+void readToTheEnd(TestGame& game) {
+    for (int drags = 0; drags < kMostDrags && !isAtTheEnd(game); ++drags)
+        readOn(game);
+    readOn(game);
     game.settle();
     EXPECT_TRUE(game.waitUntil([&] { return game.services().bannerStack.isEmpty(); }, 60s));
 }

@@ -7,6 +7,9 @@ namespace mw::test {
 
 class TestGame;
 
+[[nodiscard]] bool isAtTheEnd(TestGame& game);
+/// Drags the column up by about a screenful.
+void readOn(TestGame& game);
 /// Drags the column until it goes no further, and waits for any banners to pass.
 void readToTheEnd(TestGame& game);
 /// Taps the option with these words, and then the confirm button.
