@@ -59,15 +59,18 @@ TEST_F(AchievementsTest, OnlyTheBufferIsInPlayAndLevelsOpenInTurn) {
 }
 
 TEST_F(AchievementsTest, OnlyPersistingProgressOutlastsARestart) {
-    const std::vector<Achievement> list{{.conditions = {{"kept", {5, true, true}}, {"lost", {10}}}}};
-    start(list).postEvent("kept", 4);
-    manager->postEvent("lost", 4);
-    EXPECT_EQ(manager->getCurrentAchievements()[0]->getAchievementCompletePercent(), 60);
+    // A sum, a latest value that is kept, and one that is not.
+    const std::vector<Achievement> list{
+        {.conditions = {{"sum", {5, true, true}}, {"kept", {10, false, true}}, {"lost", {10}}}}};
+    for (const auto& [event, value] : {std::pair{"sum", 2}, {"sum", 2}, {"kept", 6}, {"lost", 7}})
+        start(list).postEvent(event, value);
+    EXPECT_EQ(manager->getCurrentAchievements()[0]->getAchievementCompletePercent(), 70);
 
     const Achievement& restored = *start(list).getCurrentAchievements()[0];
     EXPECT_EQ(restored.id, "1");
-    EXPECT_EQ(restored.getAchievementCompletePercent(), 40);
-    EXPECT_EQ(restored.getPersistAchievementCompletePercent(), 80);
+    EXPECT_EQ(restored.savedInfo.conditions.at("lost").lastValue, 0);
+    EXPECT_DOUBLE_EQ(restored.getAchievementCompletePercent(), 140.0 / 3);
+    EXPECT_EQ(restored.getPersistAchievementCompletePercent(), 70);
 }
 
 TEST(Achievement, StepsAdvanceInOrderAndFallBackTogether) {
@@ -80,6 +83,9 @@ TEST(Achievement, StepsAdvanceInOrderAndFallBackTogether) {
     achievement.update("A", 5);
     EXPECT_FALSE(achievement.update("B", 1));
     EXPECT_TRUE(achievement.update("B", 1));
+
+    Achievement twice{.sequentialConditions = {{{"A", {1}}}, {{"A", {1}}}}};
+    EXPECT_TRUE(twice.update("A", 1));
 }
 
 TEST(Achievement, EachComparisonHasItsOwnPercentage) {
@@ -94,26 +100,88 @@ TEST(Achievement, EachComparisonHasItsOwnPercentage) {
     }
 }
 
-TEST_F(AchievementsTest, BannersFollowOneAnotherAndTakeThePlaceOfTheGameServicesOwn) {
-    start({once("first"), once("second")});
+TEST_F(AchievementsTest, BannersFollowOneAnotherAtTheTopOfTheScreen) {
+    folders.resources.write(
+        "Localization/en/Strings.json",
+        R"({"first": "Night Owl", "second": "Early Bird", "how": "Read %{count} entries"})");
+    const Color star{1, 0.8, 0.2};
+    folders.addImage("star.png", {8, 8}, star);
+    std::vector list{once("first"), once("second")};
+    list[0].info.descriptionLabel = "how";
+    list[0].info.descriptionOptions = {.values = {{"count", 3}}};
+    list[0].info.image = ImageParams{.name = "star.png", .width = 24, .height = 24};
+    start(list);
+
+    const Color night{0.2, 0.2, 0.4};
+    const auto sheet = std::make_shared<StyleSheet>();
+    sheet->add("banner", BoxStyle{.color = night});
+    sheet->add("title", TextStyle{.size = 16, .color = kWhite});
+    sheet->add("small", TextStyle{.size = 11, .color = {0.8, 0.8, 1}});
+    device->engine().stage().add<ZMAchievementsDisplay>(
+        device->services(),
+        ZMAchievementsDisplay::Params{.stylesheet = sheet,
+                                      .boxStyle = "banner",
+                                      .boxSize = {220, 50},
+                                      .title = {.style = "title", .x = 16, .y = -8, .width = 120},
+                                      .description = {.style = "small", .x = 16, .y = 10, .width = 120},
+                                      .imageOffset = {-70, 0}},
+        &*manager);
+
+    manager->postEvent("A", 1);
+    device->wait(1200ms);
+    device->keepShot("achievement-banner");
+    EXPECT_EQ(device->colorAt({160 - 105, 25}), night);
+    // The star and the texts are centred together, and span -82 to 76 around the banner's centre.
+    EXPECT_EQ(device->colorAt({160 - 70 + 3, 25}), star);
+    EXPECT_LT(device->findText("Night Owl")->y, device->findText("Read 3 entries")->y);
+    EXPECT_FALSE(device->findText("Early Bird"));
+
+    // Each rests for half a second, and is gone before the next has come in.
+    device->wait(300ms);
+    EXPECT_TRUE(device->findText("Night Owl"));
+    device->wait(1100ms);
+    EXPECT_FALSE(device->findText("Night Owl"));
+    device->wait(1100ms);
+    EXPECT_EQ(device->findText("Early Bird"), (Vec2{160, 25}));
+    device->wait(2000ms);
+    EXPECT_TRUE(device->texts().empty());
+
+    manager->updateLevel();
+    device->wait(100ms);
+    EXPECT_TRUE(device->texts().empty());
+}
+
+TEST_F(AchievementsTest, TheGameServiceHearsOfEveryCompletionAndShowsItsOwnBannerInstead) {
+    start({once("first"), once("second"), {.id = "unlisted", .conditions = {{"A", {1}}}}});
     const auto& service = test::RecordingGameServices::installIn(device->engine());
-    ZMGameNetwork network(device->services(), {.achievements = {{"first", {.gpgsID = "google.first"}}}});
+    ZMGameNetwork network(device->services(), {.achievements = {{"first", {.gpgsID = "google.first"}},
+                                                                {"second", {.gpgsID = "google.second"}}}});
     const Subscription reporter = ZMAchievementsReporter::init(device->engine().events(), network);
     const auto sheet = std::make_shared<StyleSheet>();
     sheet->add(1, BoxStyle{.color = kBlack});
     sheet->add(1, TextStyle{});
-    device->engine().stage().add<ZMAchievementsDisplay>(
-        device->services(), ZMAchievementsDisplay::Params{.stylesheet = sheet}, &*manager);
+    const auto display = device->engine().stage().add<ZMAchievementsDisplay>(
+        device->services(), ZMAchievementsDisplay::Params{.stylesheet = sheet, .displayNotification = false},
+        &*manager);
 
     manager->postEvent("A", 1);
-    device->wait(1200ms);
-    EXPECT_EQ(device->findText("first"), (Vec2{160, 25}));
-    EXPECT_FALSE(device->findText("second"));
-    device->wait(2600ms);
-    EXPECT_TRUE(device->findText("second"));
-    device->wait(2s);
+    manager->forceCompleteAchievement(*manager->getCurrentAchievements()[0]);
+    manager->updateLevel();
+    display->setDisplayNotification(true);
+    manager->forceCompleteAchievement(*manager->getCurrentAchievements()[0]);
+    EXPECT_THAT(service.reports, ElementsAre("google.first with banner", "google.second with banner",
+                                             "google.first with banner", "google.first"));
+    EXPECT_EQ(device->tracker.eventsOf("ZM-Achievement").size(), 5U);
+    EXPECT_THAT(heard, ElementsAre("firstsecondunlisted", "first", "levelup", "first"));
+
+    // Stopped, it lets the banner on screen finish, and shows no more.
+    device->wait(100ms);
+    display->onStop();
+    manager->forceCompleteAchievement(*manager->getCurrentAchievements()[1]);
+    device->wait(1000ms);
+    EXPECT_TRUE(device->findText("first"));
+    device->wait(3000ms);
     EXPECT_TRUE(device->texts().empty());
-    EXPECT_THAT(service.reports, ElementsAre("google.first"));
 }
 
 } // namespace

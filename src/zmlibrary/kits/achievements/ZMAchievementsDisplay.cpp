@@ -28,7 +28,7 @@ ZMAchievementsDisplay::ZMAchievementsDisplay(const StyleServices& services, Para
                                              ZMAchievementsManager* manager)
     : services_(services), params_(std::move(params)), manager_(manager) {
     listening_ = services.engine.events().listen<AchievementsEvent>([this](const AchievementsEvent& event) {
-        if (params_.displayNotification)
+        if (params_.displayNotification && event.phase == AchievementsEvent::Phase::Completed)
             for (const Achievement* const achievement : event.achievements)
                 displayAchievement(*achievement);
     });
