@@ -58,6 +58,33 @@ TEST_F(ProgressTest, ExperienceCarriesOverLevelsAndSurvivesInEitherStore) {
     }
 }
 
+TEST_F(ProgressTest, AJumpOfLevelsIsAnnouncedForEachLevelGainedAndAFallNotAtAll) {
+    const StorageServices& services = restart();
+    std::vector<EventHit> hits;
+    const Subscription sending = services.eventHits.connect([&](const EventHit& hit) {
+        if (hit.category == "ZM-Experience")
+            hits.push_back(hit);
+    });
+    ZMExperienceManager track(services,
+                              {.id = "hero",
+                               .persistentModel = ZMExperienceManagerFilePersistent(services.settings),
+                               .experienceFunction = ZMProgressionsModule::constant(100),
+                               .maxLevel = 9,
+                               .initialLevel = 2,
+                               .analyticsEventAction = "Level Up"});
+    std::vector<int> levels;
+    const Subscription listening = services.notifications.registerListener(
+        {"hero", ZMExperienceManager::kLevelChanged}, [&](const Notification& sent) {
+            levels.push_back(std::any_cast<ExperienceState>(sent.payload).level);
+        });
+    track.increaseExperience(30);
+    track.setLevel(5);
+    EXPECT_EQ(track.getExperience(), 0);
+    track.setLevel(1);
+    EXPECT_THAT(levels, ElementsAre(5, 5, 5));
+    EXPECT_THAT(hits, ElementsAre(EventHit{"ZM-Experience", "Level Up", "5", 5}, hits[0], hits[0]));
+}
+
 TEST_F(ProgressTest, ThresholdsFollowEachKindOfProgression) {
     using Type = ExperienceProgression::Type;
     const StorageServices& services = restart();
@@ -70,6 +97,7 @@ TEST_F(ProgressTest, ThresholdsFollowEachKindOfProgression) {
                                     {.key = std::to_string(fourth), .experienceProgression = progression});
         player.setLevel(3);
         EXPECT_DOUBLE_EQ(player.getExperienceToLevelUp(), fourth);
+        EXPECT_FALSE(services.settings.read(std::to_string(fourth)).contains("maxLevel"));
     }
 }
 
@@ -78,12 +106,16 @@ TEST_F(ProgressTest, AGainPassesLevelsAndIsCountedOnceAtTheLast) {
     ZMPlayerLevelManager player(restart(), params);
     const Subscription listening =
         device->engine().events().listen<PlayerLevelEvent>([&](const PlayerLevelEvent& event) {
-            heard.push_back(fmt::format("{} {} +{}", player.getLevel(), player.getCurrentExperience(),
+            heard.push_back(fmt::format("{} {:g} of {:g}, {:g} of {:g} +{:g}", event.currentLevel,
+                                        event.currentExperience, event.experienceToLevelUp,
+                                        event.currentExperienceDelta, event.experienceDeltaToLevelUp,
                                         event.increasedExperience));
         });
     player.increaseExperience(2000);
     player.increaseExperience(10'000);
-    EXPECT_THAT(heard, ElementsAre("2 1500 +0", "2 2000 +500", "3 3480 +0", "3 12000 +8520"));
+    EXPECT_THAT(heard,
+                ElementsAre("2 1500 of 3480, 0 of 1980 +0", "2 2000 of 3480, 500 of 1980 +500",
+                            "3 3480 of 6093.6, 0 of 2613.6 +0", "3 12000 of 6093.6, 8520 of 2613.6 +8520"));
 
     ZMPlayerLevelManager again(restart(), params);
     EXPECT_TRUE(again.isMaxed());
@@ -103,6 +135,7 @@ TEST_F(ProgressTest, LevelLocksAndThePlaceAmongThemAreSaved) {
 
     params.levels[2].locked = false;
     const ZMGameLevelsManager again(restart(), params);
+    EXPECT_TRUE(device->services().settings.read("ZMGameLevelsManager").is_null());
     EXPECT_EQ(again.getLevel()->name, "two");
     EXPECT_FALSE(again.getLevel()->locked);
     EXPECT_TRUE(again.getLevelForName("three")->locked);
@@ -125,7 +158,14 @@ TEST_F(ProgressTest, LivesStayInBoundsAndEndAsOftenAsTheyAreLost) {
 
 TEST_F(ProgressTest, HighScoresKeepTheLatestAndTheBestAndPostThemAll) {
     const ZMHighScoresManagerConfig config{
-        .categories = {{"classic", {.size = 3, .leaderboard = "board"}}, {"race", {.sort = kSortAscending}}}};
+        .categories = {
+            {"classic", {.size = 3, .leaderboard = "board"}},
+            {"race", {.sort = kSortAscending}},
+            {"runs",
+             {.sort = [](const Score& first,
+                         const Score& second) { return first.value("ms", 1e9) < second.value("ms", 1e9); },
+              .leaderboard = "board",
+              .leaderboardKey = "ms"}}}};
     const ZMGameNetworkConfig boards{.leaderboards = {{"board", {.gpgsID = "g"}}}};
     {
         const auto& service = test::RecordingGameServices::installIn(restart().engine);
@@ -135,6 +175,14 @@ TEST_F(ProgressTest, HighScoresKeepTheLatestAndTheBestAndPostThemAll) {
             for (const char* category : {"classic", "race"})
                 scores.addScoreToCategory(category, score);
         EXPECT_THAT(service.reports, ElementsAre("g 5", "g 9", "g 1", "g 7"));
+
+        // Records, ranked and posted by one of their fields.
+        for (const Score& run : {Json{{"ms", 900}}, Json{{"ms", 700}}, Json{{"name", "unfinished"}}})
+            scores.addScoreToCategory("runs", run);
+        EXPECT_EQ(toJsonText(scores.getHighScoresForCategory("runs")[0]), R"({"ms":700})");
+        EXPECT_THAT(service.reports,
+                    testing::ElementsAreArray({"g 5", "g 9", "g 1", "g 7", "g 900", "g 700"}));
+        EXPECT_TRUE(device->printed("trying to post nil score"));
     }
     ZMGameNetwork network(restart(), boards);
     ZMHighScoresManager scores(device->services(), network, config);
@@ -153,7 +201,14 @@ TEST(Ladders, RoundToTheirSteps) {
     EXPECT_EQ(ZMScoreNormalizer::normalize(215, 10), 250);
     for (const auto& [count, bucket] : {std::pair{19, "19"}, {24, "20+"}, {99, "50+"}, {150, "100+"}})
         EXPECT_EQ(ZMScoreNormalizer::normalizePlayCount(count), bucket);
-    EXPECT_EQ(ZMProgressionsModule::factorial()(5), 120);
+    using namespace ZMProgressionsModule;
+    for (const auto& [progression, index, value] : {std::tuple{tableProgression({10, 20, 30}), 2, 20.0},
+                                                    {tableProgression({10, 20, 30}), 5, 30},
+                                                    {factorial(), 5, 120},
+                                                    {linear(2, 1), 4, 9},
+                                                    {exponential(2), 10, 1024}})
+        EXPECT_EQ(progression(index), value);
+    EXPECT_THROW(factorial()(-1), Error);
 }
 
 } // namespace

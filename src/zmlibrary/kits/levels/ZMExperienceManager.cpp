@@ -74,6 +74,8 @@ void ZMExperienceManager::setExperience(double experience) {
 }
 
 void ZMExperienceManager::update(bool notify) {
+    if (state_.experience < 0)
+        return setExperience(0);
     while (!isMaxed() && state_.experience >= getExperienceForLevel(state_.level)) {
         // The rest is saved with the new level, so that a kill in between loses none of it.
         changeLevel(state_.level + 1, state_.experience - getExperienceForLevel(state_.level));

@@ -112,7 +112,7 @@ void ZMPlayerLevelManager::increaseLevel() {
     record_.currentExperienceDelta = 0;
     record_.experienceDeltaToLevelUp = following - record_.currentExperience;
     setLevel(next);
-    services_.engine.events().dispatch(PlayerLevelEvent{PlayerLevelEvent::Phase::LevelIncrease, this});
+    announce(PlayerLevelEvent::Phase::LevelIncrease);
 }
 
 void ZMPlayerLevelManager::setCurrentExperience(double experience, double experienceDelta) {
@@ -120,13 +120,24 @@ void ZMPlayerLevelManager::setCurrentExperience(double experience, double experi
         experienceDelta = experience - getExperienceToLevelUp();
         increaseLevel();
         // Without a last level, steps of nothing would be climbed for ever.
-        if (!params_.maxLevel && getLevel() > params_.initialLevel && !(record_.experienceDeltaToLevelUp > 0))
+        if (!params_.maxLevel && !(record_.experienceDeltaToLevelUp > 0))
             break;
     }
     record_.currentExperienceDelta += experience - std::exchange(record_.currentExperience, experience);
     save();
+    announce(PlayerLevelEvent::Phase::ExperienceIncrease, experienceDelta);
+}
+
+void ZMPlayerLevelManager::announce(PlayerLevelEvent::Phase phase, double increasedExperience) {
     services_.engine.events().dispatch(
-        PlayerLevelEvent{PlayerLevelEvent::Phase::ExperienceIncrease, this, experienceDelta});
+        PlayerLevelEvent{.phase = phase,
+                         .target = this,
+                         .currentLevel = record_.currentLevel,
+                         .currentExperience = record_.currentExperience,
+                         .experienceToLevelUp = getExperienceToLevelUp(),
+                         .currentExperienceDelta = record_.currentExperienceDelta,
+                         .experienceDeltaToLevelUp = record_.experienceDeltaToLevelUp,
+                         .increasedExperience = increasedExperience});
 }
 
 void ZMPlayerLevelManager::increaseExperience(double amount) {

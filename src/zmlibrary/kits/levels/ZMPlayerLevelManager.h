@@ -13,9 +13,14 @@ struct PlayerLevelEvent {
     enum class Phase { LevelIncrease, ExperienceIncrease };
 
     Phase phase = Phase::LevelIncrease;
-    /// Already in the state that is announced.
     const ZMPlayerLevelManager* target = nullptr;
-    /// The part of the gain beyond the last level passed.
+    int currentLevel = 0;
+    double currentExperience = 0;
+    /// The threshold of the next level.
+    double experienceToLevelUp = 0;
+    double currentExperienceDelta = 0;
+    double experienceDeltaToLevelUp = 0;
+    /// The part of the gain beyond the last level passed; 0 for a level increase.
     double increasedExperience = 0;
 };
 
@@ -86,6 +91,7 @@ private:
     }
     [[nodiscard]] Record newRecord() const;
     void save() const;
+    void announce(PlayerLevelEvent::Phase phase, double increasedExperience = 0);
 
     const StorageServices& services_;
     Params params_;

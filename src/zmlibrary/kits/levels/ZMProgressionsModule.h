@@ -1,6 +1,8 @@
 /// Number sequences, for the experience that levels need.
 #pragma once
 
+#include "base/Error.h"
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -18,8 +20,11 @@ inline Progression tableProgression(std::vector<double> values) {
     };
 }
 
+/// Of a whole number from 0 on; each value is worked out once.
 inline Progression factorial() {
     return [known = std::vector<double>{1}](int index) mutable {
+        if (index < 0)
+            throw Error("ZMProgressionsModule : factorial - index must not be negative");
         while (std::ssize(known) <= index)
             known.push_back(known.back() * static_cast<double>(known.size()));
         return known.at(index);
