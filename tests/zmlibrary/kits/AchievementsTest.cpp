@@ -151,6 +151,30 @@ TEST_F(AchievementsTest, BannersFollowOneAnotherAtTheTopOfTheScreen) {
     EXPECT_TRUE(device->texts().empty());
 }
 
+TEST_F(AchievementsTest, ABannerThatDoesNotMoveInLeavesAtOnce) {
+    start({once("first"), once("second"), once("third")});
+    const auto sheet = std::make_shared<StyleSheet>();
+    sheet->add(1, BoxStyle{.color = kBlack});
+    sheet->add(1, TextStyle{});
+    auto& stage = device->engine().stage();
+    const auto still = stage.add<ZMAchievementsDisplay>(
+        device->services(), ZMAchievementsDisplay::Params{.stylesheet = sheet,
+                                                          .animateIn = {.moves = false},
+                                                          .animateOut = {.moves = false}});
+    stage.add<ZMAchievementsDisplay>(device->services(),
+                                     ZMAchievementsDisplay::Params{.notificationPosition = Vec2{160, 100},
+                                                                   .stylesheet = sheet,
+                                                                   .animateIn = {.moves = false},
+                                                                   .animateOut = {.animationDelay = 500ms}});
+    manager->postEvent("A", 1);
+    device->wait(100ms);
+    EXPECT_EQ(still->numChildren(), 0U);
+    EXPECT_THAT(device->texts(), testing::SizeIs(1));
+    EXPECT_EQ(device->findText("first"), (Vec2{160, 100}));
+    device->wait(1500ms);
+    EXPECT_EQ(device->findText("second"), (Vec2{160, 100}));
+}
+
 TEST_F(AchievementsTest, TheGameServiceHearsOfEveryCompletionAndShowsItsOwnBannerInstead) {
     start({once("first"), once("second"), {.id = "unlisted", .conditions = {{"A", {1}}}}});
     const auto& service = test::RecordingGameServices::installIn(device->engine());
