@@ -7,8 +7,6 @@
 namespace mw::zm {
 
 bool ProductRules::alreadyBoughtProduct(const Product& product) const {
-    if (product.purchaseCredits.empty())
-        return getPurchaseCount(product) > 0;
     return std::ranges::all_of(product.purchaseCredits, [this](const CreditAmount& amount) {
         return credits_.getCredits(amount.name) != 0;
     });
@@ -22,11 +20,10 @@ bool ProductRules::hasEnoughChargedCredits(const Product& product) const {
     return product.chargeCredits && holds(*product.chargeCredits);
 }
 
-void ProductRules::buyProduct(const Product& product, Payment payment) {
+void ProductRules::chargeAndGrant(const Product& product, Payment payment) {
     if (payment == Payment::Credits)
         chargeCreditsForProduct(product);
     purchaseCreditsForProduct(product);
-    countPurchase(product);
 }
 
 void ProductRules::purchaseCreditsForProduct(const Product& product) {

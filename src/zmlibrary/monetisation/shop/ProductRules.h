@@ -6,7 +6,7 @@ namespace mw::zm {
 
 class ZMCredits;
 
-/// What products mean in credits, for every kind of catalogue. A catalogue adds where purchases are counted.
+/// What products mean in credits, for every kind of catalogue. A catalogue adds how it books a purchase.
 class ProductRules {
 public:
     /// Who is paid: a store product costs no credits.
@@ -14,21 +14,13 @@ public:
 
     virtual ~ProductRules() = default;
 
-    [[nodiscard]] virtual int getPurchaseCount(const Product& product) const = 0;
-
-    /// Whether the player holds any amount, even a negative one, of each credit that it grants. A product
-    /// that grants none goes by its purchase count.
-    [[nodiscard]] bool alreadyBoughtProduct(const Product& product) const;
+    /// Whether the player holds any amount, even a negative one, of each credit that it grants, so a product
+    /// that grants none counts as bought.
+    [[nodiscard]] virtual bool alreadyBoughtProduct(const Product& product) const;
     [[nodiscard]] bool canBuyProductWithCredits(const Product& product) const;
     /// False for a product that has no price in credits.
     [[nodiscard]] bool hasEnoughChargedCredits(const Product& product) const;
-    [[nodiscard]] bool hasPurchasedCredits(const Product& product) const {
-        return holds(product.purchaseCredits);
-    }
-    [[nodiscard]] bool hasExtraCredits(const Product& product) const { return holds(product.extraCredits); }
 
-    /// Charges, grants and counts. It checks nothing: screens buy through the shop.
-    void buyProduct(const Product& product, Payment payment = Payment::Credits);
     /// The two halves of a purchase, uncounted.
     void purchaseCreditsForProduct(const Product& product);
     void chargeCreditsForProduct(const Product& product);
@@ -36,13 +28,14 @@ public:
 protected:
     explicit ProductRules(ZMCredits& credits) : credits_(credits) {}
 
-    virtual void countPurchase(const Product& product) = 0;
+    /// Charges, unless the store was paid, and grants. It checks nothing: screens buy through the shop.
+    void chargeAndGrant(const Product& product, Payment payment);
     void give(const CreditAmounts& amounts);
     void take(const CreditAmounts& amounts);
-
-private:
+    /// At least the quantity of each.
     [[nodiscard]] bool holds(const CreditAmounts& amounts) const;
 
+private:
     ZMCredits& credits_;
 };
 

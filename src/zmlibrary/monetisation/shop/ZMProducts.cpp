@@ -61,6 +61,12 @@ const Product& ZMProducts::addNewProduct(Product product) {
     return record;
 }
 
+bool ZMProducts::alreadyBoughtProduct(const Product& product) const {
+    if (product.purchaseCredits.empty())
+        return getPurchaseCount(product) > 0;
+    return ProductRules::alreadyBoughtProduct(product);
+}
+
 int ZMProducts::getPurchaseCount(const Product& product) const {
     return count(product, kPurchaseCount);
 }
@@ -77,7 +83,8 @@ void ZMProducts::refundProduct(const Product& product) {
     undoPurchase(product, product.extraCredits);
 }
 
-void ZMProducts::countPurchase(const Product& product) {
+void ZMProducts::buyProduct(const Product& product, Payment payment) {
+    chargeAndGrant(product, payment);
     setCount(product, kPurchaseCount, count(product, kPurchaseCount) + 1);
 }
 

@@ -25,8 +25,19 @@ public:
     /// Takes the place of any product of its name for the rest of the run.
     const Product& addNewProduct(Product product);
 
-    [[nodiscard]] int getPurchaseCount(const Product& product) const override;
+    /// A product that grants no credits goes by its purchase count.
+    [[nodiscard]] bool alreadyBoughtProduct(const Product& product) const override;
+    [[nodiscard]] bool hasPurchasedCredits(const Product& product) const {
+        return holds(product.purchaseCredits);
+    }
+    [[nodiscard]] bool hasExtraCredits(const Product& product) const { return holds(product.extraCredits); }
+
+    /// Counts any product by its name, also one that is not in the catalogue.
+    [[nodiscard]] int getPurchaseCount(const Product& product) const;
     void resetPurchaseCount(const Product& product);
+
+    /// Charges, grants and counts. It checks nothing: screens buy through the shop.
+    void buyProduct(const Product& product, Payment payment = Payment::Credits);
 
     /// Gives the price back and takes the purchase credits. Like `buyProduct`, these check nothing.
     void sellProduct(const Product& product);
@@ -34,7 +45,6 @@ public:
     void refundProduct(const Product& product);
 
 private:
-    void countPurchase(const Product& product) override;
     void undoPurchase(const Product& product, const CreditAmounts& alsoTaken);
     [[nodiscard]] int count(const Product& product, std::string_view field) const;
     void setCount(const Product& product, std::string_view field, int value);
