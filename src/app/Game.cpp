@@ -35,6 +35,7 @@ constexpr Step kStartUp[] = {
     {"early errors", reportEarlyErrors},
     {"ads and shop", startMonetisation},
     {"services", startServices},
+    {"old modules", provideOldModules},
     {"minimum version", checkMinimumVersion, Step::Need::Optional},
 
     {"device", prepareDevice},

@@ -13,6 +13,7 @@
 #include "zmlibrary/core/debug/ZMDebug.h"
 #include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/monetisation/MonetisationLayer.h"
+#include "zmlibrary/old/products/ZMProductsDBv1.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
@@ -119,6 +120,10 @@ void startServices(Assembly& parts) {
                                   .fb = game::fbConfig(below.build),
                                   .siblingGames = game::interAppCommunicationConfig(below.build),
                                   .sealingKey = below.build.supplied("sealingKey")});
+}
+
+void provideOldModules(Assembly& parts) {
+    zm::ZMProductsDBv1::provide(library(parts));
 }
 
 void startSocialSession(Assembly& parts) {
