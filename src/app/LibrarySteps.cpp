@@ -14,6 +14,8 @@
 #include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/monetisation/MonetisationLayer.h"
 #include "zmlibrary/old/products/ZMProductsDBv1.h"
+#include "zmlibrary/old/analytics/OldAnalyticsModules.h"
+#include "zmlibrary/old/social/OldSocialModules.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
@@ -123,7 +125,14 @@ void startServices(Assembly& parts) {
 }
 
 void provideOldModules(Assembly& parts) {
-    zm::ZMProductsDBv1::provide(library(parts));
+    const LibraryServices& services = library(parts);
+    zm::ZMProductsDBv1::provide(services);
+    // This game keeps no microblog keys and no store keys for the first analytics.
+    zm::provideOldSocialModules(
+        services, {.fb = game::fbConfig(services.build),
+                   .microblogApi = "https://api." + services.links.microblogHost,
+                   .credentials = services.engine.files().folder(Directory::Caches) / "credentials"});
+    zm::provideOldAnalyticsModules(services, {});
 }
 
 void startSocialSession(Assembly& parts) {

@@ -92,6 +92,7 @@ void ZMTwitterV1::validateAccessToken(const std::optional<Token>& token,
 }
 
 void ZMTwitterV1::restoreSavedAccessToken(Callback callback, bool backgroundRequest) {
+    (void)config();
     const std::optional<Token> kept = savedToken();
     if (!backgroundRequest)
         indicate(services_, true);
@@ -133,6 +134,7 @@ void ZMTwitterV1::requestAccessToken(Callback callback) {
 }
 
 void ZMTwitterV1::login(LoginParams params) {
+    (void)config();
     Callback callback = params.callback ? std::move(params.callback) : [](const Outcome&) {};
     std::vector<Method> methods;
     if (!params.skipRestore)
@@ -160,6 +162,7 @@ void ZMTwitterV1::logout(Callback callback) {
 }
 
 void ZMTwitterV1::tweet(TweetParams params) {
+    (void)config();
     if (!params.callback)
         params.callback = [](const Outcome&) {};
     if (!token_) {
