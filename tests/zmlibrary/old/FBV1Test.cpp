@@ -40,9 +40,10 @@ TEST_F(FBV1, EveryVersionedNameResolvesToItsOwnModuleOnlyWhenAskedFor) {
     EXPECT_FALSE(device->printed("Using old analytics"));
     EXPECT_TRUE(modules.require<ZMAnalyticsV1>("zmlibrary.ZMAnalytics-v1"));
     EXPECT_TRUE(device->printed("Using old analytics"));
-    EXPECT_THROW(
-        (void)modules.oldRequire<ZMTwitterV1>("zmlibrary.old.ZMTwitter-v1").valueOr(nullptr)->login({}),
-        Error);
+    const auto twitter = modules.require<ZMTwitterV1>("ZMTwitter-v1");
+    ASSERT_TRUE(twitter);
+    // This game keeps no microblog keys.
+    EXPECT_THROW(twitter->login({}), Error);
 }
 
 TEST_F(FBV1, RequestsWaitForALoginMadeForThemAndRunInTheOrderCalled) {

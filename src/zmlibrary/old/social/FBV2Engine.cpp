@@ -146,18 +146,8 @@ void FBV2Engine::start(Request request) {
     RequestQueue<Request>::Terms terms{.timeout = plugin_ ? config_.timeoutTime : 0ms,
                                        .onTimeout = [this] { finishCurrentRequest(failure()); }};
     const SocialTicket ticket = queue_.begin(request, std::move(terms));
-    if (!plugin_)
-        return;
-    switch (request.type) {
-    case Type::Login:
-        return plugin_->login(ticket, request.permissions);
-    case Type::Logout:
-        return plugin_->logout(ticket);
-    case Type::Request:
-        return plugin_->request(ticket, request.call);
-    case Type::Dialog:
-        return plugin_->showDialog(ticket, request.action, request.call.params);
-    }
+    if (plugin_)
+        startExchange(*plugin_, ticket, request.type, request.permissions, request.call, request.action);
 }
 
 void FBV2Engine::fbListener(SocialEvent event) {

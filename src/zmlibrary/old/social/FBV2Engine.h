@@ -34,11 +34,11 @@ public:
     /// Null for nothing.
     using JsonCallback = std::function<void(const Json&)>;
 
-    enum class Type { Login = 1, Logout, Request, Dialog };
+    using Type = SocialExchange;
     enum class Handler { None, Plain, List, PostDialog };
 
     struct Request {
-        Type type = Type::Request;
+        Type type = Type::Graph;
         /// Of a login, those to ask for; otherwise those that must have been granted first.
         Permissions permissions{};
         GraphCall call{};

@@ -182,7 +182,7 @@ void ZMFBV1::postDirectly(const std::string& query, std::function<void(const Htt
 }
 
 void ZMFBV1::graphRequest(Request request) {
-    request.type = Type::Request;
+    request.type = Type::Graph;
     makeRequest(std::move(request));
 }
 
@@ -208,18 +208,8 @@ void ZMFBV1::start(Request request) {
         terms.onTimeout = [this] { onError({.isError = true, .response = "No social-network plug-in"}); };
     }
     const SocialTicket ticket = queue_.begin(request, std::move(terms));
-    if (!plugin_)
-        return;
-    switch (request.type) {
-    case Type::Login:
-        return plugin_->login(ticket, request.permission);
-    case Type::Logout:
-        return plugin_->logout(ticket);
-    case Type::Request:
-        return plugin_->request(ticket, request.call);
-    case Type::Dialog:
-        return plugin_->showDialog(ticket, request.action, request.call.params);
-    }
+    if (plugin_)
+        startExchange(*plugin_, ticket, request.type, request.permission, request.call, request.action);
 }
 
 void ZMFBV1::printRequest(const Request& request) const {
@@ -228,7 +218,7 @@ void ZMFBV1::printRequest(const Request& request) const {
     Json dump = {{"type", static_cast<int>(request.type)}, {"cleanbuffer", request.cleanbuffer}};
     if (request.type == Type::Login)
         dump["permission"] = request.permission;
-    if (request.type == Type::Request) {
+    if (request.type == Type::Graph) {
         dump["path"] = withoutTokens(request.call.path);
         dump["httpMethod"] = toText(request.call.httpMethod);
     }

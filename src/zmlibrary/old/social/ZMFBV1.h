@@ -63,11 +63,11 @@ public:
     [[nodiscard]] bool didLogin() const;
 
 private:
-    enum class Type { Login = 1, Logout, Request, Dialog };
+    using Type = SocialExchange;
     enum class Handler { None, Plain, List };
 
     struct Request {
-        Type type = Type::Request;
+        Type type = Type::Graph;
         Permissions permission{};
         GraphCall call{};
         std::string action{};

@@ -132,18 +132,8 @@ void SocialClient::run(SocialRequest request) {
     if (request.type == Type::Logout)
         failWaiting();
     services_.notifications.notify(requestBegan(request.type), request);
-    if (!plugin_)
-        return;
-    switch (request.type) {
-    case Type::Login:
-        return plugin_->login(ticket, request.permissions);
-    case Type::Logout:
-        return plugin_->logout(ticket);
-    case Type::Graph:
-        return plugin_->request(ticket, request.call);
-    case Type::Dialog:
-        return plugin_->showDialog(ticket, request.action, request.call.params);
-    }
+    if (plugin_)
+        startExchange(*plugin_, ticket, request.type, request.permissions, request.call, request.action);
 }
 
 void SocialClient::onEvent(SocialEvent event) {

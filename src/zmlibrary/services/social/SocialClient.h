@@ -9,8 +9,7 @@ namespace mw::zm {
 struct AnalyticsServices;
 
 struct SocialRequest {
-    /// The numbers are part of the notifications' paths.
-    enum class Type { Login = 1, Logout, Graph, Dialog };
+    using Type = SocialExchange;
     /// What is made of a successful answer.
     enum class Processor {
         None,

@@ -14,6 +14,20 @@ std::shared_ptr<SocialNetworkPlugin> SocialNetworkPlugin::find(const CoreService
     return {std::shared_ptr<void>(), services.engine.extensions().find<SocialNetworkPlugin>()};
 }
 
+void startExchange(SocialNetworkPlugin& plugin, SocialTicket ticket, SocialExchange exchange,
+                   const Permissions& permissions, const GraphCall& call, const std::string& action) {
+    switch (exchange) {
+    case SocialExchange::Login:
+        return plugin.login(ticket, permissions);
+    case SocialExchange::Logout:
+        return plugin.logout(ticket);
+    case SocialExchange::Graph:
+        return plugin.request(ticket, call);
+    case SocialExchange::Dialog:
+        return plugin.showDialog(ticket, action, call.params);
+    }
+}
+
 std::string withoutTokens(std::string text) {
     constexpr std::string_view kField = "access_token";
     for (std::size_t at = text.find(kField); at != text.npos; at = text.find(kField, at)) {

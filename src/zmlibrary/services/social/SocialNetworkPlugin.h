@@ -84,6 +84,14 @@ public:
     virtual void showDialog(SocialTicket ticket, const std::string& action, const SocialParams& params) = 0;
 };
 
+/// The kinds of exchange with a plug-in. The numbers are part of the notifications' paths.
+enum class SocialExchange { Login = 1, Logout, Graph, Dialog };
+
+/// Starts one exchange: `permissions` are those that a login asks for, `call` is a graph request's or a
+/// dialog's, and `action` names the dialog.
+void startExchange(SocialNetworkPlugin& plugin, SocialTicket ticket, SocialExchange exchange,
+                   const Permissions& permissions, const GraphCall& call, const std::string& action);
+
 /// A reply or a path that is fit for the console and for error hits: the value of any "access_token" is gone.
 [[nodiscard]] std::string withoutTokens(std::string text);
 
