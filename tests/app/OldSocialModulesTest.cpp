@@ -1,0 +1,28 @@
+#include "support/app/TestGame.h"
+#include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/old/analytics/ZMAnalyticsV1.h"
+#include "zmlibrary/old/social/ZMFBV1.h"
+#include "zmlibrary/old/social/ZMFBV2.h"
+#include "zmlibrary/old/social/ZMTwitterV1.h"
+
+#include <gmock/gmock.h>
+
+namespace mw::app {
+namespace {
+
+TEST(OldSocialModules, TheGameStartsNoneAndEachVersionedNameFindsItsOwn) {
+    const test::TestFolders folders;
+    test::TestGame device(folders);
+    device.finishLoading();
+    EXPECT_FALSE(device.printed("Using old analytics"));
+
+    zm::ZMRequire& modules = device.services().modules;
+    EXPECT_TRUE(modules.require<zm::ZMFBV1>("zmlibrary.ZMFB-v1"));
+    EXPECT_TRUE(modules.require<zm::ZMFBV2>("zmlibrary.ZMFB-v2"));
+    EXPECT_TRUE(modules.require<zm::ZMTwitterV1>("zmlibrary.ZMTwitter-v1"));
+    EXPECT_TRUE(modules.require<zm::ZMAnalyticsV1>("zmlibrary.ZMAnalytics-v1"));
+    EXPECT_TRUE(device.printed("Using old analytics"));
+}
+
+} // namespace
+} // namespace mw::app
