@@ -73,15 +73,10 @@ Signed sign(std::string_view method, std::string_view url, Parameters parameters
                            {"oauth_timestamp", std::to_string(freshness.timestamp)}};
     if (!credentials.token.empty())
         protocol.emplace_back("oauth_token", credentials.token);
-    // Extra protocol parameters travel in the header; the rest stay in the body.
-    std::erase_if(parameters, [&protocol](const auto& parameter) {
-        if (!parameter.first.starts_with("oauth_"))
-            return false;
-        protocol.push_back(parameter);
-        return true;
-    });
-
-    Parameters signedOver = parameters;
+    // Further protocol parameters, such as the callback or the verifier, travel in the header too.
+    Parameters signedOver;
+    for (auto& parameter : parameters)
+        (parameter.first.starts_with("oauth_") ? protocol : signedOver).push_back(std::move(parameter));
     signedOver.insert(signedOver.end(), protocol.begin(), protocol.end());
     const std::string key = escape(credentials.consumerSecret) + '&' + escape(credentials.tokenSecret);
     protocol.emplace_back(
