@@ -115,8 +115,10 @@ void FBV2Engine::getPermissions(PermissionsParams params) {
 }
 
 void FBV2Engine::makeRequest(Request request) {
-    if (queue_.current())
-        return queue_.enqueue(std::move(request), request.queuePush);
+    if (queue_.current()) {
+        const bool aheadOfAll = request.queuePush;
+        return queue_.enqueue(std::move(request), aheadOfAll);
+    }
     if (!loggedIn_)
         return loginFirst(std::move(request), {"basic_info"});
     if (request.type == Type::Login || request.type == Type::Logout || hasPermissions(request.permissions))
