@@ -5,10 +5,10 @@
 
 namespace mw::zm {
 
-void provideOldAnalyticsModules(const CoreServices& services, ZMAnalyticsV1::Config config) {
-    services.modules.provide<ZMAnalyticsV1>(ZMAnalyticsV1::kModulePath,
+void provideOldAnalyticsModules(const CoreServices& services, ZMAnalyticsv1::Config config) {
+    services.modules.provide<ZMAnalyticsv1>(ZMAnalyticsv1::kModulePath,
                                             [&services, config = std::move(config)] {
-                                                return std::make_shared<ZMAnalyticsV1>(services, config);
+                                                return std::make_shared<ZMAnalyticsv1>(services, config);
                                             });
 }
 

@@ -2,7 +2,7 @@
 /// its versioned name, such as "ZMFB-v1".
 #pragma once
 
-#include "zmlibrary/old/social/TwitterV1.h"
+#include "zmlibrary/old/social/Twitterv1.h"
 #include "zmlibrary/services/ServiceConfigs.h"
 
 #include <filesystem>

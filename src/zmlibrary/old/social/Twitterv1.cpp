@@ -1,4 +1,4 @@
-#include "zmlibrary/old/social/TwitterV1.h"
+#include "zmlibrary/old/social/Twitterv1.h"
 
 #include "base/Json.h"
 #include "base/Random.h"
@@ -65,22 +65,22 @@ FormFields formFields(std::string_view text) {
     return fields;
 }
 
-struct TwitterV1::Login {
+struct Twitterv1::Login {
     ZMTwitterConfig configuration;
     LoginCallbacks callbacks;
     std::string requestToken{};
     std::string requestSecret{};
 };
 
-TwitterV1::TwitterV1(const CoreServices& services, std::string apiAddress)
+Twitterv1::Twitterv1(const CoreServices& services, std::string apiAddress)
     : services_(services), apiAddress_(std::move(apiAddress)) {}
 
-TwitterV1::~TwitterV1() {
+Twitterv1::~Twitterv1() {
     if (auto popup = popup_.lock())
         popup->removeSelf();
 }
 
-void TwitterV1::login(const ZMTwitterConfig& configuration, LoginCallbacks callbacks) {
+void Twitterv1::login(const ZMTwitterConfig& configuration, LoginCallbacks callbacks) {
     if (!callbacks.onSuccess)
         callbacks.onSuccess = [](const FormFields&) {};
     if (!callbacks.onError)
@@ -92,7 +92,7 @@ void TwitterV1::login(const ZMTwitterConfig& configuration, LoginCallbacks callb
     askForRequestToken(std::make_shared<Login>(Login{configuration, std::move(callbacks)}));
 }
 
-void TwitterV1::askForRequestToken(const std::shared_ptr<Login>& login) {
+void Twitterv1::askForRequestToken(const std::shared_ptr<Login>& login) {
     ZMActivityIndicator::setActivityIndicator(services_, true);
     send(apiAddress_ + "/oauth/request_token", Method::Post,
          {{"oauth_callback", login->configuration.webURL}},
@@ -112,7 +112,7 @@ void TwitterV1::askForRequestToken(const std::shared_ptr<Login>& login) {
          });
 }
 
-void TwitterV1::openAuthorisation(const std::shared_ptr<Login>& login) {
+void Twitterv1::openAuthorisation(const std::shared_ptr<Login>& login) {
     auto popup = WebPopup::open(services_.engine,
                                 {.area = services_.screen.bounds(),
                                  .listener =
@@ -124,7 +124,7 @@ void TwitterV1::openAuthorisation(const std::shared_ptr<Login>& login) {
     popup->request(apiAddress_ + "/oauth/authenticate?oauth_token=" + oauth1::escape(login->requestToken));
 }
 
-bool TwitterV1::onAddress(const std::shared_ptr<Login>& login, const std::string& address) {
+bool Twitterv1::onAddress(const std::shared_ptr<Login>& login, const std::string& address) {
     const Url url = Url::parse(address);
     if (samePlace(url, Url::parse(login->configuration.webURL))) {
         // Only the answer to our own request token may finish the login.
@@ -146,7 +146,7 @@ bool TwitterV1::onAddress(const std::shared_ptr<Login>& login, const std::string
     return true;
 }
 
-void TwitterV1::askForAccessToken(const std::shared_ptr<Login>& login, const std::string& verifier) {
+void Twitterv1::askForAccessToken(const std::shared_ptr<Login>& login, const std::string& verifier) {
     send(apiAddress_ + "/oauth/access_token", Method::Post, {{"oauth_verifier", verifier}},
          {login->configuration.key, login->configuration.secret, login->requestToken, login->requestSecret},
          [login](const HttpReply& reply) {
@@ -161,7 +161,7 @@ void TwitterV1::askForAccessToken(const std::shared_ptr<Login>& login, const std
          });
 }
 
-void TwitterV1::send_request(SignedRequest request) {
+void Twitterv1::send_request(SignedRequest request) {
     if (!request.callback)
         request.callback = [](const Json&, bool, const std::string&) {};
     send(apiAddress_ + std::string(kRestBase) + request.path, request.method, std::move(request.parameters),
@@ -174,7 +174,7 @@ void TwitterV1::send_request(SignedRequest request) {
          });
 }
 
-void TwitterV1::send(const std::string& url, Method method, oauth1::Parameters parameters,
+void Twitterv1::send(const std::string& url, Method method, oauth1::Parameters parameters,
                      const oauth1::Credentials& credentials, Http::Callback callback) {
     const oauth1::Signed signature = oauth1::sign(toText(method), url, parameters, credentials, freshness());
     std::erase_if(parameters, [](const auto& parameter) { return parameter.first.starts_with("oauth_"); });
@@ -192,7 +192,7 @@ void TwitterV1::send(const std::string& url, Method method, oauth1::Parameters p
     transfers_.push_back(services_.engine.http().request(std::move(request), std::move(callback)));
 }
 
-oauth1::Freshness TwitterV1::freshness() {
+oauth1::Freshness Twitterv1::freshness() {
     return {.nonce = fmt::format("{:016x}", services_.engine.random().bits()),
             .timestamp = static_cast<long long>(services_.engine.wallClock().epochSeconds())};
 }

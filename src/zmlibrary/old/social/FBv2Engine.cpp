@@ -1,4 +1,4 @@
-#include "zmlibrary/old/social/FBV2Engine.h"
+#include "zmlibrary/old/social/FBv2Engine.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
@@ -27,8 +27,8 @@ bool isGranted(const Json& value) {
 
 } // namespace
 
-Permissions FBV2Engine::permissionsFor(FBV2Operation operation) {
-    using enum FBV2Operation;
+Permissions FBv2Engine::permissionsFor(FBv2Operation operation) {
+    using enum FBv2Operation;
     switch (operation) {
     case SetScore:
     case DeleteScore:
@@ -50,7 +50,7 @@ Permissions FBV2Engine::permissionsFor(FBV2Operation operation) {
     return {};
 }
 
-FBV2Engine::FBV2Engine(const LibraryServices& services, ZMFBConfig config)
+FBv2Engine::FBv2Engine(const LibraryServices& services, ZMFBConfig config)
     : services_(services), config_(std::move(config)), plugin_(SocialNetworkPlugin::find(services)),
       queue_(services), listing_(config_.graphAddress),
       currentPermissions_(std::make_unique<Json>(Json::object())) {
@@ -58,40 +58,40 @@ FBV2Engine::FBV2Engine(const LibraryServices& services, ZMFBConfig config)
         plugin_->setFBConnectListener([this](SocialEvent event) { fbListener(std::move(event)); });
 }
 
-FBV2Engine::~FBV2Engine() {
+FBv2Engine::~FBv2Engine() {
     if (plugin_)
         plugin_->setFBConnectListener({});
 }
 
-bool FBV2Engine::didLogin() const {
+bool FBv2Engine::didLogin() const {
     return services_.settings.read(kDidLoginKey, false);
 }
 
-bool FBV2Engine::loginSucceeded(const SocialEvent& event) {
+bool FBv2Engine::loginSucceeded(const SocialEvent& event) {
     return !event.isError && event.phase == Phase::Login && event.decoded != nullptr;
 }
 
-bool FBV2Engine::hasPermissions(const Permissions& permissions) const {
+bool FBv2Engine::hasPermissions(const Permissions& permissions) const {
     return std::all_of(permissions.begin(), permissions.end(), [this](const std::string& name) {
         return isGranted(member(*currentPermissions_, name));
     });
 }
 
-bool FBV2Engine::hasPermissionsForRequest(FBV2Operation operation) const {
+bool FBv2Engine::hasPermissionsForRequest(FBv2Operation operation) const {
     return hasPermissions(permissionsFor(operation));
 }
 
-void FBV2Engine::login(LoginParams params) {
+void FBv2Engine::login(LoginParams params) {
     makeRequest({.type = Type::Login,
                  .permissions = std::move(params.permissions),
                  .callback = std::move(params.callback)});
 }
 
-void FBV2Engine::logout(Callback callback) {
+void FBv2Engine::logout(Callback callback) {
     makeRequest({.type = Type::Logout, .callback = std::move(callback)});
 }
 
-void FBV2Engine::getPermissions(PermissionsParams params) {
+void FBv2Engine::getPermissions(PermissionsParams params) {
     if (params.invalidateCache)
         permissionsCache_.erase(params.userId);
     if (const auto cached = permissionsCache_.find(params.userId); cached != permissionsCache_.end()) {
@@ -114,7 +114,7 @@ void FBV2Engine::getPermissions(PermissionsParams params) {
          }});
 }
 
-void FBV2Engine::makeRequest(Request request) {
+void FBv2Engine::makeRequest(Request request) {
     if (queue_.current()) {
         const bool aheadOfAll = request.queuePush;
         return queue_.enqueue(std::move(request), aheadOfAll);
@@ -130,7 +130,7 @@ void FBV2Engine::makeRequest(Request request) {
     loginFirst(std::move(request), std::move(wanted));
 }
 
-void FBV2Engine::loginFirst(Request request, Permissions permissions) {
+void FBv2Engine::loginFirst(Request request, Permissions permissions) {
     Request login{.type = Type::Login, .permissions = std::move(permissions), .cleanbuffer = true};
     login.callback = [this, request = std::move(request)](const SocialEvent& event) mutable {
         if (!loginSucceeded(event))
@@ -141,7 +141,7 @@ void FBV2Engine::loginFirst(Request request, Permissions permissions) {
     start(std::move(login));
 }
 
-void FBV2Engine::start(Request request) {
+void FBv2Engine::start(Request request) {
     if (request.cleanbuffer)
         listing_.clear();
     // Without a plug-in nobody would ever answer, so the request times out at once.
@@ -152,7 +152,7 @@ void FBV2Engine::start(Request request) {
         startExchange(*plugin_, ticket, request.type, request.permissions, request.call, request.action);
 }
 
-void FBV2Engine::fbListener(SocialEvent event) {
+void FBv2Engine::fbListener(SocialEvent event) {
     const bool awaited = queue_.isAwaited(event);
     if (event.type == SocialEvent::Type::Session) {
         if (!awaited && queue_.current())
@@ -175,7 +175,7 @@ void FBV2Engine::fbListener(SocialEvent event) {
         finishCurrentRequest(event);
 }
 
-void FBV2Engine::onLoggedIn() {
+void FBv2Engine::onLoggedIn() {
     loggedIn_ = true;
     const auto token = plugin_ ? plugin_->getCurrentAccessToken() : std::nullopt;
     userAccessToken_ = token ? std::optional(token->token) : std::nullopt;
@@ -198,7 +198,7 @@ void FBV2Engine::onLoggedIn() {
          }});
 }
 
-void FBV2Engine::onLoggedOut() {
+void FBv2Engine::onLoggedOut() {
     loggedIn_ = false;
     userAccessToken_.reset();
     *currentPermissions_ = Json::object();
@@ -208,7 +208,7 @@ void FBV2Engine::onLoggedOut() {
     services_.settings.write(kDidLoginKey, false);
 }
 
-bool FBV2Engine::process(SocialEvent& event) {
+bool FBv2Engine::process(SocialEvent& event) {
     const Request& request = *queue_.current();
     switch (request.processResponse) {
     case Handler::None:
@@ -247,7 +247,7 @@ bool FBV2Engine::process(SocialEvent& event) {
     return true;
 }
 
-void FBV2Engine::finishCurrentRequest(const SocialEvent& event) {
+void FBv2Engine::finishCurrentRequest(const SocialEvent& event) {
     if (!queue_.current())
         return;
     const Callback callback = queue_.end().callback;
@@ -256,11 +256,11 @@ void FBV2Engine::finishCurrentRequest(const SocialEvent& event) {
     callBack(callback, event);
 }
 
-void FBV2Engine::failRequest(const Request& request) const {
+void FBv2Engine::failRequest(const Request& request) const {
     callBack(request.callback, failure());
 }
 
-void FBV2Engine::callBack(const Callback& callback, const SocialEvent& event) const {
+void FBv2Engine::callBack(const Callback& callback, const SocialEvent& event) const {
     try {
         if (callback)
             callback(event);

@@ -1,4 +1,4 @@
-#include "zmlibrary/old/social/ZMFBV2.h"
+#include "zmlibrary/old/social/ZMFBv2.h"
 
 #include "base/Json.h"
 #include "base/Text.h"
@@ -12,7 +12,7 @@
 namespace mw::zm {
 namespace {
 
-using Operation = FBV2Operation;
+using Operation = FBv2Operation;
 using Method = GraphCall::Method;
 
 constexpr std::string_view kNetwork = "Facebook";
@@ -35,20 +35,20 @@ const Json& dataOf(const SocialEvent& event) {
 
 } // namespace
 
-struct ZMFBV2::PictureList {
+struct ZMFBv2::PictureList {
     std::vector<Json> users;
     PictureRequest requestParams;
     std::function<void(const std::vector<UserPicture>&)> callback;
     std::vector<UserPicture> result{};
 };
 
-ZMFBV2::ZMFBV2(const LibraryServices& services, ZMFBConfig config)
-    : FBV2Engine(services, config), pictureAddresses_(std::make_unique<Json>(Json::object())),
+ZMFBv2::ZMFBv2(const LibraryServices& services, ZMFBConfig config)
+    : FBv2Engine(services, config), pictureAddresses_(std::make_unique<Json>(Json::object())),
       pictures_(services, config.graphAddress + '/') {}
 
-ZMFBV2::~ZMFBV2() = default;
+ZMFBv2::~ZMFBv2() = default;
 
-void ZMFBV2::dialog(std::string action, Operation operation, std::string_view hit, DialogParams params) {
+void ZMFBv2::dialog(std::string action, Operation operation, std::string_view hit, DialogParams params) {
     services().analytics.sendSocialHit(kNetwork, hit);
     makeRequest({.type = Type::Dialog,
                  .permissions = permissionsFor(operation),
@@ -58,23 +58,23 @@ void ZMFBV2::dialog(std::string action, Operation operation, std::string_view hi
                  .callback = std::move(params.callback)});
 }
 
-void ZMFBV2::postToWall(DialogParams params) {
+void ZMFBv2::postToWall(DialogParams params) {
     dialog("feed", Operation::PostToWall, "Post to Wall", std::move(params));
 }
 
-void ZMFBV2::postPhotoToWall(DialogParams params) {
+void ZMFBv2::postPhotoToWall(DialogParams params) {
     postToWall(std::move(params));
 }
 
-void ZMFBV2::showDialog(DialogParams params) {
+void ZMFBv2::showDialog(DialogParams params) {
     dialog("feed", Operation::ShowDialog, "Show Dialog", std::move(params));
 }
 
-void ZMFBV2::showMessageDialog(DialogParams params) {
+void ZMFBv2::showMessageDialog(DialogParams params) {
     dialog("send", Operation::ShowMessageDialog, "Send Message", std::move(params));
 }
 
-void ZMFBV2::postPhotoToUserAlbum(SocialParams requestParams, StoredFile photo, Callback callback) {
+void ZMFBv2::postPhotoToUserAlbum(SocialParams requestParams, StoredFile photo, Callback callback) {
     services().analytics.sendSocialHit(kNetwork, "Post Photo to Album");
     makeRequest({.permissions = permissionsFor(Operation::PostPhotoToUserAlbum),
                  .call = {.path = "me/photos",
@@ -85,7 +85,7 @@ void ZMFBV2::postPhotoToUserAlbum(SocialParams requestParams, StoredFile photo, 
                  .callback = std::move(callback)});
 }
 
-void ZMFBV2::showRequestDialog(SocialParams requestParams, TextCallback callback) {
+void ZMFBv2::showRequestDialog(SocialParams requestParams, TextCallback callback) {
     services().analytics.sendSocialHit(kNetwork, "App Request");
     makeRequest({.type = Type::Dialog,
                  .call = {.params = std::move(requestParams)},
@@ -96,11 +96,11 @@ void ZMFBV2::showRequestDialog(SocialParams requestParams, TextCallback callback
                  }});
 }
 
-void ZMFBV2::getPlatformInfo() {
+void ZMFBv2::getPlatformInfo() {
     makeRequest({.call = {.path = "platform"}, .cleanbuffer = true});
 }
 
-void ZMFBV2::getUserInfo(const std::string& userId, JsonCallback callback) {
+void ZMFBv2::getUserInfo(const std::string& userId, JsonCallback callback) {
     makeRequest({.permissions = permissionsFor(Operation::GetUserInfo),
                  .call = {.path = encoding::urlEscape(userId)},
                  .cleanbuffer = true,
@@ -111,11 +111,11 @@ void ZMFBV2::getUserInfo(const std::string& userId, JsonCallback callback) {
                  }});
 }
 
-std::string ZMFBV2::tokenQuery() const {
+std::string ZMFBv2::tokenQuery() const {
     return "access_token=" + encoding::urlEscape(userAccessToken().value_or("")) + '&';
 }
 
-void ZMFBV2::tokenGate(Operation operation, std::function<void(bool)> then) {
+void ZMFBv2::tokenGate(Operation operation, std::function<void(bool)> then) {
     const auto ready = [this, operation] { return hasPermissionsForRequest(operation) && userAccessToken(); };
     if (ready())
         return then(true);
@@ -125,7 +125,7 @@ void ZMFBV2::tokenGate(Operation operation, std::function<void(bool)> then) {
            }});
 }
 
-void ZMFBV2::gatedRequest(Operation operation, GraphCall call, Handler handler,
+void ZMFBv2::gatedRequest(Operation operation, GraphCall call, Handler handler,
                           std::shared_ptr<const Json> filters, Callback callback) {
     makeRequest({.permissions = permissionsFor(operation),
                  .call = std::move(call),
@@ -135,7 +135,7 @@ void ZMFBV2::gatedRequest(Operation operation, GraphCall call, Handler handler,
                  .callback = std::move(callback)});
 }
 
-void ZMFBV2::getUserFriends(ListParams params) {
+void ZMFBv2::getUserFriends(ListParams params) {
     tokenGate(Operation::GetUserFriends, [this, params = std::move(params)](bool ready) {
         if (!ready) {
             if (params.callback)
@@ -154,7 +154,7 @@ void ZMFBV2::getUserFriends(ListParams params) {
     });
 }
 
-void ZMFBV2::getUserFriendsWithApp(ListParams params) {
+void ZMFBv2::getUserFriendsWithApp(ListParams params) {
     for (const char* field : {"name", "installed"})
         if (std::find(params.fields.begin(), params.fields.end(), field) == params.fields.end())
             params.fields.emplace_back(field);
@@ -162,7 +162,7 @@ void ZMFBV2::getUserFriendsWithApp(ListParams params) {
     getUserFriends(std::move(params));
 }
 
-void ZMFBV2::setScore(const std::string& userId, double score, Callback callback) {
+void ZMFBv2::setScore(const std::string& userId, double score, Callback callback) {
     tokenGate(Operation::SetScore, [this, userId, score, callback = std::move(callback)](bool ready) {
         if (!ready)
             return failRequest({.callback = callback});
@@ -174,7 +174,7 @@ void ZMFBV2::setScore(const std::string& userId, double score, Callback callback
     });
 }
 
-void ZMFBV2::getScore(const std::string& userId, JsonCallback callback) {
+void ZMFBv2::getScore(const std::string& userId, JsonCallback callback) {
     makeRequest({.call = {.path = encoding::urlEscape(userId) + "/scores", .httpMethod = Method::Get},
                  .cleanbuffer = true,
                  .processResponse = Handler::List,
@@ -184,7 +184,7 @@ void ZMFBV2::getScore(const std::string& userId, JsonCallback callback) {
                  }});
 }
 
-void ZMFBV2::deleteScore(const std::string& userId, Callback callback) {
+void ZMFBv2::deleteScore(const std::string& userId, Callback callback) {
     tokenGate(Operation::DeleteScore, [this, userId, callback = std::move(callback)](bool ready) {
         if (!ready)
             return failRequest({.callback = callback});
@@ -195,7 +195,7 @@ void ZMFBV2::deleteScore(const std::string& userId, Callback callback) {
     });
 }
 
-void ZMFBV2::getReceivedRequests(const std::string& userId, std::vector<std::string> fields,
+void ZMFBv2::getReceivedRequests(const std::string& userId, std::vector<std::string> fields,
                                  JsonCallback callback) {
     makeRequest({.call = {.path = encoding::urlEscape(userId) + "/apprequests" + fieldQuery(fields),
                           .httpMethod = Method::Get},
@@ -207,7 +207,7 @@ void ZMFBV2::getReceivedRequests(const std::string& userId, std::vector<std::str
                  }});
 }
 
-void ZMFBV2::deleteRequest(const Json& request, JsonCallback callback) {
+void ZMFBv2::deleteRequest(const Json& request, JsonCallback callback) {
     if (!callback)
         callback = [](const Json&) {};
     const Json& id = member(request, "id");
@@ -226,7 +226,7 @@ void ZMFBV2::deleteRequest(const Json& request, JsonCallback callback) {
     });
 }
 
-void ZMFBV2::requestPictureURL(const PictureParams& params, std::function<void(const Json&)> callback) {
+void ZMFBv2::requestPictureURL(const PictureParams& params, std::function<void(const Json&)> callback) {
     const PictureRequest& asked = params.requestParams;
     std::string cacheId = "pictureURL";
     if (!asked.type.empty())
@@ -260,21 +260,21 @@ void ZMFBV2::requestPictureURL(const PictureParams& params, std::function<void(c
                  }});
 }
 
-void ZMFBV2::downloadPictureURL(const Json& record, bool invalidateCache, PictureCallback callback) {
+void ZMFBv2::downloadPictureURL(const Json& record, bool invalidateCache, PictureCallback callback) {
     const auto url = textAt(record, "url");
     if (!url)
         return callback(std::nullopt);
     pictures_.download(*url, invalidateCache, std::move(callback));
 }
 
-void ZMFBV2::getPicture(PictureParams params) {
+void ZMFBv2::getPicture(PictureParams params) {
     if (!params.callback)
         params.callback = [](const std::optional<StoredFile>&) {};
     requestPictureURL(params, [this, invalidate = params.invalidateCache, callback = params.callback](
                                   const Json& record) { downloadPictureURL(record, invalidate, callback); });
 }
 
-void ZMFBV2::getUserListPictures(std::vector<Json> userList, PictureRequest requestParams,
+void ZMFBv2::getUserListPictures(std::vector<Json> userList, PictureRequest requestParams,
                                  std::function<void(const std::vector<UserPicture>&)> callback) {
     if (!callback)
         callback = [](const std::vector<UserPicture>&) {};
@@ -283,7 +283,7 @@ void ZMFBV2::getUserListPictures(std::vector<Json> userList, PictureRequest requ
                                                               .callback = std::move(callback)}));
 }
 
-void ZMFBV2::nextUserPicture(std::shared_ptr<PictureList> list) {
+void ZMFBv2::nextUserPicture(std::shared_ptr<PictureList> list) {
     const std::size_t index = list->result.size();
     if (index == list->users.size())
         return list->callback(list->result);

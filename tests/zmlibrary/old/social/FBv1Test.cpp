@@ -1,11 +1,11 @@
 #include "engine/native/Dialogs.h"
 #include "engine/net/Http.h"
 #include "support/engine/LoopbackServer.h"
-#include "zmlibrary/old/OldSocialTest.h"
 #include "zmlibrary/old/analytics/OldAnalyticsModules.h"
-#include "zmlibrary/old/social/ZMFBV1.h"
-#include "zmlibrary/old/social/ZMFBV2.h"
-#include "zmlibrary/old/social/ZMTwitterV1.h"
+#include "zmlibrary/old/social/OldSocialTest.h"
+#include "zmlibrary/old/social/ZMFBv1.h"
+#include "zmlibrary/old/social/ZMFBv2.h"
+#include "zmlibrary/old/social/ZMTwitterv1.h"
 
 namespace mw::zm {
 namespace {
@@ -14,39 +14,39 @@ using testing::ElementsAre;
 using Type = SocialEvent::Type;
 using Phase = SocialEvent::Phase;
 
-class FBV1 : public test::OldSocialTest {
+class FBv1 : public test::OldSocialTest {
 protected:
     void SetUp() override { startWith({}); }
 
     void startWith(ZMFBConfig fb) {
         start({.fb = std::move(fb)});
-        client = load<ZMFBV1>("zmlibrary.ZMFB-v1");
+        client = load<ZMFBv1>("zmlibrary.ZMFB-v1");
     }
 
-    ZMFBV1::Callback keep() {
+    ZMFBv1::Callback keep() {
         return [this](const Json& answer) { heard.push_back(toJsonText(answer)); };
     }
 
-    std::shared_ptr<ZMFBV1> client;
+    std::shared_ptr<ZMFBv1> client;
 };
 
-TEST_F(FBV1, EveryVersionedNameResolvesToItsOwnModuleOnlyWhenAskedFor) {
+TEST_F(FBv1, EveryVersionedNameResolvesToItsOwnModuleOnlyWhenAskedFor) {
     provideOldAnalyticsModules(library(), {});
     ZMRequire& modules = library().modules;
-    EXPECT_EQ(modules.require<ZMFBV1>("ZMFB-v1"), client);
-    EXPECT_TRUE(modules.require<ZMFBV2>("zmlibrary.ZMFB-v2"));
-    EXPECT_FALSE(modules.require<ZMFBV1>("zmlibrary.ZMFB-v2"));
-    EXPECT_FALSE(modules.require<ZMFBV1>("zmlibrary.ZMFB"));
+    EXPECT_EQ(modules.require<ZMFBv1>("ZMFB-v1"), client);
+    EXPECT_TRUE(modules.require<ZMFBv2>("zmlibrary.ZMFB-v2"));
+    EXPECT_FALSE(modules.require<ZMFBv1>("zmlibrary.ZMFB-v2"));
+    EXPECT_FALSE(modules.require<ZMFBv1>("zmlibrary.ZMFB"));
     EXPECT_FALSE(device->printed("Using old analytics"));
-    EXPECT_TRUE(modules.require<ZMAnalyticsV1>("zmlibrary.ZMAnalytics-v1"));
+    EXPECT_TRUE(modules.require<ZMAnalyticsv1>("zmlibrary.ZMAnalytics-v1"));
     EXPECT_TRUE(device->printed("Using old analytics"));
-    const auto twitter = modules.require<ZMTwitterV1>("ZMTwitter-v1");
+    const auto twitter = modules.require<ZMTwitterv1>("ZMTwitter-v1");
     ASSERT_TRUE(twitter);
     // This game keeps no microblog keys.
     EXPECT_THROW(twitter->login({}), Error);
 }
 
-TEST_F(FBV1, RequestsWaitForALoginMadeForThemAndRunInTheOrderCalled) {
+TEST_F(FBv1, RequestsWaitForALoginMadeForThemAndRunInTheOrderCalled) {
     client->getUserInfo(keep(), "a/b");
     client->getUserFriends(keep());
     client->logout(keep());
@@ -66,7 +66,7 @@ TEST_F(FBV1, RequestsWaitForALoginMadeForThemAndRunInTheOrderCalled) {
     EXPECT_FALSE(client->didLogin());
 }
 
-TEST_F(FBV1, ACallbackThatAsksAgainWaitsBehindThoseAlreadyWaiting) {
+TEST_F(FBv1, ACallbackThatAsksAgainWaitsBehindThoseAlreadyWaiting) {
     plugin->grant();
     client->likeObject("o", [this](const Json& answer) {
         heard.push_back("liked " + toJsonText(answer));
@@ -80,7 +80,7 @@ TEST_F(FBV1, ACallbackThatAsksAgainWaitsBehindThoseAlreadyWaiting) {
     EXPECT_THAT(heard, ElementsAre("liked []", R"([{"id":1,"installed":true}])", R"({"id":"3"})"));
 }
 
-TEST_F(FBV1, ACancelledLoginDropsTheWaitingRequestsSilently) {
+TEST_F(FBv1, ACancelledLoginDropsTheWaitingRequestsSilently) {
     client->getUserFriends(keep());
     plugin->send({Type::Session, Phase::LoginCancelled});
     client->getUserInfo(keep());
@@ -89,7 +89,7 @@ TEST_F(FBV1, ACancelledLoginDropsTheWaitingRequestsSilently) {
     EXPECT_FALSE(client->didLogin());
 }
 
-TEST_F(FBV1, AnErrorEventFailsTheCurrentAndTheWaitingRequestsOnceAndFreesTheQueue) {
+TEST_F(FBv1, AnErrorEventFailsTheCurrentAndTheWaitingRequestsOnceAndFreesTheQueue) {
     plugin->grant();
     client->getUserInfo(keep());
     client->getUserFriends(keep());
@@ -105,7 +105,7 @@ TEST_F(FBV1, AnErrorEventFailsTheCurrentAndTheWaitingRequestsOnceAndFreesTheQueu
     EXPECT_EQ(heard.back(), R"({"id":"9"})");
 }
 
-class FBV1Direct : public FBV1 {
+class FBv1Direct : public FBv1 {
 protected:
     void SetUp() override {
         startWith({.graphAddress = server.url(), .appToken = "APP&TOKEN"});
@@ -115,7 +115,7 @@ protected:
     test::LoopbackServer server;
 };
 
-TEST_F(FBV1Direct, AScoreFetchesTheUserFirstAndGoesStraightToTheGraphEscaped) {
+TEST_F(FBv1Direct, AScoreFetchesTheUserFirstAndGoesStraightToTheGraphEscaped) {
     bool called = false;
     client->setScore(12.5, [&called] { called = true; });
     EXPECT_EQ(plugin->operations.back(), "me");
@@ -130,7 +130,7 @@ TEST_F(FBV1Direct, AScoreFetchesTheUserFirstAndGoesStraightToTheGraphEscaped) {
     EXPECT_FALSE(leaked("TOKEN"));
 }
 
-TEST_F(FBV1Direct, AnAchievementIsCompleteOnlyWhenAReplySaysSo) {
+TEST_F(FBv1Direct, AnAchievementIsCompleteOnlyWhenAReplySaysSo) {
     struct Case {
         test::LoopbackServer::Reply reply;
         bool didComplete;

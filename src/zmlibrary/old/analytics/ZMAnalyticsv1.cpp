@@ -1,4 +1,4 @@
-#include "zmlibrary/old/analytics/ZMAnalyticsV1.h"
+#include "zmlibrary/old/analytics/ZMAnalyticsv1.h"
 
 #include "base/Json.h"
 #include "engine/native/Extensions.h"
@@ -28,7 +28,7 @@ std::optional<std::string_view> keyName(std::optional<Store> store) {
 
 } // namespace
 
-ZMAnalyticsV1::ZMAnalyticsV1(const CoreServices& services, const Config& config) : services_(services) {
+ZMAnalyticsv1::ZMAnalyticsv1(const CoreServices& services, const Config& config) : services_(services) {
     Engine& engine = services.engine;
     engine.console().print("Using old analytics !!!");
     if (services.platform.ios || services.platform.android)
@@ -44,7 +44,7 @@ ZMAnalyticsV1::ZMAnalyticsV1(const CoreServices& services, const Config& config)
     });
 }
 
-std::string ZMAnalyticsV1::eventName(std::string_view category, std::string_view action,
+std::string ZMAnalyticsv1::eventName(std::string_view category, std::string_view action,
                                      std::optional<std::string_view> label, std::optional<double> value) {
     std::string name = fmt::format("{}-{}", category, action);
     if (label)
@@ -54,17 +54,17 @@ std::string ZMAnalyticsV1::eventName(std::string_view category, std::string_view
     return name;
 }
 
-void ZMAnalyticsV1::sendEventHit(std::string_view category, std::string_view action,
+void ZMAnalyticsv1::sendEventHit(std::string_view category, std::string_view action,
                                  std::optional<std::string_view> label, std::optional<double> value) {
     logEvent(eventName(category, action, label, value));
 }
 
-void ZMAnalyticsV1::sendSocialHit(std::string_view network, std::string_view action,
+void ZMAnalyticsv1::sendSocialHit(std::string_view network, std::string_view action,
                                   std::optional<std::string_view> target) {
     sendEventHit(network, action, target);
 }
 
-void ZMAnalyticsV1::logEvent(std::string_view name, const SessionAnalytics::Parameters& parameters) {
+void ZMAnalyticsv1::logEvent(std::string_view name, const SessionAnalytics::Parameters& parameters) {
     if (services_.config.debug) {
         Console& console = services_.engine.console();
         console.print(name);
@@ -74,7 +74,7 @@ void ZMAnalyticsV1::logEvent(std::string_view name, const SessionAnalytics::Para
     guardedLog(name, parameters, false);
 }
 
-void ZMAnalyticsV1::guardedLog(std::string_view name, const SessionAnalytics::Parameters& parameters,
+void ZMAnalyticsv1::guardedLog(std::string_view name, const SessionAnalytics::Parameters& parameters,
                                bool reporting) {
     if (!service_)
         return;

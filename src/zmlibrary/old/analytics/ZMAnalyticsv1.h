@@ -14,14 +14,14 @@ namespace mw::zm {
 
 struct CoreServices;
 
-class ZMAnalyticsV1 {
+class ZMAnalyticsv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMAnalytics-v1";
 
     /// The service's key for each store, under "android", "iOS" and "amazon".
     using Config = StoreTable;
 
-    ZMAnalyticsV1(const CoreServices& services, const Config& config);
+    ZMAnalyticsv1(const CoreServices& services, const Config& config);
 
     /// Category and action are required.
     void sendEventHit(std::string_view category, std::string_view action,

@@ -3,8 +3,8 @@
 #include "engine/system/Digest.h"
 #include "engine/system/Encoding.h"
 #include "support/engine/LoopbackServer.h"
-#include "zmlibrary/old/OldSocialTest.h"
-#include "zmlibrary/old/social/ZMTwitterV1.h"
+#include "zmlibrary/old/social/OldSocialTest.h"
+#include "zmlibrary/old/social/ZMTwitterv1.h"
 
 #include <sys/stat.h>
 
@@ -124,7 +124,7 @@ private:
     }
 };
 
-class TwitterV1Test : public test::OldSocialTest {
+class Twitterv1Test : public test::OldSocialTest {
 protected:
     void SetUp() override { restart(); }
 
@@ -132,11 +132,11 @@ protected:
                                                                           std::string(kWebUrl)}) {
         client.reset();
         start({.twitter = std::move(twitter), .microblogApi = microblog.server.url()});
-        client = load<ZMTwitterV1>("zmlibrary.ZMTwitter-v1");
+        client = load<ZMTwitterv1>("zmlibrary.ZMTwitter-v1");
     }
 
-    ZMTwitterV1::Callback keep() {
-        return [this](const ZMTwitterV1::Outcome& outcome) {
+    ZMTwitterv1::Callback keep() {
+        return [this](const ZMTwitterv1::Outcome& outcome) {
             outcomes.push_back(outcome);
             heard.push_back(outcome.isError ? "error: " + outcome.message : "ok");
         };
@@ -148,18 +148,18 @@ protected:
         return heard.empty() ? "" : heard.back();
     }
 
-    std::string logIn(ZMTwitterV1::LoginParams params = {}) {
+    std::string logIn(ZMTwitterv1::LoginParams params = {}) {
         params.callback = keep();
         const std::size_t before = outcomes.size();
         client->login(std::move(params));
         return awaitAnswer(before);
     }
 
-    std::filesystem::path tokenFile() const { return keys.path() / "credentials" / ZMTwitterV1::kTokenName; }
+    std::filesystem::path tokenFile() const { return keys.path() / "credentials" / ZMTwitterv1::kTokenName; }
 
     Microblog microblog;
-    std::shared_ptr<ZMTwitterV1> client;
-    std::vector<ZMTwitterV1::Outcome> outcomes;
+    std::shared_ptr<ZMTwitterv1> client;
+    std::vector<ZMTwitterv1::Outcome> outcomes;
 };
 
 mode_t modeOf(const std::filesystem::path& path) {
@@ -167,7 +167,7 @@ mode_t modeOf(const std::filesystem::path& path) {
     return ::stat(path.c_str(), &facts) == 0 ? facts.st_mode & 0777 : 0;
 }
 
-TEST_F(TwitterV1Test, TheWebLoginRunsEndToEndWithSignedStepsAndKeepsTheTokenForTheOwnerAlone) {
+TEST_F(Twitterv1Test, TheWebLoginRunsEndToEndWithSignedStepsAndKeepsTheTokenForTheOwnerAlone) {
     EXPECT_EQ(logIn(), "ok");
     EXPECT_EQ(microblog.refused, 0);
     EXPECT_EQ(microblog.at("/oauth/access_token").size(), 1U);
@@ -177,7 +177,7 @@ TEST_F(TwitterV1Test, TheWebLoginRunsEndToEndWithSignedStepsAndKeepsTheTokenForT
     EXPECT_EQ(modeOf(tokenFile()), 0600U);
     EXPECT_EQ(modeOf(tokenFile().parent_path()), 0700U);
     EXPECT_EQ(
-        parseJson(keys.read(std::filesystem::path("credentials") / ZMTwitterV1::kTokenName)).valueOr({}),
+        parseJson(keys.read(std::filesystem::path("credentials") / ZMTwitterv1::kTokenName)).valueOr({}),
         (Json{{"token", "AT"}, {"secret", "ATS"}}));
     EXPECT_FALSE(leaked("ATS"));
     EXPECT_FALSE(leaked("RTS"));
@@ -196,7 +196,7 @@ TEST_F(TwitterV1Test, TheWebLoginRunsEndToEndWithSignedStepsAndKeepsTheTokenForT
     EXPECT_EQ(microblog.at("/oauth/request_token").size(), 3U);
 }
 
-TEST_F(TwitterV1Test, OnlyTheAnswerToOurOwnRequestTokenAtTheCallbackAddressFinishesTheLogin) {
+TEST_F(Twitterv1Test, OnlyTheAnswerToOurOwnRequestTokenAtTheCallbackAddressFinishesTheLogin) {
     const std::pair<std::string, std::string> cases[] = {
         {std::string(kWebUrl) + "?oauth_token=RT&oauth_verifier=V", "ok"},
         {std::string(kWebUrl) + "?denied=RT", "error: User cancelled login."},
@@ -214,7 +214,7 @@ TEST_F(TwitterV1Test, OnlyTheAnswerToOurOwnRequestTokenAtTheCallbackAddressFinis
     EXPECT_EQ(microblog.at("/oauth/access_token").size(), 1U);
 }
 
-TEST_F(TwitterV1Test, ATokenReplyWithoutTokenAndSecretOrAnHttpFailureIsAFailure) {
+TEST_F(Twitterv1Test, ATokenReplyWithoutTokenAndSecretOrAnHttpFailureIsAFailure) {
     const std::pair<Server::Reply, std::string> cases[] = {
         {{.body = "oauth_token=RT&oauth_callback_confirmed=true"},
          "error: Missing request token in oAuth request. Got: oauth_callback_confirmed=true&oauth_token=hidden"},
@@ -230,7 +230,7 @@ TEST_F(TwitterV1Test, ATokenReplyWithoutTokenAndSecretOrAnHttpFailureIsAFailure)
                                             "ZMTwitter - requestAccessToken onError: Network error")));
 }
 
-TEST_F(TwitterV1Test, ATweetIsPostedOnlyOnceConfirmedAndTheServicesRefusalsAreTold) {
+TEST_F(Twitterv1Test, ATweetIsPostedOnlyOnceConfirmedAndTheServicesRefusalsAreTold) {
     ASSERT_EQ(logIn(), "ok");
     const auto tweet = [this](const std::string& button) {
         const std::size_t before = outcomes.size();
@@ -259,9 +259,9 @@ TEST_F(TwitterV1Test, ATweetIsPostedOnlyOnceConfirmedAndTheServicesRefusalsAreTo
     EXPECT_EQ(microblog.refused, 0);
 }
 
-TEST_F(TwitterV1Test, WithoutKeysTheServiceSaysSoAndTheClientRefusesToStart) {
+TEST_F(Twitterv1Test, WithoutKeysTheServiceSaysSoAndTheClientRefusesToStart) {
     std::string message;
-    load<TwitterV1>(TwitterV1::kModulePath)->login({}, {.onError = [&message](const std::string& text) {
+    load<Twitterv1>(Twitterv1::kModulePath)->login({}, {.onError = [&message](const std::string& text) {
                                                        message = text;
                                                    }});
     EXPECT_EQ(message, "Missing API keys");

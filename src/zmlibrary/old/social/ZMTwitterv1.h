@@ -5,7 +5,7 @@
 
 #include "zmlibrary/core/ZMPausableTimer.h"
 #include "zmlibrary/old/social/CredentialStore.h"
-#include "zmlibrary/old/social/TwitterV1.h"
+#include "zmlibrary/old/social/Twitterv1.h"
 
 #include <optional>
 
@@ -13,7 +13,7 @@ namespace mw::zm {
 
 struct LibraryServices;
 
-class ZMTwitterV1 {
+class ZMTwitterv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMTwitter-v1";
     static constexpr std::string_view kTokenName = "zmtwitter-token.json";
@@ -36,8 +36,8 @@ public:
     };
 
     /// Without a configuration, every operation that needs one throws.
-    ZMTwitterV1(const LibraryServices& services, std::optional<ZMTwitterConfig> config,
-                std::shared_ptr<TwitterV1> service, CredentialStore credentials);
+    ZMTwitterv1(const LibraryServices& services, std::optional<ZMTwitterConfig> config,
+                std::shared_ptr<Twitterv1> service, CredentialStore credentials);
 
     /// Checks the kept token with the service; `backgroundRequest` shows no activity indicator.
     void restoreSavedAccessToken(Callback callback, bool backgroundRequest = false);
@@ -71,7 +71,7 @@ private:
 
     const LibraryServices& services_;
     std::optional<ZMTwitterConfig> config_;
-    std::shared_ptr<TwitterV1> service_;
+    std::shared_ptr<Twitterv1> service_;
     CredentialStore credentials_;
     std::optional<Token> token_;
     std::optional<User> user_;

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "zmlibrary/core/ZMPausableTimer.h"
-#include "zmlibrary/old/social/FBV2Engine.h"
+#include "zmlibrary/old/social/FBv2Engine.h"
 #include "zmlibrary/services/social/ProfilePictures.h"
 
 namespace mw::zm {
 
-class ZMFBV2 : public FBV2Engine {
+class ZMFBv2 : public FBv2Engine {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMFB-v2";
 
@@ -45,8 +45,8 @@ public:
         std::optional<StoredFile> picture;
     };
 
-    ZMFBV2(const LibraryServices& services, ZMFBConfig config);
-    ~ZMFBV2() override;
+    ZMFBv2(const LibraryServices& services, ZMFBConfig config);
+    ~ZMFBv2() override;
 
     void postToWall(DialogParams params);
     void postPhotoToWall(DialogParams params);
@@ -84,10 +84,10 @@ public:
 private:
     struct PictureList;
 
-    void dialog(std::string action, FBV2Operation operation, std::string_view hit, DialogParams params);
+    void dialog(std::string action, FBv2Operation operation, std::string_view hit, DialogParams params);
     /// Runs `then` once the operation's permissions and a token are there; false when they can't be had.
-    void tokenGate(FBV2Operation operation, std::function<void(bool)> then);
-    void gatedRequest(FBV2Operation operation, GraphCall call, Handler handler,
+    void tokenGate(FBv2Operation operation, std::function<void(bool)> then);
+    void gatedRequest(FBv2Operation operation, GraphCall call, Handler handler,
                       std::shared_ptr<const Json> filters, Callback callback);
     [[nodiscard]] std::string tokenQuery() const;
 

@@ -1,7 +1,7 @@
 #include "engine/net/Http.h"
 #include "support/engine/LoopbackServer.h"
-#include "zmlibrary/old/OldSocialTest.h"
-#include "zmlibrary/old/social/ZMFBV2.h"
+#include "zmlibrary/old/social/OldSocialTest.h"
+#include "zmlibrary/old/social/ZMFBv2.h"
 
 #include <fmt/core.h>
 
@@ -15,21 +15,21 @@ using Phase = SocialEvent::Phase;
 constexpr std::string_view kAllGranted =
     R"({"data": [{"basic_info": 1, "publish_stream": 1, "publish_actions": 1, "user_friends": 1}]})";
 
-class FBV2 : public test::OldSocialTest {
+class FBv2 : public test::OldSocialTest {
 protected:
     void SetUp() override {
         start({.fb = {.graphAddress = server.url()}});
-        client = load<ZMFBV2>("ZMFB-v2");
+        client = load<ZMFBv2>("ZMFB-v2");
     }
 
-    FBV2Engine::Callback outcome() {
+    FBv2Engine::Callback outcome() {
         return [this](const SocialEvent& event) {
             heard.push_back(event.isError   ? "error " + event.response
                             : event.decoded ? toJsonText(*event.decoded)
                                             : "done");
         };
     }
-    FBV2Engine::JsonCallback keep() {
+    FBv2Engine::JsonCallback keep() {
         return [this](const Json& answer) { heard.push_back(toJsonText(answer)); };
     }
 
@@ -45,10 +45,10 @@ protected:
     }
 
     test::LoopbackServer server;
-    std::shared_ptr<ZMFBV2> client;
+    std::shared_ptr<ZMFBv2> client;
 };
 
-TEST_F(FBV2, ALoginWhileLoggedOutLogsInForTheBasicsFirstAndAnswersWithTheRefreshedPermissions) {
+TEST_F(FBv2, ALoginWhileLoggedOutLogsInForTheBasicsFirstAndAnswersWithTheRefreshedPermissions) {
     client->login({.callback = outcome()});
     plugin->grant();
     plugin->answer(R"({"data": [{"basic_info": 1}]})");
@@ -58,11 +58,11 @@ TEST_F(FBV2, ALoginWhileLoggedOutLogsInForTheBasicsFirstAndAnswersWithTheRefresh
                 ElementsAre("login basic_info", "me/permissions", "login publish_actions", "me/permissions"));
     EXPECT_THAT(heard,
                 ElementsAre(R"([{"basic_info":1,"publish_actions":1,"publish_stream":1,"user_friends":1}])"));
-    EXPECT_TRUE(client->hasPermissionsForRequest(FBV2Operation::SetScore));
+    EXPECT_TRUE(client->hasPermissionsForRequest(FBv2Operation::SetScore));
     EXPECT_EQ(client->userAccessToken(), "SECRET");
 }
 
-TEST_F(FBV2, ARequestPushedAheadRunsBeforeThoseWaitingAndTheCacheAnswersAtOnce) {
+TEST_F(FBv2, ARequestPushedAheadRunsBeforeThoseWaitingAndTheCacheAnswersAtOnce) {
     logIn();
     for (const char* user : {"a", "b", "c"})
         client->getScore(user, keep());
@@ -78,7 +78,7 @@ TEST_F(FBV2, ARequestPushedAheadRunsBeforeThoseWaitingAndTheCacheAnswersAtOnce) 
     EXPECT_EQ(plugin->operations.back(), "a/permissions");
 }
 
-TEST_F(FBV2, AMissingPermissionIsAskedForByOneLoginAndNeverAgain) {
+TEST_F(FBv2, AMissingPermissionIsAskedForByOneLoginAndNeverAgain) {
     logIn(R"({"data": [{"basic_info": 1}]})");
     client->postToWall({.requestParams = {{"name", "Moon"}}, .callback = outcome()});
     plugin->grant();
@@ -95,7 +95,7 @@ TEST_F(FBV2, AMissingPermissionIsAskedForByOneLoginAndNeverAgain) {
     EXPECT_EQ(device->tracker.socialHits.size(), 1U);
 }
 
-TEST_F(FBV2, ARequestWithoutAnAnswerTimesOutAndItsLateAnswerIsDropped) {
+TEST_F(FBv2, ARequestWithoutAnAnswerTimesOutAndItsLateAnswerIsDropped) {
     logIn();
     client->getUserInfo("slow", keep());
     const SocialTicket late = plugin->ticket;
@@ -111,18 +111,18 @@ TEST_F(FBV2, ARequestWithoutAnAnswerTimesOutAndItsLateAnswerIsDropped) {
     EXPECT_THAT(heard, ElementsAre("null", R"({"id":"next"})"));
 }
 
-TEST_F(FBV2, ALogoutForgetsTheTokenAndThePermissionsAndFailsThoseWaiting) {
+TEST_F(FBv2, ALogoutForgetsTheTokenAndThePermissionsAndFailsThoseWaiting) {
     logIn();
     client->logout(outcome());
     client->getScore("me", keep());
     plugin->send({Type::Session, Phase::Logout});
     EXPECT_THAT(heard, ElementsAre("null", "done"));
     EXPECT_FALSE(client->userAccessToken());
-    EXPECT_FALSE(client->hasPermissionsForRequest(FBV2Operation::GetUserInfo));
+    EXPECT_FALSE(client->hasPermissionsForRequest(FBv2Operation::GetUserInfo));
     EXPECT_FALSE(client->didLogin());
 }
 
-TEST_F(FBV2, FriendsAreGatheredOverPagesBehindTheTokenWithTheirValuesEscaped) {
+TEST_F(FBv2, FriendsAreGatheredOverPagesBehindTheTokenWithTheirValuesEscaped) {
     logIn(kAllGranted, "T&1");
     client->getUserFriendsWithApp({.userId = "a b", .callback = keep()});
     plugin->answer(R"({"data": [{"id": 1, "installed": true}, {"id": 2}],
@@ -137,7 +137,7 @@ TEST_F(FBV2, FriendsAreGatheredOverPagesBehindTheTokenWithTheirValuesEscaped) {
     EXPECT_THAT(heard, ElementsAre(R"([{"id":1,"installed":true},{"id":3,"installed":true}])", "[]"));
 }
 
-TEST_F(FBV2, ErrorsAndCancelledDialogsReachTheCallerAsErrors) {
+TEST_F(FBv2, ErrorsAndCancelledDialogsReachTheCallerAsErrors) {
     logIn();
     client->getUserInfo("me", keep());
     plugin->send({.isError = true});
@@ -149,11 +149,11 @@ TEST_F(FBV2, ErrorsAndCancelledDialogsReachTheCallerAsErrors) {
     EXPECT_THAT(device->tracker.errors, testing::Contains("FB-Error: nil"));
 }
 
-TEST_F(FBV2, PicturesAreAskedForInDevicePixelsAndKeptInTwoCaches) {
+TEST_F(FBv2, PicturesAreAskedForInDevicePixelsAndKeptInTwoCaches) {
     logIn();
     for (const char* user : {"u1", "u2", "u3"})
         server.serve(fmt::format("/pictures/{}.png", user), {.body = user});
-    std::optional<std::vector<ZMFBV2::UserPicture>> pictures;
+    std::optional<std::vector<ZMFBv2::UserPicture>> pictures;
     client->getUserListPictures({{{"id", "u1"}}, {{"id", "u2"}}, {{"id", "u3"}}}, {.width = 50, .height = 50},
                                 [&pictures](const auto& answer) { pictures = answer; });
     for (std::size_t user = 1; user <= 3; ++user) {

@@ -1,6 +1,6 @@
 #include "engine/system/EventBus.h"
-#include "zmlibrary/old/OldSocialTest.h"
 #include "zmlibrary/old/analytics/OldAnalyticsModules.h"
+#include "zmlibrary/old/social/OldSocialTest.h"
 
 namespace mw::zm {
 namespace {
@@ -22,9 +22,9 @@ public:
     bool failing = false;
 };
 
-class AnalyticsV1 : public test::OldSocialTest {
+class Analyticsv1 : public test::OldSocialTest {
 protected:
-    std::shared_ptr<ZMAnalyticsV1> startWith(ZMStore store = {.google = true},
+    std::shared_ptr<ZMAnalyticsv1> startWith(ZMStore store = {.google = true},
                                              std::string platform = "Android", bool debug = false) {
         setup.config = {.debug = debug, .store = store};
         setup.options.device.platformName = std::move(platform);
@@ -32,13 +32,13 @@ protected:
         sessions = std::make_shared<RecordingSessions>();
         device->engine().extensions().install<SessionAnalytics>(sessions);
         provideOldAnalyticsModules(library(), {{"android", "A-KEY"}, {"iOS", "I-KEY"}});
-        return load<ZMAnalyticsV1>("zmlibrary.ZMAnalytics-v1");
+        return load<ZMAnalyticsv1>("zmlibrary.ZMAnalytics-v1");
     }
 
     std::shared_ptr<RecordingSessions> sessions = std::make_shared<RecordingSessions>();
 };
 
-TEST_F(AnalyticsV1, AHitIsOneEventNamedByItsPartsJoinedWithDashes) {
+TEST_F(Analyticsv1, AHitIsOneEventNamedByItsPartsJoinedWithDashes) {
     const auto analytics = startWith();
     analytics->sendEventHit("Shop", "Buy", "Pack", 3);
     analytics->sendEventHit("Shop", "Buy", std::nullopt, 3);
@@ -51,14 +51,14 @@ TEST_F(AnalyticsV1, AHitIsOneEventNamedByItsPartsJoinedWithDashes) {
                                               R"(hostError {"error":"Broken spell","stackTrace":""})"));
 }
 
-TEST_F(AnalyticsV1, AFailingServiceGetsOneReportOfEachFailureAndTheCallerNone) {
+TEST_F(Analyticsv1, AFailingServiceGetsOneReportOfEachFailureAndTheCallerNone) {
     const auto analytics = startWith();
     sessions->failing = true;
     EXPECT_NO_THROW(analytics->sendEventHit("Shop", "Buy"));
     EXPECT_THAT(sessions->events, ElementsAre("Shop-Buy", R"(analyticsError {"event":"Shop-Buy"})"));
 }
 
-TEST_F(AnalyticsV1, ADebugBuildPrintsItsEventsAndOtherPlatformsAndStoresSendNone) {
+TEST_F(Analyticsv1, ADebugBuildPrintsItsEventsAndOtherPlatformsAndStoresSendNone) {
     startWith({.google = true}, "Android", true)->sendEventHit("Shop", "Buy");
     EXPECT_TRUE(device->printed("Shop-Buy"));
     EXPECT_THAT(sessions->events, testing::IsEmpty());

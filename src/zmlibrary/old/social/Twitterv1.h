@@ -32,7 +32,7 @@ struct ZMTwitterConfig {
 using FormFields = std::map<std::string, std::string, std::less<>>;
 [[nodiscard]] FormFields formFields(std::string_view text);
 
-class TwitterV1 {
+class Twitterv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ExternalLibraries.Twitter-v1";
 
@@ -59,10 +59,10 @@ public:
     };
 
     /// `apiAddress` is the scheme and host of the service's API, without a closing slash.
-    TwitterV1(const CoreServices& services, std::string apiAddress);
-    TwitterV1(const TwitterV1&) = delete;
-    TwitterV1& operator=(const TwitterV1&) = delete;
-    ~TwitterV1();
+    Twitterv1(const CoreServices& services, std::string apiAddress);
+    Twitterv1(const Twitterv1&) = delete;
+    Twitterv1& operator=(const Twitterv1&) = delete;
+    ~Twitterv1();
 
     /// Exactly one of the callbacks is called, later.
     void login(const ZMTwitterConfig& configuration, LoginCallbacks callbacks);

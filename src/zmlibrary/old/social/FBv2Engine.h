@@ -13,7 +13,7 @@ namespace mw::zm {
 struct LibraryServices;
 
 /// What each operation must have been granted before it runs.
-enum class FBV2Operation {
+enum class FBv2Operation {
     None,
     SetScore,
     DeleteScore,
@@ -26,7 +26,7 @@ enum class FBV2Operation {
     GetUserFriends,
 };
 
-class FBV2Engine {
+class FBv2Engine {
 public:
     /// Gets the event that ended the request: its `decoded` holds what the reply handler made of it. A
     /// request that failed, timed out or was given up gets an event with nothing but `isError`.
@@ -67,12 +67,12 @@ public:
     [[nodiscard]] static Permissions defaultPermissions() {
         return {"basic_info", "user_likes", "friends_likes", "publish_stream", "publish_actions"};
     }
-    [[nodiscard]] static Permissions permissionsFor(FBV2Operation operation);
+    [[nodiscard]] static Permissions permissionsFor(FBv2Operation operation);
 
-    FBV2Engine(const LibraryServices& services, ZMFBConfig config);
-    FBV2Engine(const FBV2Engine&) = delete;
-    FBV2Engine& operator=(const FBV2Engine&) = delete;
-    virtual ~FBV2Engine();
+    FBv2Engine(const LibraryServices& services, ZMFBConfig config);
+    FBv2Engine(const FBv2Engine&) = delete;
+    FBv2Engine& operator=(const FBv2Engine&) = delete;
+    virtual ~FBv2Engine();
 
     /// After a login, the callback gets the granted permissions, read again, as its `decoded` list.
     void login(LoginParams params);
@@ -86,7 +86,7 @@ public:
     void makeRequest(Request request);
     /// Its callback gets an error at once.
     void failRequest(const Request& request) const;
-    [[nodiscard]] bool hasPermissionsForRequest(FBV2Operation operation) const;
+    [[nodiscard]] bool hasPermissionsForRequest(FBv2Operation operation) const;
     /// Known from the last login until a logout.
     [[nodiscard]] const std::optional<std::string>& userAccessToken() const { return userAccessToken_; }
 

@@ -18,7 +18,7 @@ namespace mw::zm {
 
 struct LibraryServices;
 
-class ZMFBV1 {
+class ZMFBv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMFB-v1";
 
@@ -31,10 +31,10 @@ public:
     }
 
     /// Scores and achievements need `appToken`.
-    ZMFBV1(const LibraryServices& services, ZMFBConfig config);
-    ZMFBV1(const ZMFBV1&) = delete;
-    ZMFBV1& operator=(const ZMFBV1&) = delete;
-    ~ZMFBV1();
+    ZMFBv1(const LibraryServices& services, ZMFBConfig config);
+    ZMFBv1(const ZMFBv1&) = delete;
+    ZMFBv1& operator=(const ZMFBv1&) = delete;
+    ~ZMFBv1();
 
     void login(Callback callback = {}, Permissions permissions = defaultPermissions());
     void logout(Callback callback = {});

@@ -1,4 +1,4 @@
-#include "zmlibrary/old/social/ZMFBV1.h"
+#include "zmlibrary/old/social/ZMFBv1.h"
 
 #include "base/Json.h"
 #include "engine/native/Dialogs.h"
@@ -32,35 +32,35 @@ std::string toText(GraphCall::Method method) {
 
 } // namespace
 
-ZMFBV1::ZMFBV1(const LibraryServices& services, ZMFBConfig config)
+ZMFBv1::ZMFBv1(const LibraryServices& services, ZMFBConfig config)
     : services_(services), config_(std::move(config)), plugin_(SocialNetworkPlugin::find(services)),
       queue_(services), listing_(config_.graphAddress), buffer_(std::make_unique<Json>(Json::array())) {
     if (plugin_)
         plugin_->setFBConnectListener([this](SocialEvent event) { fbListener(std::move(event)); });
 }
 
-ZMFBV1::~ZMFBV1() {
+ZMFBv1::~ZMFBv1() {
     if (plugin_)
         plugin_->setFBConnectListener({});
 }
 
-bool ZMFBV1::didLogin() const {
+bool ZMFBv1::didLogin() const {
     return services_.settings.read(kDidLoginKey, false);
 }
 
-std::string ZMFBV1::userPath(const std::string& userId, std::string_view below) const {
+std::string ZMFBv1::userPath(const std::string& userId, std::string_view below) const {
     return encoding::urlEscape(userId) + std::string(below);
 }
 
-void ZMFBV1::login(Callback callback, Permissions permissions) {
+void ZMFBv1::login(Callback callback, Permissions permissions) {
     makeRequest({.type = Type::Login, .permission = std::move(permissions), .callback = std::move(callback)});
 }
 
-void ZMFBV1::logout(Callback callback) {
+void ZMFBv1::logout(Callback callback) {
     makeRequest({.type = Type::Logout, .callback = std::move(callback)});
 }
 
-void ZMFBV1::postToWall(SocialParams info, Callback callback, const std::string& userId) {
+void ZMFBv1::postToWall(SocialParams info, Callback callback, const std::string& userId) {
     if (!callback)
         callback = [this](const Json& reply) {
             if (reply.is_null() || reply.contains("error") || boolAt(reply, "isError").value_or(false))
@@ -75,11 +75,11 @@ void ZMFBV1::postToWall(SocialParams info, Callback callback, const std::string&
                   .callback = std::move(callback)});
 }
 
-void ZMFBV1::postPhotoToWall(SocialParams info, Callback callback, const std::string& userId) {
+void ZMFBv1::postPhotoToWall(SocialParams info, Callback callback, const std::string& userId) {
     postToWall(std::move(info), std::move(callback), userId);
 }
 
-void ZMFBV1::postPhotoToUserAlbum(const std::string& description, Directory baseDir,
+void ZMFBv1::postPhotoToUserAlbum(const std::string& description, Directory baseDir,
                                   const std::string& fileName, Callback callback) {
     SocialParams params;
     if (!description.empty())
@@ -92,15 +92,15 @@ void ZMFBV1::postPhotoToUserAlbum(const std::string& description, Directory base
                   .callback = std::move(callback)});
 }
 
-void ZMFBV1::showDialog() {
+void ZMFBv1::showDialog() {
     makeRequest({.type = Type::Dialog, .action = "stream.publish"});
 }
 
-void ZMFBV1::getPlatformInfo() {
+void ZMFBv1::getPlatformInfo() {
     graphRequest({.call = {.path = "platform"}, .cleanbuffer = true});
 }
 
-void ZMFBV1::getUserInfo(Callback callback, const std::string& userId) {
+void ZMFBv1::getUserInfo(Callback callback, const std::string& userId) {
     if (!callback)
         throw Error("ZMFB-v1: getUserInfo needs a callback");
     graphRequest({.call = {.path = userPath(userId)},
@@ -113,14 +113,14 @@ void ZMFBV1::getUserInfo(Callback callback, const std::string& userId) {
                   }});
 }
 
-void ZMFBV1::getUserFriends(Callback callback, const std::string& userId) {
+void ZMFBv1::getUserFriends(Callback callback, const std::string& userId) {
     graphRequest({.call = {.path = userPath(userId, "/friends")},
                   .cleanbuffer = true,
                   .processResponse = Handler::List,
                   .callback = std::move(callback)});
 }
 
-void ZMFBV1::getUserFriendsWithApp(Callback callback, const std::string& userId) {
+void ZMFBv1::getUserFriendsWithApp(Callback callback, const std::string& userId) {
     graphRequest({.call = {.path = userPath(userId, "/friends?fields=name,installed")},
                   .cleanbuffer = true,
                   .processResponse = Handler::List,
@@ -128,13 +128,13 @@ void ZMFBV1::getUserFriendsWithApp(Callback callback, const std::string& userId)
                   .callback = std::move(callback)});
 }
 
-void ZMFBV1::likeObject(const std::string& objectId, Callback callback) {
+void ZMFBv1::likeObject(const std::string& objectId, Callback callback) {
     graphRequest({.call = {.path = userPath(objectId, "/likes"), .httpMethod = GraphCall::Method::Post},
                   .cleanbuffer = true,
                   .callback = std::move(callback)});
 }
 
-void ZMFBV1::setScore(double score, std::function<void()> callback) {
+void ZMFBv1::setScore(double score, std::function<void()> callback) {
     withUserId([this, score, callback = std::move(callback)] {
         postDirectly(fmt::format("/scores?score={}", encoding::urlEscape(fmt::format("{}", score))),
                      [callback](const HttpReply&) {
@@ -144,7 +144,7 @@ void ZMFBV1::setScore(double score, std::function<void()> callback) {
     });
 }
 
-void ZMFBV1::completeAchievement(const std::string& achievementURL,
+void ZMFBv1::completeAchievement(const std::string& achievementURL,
                                  std::function<void(bool didComplete)> callback) {
     withUserId([this, achievementURL, callback = std::move(callback)] {
         postDirectly("/achievements?achievement=" + encoding::urlEscape(achievementURL),
@@ -160,7 +160,7 @@ void ZMFBV1::completeAchievement(const std::string& achievementURL,
     });
 }
 
-void ZMFBV1::withUserId(std::function<void()> then) {
+void ZMFBv1::withUserId(std::function<void()> then) {
     const auto known = [this, then] {
         if (!userId_.empty())
             then();
@@ -171,7 +171,7 @@ void ZMFBV1::withUserId(std::function<void()> then) {
         known();
 }
 
-void ZMFBV1::postDirectly(const std::string& query, std::function<void(const HttpReply&)> then) {
+void ZMFBv1::postDirectly(const std::string& query, std::function<void(const HttpReply&)> then) {
     if (config_.appToken.empty())
         throw Error("ZMFB-v1: scores and achievements need the app's token");
     const std::string url = config_.graphAddress + '/' + encoding::urlEscape(userId_) + query +
@@ -181,12 +181,12 @@ void ZMFBV1::postDirectly(const std::string& query, std::function<void(const Htt
         services_.engine.http().request({.url = url, .method = HttpRequest::Method::Post}, std::move(then)));
 }
 
-void ZMFBV1::graphRequest(Request request) {
+void ZMFBv1::graphRequest(Request request) {
     request.type = Type::Graph;
     makeRequest(std::move(request));
 }
 
-void ZMFBV1::makeRequest(Request request) {
+void ZMFBv1::makeRequest(Request request) {
     if (queue_.current())
         return queue_.enqueue(std::move(request));
     if (loggedIn_ || request.type == Type::Login)
@@ -195,7 +195,7 @@ void ZMFBV1::makeRequest(Request request) {
     login();
 }
 
-void ZMFBV1::start(Request request) {
+void ZMFBv1::start(Request request) {
     if (request.cleanbuffer) {
         *buffer_ = Json::array();
         listing_.clear();
@@ -212,7 +212,7 @@ void ZMFBV1::start(Request request) {
         startExchange(*plugin_, ticket, request.type, request.permission, request.call, request.action);
 }
 
-void ZMFBV1::printRequest(const Request& request) const {
+void ZMFBv1::printRequest(const Request& request) const {
     Console& console = services_.engine.console();
     console.print("MAKING REQUEST OLD");
     Json dump = {{"type", static_cast<int>(request.type)}, {"cleanbuffer", request.cleanbuffer}};
@@ -229,7 +229,7 @@ void ZMFBV1::printRequest(const Request& request) const {
     printTable(console, dump, kWithoutTokens);
 }
 
-void ZMFBV1::fbListener(SocialEvent event) {
+void ZMFBv1::fbListener(SocialEvent event) {
     Console& console = services_.engine.console();
     console.print("FB LISTENER");
     printTable(console,
@@ -252,7 +252,7 @@ void ZMFBV1::fbListener(SocialEvent event) {
     finishCurrentRequest();
 }
 
-void ZMFBV1::onSession(const SocialEvent& event) {
+void ZMFBv1::onSession(const SocialEvent& event) {
     if (event.isError && event.phase == Phase::None)
         return onError(event);
     loggedIn_ = event.phase == Phase::Login && !event.isError;
@@ -265,7 +265,7 @@ void ZMFBV1::onSession(const SocialEvent& event) {
         makeRequest(*std::move(next));
 }
 
-void ZMFBV1::onError(const SocialEvent& event) {
+void ZMFBv1::onError(const SocialEvent& event) {
     services_.engine.dialogs().showAlert(
         {.title = "FB-Error", .message = withoutTokens(event.response), .buttons = {"OK"}});
     // Nothing more will come for any of them, so each hears of the error once and the queue is free again.
@@ -280,7 +280,7 @@ void ZMFBV1::onError(const SocialEvent& event) {
             request.callback(error);
 }
 
-void ZMFBV1::onReply(const SocialEvent& event) {
+void ZMFBv1::onReply(const SocialEvent& event) {
     const Request& request = *queue_.current();
     if (request.processResponse == Handler::None)
         return finishCurrentRequest();
@@ -301,7 +301,7 @@ void ZMFBV1::onReply(const SocialEvent& event) {
     makeRequest(std::move(nextPage));
 }
 
-void ZMFBV1::finishCurrentRequest() {
+void ZMFBv1::finishCurrentRequest() {
     // The request stays in hand while its callback runs, so that whatever the callback asks for waits
     // behind the requests that were waiting already.
     queue_.settle();

@@ -1,4 +1,4 @@
-#include "zmlibrary/old/social/ZMTwitterV1.h"
+#include "zmlibrary/old/social/ZMTwitterv1.h"
 
 #include "base/Json.h"
 #include "engine/native/Dialogs.h"
@@ -43,22 +43,22 @@ void indicate(const LibraryServices& services, bool shown) {
 
 } // namespace
 
-ZMTwitterV1::ZMTwitterV1(const LibraryServices& services, std::optional<ZMTwitterConfig> config,
-                         std::shared_ptr<TwitterV1> service, CredentialStore credentials)
+ZMTwitterv1::ZMTwitterv1(const LibraryServices& services, std::optional<ZMTwitterConfig> config,
+                         std::shared_ptr<Twitterv1> service, CredentialStore credentials)
     : services_(services), config_(std::move(config)), service_(std::move(service)),
       credentials_(std::move(credentials)) {}
 
-const ZMTwitterConfig& ZMTwitterV1::config() const {
+const ZMTwitterConfig& ZMTwitterv1::config() const {
     if (!config_ || config_->key.empty() || config_->secret.empty())
         throw Error("ERRROR - Invalid ZMTwitterConfig.");
     return *config_;
 }
 
-std::optional<std::string> ZMTwitterV1::getScreenName() const {
+std::optional<std::string> ZMTwitterv1::getScreenName() const {
     return user_ ? std::optional(user_->screen_name) : std::nullopt;
 }
 
-std::optional<ZMTwitterV1::Token> ZMTwitterV1::savedToken() const {
+std::optional<ZMTwitterv1::Token> ZMTwitterv1::savedToken() const {
     const Json record = credentials_.read(kTokenName);
     const auto token = textAt(record, "token");
     const auto secret = textAt(record, "secret");
@@ -67,7 +67,7 @@ std::optional<ZMTwitterV1::Token> ZMTwitterV1::savedToken() const {
     return Token{*token, *secret};
 }
 
-void ZMTwitterV1::validateAccessToken(const std::optional<Token>& token,
+void ZMTwitterv1::validateAccessToken(const std::optional<Token>& token,
                                       std::function<void(bool, User)> callback) {
     if (!token || token->token.empty() || token->secret.empty()) {
         // Never at once, so that a caller's code after the call has run before its callback.
@@ -91,7 +91,7 @@ void ZMTwitterV1::validateAccessToken(const std::optional<Token>& token,
          .parameters = {{"skip_status", "true"}}});
 }
 
-void ZMTwitterV1::restoreSavedAccessToken(Callback callback, bool backgroundRequest) {
+void ZMTwitterv1::restoreSavedAccessToken(Callback callback, bool backgroundRequest) {
     (void)config();
     const std::optional<Token> kept = savedToken();
     if (!backgroundRequest)
@@ -108,7 +108,7 @@ void ZMTwitterV1::restoreSavedAccessToken(Callback callback, bool backgroundRequ
     });
 }
 
-void ZMTwitterV1::requestAccessToken(Callback callback) {
+void ZMTwitterv1::requestAccessToken(Callback callback) {
     service_->login(
         config(),
         {.onSuccess =
@@ -133,7 +133,7 @@ void ZMTwitterV1::requestAccessToken(Callback callback) {
          .onCancel = [callback] { callback({.isError = true, .message = "User cancelled login."}); }});
 }
 
-void ZMTwitterV1::login(LoginParams params) {
+void ZMTwitterv1::login(LoginParams params) {
     (void)config();
     Callback callback = params.callback ? std::move(params.callback) : [](const Outcome&) {};
     std::vector<Method> methods;
@@ -143,7 +143,7 @@ void ZMTwitterV1::login(LoginParams params) {
     tryMethods(std::move(methods), 0, std::move(callback));
 }
 
-void ZMTwitterV1::tryMethods(std::vector<Method> methods, std::size_t next, Callback callback) {
+void ZMTwitterv1::tryMethods(std::vector<Method> methods, std::size_t next, Callback callback) {
     const Method method = methods[next];
     method([this, methods = std::move(methods), next, callback](const Outcome& outcome) {
         if (outcome.isError && next + 1 < methods.size())
@@ -152,7 +152,7 @@ void ZMTwitterV1::tryMethods(std::vector<Method> methods, std::size_t next, Call
     });
 }
 
-void ZMTwitterV1::logout(Callback callback) {
+void ZMTwitterv1::logout(Callback callback) {
     token_.reset();
     user_.reset();
     if (const Status emptied = credentials_.write(kTokenName, Json::object()); !emptied)
@@ -161,7 +161,7 @@ void ZMTwitterV1::logout(Callback callback) {
         callback({});
 }
 
-void ZMTwitterV1::tweet(TweetParams params) {
+void ZMTwitterv1::tweet(TweetParams params) {
     (void)config();
     if (!params.callback)
         params.callback = [](const Outcome&) {};
@@ -184,7 +184,7 @@ void ZMTwitterV1::tweet(TweetParams params) {
          }});
 }
 
-void ZMTwitterV1::post(const TweetParams& params) {
+void ZMTwitterv1::post(const TweetParams& params) {
     services_.analytics.sendSocialHit(kTitle, "ZM-Send Tweet");
     indicate(services_, true);
     const ZMTwitterConfig& keys = config();
@@ -203,7 +203,7 @@ void ZMTwitterV1::post(const TweetParams& params) {
          .parameters = {{"status", params.message}}});
 }
 
-void ZMTwitterV1::onPosted(const Json& reply, bool failed, const std::string& text,
+void ZMTwitterv1::onPosted(const Json& reply, bool failed, const std::string& text,
                            const Callback& callback) {
     reportFailure(failed, text);
     bool isError = failed;
@@ -223,7 +223,7 @@ void ZMTwitterV1::onPosted(const Json& reply, bool failed, const std::string& te
     callback({.isError = isError});
 }
 
-void ZMTwitterV1::reportFailure(bool failed, const std::string& text) const {
+void ZMTwitterv1::reportFailure(bool failed, const std::string& text) const {
     if (failed)
         services_.analytics.sendErrorHit("ZMTwitter - send_request failed: " + text);
 }
