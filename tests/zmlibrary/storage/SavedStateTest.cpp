@@ -143,6 +143,29 @@ TEST_F(SavedStateTest, AFailedWriteIsToldKeepsTheOldDocumentAndIsMadeUpFor) {
     }
 }
 
+TEST_F(SavedStateTest, AnEmptyOrReadOnlyStoreIsReportedAndPlayGoesOn) {
+    credits().addCredits("energy");
+    folders.documents.write("tables.db", "");
+    restart();
+    EXPECT_THAT(game->errorHits, Contains("ZMTableToDisk: read for 'ZMCreditsFile.json' failed with saved "
+                                          "module 'zmlibrary.ZMTableToDB'"));
+    EXPECT_EQ(credits().getCredits("energy"), 5);
+
+    credits().addCredits("energy");
+    std::filesystem::permissions(folders.documents.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(saved("tables.db"), std::filesystem::perms{0444});
+    // No file is read-only for the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = ::geteuid();
+    ASSERT_EQ(::seteuid(user == 0 ? kNobody : user), 0);
+    restart();
+    EXPECT_EQ(credits().addCredits("energy"), 7);
+    EXPECT_THAT(game->errorHits, ElementsAre(HasSubstr("Attempt to write a readonly database")));
+    restart();
+    ASSERT_EQ(::seteuid(user), 0);
+    EXPECT_EQ(credits().getCredits("energy"), 6);
+}
+
 TEST_F(SavedStateTest, SettingsPreferStoredThenTheCallersThenTheAppsValue) {
     EXPECT_EQ(settings().read<int>("Size"), 15);
     EXPECT_EQ(settings().read("Size", 3), 3);
