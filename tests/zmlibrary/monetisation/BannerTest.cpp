@@ -59,9 +59,13 @@ TEST_F(BannerTest, BackfillsByPriorityUntilNoNetworkIsLeft) {
 TEST_F(BannerTest, TheLateFailureOfANetworkThatTimedOutDisturbsNobody) {
     game.wait(15100ms);
     ASSERT_TRUE(backfill.bannerWanted);
-    backfill.answerBanner(true);
-    fail(drawn);
-    EXPECT_TRUE(backfill.bannerWanted);
+    for (const bool loaded : {false, true}) {
+        if (loaded)
+            backfill.answerBanner(true);
+        fail(drawn);
+        EXPECT_TRUE(backfill.bannerWanted) << loaded;
+        EXPECT_THAT(last.asked, IsEmpty()) << loaded;
+    }
     game.wait(21s);
     EXPECT_THAT(drawn.asked, SizeIs(2)) << "the rotation goes on";
 }
