@@ -122,16 +122,18 @@ TEST_F(TableTest, TextIsNeverTakenForSql) {
 }
 
 TEST_F(TableTest, ChildrenOfANewParentGetItsKeyAndComeBackInKeyOrder) {
-    Shelf shelf{.id = 40, .name = "top"};
+    ASSERT_TRUE(shelves.create({.id = 40, .name = "other"}));
+    Shelf shelf{.name = "top"};
     std::vector<Jar> children{{.order = 1}, {.order = 2}, {.weight = -1}};
     EXPECT_EQ(shelves.save(shelf, &Jar::shelfId, children).error(),
               "exec failed: 19 - Abort due to constraint violation");
     EXPECT_FALSE(shelf.stored || children[0].stored);
-    EXPECT_EQ(shelves.getNumberOfRow() + jars.getNumberOfRow(), 0);
+    EXPECT_EQ(shelves.getNumberOfRow() + jars.getNumberOfRow(), 1);
 
     children[2] = {.order = 3};
     ASSERT_TRUE(shelves.save(shelf, &Jar::shelfId, children));
-    EXPECT_THAT(idsOf(jars.findBy(&Jar::shelfId, 40)), ElementsAre(1, 2, 3));
+    EXPECT_EQ(shelf.id, 41);
+    EXPECT_THAT(idsOf(jars.findBy(&Jar::shelfId, 41)), ElementsAre(1, 2, 3));
     EXPECT_EQ(jars.last({"`order` < ?", {3}})->id, 2);
 }
 
