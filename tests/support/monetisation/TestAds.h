@@ -52,6 +52,7 @@ public:
 class TestAds : private LoopbackServer, public TestMonetisation {
 public:
     using LoopbackServer::Reply;
+    using LoopbackServer::requests;
 
     TestAds(const TestFolders& folders, Reply document, const LibrarySetup& setup = {});
     TestAds(const TestFolders& folders, const char* document, const LibrarySetup& setup = {})

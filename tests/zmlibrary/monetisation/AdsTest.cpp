@@ -53,6 +53,10 @@ TEST_F(AdsTest, PlayGoesOnWhateverTheServerAnswers) {
         game.ads().showBanner();
         game.wait(1s);
         EXPECT_THAT(game.texts(), IsEmpty());
+        game.engine().suspend();
+        game.engine().resume();
+        game.wait(1min);
+        EXPECT_EQ(game.requests().size(), 1U) << "a failed document is not asked for again";
     }
 }
 
