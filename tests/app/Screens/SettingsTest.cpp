@@ -72,6 +72,17 @@ TEST_F(Settings, EachSwitchIsSavedAndShownAsItWasLeft) {
     EXPECT_EQ(flipAll(), (std::vector{true, true, false}));
 }
 
+TEST_F(Settings, ASwitchClicksWithTheSoundOfTheStateThatItReaches) {
+    const auto sounds = audioConfig().sounds;
+    EXPECT_THAT(sounds.find(sounds::CheckboxOn)->second.file, testing::EndsWith("snd_checkbox_off.ogg"));
+    EXPECT_THAT(sounds.find(sounds::CheckboxOff)->second.file, testing::EndsWith("snd_checkbox_on.ogg"));
+    for (const std::string_view click : {sounds::CheckboxOff, sounds::CheckboxOn}) {
+        device().tap(settings().notificationsButton());
+        EXPECT_TRUE(game().audio.isPlaying(click)) << click;
+        game().audio.stopSound(click);
+    }
+}
+
 TEST_F(Settings, SwitchingTheMusicOnPlaysThatOfTheScreenToReturnTo) {
     const SavedEntry saved = game().gameDB.getLastSavedEntry().value();
     const std::string entryMusic = game().gameDB.getEntry(saved.entryId)->sound;
