@@ -40,6 +40,8 @@ TEST_F(ZMTimerTest, ANameReplacesItsTimerEvenWhenPausedAndAnonymousTimersCoexist
     timers.pauseTimer("name");
     timers.startTimer("name", 300ms, note("new"), kRepeatForever);
     timers.resumeTimer("name");
+    // Would wake a replaced timer that had been left paused outside the owner's reach.
+    services.timers.resumeAllTimers();
     device.wait(400ms);
     timers.stopTimer("name");
     device.wait(1s);
