@@ -9,7 +9,9 @@
 #include <litehtml/litehtml.h>
 
 #include <deque>
+#include <map>
 #include <set>
+#include <vector>
 
 namespace mw {
 namespace {
@@ -53,6 +55,17 @@ constexpr int kLightestBoldWeight = 600;
 constexpr double kDescentShare = 0.2;
 /// A page is cut off here, which bounds the nodes that a hostile one can make.
 constexpr int kTallestPage = 30'000;
+/// Each level costs the parser a walk up through those above it, and the layout a level of recursion.
+constexpr std::size_t kDeepestNesting = 512;
+
+/// Elements that never hold others, that close their own kind, or that there is only one of.
+const std::set<std::string, std::less<>> kUnnested{
+    "area", "base",  "br",     "col",    "embed",    "hr",    "img",   "input", "link",
+    "meta", "param", "source", "track",  "wbr",      "p",     "li",    "dt",    "dd",
+    "tr",   "td",    "th",     "option", "optgroup", "thead", "tbody", "tfoot", "colgroup",
+    "rb",   "rt",    "rtc",    "rp",     "html",     "head",  "body"};
+/// Elements whose text is not markup.
+const std::set<std::string, std::less<>> kRawText{"script", "style", "textarea", "title", "xmp"};
 
 Color colorOf(const html::web_color& color) {
     return Color::bytes(color.red, color.green, color.blue, color.alpha);
@@ -276,6 +289,46 @@ PageLayout::PageLayout(Fonts& fonts, const std::string& html, Url address, Size 
     : document_(std::make_unique<Document>(fonts, html, std::move(address), window, std::move(sources))) {}
 
 PageLayout::~PageLayout() = default;
+
+bool PageLayout::nestsTooDeeply(std::string_view html) {
+    constexpr std::string_view kNameCharacters = "abcdefghijklmnopqrstuvwxyz0123456789-";
+    const std::string page = text::lowered(html);
+    std::vector<std::string_view> open;
+    // A closing tag only counts for an element that is open, as the parser ignores the others.
+    std::map<std::string_view, int, std::less<>> opened;
+    for (std::size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+        if (page.compare(at, 4, "<!--") == 0) {
+            at = page.find("-->", at);
+            if (at == std::string::npos)
+                break;
+            continue;
+        }
+        const bool closing = page.compare(at, 2, "</") == 0;
+        const std::size_t start = at + (closing ? 2 : 1);
+        const std::string_view name =
+            std::string_view(page).substr(start, page.find_first_not_of(kNameCharacters, start) - start);
+        if (name.empty() || name.front() < 'a' || kUnnested.contains(name))
+            continue;
+        if (closing) {
+            if (opened[name] == 0)
+                continue;
+            for (; open.back() != name; open.pop_back())
+                --opened[open.back()];
+            --opened[name];
+            open.pop_back();
+        } else if (kRawText.contains(name)) {
+            at = page.find(std::string("</").append(name), start);
+            if (at == std::string::npos)
+                break;
+        } else {
+            open.push_back(name);
+            ++opened[name];
+            if (open.size() > kDeepestNesting)
+                return true;
+        }
+    }
+    return false;
+}
 
 double PageLayout::height() const {
     return document_->height();

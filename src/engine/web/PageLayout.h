@@ -22,6 +22,10 @@ public:
     PageLayout(Fonts& fonts, const std::string& html, Url address, Size window, Sources sources);
     ~PageLayout();
 
+    /// Whether a page's elements nest too deeply for it to be laid out in good time, or at all. Judged by its
+    /// tags alone, so it errs towards refusing.
+    [[nodiscard]] static bool nestsTooDeeply(std::string_view html);
+
     [[nodiscard]] double height() const;
     /// The page's top left corner goes to the group's origin. Answers the colour that lies behind it all.
     std::optional<Color> paint(Group& target);

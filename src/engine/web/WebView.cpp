@@ -98,6 +98,10 @@ void WebView::onReply(const Url& url, const HttpReply& reply, int redirects) {
 }
 
 void WebView::show(Url address, std::string html) {
+    if (PageLayout::nestsTooDeeply(html)) {
+        ask({address.text(), PageRequest::kCannotParse});
+        return;
+    }
     address_ = std::move(address);
     html_ = std::move(html);
     assets_.clear();

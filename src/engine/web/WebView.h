@@ -20,6 +20,8 @@ struct StoredFile;
 struct PageRequest {
     static constexpr int kCancelled = -999;
     static constexpr int kUnreachable = -1009;
+    /// The page arrived but cannot be shown.
+    static constexpr int kCannotParse = -1017;
 
     std::string url;
     /// One of the above, or the server's status.

@@ -89,6 +89,30 @@ TEST_F(WebViews, ReportsAPageThatCannotBeHad) {
     EXPECT_THAT(errors, ElementsAre(PageRequest::kUnreachable, 500, 302, 404, PageRequest::kUnreachable));
 }
 
+TEST_F(WebViews, RefusesAPageThatNestsTooDeeplyAndKeepsTheOneShown) {
+    std::string deep, stray, flat;
+    for (int level = 0; level < 2'000; ++level) {
+        deep += "<div>";
+        // A closing tag of what is not open closes nothing.
+        stray += "<div></span>";
+        flat += "<p>Line<li>Item<td><b>bold</b><br><!-- <div> -->";
+    }
+    server.serve("/", {.body = "Shown"});
+    server.serve("/deep", {.body = deep});
+    server.serve("/stray", {.body = stray});
+    server.serve("/flat", {.body = flat});
+    for (const char* page : {"/", "/deep", "/stray"}) {
+        view->request(server.url(page));
+        settle();
+    }
+    EXPECT_TRUE(device.findText("Shown"));
+    EXPECT_THAT(errors, ElementsAre(PageRequest::kCannotParse, PageRequest::kCannotParse));
+
+    view->request(server.url("/flat"));
+    settle();
+    EXPECT_TRUE(device.findText("Line"));
+}
+
 TEST_F(WebViews, KeepsFilesAndResourcesFromPagesThatAreNotShipped) {
     folders.addImage("red.png", {40, 40}, {1, 0, 0});
     folders.resources.write("secret.html", "Secret");
