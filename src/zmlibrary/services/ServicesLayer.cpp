@@ -4,6 +4,8 @@
 #include "engine/native/Extensions.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
 #include "zmlibrary/services/ZMContents/ZMContentBlockedVersion.h"
+#include "zmlibrary/services/ZMContents/ZMContentParentalGate.h"
+#include "zmlibrary/services/ZMContents/ZMContentYearPicker.h"
 #include "zmlibrary/services/links/ZMInterAppCommunication.h"
 #include "zmlibrary/services/links/ZMMoreGames.h"
 #include "zmlibrary/services/prompts/PromptModules.h"
@@ -73,6 +75,8 @@ ServicesLayer::ServicesLayer(const MonetisationServices& below, ServicesConfig c
     parts_ = std::make_unique<Parts>(below, config);
     providePrompts(services());
     ZMContentBlockedVersion::provide(services(), std::move(config.blockedVersion));
+    ZMContentParentalGate::provide(services());
+    ZMContentYearPicker::provide(services());
     ZMFBService::provideSingleton(services());
 }
 

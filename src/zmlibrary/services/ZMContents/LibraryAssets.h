@@ -10,6 +10,15 @@ inline constexpr const char* kFeedbackSheet =
     "zmlibrary/ZMAssets/ZMContentFeedback/ZMContentFeedback-sheet.png";
 inline constexpr const char* kRatingTilesSheet =
     "zmlibrary/ZMAssets/ZMContentRating/ZMContentRatingTiles-sheet.png";
+inline constexpr const char* kParentalGateSheet =
+    "zmlibrary/ZMAssets/ZMContentParentalGate/ZMContentParentalGate-sheet.png";
+inline constexpr const char* kParentalGateTilesSheet =
+    "zmlibrary/ZMAssets/ZMContentParentalGate/ZMContentParentalGateTiles-sheet.png";
+inline constexpr const char* kYearPickerSheet =
+    "zmlibrary/ZMAssets/ZMContentYearPicker/ZMContentYearPicker-sheet.png";
+inline constexpr const char* kYearPickerTilesSheet =
+    "zmlibrary/ZMAssets/ZMContentYearPicker/ZMContentYearPickerTiles-sheet.png";
+inline constexpr const char* kYearPickerMask = "zmlibrary/ZMAssets/ZMContentYearPicker/wheel_mask.png";
 
 inline constexpr const char* kSFXButton = "kSFXButton";
 inline constexpr const char* kSoundsGroup = "kZMLibrarySounds";

@@ -4,6 +4,7 @@
 
 #include "zmlibrary/controls/buttons/ButtonOld.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
+#include "zmlibrary/services/links/ZMLegalLinks.h"
 #include "zmlibrary/style/PanelStyles.h"
 
 namespace mw::zm {
@@ -17,6 +18,10 @@ namespace boxStyles {
 [[nodiscard]] ButtonOld::Style disabledButton(double fontSize);
 /// A strip that is as wide as it is asked to be.
 [[nodiscard]] BoxStyle strip();
+/// A page of any size, in the binding of the tiles sheet.
+[[nodiscard]] BoxStyle page(const std::string& tilesSheet);
+/// The ribbon across the top of a page, as wide as the page.
+[[nodiscard]] BoxStyle ribbon(const std::string& tilesSheet);
 
 } // namespace boxStyles
 
@@ -83,6 +88,79 @@ struct BlockedVersionStylesheet : BoxStylesheet {
     double titleWidth = 240;
     BoxButton confirm{boxStyles::longButton(15), {0, 18}, 1.25};
     BoxButton later{boxStyles::shortButton(15), {0, 62}, 0.75};
+};
+
+/// A page with a ribbon over its top edge, where the title is.
+struct PageStylesheet : BoxStylesheet {
+    std::string imageSheet;
+    Size boxDimensions;
+    BoxStyle box;
+    /// Centred on the top edge.
+    std::optional<BoxStyle> header;
+    double headerHeight = 56;
+    std::optional<ImageParams> icon;
+    Vec2 iconPosition{-100, -125};
+    std::optional<ImageParams> titleHolder;
+    Vec2 titleHolderPosition;
+    TextStyle title{std::string(kSystemFontBold), 15, kWhite};
+    Vec2 titlePosition;
+    double titleWidth = 0;
+};
+
+struct ParentalGateStylesheet : PageStylesheet {
+    struct Keypad {
+        double xOffset = 55;
+        double yOffset = 55;
+        /// Of the first row; the rows run downwards.
+        double initialY = -50;
+    };
+
+    ParentalGateStylesheet();
+
+    ImageParams answerBox;
+    Vec2 answerPosition{40, -103};
+    /// Where absent, the answer is at the answer box's centre, and the question ends at its left edge.
+    std::optional<Vec2> answerTextPosition;
+    std::optional<Vec2> questionPosition;
+    /// Of the question and the answer.
+    TextStyle answerText = boxStyles::text(22);
+
+    ButtonOld::Style number;
+    /// The erase button; without it, a number key without a label that shows `eraseImage`.
+    std::optional<ButtonOld::Style> erase;
+    std::optional<ImageParams> eraseImage;
+    ButtonOld::Style close;
+    Keypad keypad;
+};
+
+struct YearPickerStylesheet : PageStylesheet {
+    struct Wheel {
+        ImageParams background;
+        ImageParams top;
+        std::string mask = libraryAssets::kYearPickerMask;
+        double maxLimitedSize = 80;
+        double maxScrollableSize = 70;
+        double minScrollableSize = -60;
+        double scrollSize = 120;
+        Vec2 touchAreaOffset{0, -57};
+        Vec2 cellTextOffset;
+    };
+
+    YearPickerStylesheet();
+
+    TextStyle subtitle = boxStyles::text(16);
+    Vec2 subtitlePosition{0, -116};
+    double subtitleWidth = 0;
+    TextStyle years = boxStyles::text(18);
+    /// Of its centre.
+    Vec2 yearPickerPosition{0, -10};
+    Wheel scrollPicker;
+    /// The down arrow is this one turned round.
+    ButtonOld::Style arrow;
+    BoxButton confirm;
+    ExternalLinkStyle externalLink;
+    /// Of the lower line: the privacy policy stands on a line of its own above it.
+    Vec2 externalLinksPosition{0, 142};
 };
 
 } // namespace mw::zm
