@@ -106,6 +106,13 @@ zm::ZMMailConfig mailConfig(const zm::ZMBuildSettingsInfo& build, const Device& 
                          .isBodyHtml = true}};
 }
 
+zm::ZMPushConfig pushConfig(const zm::ZMBuildSettingsInfo& build) {
+    return {.appKey = build.supplied("push/appKey"),
+            .appSecret = build.supplied("push/appSecret"),
+            .serviceURL = build.supplied("push/serviceURL"),
+            .linkBaseURL = build.supplied("links/shortLinks")};
+}
+
 zm::ZMRegisterConfig registerConfig(const zm::ZMBuildSettingsInfo& build) {
     return build.suppliedTable("links/register");
 }

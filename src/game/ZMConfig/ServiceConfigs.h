@@ -27,6 +27,7 @@ interAppCommunicationConfig(const zm::ZMBuildSettingsInfo& build);
 // For the services that the game carries but does not start.
 [[nodiscard]] zm::ZMGameNetworkConfig gameNetworkConfig(const zm::ZMBuildSettingsInfo& build);
 [[nodiscard]] zm::ZMMailConfig mailConfig(const zm::ZMBuildSettingsInfo& build, const Device& device);
+[[nodiscard]] zm::ZMPushConfig pushConfig(const zm::ZMBuildSettingsInfo& build);
 [[nodiscard]] zm::ZMRegisterConfig registerConfig(const zm::ZMBuildSettingsInfo& build);
 
 } // namespace mw::game

@@ -94,9 +94,15 @@ struct ZMGameNetworkConfig {
 };
 
 struct ZMPushConfig {
+    /// The push service's credentials; without them no token is sent.
     std::string appKey{};
     std::string appSecret{};
+    /// With its scheme and without a closing slash.
+    std::string serviceURL{};
+    /// What a link's path is appended to.
     std::string linkBaseURL{};
+    /// Finds a link's path in a message, in its first group if it has one; "try " and what follows it up to
+    /// a punctuation mark where empty.
     std::string linkRegex{};
 };
 
