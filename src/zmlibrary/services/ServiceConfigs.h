@@ -106,6 +106,16 @@ struct ZMPushConfig {
     std::string linkRegex{};
 };
 
+struct ZMParseConfig {
+    /// Of the app's user records; required.
+    std::optional<double> userVersion{};
+    /// The backend application's credentials.
+    std::string appId{};
+    std::string clientKey{};
+    bool enableLocalDatastore = false;
+    bool enableAutomaticUser = false;
+};
+
 struct ZMMailConfig {
     MailOptions Feedback{};
 };
