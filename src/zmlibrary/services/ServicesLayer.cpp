@@ -3,6 +3,7 @@
 #include "engine/native/DesktopPopups.h"
 #include "engine/native/Extensions.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
+#include "zmlibrary/services/InstallReporting.h"
 #include "zmlibrary/services/ZMContents/ZMContentBlockedVersion.h"
 #include "zmlibrary/services/ZMContents/ZMContentParentalGate.h"
 #include "zmlibrary/services/ZMContents/ZMContentYearPicker.h"
@@ -55,7 +56,7 @@ struct ServicesLayer::Parts {
                    fb,
                    interApp},
           interactions(services, std::move(config.interactions)), rating(services, config.rating),
-          moreGames(services, std::move(config.moreGames)),
+          moreGames(services, std::move(config.moreGames)), installReport(below),
           localNotifications(below, std::move(config.localNotifications)), fb(services, std::move(config.fb)),
           interApp(services, std::move(config.siblingGames), std::move(config.sealingKey)) {}
 
@@ -65,6 +66,7 @@ struct ServicesLayer::Parts {
     ZMInteractionManager interactions;
     ZMRating rating;
     ZMMoreGames moreGames;
+    ZMRegister installReport;
     ZMLocalNotifications localNotifications;
     ZMFB fb;
     ZMInterAppCommunication interApp;

@@ -23,6 +23,7 @@ public:
                     const zm::SocialParams& sent) override {
         note(given, "dialog " + action, sent);
     }
+    void publishInstall() override { operations.emplace_back("publish install"); }
 
     /// These answer the latest operation.
     void send(Event event) {

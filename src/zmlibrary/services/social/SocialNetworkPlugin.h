@@ -82,6 +82,8 @@ public:
     virtual void request(SocialTicket ticket, const GraphCall& call) = 0;
     /// `action` is "feed", "send" or "requests".
     virtual void showDialog(SocialTicket ticket, const std::string& action, const SocialParams& params) = 0;
+    /// Tells the network that the app was installed, for its statistics. Unanswered.
+    virtual void publishInstall() {}
 };
 
 /// The kinds of exchange with a plug-in. The numbers are part of the notifications' paths.
