@@ -126,6 +126,8 @@ void ZMGameNetwork::postHighScore(const std::string& boardID, std::optional<doub
     if (!score)
         return services_.engine.console().print(
             "WARNING : ZMGameNetwork : trying to post nil score to Game Center");
+    if (boardID.empty())
+        throw Error("ERROR : ZMGameNetwork : postHighScore - boardID cannot be nil");
     const auto found = config_.leaderboards.find(boardID);
     if (found == config_.leaderboards.end())
         throw Error("ERROR : ZMGameNetwork : postHighScore - No leaderboard was found with boardID " +

@@ -54,7 +54,7 @@ public:
     void resetAchievements();
     void showAchievements();
 
-    /// A board that is not configured is an error.
+    /// A board that is not configured, or none, is an error. Without a score nothing is posted.
     void postHighScore(const std::string& boardID, std::optional<double> score);
     void showLeaderboard(const std::string& boardID = {});
 

@@ -28,6 +28,10 @@ TEST(GameNetwork, WhatWasUnlockedOfflineIsReportedAtTheNextSignIn) {
     network.postHighScore("board", 7);
     EXPECT_THAT(service.reports, ElementsAre("google.first with banner", "google.board 70"));
     EXPECT_THROW(network.postHighScore("nowhere", 1), Error);
+    EXPECT_THROW(network.postHighScore("", 1), Error);
+    network.postHighScore("board", std::nullopt);
+    EXPECT_TRUE(device.printed("trying to post nil score"));
+    EXPECT_EQ(service.reports.size(), 2U);
 }
 
 TEST(GameNetwork, TheAppleStoreHasItsOwnIdsAndCanReset) {
