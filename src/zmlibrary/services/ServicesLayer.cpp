@@ -77,8 +77,8 @@ ServicesLayer::ServicesLayer(const MonetisationServices& below, ServicesConfig c
     parts_ = std::make_unique<Parts>(below, config);
     providePrompts(services());
     ZMContentBlockedVersion::provide(services(), std::move(config.blockedVersion));
-    ZMContentParentalGate::provide(services());
-    ZMContentYearPicker::provide(services());
+    providePage<ZMContentParentalGate>(services());
+    providePage<ZMContentYearPicker>(services());
     ZMFBService::provideSingleton(services());
 }
 

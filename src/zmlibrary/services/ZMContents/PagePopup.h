@@ -20,4 +20,14 @@ protected:
     void onStop() override;
 };
 
+/// Makes a page known under its path, drawn with the stylesheet that its configuration refers to.
+template <class Page>
+void providePage(const LibraryServices& services) {
+    services.modules.provideValue(
+        Page::kPath, ContentModule([&services](ZMContentStack& stack, Route route) {
+            const auto stylesheet = resolve(services, route.config<typename Page::Config>().stylesheet);
+            return std::make_shared<Page>(services, stack, std::move(route), stylesheet);
+        }));
+}
+
 } // namespace mw::zm

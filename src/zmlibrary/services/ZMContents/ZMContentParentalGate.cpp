@@ -14,14 +14,6 @@ constexpr std::size_t kAnswerLength = 2;
 
 } // namespace
 
-void ZMContentParentalGate::provide(const LibraryServices& services) {
-    services.modules.provideValue(
-        kPath, ContentModule([&services](ZMContentStack& stack, Route route) {
-            const auto stylesheet = resolve(services, route.config<Config>().stylesheet);
-            return std::make_shared<ZMContentParentalGate>(services, stack, std::move(route), stylesheet);
-        }));
-}
-
 ZMContentParentalGate::ZMContentParentalGate(const LibraryServices& services, ZMContentStack& stack,
                                              Route route, const ParentalGateStylesheet& stylesheet)
     : PagePopup(services, stack, std::move(route), stylesheet) {

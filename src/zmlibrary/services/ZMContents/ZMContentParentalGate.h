@@ -19,8 +19,6 @@ public:
         StylesheetRef<ParentalGateStylesheet> stylesheet{};
     };
 
-    static void provide(const LibraryServices& services);
-
     ZMContentParentalGate(const LibraryServices& services, ZMContentStack& stack, Route route,
                           const ParentalGateStylesheet& stylesheet);
 

@@ -79,14 +79,6 @@ void YearWheel::step(int entries) {
     controller.focusOnItem(static_cast<std::ptrdiff_t>(controller.getFocusedIndex()) + entries);
 }
 
-void ZMContentYearPicker::provide(const LibraryServices& services) {
-    services.modules.provideValue(
-        kPath, ContentModule([&services](ZMContentStack& stack, Route route) {
-            const auto stylesheet = resolve(services, route.config<Config>().stylesheet);
-            return std::make_shared<ZMContentYearPicker>(services, stack, std::move(route), stylesheet);
-        }));
-}
-
 ZMContentYearPicker::ZMContentYearPicker(const LibraryServices& services, ZMContentStack& stack, Route route,
                                          const YearPickerStylesheet& stylesheet)
     : PagePopup(services, stack, std::move(route), stylesheet),

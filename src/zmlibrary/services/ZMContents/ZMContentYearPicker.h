@@ -42,8 +42,6 @@ public:
         StylesheetRef<YearPickerStylesheet> stylesheet{};
     };
 
-    static void provide(const LibraryServices& services);
-
     ZMContentYearPicker(const LibraryServices& services, ZMContentStack& stack, Route route,
                         const YearPickerStylesheet& stylesheet);
 
