@@ -1,3 +1,4 @@
+#include "support/services/RecordingRemoteNotifications.h"
 #include "support/services/ScriptedBackend.h"
 #include "zmlibrary/services/ServicesTest.h"
 #include "zmlibrary/services/ZMParse.h"
@@ -82,6 +83,24 @@ TEST_F(HostedBackendTest, TheStandInFailsHalfASecondLater) {
     EXPECT_THAT(answers, IsEmpty());
     device->wait(100ms);
     EXPECT_THAT(answers, ElementsAre("cloud {}", "login {}"));
+}
+
+TEST_F(HostedBackendTest, EachPlatformRegistersForPushItsOwnWay) {
+    for (const char* platform : {"iPhone OS", "Android"}) {
+        setup.options.device.platformName = platform;
+        auto& backend = withBackend();
+        auto& notifications = test::RecordingRemoteNotifications::installIn(device->engine());
+        ZMParse parse(library(), settings);
+        backend.calls.clear();
+        parse.registerPush();
+        notifications.deliverToken("a1b2");
+        if (std::string_view(platform) == "Android") {
+            EXPECT_THAT(backend.calls, ElementsAre("channel ''"));
+        } else {
+            EXPECT_EQ(notifications.registrations, 1);
+            EXPECT_THAT(backend.calls, ElementsAre(R"(save {"deviceToken":"a1b2"})"));
+        }
+    }
 }
 
 TEST_F(HostedBackendTest, CallbacksCombineInOrder) {
