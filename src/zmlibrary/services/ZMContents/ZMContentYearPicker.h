@@ -37,7 +37,7 @@ public:
     struct Config {
         /// Runs while the picker is still shown; it closes afterwards.
         std::function<void(int year)> onConfirm{};
-        /// From 0 to 100.
+        /// How many years ago the placeholder stands above; kept within 0 to 100.
         int targetAge = 15;
         StylesheetRef<YearPickerStylesheet> stylesheet{};
     };
