@@ -186,6 +186,28 @@ TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {
     EXPECT_EQ(flag(kCourage), "2");
 }
 
+TEST_F(GameDBTest, ASeedingOrAnUnlockThatFailsAtItsLastWriteLeavesNothingHalfDone) {
+    db.reset();
+    storage.reset();
+    test::runSql(folders.documents.path() / GameDB::kSaveFile,
+                 "delete from savedentry; delete from savedseason; delete from currentsavedgame;"
+                 "delete from savedgame");
+    refuse("insert on savedentry");
+    restart();
+    EXPECT_THAT(db->getSavedSeasons(), testing::IsEmpty());
+
+    test::runSql(folders.documents.path() / GameDB::kSaveFile, "drop trigger refusal");
+    restart();
+    EXPECT_EQ(db->getSavedSeasons().size(), 2U);
+    EXPECT_THAT(entriesOf(1), ElementsAre(1));
+
+    refuse("insert on savedentry");
+    EXPECT_FALSE(db->setSeasonComplete(1, purse));
+    EXPECT_FALSE(db->getSeasonComplete(1));
+    EXPECT_TRUE(db->getSavedSeason(2)->locked);
+    EXPECT_EQ(energy, 10);
+}
+
 TEST_F(GameDBTest, AFirstStartOnAFullDiskCanBePlayedAndIsCopiedAtTheNext) {
     db.reset();
     storage.emplace(folders);
