@@ -123,5 +123,27 @@ TEST_F(PushButtonTest, EachLookHasItsOwnRuleForTheSize) {
     EXPECT_THROW(add({.look = SheetLook{}}), Error);
 }
 
+TEST_F(PushButtonTest, ATextOnlyButtonIsItsLabelAndTakesItsStatesLook) {
+    const auto button = add({.look = TextOnlyLook{},
+                             .label = "Go",
+                             .labelScale = {{1, 1}, Vec2{2, 2}},
+                             .onRelease = note("release")});
+    ASSERT_EQ(button->numChildren(), 1U);
+    const Node& label = *button->children().back();
+    const Bounds released = label.contentBounds();
+    EXPECT_NEAR((released.center() - Vec2{100, 100}).length(), 0, 1e-9);
+
+    game.down(released.center());
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_DOUBLE_EQ(label.contentBounds().width(), 2 * released.width());
+    game.up(released.center());
+    EXPECT_EQ(label.contentBounds(), released);
+    EXPECT_EQ(heard(), "release");
+
+    button->setLabel("Gone");
+    EXPECT_EQ(button->getLabel(), "Gone");
+    EXPECT_GT(label.contentBounds().width(), released.width());
+}
+
 } // namespace
 } // namespace mw::zm
