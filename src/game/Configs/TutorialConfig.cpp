@@ -21,8 +21,9 @@ constexpr const char* kBackLock = "tutorialBackLock";
 constexpr std::string_view kWateredSavePoint = "CompletedGardenWaterTutorial";
 constexpr double kBalloonHeight = 120;
 
-/// From the screen's bottom left corner.
-constexpr Vec2 kCinnamonPlace{45, -135};
+/// From the screen's bottom left corner. The cat sits right of the wardrobe's tabs, which a tablet's short
+/// screen brings down to his height.
+constexpr Vec2 kCinnamonPlace{110, -135};
 constexpr Vec2 kLilyPlace{80, -120};
 constexpr double kWingsX = -100;
 

@@ -2,9 +2,12 @@
 
 #include "game/Managers/FlowerVaseManager/FlowerVase.h"
 #include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 #include "game/Screens/Tutorial/TutorialActions.h"
+#include "game/Screens/Tutorial/TutorialFigures.h"
+#include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/app/Gardening.h"
 
@@ -86,6 +89,21 @@ TEST_P(TutorialKillTest, CanBeFinishedAfterAKillAtAnyMoment) {
     EXPECT_TRUE(completed());
 }
 INSTANTIATE_TEST_SUITE_P(Moments, TutorialKillTest, testing::Range(2'000, 18'000, 1'500));
+
+TEST(TutorialGuide, GreetsANewcomerClearOfTheWardrobesTabsOnPhonesAndTablets) {
+    for (const PixelSize pixels : {PixelSize{640, 1136}, PixelSize{768, 1024}}) {
+        const test::TestFolders folders;
+        test::TestGame device(folders, {.device = {.pixels = pixels}}, test::TestGame::Player::New);
+        device.finishLoading();
+        device.wait(2s);
+        const auto guides = test::findAll<TutorialCharacter>(device.engine().stage());
+        ASSERT_EQ(guides.size(), 1U) << pixels.height;
+        const Bounds guide = guides[0]->contentBounds();
+        for (CategoryButton* tab : test::findAll<CategoryButton>(device.screen()))
+            EXPECT_FALSE(guide.overlaps(tab->contentBounds()))
+                << tab->category().categoryName << " at " << pixels.height;
+    }
+}
 
 TEST_F(TutorialTest, StepsThatPointAtAScreenThatHasGoneAreSkipped) {
     using namespace TutorialActions;
