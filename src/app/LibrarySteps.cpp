@@ -13,9 +13,10 @@
 #include "zmlibrary/core/debug/ZMDebug.h"
 #include "zmlibrary/core/debug/ZMLogger.h"
 #include "zmlibrary/monetisation/MonetisationLayer.h"
-#include "zmlibrary/old/products/ZMProductsDBv1.h"
 #include "zmlibrary/old/analytics/OldAnalyticsModules.h"
+#include "zmlibrary/old/products/ZMProductsDBv1.h"
 #include "zmlibrary/old/social/OldSocialModules.h"
+#include "zmlibrary/old/style/StyleV1Modules.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
@@ -133,6 +134,7 @@ void provideOldModules(Assembly& parts) {
                    .microblogApi = "https://api." + services.links.microblogHost,
                    .credentials = services.engine.files().folder(Directory::Caches) / "credentials"});
     zm::provideOldAnalyticsModules(services, {});
+    zm::provideStyleV1Modules(services);
 }
 
 void startSocialSession(Assembly& parts) {

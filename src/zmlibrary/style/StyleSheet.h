@@ -27,6 +27,8 @@ public:
         categories_[std::string(Style::kCategory)][id.text] = std::move(style);
     }
 
+    /// Makes an empty category, where there is none yet.
+    void addCategory(std::string_view category) { categories_[std::string(category)]; }
     [[nodiscard]] bool hasCategory(std::string_view category) const { return categories_.contains(category); }
 
     /// Null when there is none.

@@ -1,0 +1,78 @@
+#include "zmlibrary/old/timing/ZMTrialsManagerV1.h"
+
+#include "base/Error.h"
+#include "base/Json.h"
+#include "engine/time/WallClock.h"
+#include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/ZMCredits.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mw::zm {
+namespace {
+
+constexpr std::string_view kLastUpdateTime = "lastUpdateTime";
+
+} // namespace
+
+void ZMTrialsManagerV1::init(Params params) {
+    if (params.trialsCredit.empty())
+        throw Error("ERROR : ZMTrialsManager : init - trialsCredit names no credit");
+    if (!(params.updateTime > 0s))
+        throw Error("ERROR : ZMTrialsManager : init - updateTime must be above 0");
+    params_ = std::move(params);
+    if (!numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime))
+        writeLastUpdateTime(now());
+}
+
+void ZMTrialsManagerV1::check() {
+    const Seconds elapsed = now() - lastUpdateTime();
+    if (elapsed < params().updateTime)
+        return;
+    const auto intervals = static_cast<int>(std::floor(elapsed / params().updateTime));
+    writeLastUpdateTime(now());
+    update(intervals);
+}
+
+void ZMTrialsManagerV1::update(std::optional<int> multipleUpdates) {
+    const int count = trials();
+    if (count >= params().maxTrials)
+        return;
+    const int amount = params().trialsForUpdate * multipleUpdates.value_or(1);
+    services_.credits.addCredits(params().trialsCredit, std::min(amount, params().maxTrials - count));
+}
+
+Seconds ZMTrialsManagerV1::timeToUpdate() const {
+    return params().updateTime - (now() - lastUpdateTime());
+}
+
+Seconds ZMTrialsManagerV1::timeToFullTrials() const {
+    return isMaxed() ? Seconds{} : (params().maxTrials - trials()) * params().updateTime;
+}
+
+const ZMTrialsManagerV1::Params& ZMTrialsManagerV1::params() const {
+    if (!params_)
+        throw Error("ERROR : ZMTrialsManager : init must come before any other operation");
+    return *params_;
+}
+
+int ZMTrialsManagerV1::trials() const {
+    return services_.credits.getCredits(params().trialsCredit);
+}
+
+WallTime ZMTrialsManagerV1::now() const {
+    return std::chrono::floor<std::chrono::seconds>(services_.engine.wallClock().now());
+}
+
+WallTime ZMTrialsManagerV1::lastUpdateTime() const {
+    const auto saved = numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime);
+    return saved ? WallTime(Seconds(*saved)) : now();
+}
+
+void ZMTrialsManagerV1::writeLastUpdateTime(WallTime time) {
+    services_.settings.write(kSettingsKey, Json{{kLastUpdateTime, time.time_since_epoch().count()}});
+}
+
+} // namespace mw::zm

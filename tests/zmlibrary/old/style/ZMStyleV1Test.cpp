@@ -1,0 +1,167 @@
+#include "zmlibrary/old/style/ZMStyleV1.h"
+
+#include "support/controls/ControlTest.h"
+#include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/old/style/StyleV1Modules.h"
+#include "zmlibrary/old/timing/ZMTransitionV1.h"
+#include "zmlibrary/old/timing/ZMTrialsManagerV1.h"
+
+namespace mw::zm {
+namespace {
+
+using testing::ElementsAre;
+using testing::ThrowsMessage;
+
+class ZMStyleV1Test : public test::ControlTest {
+protected:
+    ZMStyleV1Test() {
+        provideStyleV1Modules(services());
+        style = services().modules.require<ZMStyleV1>("ZMStyle-v1");
+        sheet->add(1, textStyle(kBlack));
+        sheet->add("title", textStyle(kWhite));
+    }
+
+    /// Of 80 by 30, whatever size it names.
+    [[nodiscard]] static ButtonStyleV1 framed() {
+        return {.imageSheet = "Buttons-sheet.png",
+                .defaultImage = "up",
+                .overImage = "down",
+                .width = 500,
+                .height = 500,
+                .labelColor = DefaultAndOver<Color>{kBlack}};
+    }
+    [[nodiscard]] static ButtonStyleV1 drawn() {
+        return {.width = 120,
+                .height = 40,
+                .defaultColor = Color::hex(0xc04040),
+                .overColor = Color::hex(0x4040c0),
+                .labelColor = DefaultAndOver<Color>{kWhite}};
+    }
+    ButtonAction note(std::string what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    std::shared_ptr<ZMStyleV1> style;
+    std::shared_ptr<StyleSheet> sheet = std::make_shared<StyleSheet>();
+};
+
+TEST_F(ZMStyleV1Test, EveryVersionedNameResolvesToItsOwnVersion) {
+    ASSERT_TRUE(style);
+    EXPECT_EQ(services().modules.require<ZMStyleV1>("zmlibrary.ZMStyle-v1"), style);
+    EXPECT_TRUE(services().modules.require<ZMTransitionV1>("ZMTransition-v1"));
+    EXPECT_TRUE(services().modules.require<ZMTrialsManagerV1>("zmlibrary.ZMTrialsManager-v1"));
+    for (const char* other : {"ZMStyle", "ZMStyle-v2", "zmlibrary.ZMTransition", "ZMTrialsManager-v3"})
+        EXPECT_FALSE(services().modules.require<ZMStyleV1>(other) ||
+                     services().modules.require<ZMTransitionV1>(other) ||
+                     services().modules.require<ZMTrialsManagerV1>(other))
+            << other;
+}
+
+TEST_F(ZMStyleV1Test, StylesheetsAndStylesAreCheckedAsTheyUsedToBe) {
+    services().modules.provideValue("Stylesheets.Old", *sheet);
+    struct Case {
+        std::function<void()> build;
+        std::string message;
+    };
+    const std::string prefix = "ERROR : ZMStyle : ";
+    for (
+        const auto& [build, message] : std::vector<Case>{
+            {[&] { (void)style->newText({}); }, "newText - Style ID 1 gave rise to non-table style nil"},
+            {[&] { (void)style->newGradient({}); },
+             "getStyleSheet - default style sheet table has the value nil in the field \"gradient\", expected "
+             "a table instead"},
+            {[&] { (void)style->newBox({.styleSheet = "Stylesheets.Old"}); },
+             "getStyleSheet - style sheet loaded from module \"Stylesheets.Old\" has no field \"box\""},
+            {[&] { (void)style->newHolder({.styleSheet = "Stylesheets.Gone"}); },
+             "getStyleSheet - module path \"Stylesheets.Gone\" returned nil instead of a table"},
+            {[&] { (void)style->newHeader({.style = "bar", .styleSheet = sheet}); },
+             "getStyleSheet - style sheet table has no field \"header\""},
+            {[&] { (void)style->newText({.style = "missing", .styleSheet = sheet}); },
+             "newText - Style ID \"missing\" gave rise to non-table style nil"},
+            {[&] { style->configureDefaultStyleSheet({}); },
+             "configureDefaultStyleSheet - expected a table or a path, got nil instead"},
+        })
+        EXPECT_THAT(build, ThrowsMessage<Error>(prefix + message));
+
+    style->configureDefaultStyleSheet("Stylesheets.Old");
+    EXPECT_EQ(style->newText({.label = "plain"})->fillColor(), kBlack);
+    EXPECT_EQ(style->newText({.style = "title", .label = "big"})->fillColor(), kWhite);
+    EXPECT_EQ(services().style.defaultStyleSheet()->find<TextStyle>(1), nullptr)
+        << "today's factory keeps its own default";
+}
+
+TEST_F(ZMStyleV1Test, AButtonHearsReleasesWithinAndBeyondIt) {
+    const auto button = stage().insert(style->newButton(
+        {.style = framed(),
+         .label = "Go",
+         .x = 100,
+         .y = 100,
+         .onPress = note("press"),
+         .onRelease = note("release"),
+         .onReleaseOutside = note("outside"),
+         .onDrag = [this](const TouchEvent&, bool inside) { log.push_back(inside ? "in" : "out"); }}));
+    EXPECT_EQ(button->size(), (Size{80, 30})) << "a sheet's frame wins over the style's size";
+    game.tapText("Go");
+    game.down({100, 100});
+    game.move({300, 300});
+    game.up({300, 300});
+    EXPECT_THAT(log, ElementsAre("press", "release", "press", "out", "outside"));
+
+    log.clear();
+    const auto plain = stage().insert(style->newButton(
+        {.style = drawn(), .label = "Stop", .onRelease = note("stop"), .onReleaseOutside = note("outside")}));
+    EXPECT_EQ(plain->size(), (Size{120, 40}));
+    EXPECT_EQ(plain->contentBounds().center(), (Vec2{160, 240})) << "the centre of the screen";
+    game.tapText("Stop");
+    EXPECT_THAT(log, ElementsAre("stop"));
+}
+
+TEST_F(ZMStyleV1Test, AButtonLabelStartsAtItsReferencePoint) {
+    ButtonStyleV1 left = framed();
+    left.labelReferencePoint = ReferencePoint::CenterLeft;
+    (void)stage().insert(style->newButton({.style = framed(), .label = "Middle", .x = 100, .y = 50}));
+    (void)stage().insert(style->newButton({.style = left, .label = "Leftmost", .x = 100, .y = 150}));
+    EXPECT_NEAR(game.findText("Middle")->x, 100, 0.5);
+    EXPECT_GT(game.findText("Leftmost")->x, 110);
+}
+
+TEST_F(ZMStyleV1Test, AStateButtonCountsItsInitialStateFromOne) {
+    std::shared_ptr<ZMStateButton> toggle;
+    const auto next = [&] { toggle->goToNextState(); };
+    const ButtonStyleV1 look = framed();
+    toggle = stage().insert(
+        style->newStateButton({.states = {{{.style = look, .label = "Off", .onRelease = next}, false},
+                                          {{.style = look, .label = "On", .onRelease = next}, true}},
+                               .x = 100,
+                               .y = 100}));
+    EXPECT_TRUE(game.findText("Off") && !game.findText("On"));
+    game.tapText("Off");
+    EXPECT_EQ(toggle->currentState(), ZMStateButton::Key(true));
+}
+
+TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
+    const auto holder = style->newHolder(
+        {.style = HolderStyle{.image = block(100, 40), .text = textStyle()}, .label = "7", .x = 50, .y = 50});
+    stage().insert(holder);
+    EXPECT_EQ(holder->background->contentBounds().center(), (Vec2{50, 50}));
+
+    const auto marker = style->newPageMarker(
+        {.style = PageMarkerStyle{block(6, 6), block(8, 8)}, .pageNumber = 3, .x = 0, .y = 0, .xOffset = 20});
+    for (const int ignored : {0, 4})
+        marker->setIndex(ignored);
+    EXPECT_EQ(marker->currentMarker().position(), marker->markers()[0]->position());
+    marker->setIndex(3);
+    EXPECT_EQ(marker->currentMarker().position(), marker->markers()[2]->position());
+
+    const auto item = [this](int, int) { return style->newImage(block(40, 40)); };
+    EXPECT_FALSE(
+        style->newTableView({.style = TableViewStyle{}, .list = {.numItems = 2, .itemCallback = item}}));
+    folders.addImage("mask.png", {64, 64});
+    const auto list =
+        style->newTableView({.style = TableViewStyle{.orientation = Axis::Y, .mask = "mask.png", .maskX = 12},
+                             .list = {.numItems = 2, .itemCallback = item}});
+    EXPECT_EQ(list->maskPlacement().position, (Vec2{12, 240}));
+}
+
+} // namespace
+} // namespace mw::zm
