@@ -163,5 +163,57 @@ TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
     EXPECT_EQ(list->maskPlacement().position, (Vec2{12, 240}));
 }
 
+/// A panel of old-styled controls, drawn once to be looked at and worked by touches.
+TEST_F(ZMStyleV1Test, APanelOfOldControlsIsDrawnAndWorks) {
+    const auto edge = [&](double width, double height) {
+        return BorderPiece{.picture = TiledImageParams{.image = block(width, height, 0xe0c060)}};
+    };
+    sheet->add(1, BoxStyle{.color = Color::hex(0x203050),
+                           .inset = {8, 8, 8, 8},
+                           .border = BorderStyle{.topBorder = edge(20, 6),
+                                                 .bottomBorder = edge(20, 6),
+                                                 .leftBorder = edge(6, 20),
+                                                 .rightBorder = edge(6, 20)}});
+    folders.addImage("bar-mask.png", {160, 16});
+    sheet->add("banner", HeaderStyle{.image = block(240, 36, 0x6a2c70), .text = "title"});
+    sheet->add(1, LevelBarStyle{"title", block(164, 20, 0x444444), block(160, 16, 0x33aa55), "bar-mask.png"});
+    sheet->add(1, PageMarkerStyle{block(8, 8, 0x777777), block(10, 10, 0xffffff)});
+    sheet->add("ok", framed());
+    sheet->add("stop", drawn());
+    for (const std::string_view category : {"text", "header", "buttons"})
+        sheet->addCategory(category);
+    style->configureDefaultStyleSheet(std::shared_ptr<const StyleSheet>(sheet));
+
+    stage().insert(style->newBox({.width = 280, .height = 400}));
+    stage().insert(style->newHeader({.style = "banner", .label = "Old Styles", .y = 70}));
+    const auto bar = stage().insert(
+        style->newLevelBar({.options = {.initialPercent = 40, .x = 190, .y = 130, .minX = -160}}));
+    const auto marker = stage().insert(style->newPageMarker({.pageNumber = 4, .y = 400, .xOffset = 20}));
+    stage().insert(style->newButton({.style = "ok", .label = "Next", .y = 250, .onRelease = [&] {
+                                         marker->setIndex(2);
+                                         bar->levelUp(3);
+                                         bar->setPercentComplete(60);
+                                     }}));
+    stage().insert(
+        style->newButton({.style = "stop", .label = "Stop", .y = 320, .onReleaseOutside = note("kept")}));
+
+    game.tapText("Next");
+    game.wait(800ms);
+    EXPECT_EQ(bar->levelTextLabel().text(), "LEVEL 03");
+    game.wait(800ms);
+    EXPECT_EQ(bar->fill().x(), -64) << "the queued move came after the level-up";
+    game.down({160, 320});
+    game.move({160, 380});
+    game.up({160, 380});
+    EXPECT_THAT(log, ElementsAre("kept"));
+    game.keepShot("style-v1-panel");
+
+    EXPECT_EQ(game.colorAt({40, 200}), Color::hex(0x203050)) << "the box within its insets";
+    EXPECT_EQ(game.colorAt({160, 42}), Color::hex(0xe0c060)) << "its top edge";
+    EXPECT_EQ(game.colorAt({60, 320}), Color::hex(0x203050));
+    EXPECT_EQ(game.colorAt({110, 320}), Color::hex(0xc04040)) << "the drawn button";
+    EXPECT_EQ(marker->currentMarker().position(), marker->markers()[1]->position());
+}
+
 } // namespace
 } // namespace mw::zm
