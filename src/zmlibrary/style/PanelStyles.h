@@ -35,7 +35,8 @@ struct ScaledImage {
 
 /// An edge or a corner.
 struct BorderPiece {
-    std::variant<ImageParams, TiledImageParams, ScaledImage, TexturedImageParams> picture;
+    using Picture = std::variant<ImageParams, TiledImageParams, ScaledImage, TexturedImageParams>;
+    Picture picture;
     /// An edge's length; without it, that of its side less its insets.
     std::optional<double> width;
     std::optional<double> height;
@@ -48,6 +49,11 @@ struct BorderPiece {
     double xScale = 1;
     double yScale = 1;
 };
+
+/// How a border places an edge whose picture is shorter or longer than the edge: by its picture, leaving out
+/// an edge without length, or, as the first version of the factory did, as if the picture were as long as the
+/// edge.
+enum class EdgeLayout { ByPicture, ByLength };
 
 struct BorderStyle {
     static constexpr std::string_view kCategory = "border";

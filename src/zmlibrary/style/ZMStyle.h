@@ -58,8 +58,10 @@ public:
 
     /// Null when the style gives too little to draw.
     [[nodiscard]] std::shared_ptr<Node> newBackground(const BackgroundParams& params) const;
-    [[nodiscard]] std::shared_ptr<Group> newBorder(const BorderParams& params) const;
-    [[nodiscard]] std::shared_ptr<Box> newBox(const BoxParams& params) const;
+    [[nodiscard]] std::shared_ptr<Group> newBorder(const BorderParams& params,
+                                                   EdgeLayout layout = EdgeLayout::ByPicture) const;
+    [[nodiscard]] std::shared_ptr<Box> newBox(const BoxParams& params,
+                                              EdgeLayout layout = EdgeLayout::ByPicture) const;
     [[nodiscard]] std::shared_ptr<Header> newHeader(const HeaderParams& params) const;
     [[nodiscard]] std::shared_ptr<Holder> newHolder(const HolderParams& params) const;
 

@@ -55,25 +55,25 @@ struct PieceBuilder {
 /// bottom.
 class BorderBuilder {
 public:
-    BorderBuilder(const ZMStyle& style, Group& border, Size size)
-        : style_(style), border_(border), size_(size) {}
+    BorderBuilder(const ZMStyle& style, Group& border, Size size, EdgeLayout layout)
+        : style_(style), border_(border), size_(size), byLength_(layout == EdgeLayout::ByLength) {}
 
     void horizontalEdge(std::optional<BorderPiece> piece, int side) const {
         if (!piece)
             return;
         piece->width = piece->width.value_or(size_.width - piece->insetLeft - piece->insetRight);
-        if (*piece->width > 0)
+        if (*piece->width > 0 || byLength_)
             add(*piece, {alongSide(piece->insetLeft, piece->insetRight), 1.0 * side},
-                {firstSet(piece->insetLeft, piece->insetRight), 0});
+                {firstSet(piece->insetLeft, piece->insetRight), 0}, piece->width);
     }
 
     void verticalEdge(std::optional<BorderPiece> piece, int side) const {
         if (!piece)
             return;
         piece->height = piece->height.value_or(size_.height - piece->insetTop - piece->insetBottom);
-        if (*piece->height > 0)
+        if (*piece->height > 0 || byLength_)
             add(*piece, {1.0 * side, alongSide(piece->insetTop, piece->insetBottom)},
-                {0, firstSet(piece->insetTop, piece->insetBottom)});
+                {0, firstSet(piece->insetTop, piece->insetBottom)}, std::nullopt, piece->height);
     }
 
     void corner(const std::optional<BorderPiece>& piece, Vec2 sides) const {
@@ -92,20 +92,25 @@ private:
         return startInset != 0 ? startInset : endInset;
     }
 
-    void add(const BorderPiece& piece, Vec2 sides, Vec2 inset) const {
+    /// An edge's length is given along it.
+    void add(const BorderPiece& piece, Vec2 sides, Vec2 inset, std::optional<double> width = {},
+             std::optional<double> height = {}) const {
         const auto picture = required("ERROR : ZMStyle : newBorder - cant find border image", [&] {
             return std::visit(PieceBuilder{style_, piece}, piece.picture);
         });
         picture->scaleBy(piece.xScale, piece.yScale);
         const Bounds shown = picture->boundsInParent();
-        picture->setPosition(sides.x * ((size_.width - shown.width()) / 2 - inset.x),
-                             sides.y * ((size_.height - shown.height()) / 2 - inset.y));
+        const double placedWidth = byLength_ && width ? *width : shown.width();
+        const double placedHeight = byLength_ && height ? *height : shown.height();
+        picture->setPosition(sides.x * ((size_.width - placedWidth) / 2 - inset.x),
+                             sides.y * ((size_.height - placedHeight) / 2 - inset.y));
         border_.insert(picture);
     }
 
     const ZMStyle& style_;
     Group& border_;
     Size size_;
+    bool byLength_;
 };
 
 } // namespace
@@ -121,7 +126,7 @@ std::shared_ptr<Node> ZMStyle::newBackground(const BackgroundParams& params) con
     return style.color && width && height ? plainRect({*width, *height}, *style.color) : nullptr;
 }
 
-std::shared_ptr<Group> ZMStyle::newBorder(const BorderParams& params) const {
+std::shared_ptr<Group> ZMStyle::newBorder(const BorderParams& params, EdgeLayout layout) const {
     const BorderStyle style = getStyle(params.style, params.styleSheet, "newBorder");
     const Bounds area = areaOf(params, services_.screen);
     auto border = std::make_shared<Group>();
@@ -129,7 +134,7 @@ std::shared_ptr<Group> ZMStyle::newBorder(const BorderParams& params) const {
     // Gives the border its full size whichever pieces it has.
     border->add<Rect>(area.size())->setVisible(false);
 
-    const BorderBuilder build(*this, *border, area.size());
+    const BorderBuilder build(*this, *border, area.size(), layout);
     build.horizontalEdge(style.topBorder, -1);
     build.horizontalEdge(style.bottomBorder, 1);
     build.verticalEdge(style.leftBorder, -1);
@@ -141,7 +146,7 @@ std::shared_ptr<Group> ZMStyle::newBorder(const BorderParams& params) const {
     return border;
 }
 
-std::shared_ptr<Box> ZMStyle::newBox(const BoxParams& params) const {
+std::shared_ptr<Box> ZMStyle::newBox(const BoxParams& params, EdgeLayout layout) const {
     const BoxStyle style = getStyle(params.style, params.styleSheet, "newBox");
     const Bounds area = areaOf(params, services_.screen);
     const auto [left, top, right, bottom] = style.inset;
@@ -156,7 +161,7 @@ std::shared_ptr<Box> ZMStyle::newBox(const BoxParams& params) const {
     if (box->background)
         box->insert(box->background)->setPosition((left - right) / 2, (top - bottom) / 2);
     if (style.border)
-        box->border = box->insert(newBorder({*style.border, 0, 0, area.width(), area.height()}));
+        box->border = box->insert(newBorder({*style.border, 0, 0, area.width(), area.height()}, layout));
     return box;
 }
 

@@ -123,56 +123,15 @@ void ZMStyleV1::checkCategory(const StyleSheetRef& sheet, std::string_view categ
                                 kError, category));
 }
 
-std::shared_ptr<Text> ZMStyleV1::newText(const TextParams& params) const {
-    checkCategory(params.styleSheet, TextStyle::kCategory);
-    return style_.newText(params);
-}
-
-std::shared_ptr<Text> ZMStyleV1::newMultilineText(const TextParams& params) const {
-    checkCategory(params.styleSheet, TextStyle::kCategory);
-    return style_.newMultilineText(params);
-}
-
-std::shared_ptr<Text> ZMStyleV1::newAlignedText(const TextParams& params) const {
-    checkCategory(params.styleSheet, TextStyle::kCategory);
-    return style_.newAlignedText(params);
-}
-
-std::shared_ptr<UpdatableText> ZMStyleV1::newUpdatableText(const TextParams& params, double value,
-                                                           std::string stringFormat) const {
-    checkCategory(params.styleSheet, TextStyle::kCategory);
-    return style_.newUpdatableText(params, value, std::move(stringFormat));
-}
-
 std::shared_ptr<Rect> ZMStyleV1::newGradient(const GradientParamsV1& params) const {
     checkCategory(params.styleSheet, GradientStyle::kCategory);
     return style_.newGradient({params.style, params.width, params.height, params.styleSheet});
-}
-
-std::shared_ptr<Node> ZMStyleV1::newBackground(const BackgroundParams& params) const {
-    checkCategory(params.styleSheet, BackgroundStyle::kCategory);
-    return style_.newBackground(params);
 }
 
 std::shared_ptr<ZMParallax> ZMStyleV1::newParallax(const StyleRef<ZMParallax::Params>& style,
                                                    const StyleSheetRef& styleSheet) const {
     checkCategory(styleSheet, ZMParallax::Params::kCategory);
     return zm::newParallax(services_, style, styleSheet);
-}
-
-std::shared_ptr<Group> ZMStyleV1::newBorder(const BorderParams& params) const {
-    checkCategory(params.styleSheet, BorderStyle::kCategory);
-    return style_.newBorder(params);
-}
-
-std::shared_ptr<Box> ZMStyleV1::newBox(const BoxParams& params) const {
-    checkCategory(params.styleSheet, BoxStyle::kCategory);
-    return style_.newBox(params);
-}
-
-std::shared_ptr<Header> ZMStyleV1::newHeader(const HeaderParams& params) const {
-    checkCategory(params.styleSheet, HeaderStyle::kCategory);
-    return style_.newHeader(params);
 }
 
 std::shared_ptr<Holder> ZMStyleV1::newHolder(const HolderParams& params) const {

@@ -123,12 +123,20 @@ public:
     }
     void configureDefaultStyleSheet(const StyleSheetRef& sheet);
 
-    [[nodiscard]] std::shared_ptr<Text> newText(const TextParams& params) const;
-    [[nodiscard]] std::shared_ptr<Text> newMultilineText(const TextParams& params) const;
+    [[nodiscard]] std::shared_ptr<Text> newText(const TextParams& params) const {
+        return checked<TextStyle>(params.styleSheet).newText(params);
+    }
+    [[nodiscard]] std::shared_ptr<Text> newMultilineText(const TextParams& params) const {
+        return checked<TextStyle>(params.styleSheet).newMultilineText(params);
+    }
     /// Never has a shadow.
-    [[nodiscard]] std::shared_ptr<Text> newAlignedText(const TextParams& params) const;
+    [[nodiscard]] std::shared_ptr<Text> newAlignedText(const TextParams& params) const {
+        return checked<TextStyle>(params.styleSheet).newAlignedText(params);
+    }
     [[nodiscard]] std::shared_ptr<UpdatableText> newUpdatableText(const TextParams& params, double value = 0,
-                                                                  std::string stringFormat = "%d") const;
+                                                                  std::string stringFormat = "%d") const {
+        return checked<TextStyle>(params.styleSheet).newUpdatableText(params, value, std::move(stringFormat));
+    }
 
     [[nodiscard]] std::optional<Size> getImageSize(const ImageParams& params) const {
         return style_.getImageSize(params);
@@ -151,7 +159,9 @@ public:
     }
     [[nodiscard]] std::shared_ptr<Rect> newGradient(const GradientParamsV1& params) const;
     /// Null when the style gives too little to draw.
-    [[nodiscard]] std::shared_ptr<Node> newBackground(const BackgroundParams& params) const;
+    [[nodiscard]] std::shared_ptr<Node> newBackground(const BackgroundParams& params) const {
+        return checked<BackgroundStyle>(params.styleSheet).newBackground(params);
+    }
     [[nodiscard]] std::shared_ptr<ZMParallax> newParallax(const StyleRef<ZMParallax::Params>& style = {},
                                                           const StyleSheetRef& styleSheet = {}) const;
     template <std::derived_from<CellStyle> Style>
@@ -161,9 +171,16 @@ public:
         return zm::getCellStyle(services_, style, styleSheet);
     }
 
-    [[nodiscard]] std::shared_ptr<Group> newBorder(const BorderParams& params) const;
-    [[nodiscard]] std::shared_ptr<Box> newBox(const BoxParams& params) const;
-    [[nodiscard]] std::shared_ptr<Header> newHeader(const HeaderParams& params) const;
+    /// An edge's picture is placed as if it were as long as the edge.
+    [[nodiscard]] std::shared_ptr<Group> newBorder(const BorderParams& params) const {
+        return checked<BorderStyle>(params.styleSheet).newBorder(params, EdgeLayout::ByLength);
+    }
+    [[nodiscard]] std::shared_ptr<Box> newBox(const BoxParams& params) const {
+        return checked<BoxStyle>(params.styleSheet).newBox(params, EdgeLayout::ByLength);
+    }
+    [[nodiscard]] std::shared_ptr<Header> newHeader(const HeaderParams& params) const {
+        return checked<HeaderStyle>(params.styleSheet).newHeader(params);
+    }
     /// Its origin is the centre of its image.
     [[nodiscard]] std::shared_ptr<Holder> newHolder(const HolderParams& params) const;
 
@@ -180,6 +197,12 @@ public:
 private:
     /// The stylesheet must have the category, be it the default one, one given or one at a module path.
     void checkCategory(const StyleSheetRef& sheet, std::string_view category) const;
+    /// Today's factory, once the stylesheet is known to have the style's category.
+    template <class Style>
+    [[nodiscard]] const ZMStyle& checked(const StyleSheetRef& sheet) const {
+        checkCategory(sheet, Style::kCategory);
+        return style_;
+    }
     template <class Style>
     [[nodiscard]] Style getStyle(const StyleRef<Style>& style, const StyleSheetRef& sheet,
                                  std::string_view caller) const {

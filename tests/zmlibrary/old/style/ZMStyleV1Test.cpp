@@ -90,6 +90,31 @@ TEST_F(ZMStyleV1Test, StylesheetsAndStylesAreCheckedAsTheyUsedToBe) {
         << "today's factory keeps its own default";
 }
 
+TEST_F(ZMStyleV1Test, ABorderPlacesAnEdgeAsIfItsPictureWereAsLongAsTheEdge) {
+    struct Case {
+        BorderPiece::Picture picture;
+        double insetLeft, insetRight;
+        double x, length;
+    };
+    const ImageParams plain = block(100, 6);
+    for (const auto& [picture, insetLeft, insetRight, x, length] :
+         {Case{TiledImageParams{.image = block(20, 6)}, 10, 0, 5, 190},
+          Case{TiledImageParams{.image = block(20, 6)}, 0, 10, -5, 190},
+          Case{TiledImageParams{.image = block(20, 6)}, 10, 10, 0, 180}, Case{plain, 10, 0, 5, 100},
+          Case{plain, 0, 10, -5, 100}}) {
+        const BorderStyle edge{
+            .topBorder = BorderPiece{.picture = picture, .insetRight = insetRight, .insetLeft = insetLeft}};
+        const auto border = style->newBorder({.style = edge, .x = 0, .y = 0, .width = 200, .height = 100});
+        const Node& top = *border->children().back();
+        EXPECT_EQ(top.x(), x) << insetLeft << " " << insetRight;
+        EXPECT_EQ(top.boundsInParent().width(), length);
+        EXPECT_EQ(top.boundsInParent().yMin, -50);
+    }
+    const auto today = services().style.newBorder(
+        {.style = BorderStyle{.topBorder = BorderPiece{.picture = plain, .insetLeft = 10}}, .width = 200});
+    EXPECT_EQ(today->children().back()->x(), -40) << "today's factory places the picture by its own size";
+}
+
 TEST_F(ZMStyleV1Test, AButtonHearsReleasesWithinAndBeyondIt) {
     const auto button = stage().insert(style->newButton(
         {.style = framed(),
