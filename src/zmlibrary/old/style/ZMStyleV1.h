@@ -53,7 +53,7 @@ struct ButtonParamsV1 {
     ButtonAction onPress;
     /// Within the button.
     ButtonAction onRelease;
-    /// Beyond it. A state button's entries have none.
+    /// Beyond it, or a touch that the system cancelled. A state button's entries have none.
     ButtonAction onReleaseOutside;
     std::function<void(const TouchEvent&, bool withinBounds)> onDrag;
     /// Hears every phase in place of all the others.
@@ -189,7 +189,8 @@ public:
     [[nodiscard]] std::shared_ptr<PushButton> newButton(const ButtonParamsV1& params) const;
     [[nodiscard]] std::shared_ptr<ZMStateButton> newStateButton(const StateButtonParamsV1& params) const;
     [[nodiscard]] std::shared_ptr<ScrollView> newScrollView(const ScrollViewParamsV1& params) const;
-    /// Null when the style has no orientation. The style's gaps and borders replace the caller's.
+    /// Null when the style has no orientation. The style's gaps and borders replace the caller's. Its items
+    /// count from 0, as the list's do.
     [[nodiscard]] std::shared_ptr<ZMScrollList> newTableView(TableViewParams params) const;
     [[nodiscard]] std::shared_ptr<PageMarkerV1> newPageMarker(const PageMarkerParams& params) const;
     [[nodiscard]] std::shared_ptr<LevelBar> newLevelBar(const LevelBarParams& params) const;

@@ -188,6 +188,19 @@ TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
     EXPECT_EQ(list->maskPlacement().position, (Vec2{12, 240}));
 }
 
+TEST_F(ZMStyleV1Test, AScrollViewTakesItsBackgroundFromTheStyleAlone) {
+    const Color green = Color::hex(0x33aa55);
+    const ScrollView::Options given{.backgroundColor = kWhite};
+    const std::vector<std::tuple<ScrollViewStyleV1, Vec2, Color>> cases{
+        {ScrollViewStyleV1{.bgColor = green}, Vec2{50, 50}, green},
+        {ScrollViewStyleV1{.hideBackground = true, .bgColor = green}, Vec2{150, 50}, kBlack}};
+    for (const auto& [look, point, color] : cases)
+        stage().insert(style->newScrollView(
+            {.style = look, .top = 0, .left = point.x - 50, .width = 100, .height = 100, .options = given}));
+    for (const auto& [look, point, color] : cases)
+        EXPECT_EQ(game.colorAt(point), color);
+}
+
 /// A panel of old-styled controls, drawn once to be looked at and worked by touches.
 TEST_F(ZMStyleV1Test, APanelOfOldControlsIsDrawnAndWorks) {
     const auto edge = [&](double width, double height) {
