@@ -154,12 +154,16 @@ TEST_F(ZMStyleV1Test, AStateButtonCountsItsInitialStateFromOne) {
     std::shared_ptr<ZMStateButton> toggle;
     const auto next = [&] { toggle->goToNextState(); };
     const ButtonStyleV1 look = framed();
-    toggle = stage().insert(
-        style->newStateButton({.states = {{{.style = look, .label = "Off", .onRelease = next}, false},
-                                          {{.style = look, .label = "On", .onRelease = next}, true}},
-                               .x = 100,
-                               .y = 100}));
+    toggle = stage().insert(style->newStateButton(
+        {.states = {{{.style = look, .label = "Off", .onRelease = next, .onReleaseOutside = note("outside")},
+                     false},
+                    {{.style = look, .label = "On", .onRelease = next}, true}},
+         .x = 100,
+         .y = 100}));
     EXPECT_TRUE(game.findText("Off") && !game.findText("On"));
+    game.down({100, 100});
+    game.up({300, 300});
+    EXPECT_TRUE(log.empty()) << "a state button's entries hear no release outside";
     game.tapText("Off");
     EXPECT_EQ(toggle->currentState(), ZMStateButton::Key(true));
 }
@@ -169,6 +173,15 @@ TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
         {.style = HolderStyle{.image = block(100, 40), .text = textStyle()}, .label = "7", .x = 50, .y = 50});
     stage().insert(holder);
     EXPECT_EQ(holder->background->contentBounds().center(), (Vec2{50, 50}));
+    const auto counter =
+        style->newHolder({.style = HolderStyle{.image = block(100, 40),
+                                               .text = textStyle(),
+                                               .xOffset = 40,
+                                               .referencePoint = ReferencePoint::CenterRight},
+                          .label = "7"});
+    const double rightEdge = counter->label->contentBounds().xMax;
+    counter->setValue("1234");
+    EXPECT_EQ(counter->label->contentBounds().xMax, rightEdge);
 
     const auto marker = style->newPageMarker(
         {.style = PageMarkerStyle{block(6, 6), block(8, 8)}, .pageNumber = 3, .x = 0, .y = 0, .xOffset = 20});
