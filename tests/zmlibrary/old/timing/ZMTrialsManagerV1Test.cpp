@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
 #include "support/storage/TestStorage.h"
+#include "zmlibrary/core/ZMNotification.h"
 #include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
@@ -70,10 +71,15 @@ TEST_F(ZMTrialsManagerV1Test, CountsTheTimeToAFullCountOneTrialAnInterval) {
     allowance.init({.trialsCredit = "trials", .trialsForUpdate = 2});
     game.services().credits.setCredits("trials", 40);
     EXPECT_EQ(allowance.timeToFullTrials(), 100s);
+    std::vector<int> heard;
+    const auto listener = game.services().notifications.registerListener(
+        ZMCredits::changes("trials"), [&](const CreditChange& change) { heard.push_back(change.newValue); });
+    allowance.update(0);
+    EXPECT_THAT(heard, testing::ElementsAre(40)) << "an update of nothing is still announced";
     game.services().credits.setCredits("trials", 50);
     EXPECT_TRUE(allowance.isMaxed());
     EXPECT_EQ(allowance.timeToFullTrials(), 0s);
-    allowance.update(0);
+    allowance.update();
     EXPECT_EQ(trials(), 50);
 }
 
