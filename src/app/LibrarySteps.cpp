@@ -16,7 +16,7 @@
 #include "zmlibrary/old/analytics/OldAnalyticsModules.h"
 #include "zmlibrary/old/products/ZMProductsDBv1.h"
 #include "zmlibrary/old/social/OldSocialModules.h"
-#include "zmlibrary/old/style/StyleV1Modules.h"
+#include "zmlibrary/old/style/OldStyleModules.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
@@ -134,7 +134,7 @@ void provideOldModules(Assembly& parts) {
                    .microblogApi = "https://api." + services.links.microblogHost,
                    .credentials = services.engine.files().folder(Directory::Caches) / "credentials"});
     zm::provideOldAnalyticsModules(services, {});
-    zm::provideStyleV1Modules(services);
+    zm::provideOldStyleModules(services);
 }
 
 void startSocialSession(Assembly& parts) {

@@ -1,10 +1,10 @@
-#include "zmlibrary/old/style/ZMStyleV1.h"
+#include "zmlibrary/old/style/ZMStylev1.h"
 
 #include "support/controls/ControlTest.h"
 #include "zmlibrary/core/ZMRequire.h"
-#include "zmlibrary/old/style/StyleV1Modules.h"
-#include "zmlibrary/old/timing/ZMTransitionV1.h"
-#include "zmlibrary/old/timing/ZMTrialsManagerV1.h"
+#include "zmlibrary/old/style/OldStyleModules.h"
+#include "zmlibrary/old/timing/ZMTransitionv1.h"
+#include "zmlibrary/old/timing/ZMTrialsManagerv1.h"
 
 namespace mw::zm {
 namespace {
@@ -12,17 +12,17 @@ namespace {
 using testing::ElementsAre;
 using testing::ThrowsMessage;
 
-class ZMStyleV1Test : public test::ControlTest {
+class ZMStylev1Test : public test::ControlTest {
 protected:
-    ZMStyleV1Test() {
-        provideStyleV1Modules(services());
-        style = services().modules.require<ZMStyleV1>("ZMStyle-v1");
+    ZMStylev1Test() {
+        provideOldStyleModules(services());
+        style = services().modules.require<ZMStylev1>("ZMStyle-v1");
         sheet->add(1, textStyle(kBlack));
         sheet->add("title", textStyle(kWhite));
     }
 
     /// Of 80 by 30, whatever size it names.
-    [[nodiscard]] static ButtonStyleV1 framed() {
+    [[nodiscard]] static ButtonStylev1 framed() {
         return {.imageSheet = "Buttons-sheet.png",
                 .defaultImage = "up",
                 .overImage = "down",
@@ -30,7 +30,7 @@ protected:
                 .height = 500,
                 .labelColor = DefaultAndOver<Color>{kBlack}};
     }
-    [[nodiscard]] static ButtonStyleV1 drawn() {
+    [[nodiscard]] static ButtonStylev1 drawn() {
         return {.width = 120,
                 .height = 40,
                 .defaultColor = Color::hex(0xc04040),
@@ -41,23 +41,23 @@ protected:
         return [this, what] { log.push_back(what); };
     }
 
-    std::shared_ptr<ZMStyleV1> style;
+    std::shared_ptr<ZMStylev1> style;
     std::shared_ptr<StyleSheet> sheet = std::make_shared<StyleSheet>();
 };
 
-TEST_F(ZMStyleV1Test, EveryVersionedNameResolvesToItsOwnVersion) {
+TEST_F(ZMStylev1Test, EveryVersionedNameResolvesToItsOwnVersion) {
     ASSERT_TRUE(style);
-    EXPECT_EQ(services().modules.require<ZMStyleV1>("zmlibrary.ZMStyle-v1"), style);
-    EXPECT_TRUE(services().modules.require<ZMTransitionV1>("ZMTransition-v1"));
-    EXPECT_TRUE(services().modules.require<ZMTrialsManagerV1>("zmlibrary.ZMTrialsManager-v1"));
+    EXPECT_EQ(services().modules.require<ZMStylev1>("zmlibrary.ZMStyle-v1"), style);
+    EXPECT_TRUE(services().modules.require<ZMTransitionv1>("ZMTransition-v1"));
+    EXPECT_TRUE(services().modules.require<ZMTrialsManagerv1>("zmlibrary.ZMTrialsManager-v1"));
     for (const char* other : {"ZMStyle", "ZMStyle-v2", "zmlibrary.ZMTransition", "ZMTrialsManager-v3"})
-        EXPECT_FALSE(services().modules.require<ZMStyleV1>(other) ||
-                     services().modules.require<ZMTransitionV1>(other) ||
-                     services().modules.require<ZMTrialsManagerV1>(other))
+        EXPECT_FALSE(services().modules.require<ZMStylev1>(other) ||
+                     services().modules.require<ZMTransitionv1>(other) ||
+                     services().modules.require<ZMTrialsManagerv1>(other))
             << other;
 }
 
-TEST_F(ZMStyleV1Test, StylesheetsAndStylesAreCheckedAsTheyUsedToBe) {
+TEST_F(ZMStylev1Test, StylesheetsAndStylesAreCheckedAsTheyUsedToBe) {
     services().modules.provideValue("Stylesheets.Old", *sheet);
     struct Case {
         std::function<void()> build;
@@ -90,7 +90,7 @@ TEST_F(ZMStyleV1Test, StylesheetsAndStylesAreCheckedAsTheyUsedToBe) {
         << "today's factory keeps its own default";
 }
 
-TEST_F(ZMStyleV1Test, ABorderPlacesAnEdgeAsIfItsPictureWereAsLongAsTheEdge) {
+TEST_F(ZMStylev1Test, ABorderPlacesAnEdgeAsIfItsPictureWereAsLongAsTheEdge) {
     struct Case {
         BorderPiece::Picture picture;
         double insetLeft, insetRight;
@@ -115,7 +115,7 @@ TEST_F(ZMStyleV1Test, ABorderPlacesAnEdgeAsIfItsPictureWereAsLongAsTheEdge) {
     EXPECT_EQ(today->children().back()->x(), -40) << "today's factory places the picture by its own size";
 }
 
-TEST_F(ZMStyleV1Test, AButtonHearsReleasesWithinAndBeyondIt) {
+TEST_F(ZMStylev1Test, AButtonHearsReleasesWithinAndBeyondIt) {
     const auto button = stage().insert(style->newButton(
         {.style = framed(),
          .label = "Go",
@@ -141,8 +141,8 @@ TEST_F(ZMStyleV1Test, AButtonHearsReleasesWithinAndBeyondIt) {
     EXPECT_THAT(log, ElementsAre("stop"));
 }
 
-TEST_F(ZMStyleV1Test, AButtonLabelStartsAtItsReferencePoint) {
-    ButtonStyleV1 left = framed();
+TEST_F(ZMStylev1Test, AButtonLabelStartsAtItsReferencePoint) {
+    ButtonStylev1 left = framed();
     left.labelReferencePoint = ReferencePoint::CenterLeft;
     (void)stage().insert(style->newButton({.style = framed(), .label = "Middle", .x = 100, .y = 50}));
     (void)stage().insert(style->newButton({.style = left, .label = "Leftmost", .x = 100, .y = 150}));
@@ -150,10 +150,10 @@ TEST_F(ZMStyleV1Test, AButtonLabelStartsAtItsReferencePoint) {
     EXPECT_GT(game.findText("Leftmost")->x, 110);
 }
 
-TEST_F(ZMStyleV1Test, AStateButtonCountsItsInitialStateFromOne) {
+TEST_F(ZMStylev1Test, AStateButtonCountsItsInitialStateFromOne) {
     std::shared_ptr<ZMStateButton> toggle;
     const auto next = [&] { toggle->goToNextState(); };
-    const ButtonStyleV1 look = framed();
+    const ButtonStylev1 look = framed();
     toggle = stage().insert(style->newStateButton(
         {.states = {{{.style = look, .label = "Off", .onRelease = next, .onReleaseOutside = note("outside")},
                      false},
@@ -168,7 +168,7 @@ TEST_F(ZMStyleV1Test, AStateButtonCountsItsInitialStateFromOne) {
     EXPECT_EQ(toggle->currentState(), ZMStateButton::Key(true));
 }
 
-TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
+TEST_F(ZMStylev1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
     const auto holder = style->newHolder(
         {.style = HolderStyle{.image = block(100, 40), .text = textStyle()}, .label = "7", .x = 50, .y = 50});
     stage().insert(holder);
@@ -201,12 +201,12 @@ TEST_F(ZMStyleV1Test, HoldersListsAndPageMarkersKeepTheirOldPlaces) {
     EXPECT_EQ(list->maskPlacement().position, (Vec2{12, 240}));
 }
 
-TEST_F(ZMStyleV1Test, AScrollViewTakesItsBackgroundFromTheStyleAlone) {
+TEST_F(ZMStylev1Test, AScrollViewTakesItsBackgroundFromTheStyleAlone) {
     const Color green = Color::hex(0x33aa55);
     const ScrollView::Options given{.backgroundColor = kWhite};
-    const std::vector<std::tuple<ScrollViewStyleV1, Vec2, Color>> cases{
-        {ScrollViewStyleV1{.bgColor = green}, Vec2{50, 50}, green},
-        {ScrollViewStyleV1{.hideBackground = true, .bgColor = green}, Vec2{150, 50}, kBlack}};
+    const std::vector<std::tuple<ScrollViewStylev1, Vec2, Color>> cases{
+        {ScrollViewStylev1{.bgColor = green}, Vec2{50, 50}, green},
+        {ScrollViewStylev1{.hideBackground = true, .bgColor = green}, Vec2{150, 50}, kBlack}};
     for (const auto& [look, point, color] : cases)
         stage().insert(style->newScrollView(
             {.style = look, .top = 0, .left = point.x - 50, .width = 100, .height = 100, .options = given}));
@@ -215,7 +215,7 @@ TEST_F(ZMStyleV1Test, AScrollViewTakesItsBackgroundFromTheStyleAlone) {
 }
 
 /// A panel of old-styled controls, drawn once to be looked at and worked by touches.
-TEST_F(ZMStyleV1Test, APanelOfOldControlsIsDrawnAndWorks) {
+TEST_F(ZMStylev1Test, APanelOfOldControlsIsDrawnAndWorks) {
     const auto edge = [&](double width, double height) {
         return BorderPiece{.picture = TiledImageParams{.image = block(width, height, 0xe0c060)}};
     };

@@ -23,14 +23,14 @@ struct TrackedTransition {
 };
 using TrackedHandle = std::shared_ptr<TrackedTransition>;
 
-class ZMTransitionV1;
+class ZMTransitionv1;
 
 /// An object's transitions by id or by number. It holds them weakly, as the registry does.
 class TransitionTable {
 public:
     using Id = std::variant<int, std::string>;
 
-    explicit TransitionTable(ZMTransitionV1& transitions) : global_(transitions) {}
+    explicit TransitionTable(ZMTransitionv1& transitions) : global_(transitions) {}
 
     /// Files a transition that the caller started, at the next free number from 1, and answers it.
     Id startTransition(const TrackedHandle& handle);
@@ -44,16 +44,16 @@ public:
     [[nodiscard]] TrackedHandle transition(const Id& id) const;
 
 private:
-    ZMTransitionV1& global_;
+    ZMTransitionv1& global_;
     std::map<Id, std::weak_ptr<TrackedTransition>> transitions_;
 };
 
 /// Every transition started with `add` true is registered until nothing else holds it.
-class ZMTransitionV1 {
+class ZMTransitionv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMTransition-v1";
 
-    explicit ZMTransitionV1(Transitions& engine) : engine_(engine) {}
+    explicit ZMTransitionv1(Transitions& engine) : engine_(engine) {}
 
     TrackedHandle to(Node& target, TransitionParams params, bool add = true);
     TrackedHandle from(Node& target, TransitionParams params, bool add = true);

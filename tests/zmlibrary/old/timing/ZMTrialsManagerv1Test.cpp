@@ -1,4 +1,4 @@
-#include "zmlibrary/old/timing/ZMTrialsManagerV1.h"
+#include "zmlibrary/old/timing/ZMTrialsManagerv1.h"
 
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
@@ -16,20 +16,20 @@ using testing::ThrowsMessage;
 
 constexpr WallTime kStart{1'000'000s};
 
-class ZMTrialsManagerV1Test : public testing::Test {
+class ZMTrialsManagerv1Test : public testing::Test {
 protected:
     [[nodiscard]] int trials() const { return game.services().credits.getCredits("trials"); }
     [[nodiscard]] double lastUpdateTime() const {
-        return *numberAt(game.services().settings.read(ZMTrialsManagerV1::kSettingsKey), "lastUpdateTime");
+        return *numberAt(game.services().settings.read(ZMTrialsManagerv1::kSettingsKey), "lastUpdateTime");
     }
     void later(Seconds time) { game.engine().wallClock().advance(time); }
 
     test::TestFolders folders;
     test::TestStorage game{folders, {.now = kStart}};
-    ZMTrialsManagerV1 allowance{game.services()};
+    ZMTrialsManagerv1 allowance{game.services()};
 };
 
-TEST_F(ZMTrialsManagerV1Test, GrantsEveryWholeIntervalUpToTheCapAndDropsTheRest) {
+TEST_F(ZMTrialsManagerv1Test, GrantsEveryWholeIntervalUpToTheCapAndDropsTheRest) {
     struct Case {
         int count;
         Seconds elapsed;
@@ -52,7 +52,7 @@ TEST_F(ZMTrialsManagerV1Test, GrantsEveryWholeIntervalUpToTheCapAndDropsTheRest)
     EXPECT_EQ(allowance.timeToUpdate(), 6s);
 }
 
-TEST_F(ZMTrialsManagerV1Test, TheFirstInitStartsTheClockAndTimePassesWhileTheAppIsClosed) {
+TEST_F(ZMTrialsManagerv1Test, TheFirstInitStartsTheClockAndTimePassesWhileTheAppIsClosed) {
     game.services().credits.setCredits("trials", 7);
     allowance.init({.trialsCredit = "trials", .trialsForUpdate = 2, .updateTime = 1min});
     EXPECT_EQ(lastUpdateTime(), kStart.time_since_epoch().count());
@@ -60,14 +60,14 @@ TEST_F(ZMTrialsManagerV1Test, TheFirstInitStartsTheClockAndTimePassesWhileTheApp
     game.engine().exit();
 
     test::TestStorage reopened(folders, {.now = kStart + 5min + 30s});
-    ZMTrialsManagerV1 again(reopened.services());
+    ZMTrialsManagerv1 again(reopened.services());
     again.init({.trialsCredit = "trials", .trialsForUpdate = 2, .updateTime = 1min});
     again.check();
     EXPECT_EQ(reopened.services().credits.getCredits("trials"), 17);
     EXPECT_EQ(again.timeToUpdate(), 1min);
 }
 
-TEST_F(ZMTrialsManagerV1Test, CountsTheTimeToAFullCountOneTrialAnInterval) {
+TEST_F(ZMTrialsManagerv1Test, CountsTheTimeToAFullCountOneTrialAnInterval) {
     allowance.init({.trialsCredit = "trials", .trialsForUpdate = 2});
     game.services().credits.setCredits("trials", 40);
     EXPECT_EQ(allowance.timeToFullTrials(), 100s);
@@ -83,7 +83,7 @@ TEST_F(ZMTrialsManagerV1Test, CountsTheTimeToAFullCountOneTrialAnInterval) {
     EXPECT_EQ(trials(), 50);
 }
 
-TEST_F(ZMTrialsManagerV1Test, AClockSetBackHoldsRefillsBackUntilItPassesTheStoredTime) {
+TEST_F(ZMTrialsManagerv1Test, AClockSetBackHoldsRefillsBackUntilItPassesTheStoredTime) {
     allowance.init({.trialsCredit = "trials"});
     later(-30s);
     allowance.check();
@@ -94,7 +94,7 @@ TEST_F(ZMTrialsManagerV1Test, AClockSetBackHoldsRefillsBackUntilItPassesTheStore
     EXPECT_EQ(trials(), 1);
 }
 
-TEST_F(ZMTrialsManagerV1Test, NeedsACreditAndAnInitFirst) {
+TEST_F(ZMTrialsManagerv1Test, NeedsACreditAndAnInitFirst) {
     EXPECT_THAT([&] { allowance.check(); },
                 ThrowsMessage<Error>(testing::HasSubstr("init must come before")));
     EXPECT_THAT([&] { allowance.init({}); }, ThrowsMessage<Error>(testing::HasSubstr("names no credit")));

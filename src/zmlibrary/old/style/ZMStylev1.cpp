@@ -1,4 +1,4 @@
-#include "zmlibrary/old/style/ZMStyleV1.h"
+#include "zmlibrary/old/style/ZMStylev1.h"
 
 #include "engine/render/Textures.h"
 #include "zmlibrary/controls/buttons/ButtonLabel.h"
@@ -23,7 +23,7 @@ std::shared_ptr<const StyleSheet> libraryStyleSheet() {
 }
 
 /// The old names put into today's button style.
-ButtonStyle currentStyle(const ButtonStyleV1& old) {
+ButtonStyle currentStyle(const ButtonStylev1& old) {
     ButtonStyle style{.imageSheet = old.imageSheet,
                       .defaultImage = old.defaultImage,
                       .overImage = old.overImage.empty() ? old.defaultImage : old.overImage};
@@ -51,7 +51,7 @@ ButtonStyle currentStyle(const ButtonStyleV1& old) {
 
 /// A release beyond the button reaches `onReleaseOutside`: the button itself tells its caller only of
 /// releases within it, so all the phases go through one listener.
-void hearReleasesOutside(PushButton::Options& options, const ButtonParamsV1& params,
+void hearReleasesOutside(PushButton::Options& options, const ButtonParamsv1& params,
                          const std::shared_ptr<std::weak_ptr<PushButton>>& button) {
     options.onEvent = [params, button](const TouchEvent& event) {
         switch (event.phase) {
@@ -85,12 +85,12 @@ void reanchorLabel(const PushButton& button, ReferencePoint point) {
 
 } // namespace
 
-ZMStyleV1::ZMStyleV1(const StyleServices& services)
+ZMStylev1::ZMStylev1(const StyleServices& services)
     : style_(services, services.bitmapText), services_{services, services.bitmapText, style_} {
     style_.configureDefaultStyleSheet(libraryStyleSheet());
 }
 
-void ZMStyleV1::configureDefaultStyleSheet(const StyleSheetRef& sheet) {
+void ZMStylev1::configureDefaultStyleSheet(const StyleSheetRef& sheet) {
     const auto* const given = std::get_if<std::shared_ptr<const StyleSheet>>(&sheet);
     if (std::holds_alternative<std::monostate>(sheet) || (given && !*given))
         throw Error(fmt::format("{}configureDefaultStyleSheet - expected a table or a path, got nil instead",
@@ -98,7 +98,7 @@ void ZMStyleV1::configureDefaultStyleSheet(const StyleSheetRef& sheet) {
     style_.configureDefaultStyleSheet(sheet);
 }
 
-void ZMStyleV1::checkCategory(const StyleSheetRef& sheet, std::string_view category) const {
+void ZMStylev1::checkCategory(const StyleSheetRef& sheet, std::string_view category) const {
     if (const auto* const path = std::get_if<std::string>(&sheet)) {
         const auto loaded = services_.modules.require<StyleSheet>(*path);
         if (!loaded)
@@ -123,31 +123,31 @@ void ZMStyleV1::checkCategory(const StyleSheetRef& sheet, std::string_view categ
                                 kError, category));
 }
 
-std::shared_ptr<Rect> ZMStyleV1::newGradient(const GradientParamsV1& params) const {
+std::shared_ptr<Rect> ZMStylev1::newGradient(const GradientParamsv1& params) const {
     checkCategory(params.styleSheet, GradientStyle::kCategory);
     return style_.newGradient({params.style, params.width, params.height, params.styleSheet});
 }
 
-std::shared_ptr<ZMParallax> ZMStyleV1::newParallax(const StyleRef<ZMParallax::Params>& style,
+std::shared_ptr<ZMParallax> ZMStylev1::newParallax(const StyleRef<ZMParallax::Params>& style,
                                                    const StyleSheetRef& styleSheet) const {
     checkCategory(styleSheet, ZMParallax::Params::kCategory);
     return zm::newParallax(services_, style, styleSheet);
 }
 
-std::shared_ptr<Holder> ZMStyleV1::newHolder(const HolderParams& params) const {
+std::shared_ptr<Holder> ZMStylev1::newHolder(const HolderParams& params) const {
     checkCategory(params.styleSheet, HolderStyle::kCategory);
     auto holder = style_.newHolder(params);
     holder->setAnchorChildren(false);
     return holder;
 }
 
-PushButton::Options ZMStyleV1::getButtonParamsForStyle(const StyleRef<ButtonStyleV1>& style,
+PushButton::Options ZMStylev1::getButtonParamsForStyle(const StyleRef<ButtonStylev1>& style,
                                                        const StyleSheetRef& styleSheet) const {
-    const ButtonStyleV1 found = getStyle(style, styleSheet, "getButtonParamsForStyle");
+    const ButtonStylev1 found = getStyle(style, styleSheet, "getButtonParamsForStyle");
     return zm::getButtonParamsForStyle(services_, currentStyle(found));
 }
 
-PushButton::Options ZMStyleV1::buttonOptions(const ButtonParamsV1& params, const ButtonStyleV1& style) const {
+PushButton::Options ZMStylev1::buttonOptions(const ButtonParamsv1& params, const ButtonStylev1& style) const {
     PushButton::Options options = zm::getButtonParamsForStyle(services_, currentStyle(style));
     options.id = params.id;
     options.label = params.label;
@@ -160,8 +160,8 @@ PushButton::Options ZMStyleV1::buttonOptions(const ButtonParamsV1& params, const
     return options;
 }
 
-std::shared_ptr<PushButton> ZMStyleV1::newButton(const ButtonParamsV1& params) const {
-    const ButtonStyleV1 style = getStyle(params.style, params.styleSheet, "newButton");
+std::shared_ptr<PushButton> ZMStylev1::newButton(const ButtonParamsv1& params) const {
+    const ButtonStylev1 style = getStyle(params.style, params.styleSheet, "newButton");
     PushButton::Options options = buttonOptions(params, style);
     options.placement = {.x = params.x.value_or(services_.screen.centerX),
                          .y = params.y.value_or(services_.screen.centerY)};
@@ -176,7 +176,7 @@ std::shared_ptr<PushButton> ZMStyleV1::newButton(const ButtonParamsV1& params) c
     return button;
 }
 
-std::shared_ptr<ZMStateButton> ZMStyleV1::newStateButton(const StateButtonParamsV1& params) const {
+std::shared_ptr<ZMStateButton> ZMStylev1::newStateButton(const StateButtonParamsv1& params) const {
     std::vector<ZMStateButton::State> states;
     for (const auto& [button, state] : params.states)
         states.push_back(
@@ -189,8 +189,8 @@ std::shared_ptr<ZMStateButton> ZMStyleV1::newStateButton(const StateButtonParams
     return control;
 }
 
-std::shared_ptr<ScrollView> ZMStyleV1::newScrollView(const ScrollViewParamsV1& params) const {
-    const ScrollViewStyleV1 style = getStyle(params.style, params.styleSheet, "newScrollView");
+std::shared_ptr<ScrollView> ZMStylev1::newScrollView(const ScrollViewParamsv1& params) const {
+    const ScrollViewStylev1 style = getStyle(params.style, params.styleSheet, "newScrollView");
     ScrollView::Options options = params.options;
     options.hideBackground = style.hideBackground;
     options.backgroundColor = style.bgColor.value_or(ScrollView::Options{}.backgroundColor);
@@ -210,18 +210,18 @@ std::shared_ptr<ScrollView> ZMStyleV1::newScrollView(const ScrollViewParamsV1& p
                                          .scrollHeight = options.scrollHeight});
 }
 
-std::shared_ptr<ZMScrollList> ZMStyleV1::newTableView(TableViewParams params) const {
+std::shared_ptr<ZMScrollList> ZMStylev1::newTableView(TableViewParams params) const {
     checkCategory(params.styleSheet, TableViewStyle::kCategory);
     params.list.border = {};
     return zm::newTableView(services_, std::move(params));
 }
 
-std::shared_ptr<PageMarkerV1> ZMStyleV1::newPageMarker(const PageMarkerParams& params) const {
+std::shared_ptr<PageMarkerv1> ZMStylev1::newPageMarker(const PageMarkerParams& params) const {
     checkCategory(params.styleSheet, PageMarkerStyle::kCategory);
-    return std::make_shared<PageMarkerV1>(services_, params);
+    return std::make_shared<PageMarkerv1>(services_, params);
 }
 
-std::shared_ptr<LevelBar> ZMStyleV1::newLevelBar(const LevelBarParams& params) const {
+std::shared_ptr<LevelBar> ZMStylev1::newLevelBar(const LevelBarParams& params) const {
     checkCategory(params.styleSheet, LevelBarStyle::kCategory);
     return zm::newLevelBar(services_, params);
 }

@@ -2,7 +2,7 @@
 /// with today's factory and controls; what it adds is its own default stylesheet, its stricter stylesheet
 /// checks, and the button, scroll view, table view and page marker as they used to be styled.
 ///
-///     const auto style = modules.require<ZMStyleV1>("ZMStyle-v1");
+///     const auto style = modules.require<ZMStylev1>("ZMStyle-v1");
 ///     style->configureDefaultStyleSheet("Stylesheets.Old");
 ///     stage.insert(style->newButton({.style = "ok", .label = "OK", .onReleaseOutside = undo}));
 ///
@@ -20,7 +20,7 @@
 namespace mw::zm {
 
 /// Named as the push button used to take them.
-struct ButtonStyleV1 {
+struct ButtonStylev1 {
     static constexpr std::string_view kCategory = "buttons";
 
     /// With a sheet, `defaultImage` must be one of its frames and gives the button its size.
@@ -42,9 +42,9 @@ struct ButtonStyleV1 {
     bool emboss = false;
 };
 
-struct ButtonParamsV1 {
+struct ButtonParamsv1 {
     std::string id = "bt";
-    StyleRef<ButtonStyleV1> style;
+    StyleRef<ButtonStylev1> style;
     std::string label;
     /// The centre of the screen when absent.
     std::optional<double> x, y;
@@ -61,10 +61,10 @@ struct ButtonParamsV1 {
     StyleSheetRef styleSheet;
 };
 
-struct StateButtonParamsV1 {
+struct StateButtonParamsv1 {
     struct State {
         /// Its place is the state button's.
-        ButtonParamsV1 button;
+        ButtonParamsv1 button;
         std::optional<ZMStateButton::Key> state;
     };
 
@@ -75,7 +75,7 @@ struct StateButtonParamsV1 {
     double y = 0;
 };
 
-struct ScrollViewStyleV1 {
+struct ScrollViewStylev1 {
     static constexpr std::string_view kCategory = "scrollView";
 
     bool hideBackground = false;
@@ -84,8 +84,8 @@ struct ScrollViewStyleV1 {
     std::optional<Color> bgColor;
 };
 
-struct ScrollViewParamsV1 {
-    StyleRef<ScrollViewStyleV1> style;
+struct ScrollViewParamsv1 {
+    StyleRef<ScrollViewStylev1> style;
     /// The screen's where absent.
     std::optional<double> top, left, width, height;
     /// The rest: its listener, its reach and the like. The style decides the background and the mask.
@@ -93,7 +93,7 @@ struct ScrollViewParamsV1 {
     StyleSheetRef styleSheet;
 };
 
-struct GradientParamsV1 {
+struct GradientParamsv1 {
     StyleRef<GradientStyle> style;
     /// The screen's when absent.
     std::optional<double> width, height;
@@ -101,7 +101,7 @@ struct GradientParamsV1 {
 };
 
 /// Counts its pages from 1.
-class PageMarkerV1 final : public PageMarker {
+class PageMarkerv1 final : public PageMarker {
 public:
     using PageMarker::PageMarker;
 
@@ -109,13 +109,13 @@ public:
     void setIndex(int index) { PageMarker::setIndex(index - 1); }
 };
 
-class ZMStyleV1 {
+class ZMStylev1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMStyle-v1";
 
-    explicit ZMStyleV1(const StyleServices& services);
-    ZMStyleV1(const ZMStyleV1&) = delete;
-    ZMStyleV1& operator=(const ZMStyleV1&) = delete;
+    explicit ZMStylev1(const StyleServices& services);
+    ZMStylev1(const ZMStylev1&) = delete;
+    ZMStylev1& operator=(const ZMStylev1&) = delete;
 
     /// At first the library's own, whose categories are all empty.
     [[nodiscard]] const std::shared_ptr<const StyleSheet>& defaultStyleSheet() const {
@@ -157,7 +157,7 @@ public:
     [[nodiscard]] std::shared_ptr<StateImage> newStateImage(const StateImageParams& params) const {
         return style_.newStateImage(params);
     }
-    [[nodiscard]] std::shared_ptr<Rect> newGradient(const GradientParamsV1& params) const;
+    [[nodiscard]] std::shared_ptr<Rect> newGradient(const GradientParamsv1& params) const;
     /// Null when the style gives too little to draw.
     [[nodiscard]] std::shared_ptr<Node> newBackground(const BackgroundParams& params) const {
         return checked<BackgroundStyle>(params.styleSheet).newBackground(params);
@@ -184,15 +184,15 @@ public:
     /// Its origin is the centre of its image.
     [[nodiscard]] std::shared_ptr<Holder> newHolder(const HolderParams& params) const;
 
-    [[nodiscard]] PushButton::Options getButtonParamsForStyle(const StyleRef<ButtonStyleV1>& style,
+    [[nodiscard]] PushButton::Options getButtonParamsForStyle(const StyleRef<ButtonStylev1>& style,
                                                               const StyleSheetRef& styleSheet = {}) const;
-    [[nodiscard]] std::shared_ptr<PushButton> newButton(const ButtonParamsV1& params) const;
-    [[nodiscard]] std::shared_ptr<ZMStateButton> newStateButton(const StateButtonParamsV1& params) const;
-    [[nodiscard]] std::shared_ptr<ScrollView> newScrollView(const ScrollViewParamsV1& params) const;
+    [[nodiscard]] std::shared_ptr<PushButton> newButton(const ButtonParamsv1& params) const;
+    [[nodiscard]] std::shared_ptr<ZMStateButton> newStateButton(const StateButtonParamsv1& params) const;
+    [[nodiscard]] std::shared_ptr<ScrollView> newScrollView(const ScrollViewParamsv1& params) const;
     /// Null when the style has no orientation. The style's gaps and borders replace the caller's. Its items
     /// count from 0, as the list's do.
     [[nodiscard]] std::shared_ptr<ZMScrollList> newTableView(TableViewParams params) const;
-    [[nodiscard]] std::shared_ptr<PageMarkerV1> newPageMarker(const PageMarkerParams& params) const;
+    [[nodiscard]] std::shared_ptr<PageMarkerv1> newPageMarker(const PageMarkerParams& params) const;
     [[nodiscard]] std::shared_ptr<LevelBar> newLevelBar(const LevelBarParams& params) const;
 
 private:
@@ -210,8 +210,8 @@ private:
         checkCategory(sheet, Style::kCategory);
         return style_.getStyle(style, sheet, caller);
     }
-    [[nodiscard]] PushButton::Options buttonOptions(const ButtonParamsV1& params,
-                                                    const ButtonStyleV1& style) const;
+    [[nodiscard]] PushButton::Options buttonOptions(const ButtonParamsv1& params,
+                                                    const ButtonStylev1& style) const;
 
     /// Today's factory, with a default stylesheet of its own.
     ZMStyle style_;

@@ -1,4 +1,4 @@
-#include "zmlibrary/old/timing/ZMTransitionV1.h"
+#include "zmlibrary/old/timing/ZMTransitionv1.h"
 
 #include "engine/scene/Shapes.h"
 #include "support/engine/TestEngine.h"
@@ -8,7 +8,7 @@
 namespace mw::zm {
 namespace {
 
-class ZMTransitionV1Test : public testing::Test {
+class ZMTransitionv1Test : public testing::Test {
 protected:
     /// A move right that counts its cancellations under `name`.
     TrackedHandle move(const std::string& name, bool add = true) {
@@ -18,12 +18,12 @@ protected:
 
     test::TestFolders folders;
     test::TestEngine game{folders};
-    ZMTransitionV1 transitions{game.engine().transitions()};
+    ZMTransitionv1 transitions{game.engine().transitions()};
     std::shared_ptr<Rect> box = game.engine().stage().add<Rect>(Size{10, 10});
     std::map<std::string, int> cancelled;
 };
 
-TEST_F(ZMTransitionV1Test, CancelsAllThatWereRegisteredAndOnlyThose) {
+TEST_F(ZMTransitionv1Test, CancelsAllThatWereRegisteredAndOnlyThose) {
     const auto registered = move("registered");
     const auto unregistered = move("unregistered", false);
     transitions.cancel(nullptr);
@@ -33,7 +33,7 @@ TEST_F(ZMTransitionV1Test, CancelsAllThatWereRegisteredAndOnlyThose) {
     EXPECT_EQ(box->x(), 100) << "the unregistered one ran to its end";
 }
 
-TEST_F(ZMTransitionV1Test, ACrossFadeHidesOneAndShowsTheOther) {
+TEST_F(ZMTransitionv1Test, ACrossFadeHidesOneAndShowsTheOther) {
     const auto other = game.engine().stage().add<Rect>(Size{10, 10});
     const auto fade = transitions.dissolve(*box, *other, 200ms);
     game.wait(100ms);
@@ -43,7 +43,7 @@ TEST_F(ZMTransitionV1Test, ACrossFadeHidesOneAndShowsTheOther) {
     EXPECT_EQ(other->alpha(), 1);
 }
 
-TEST_F(ZMTransitionV1Test, AnObjectFilesItsTransitionsByIdOrNumber) {
+TEST_F(ZMTransitionv1Test, AnObjectFilesItsTransitionsByIdOrNumber) {
     TransitionTable table = transitions.addTransitionControlsToTable();
     const auto first = move("first");
     const auto second = move("second");

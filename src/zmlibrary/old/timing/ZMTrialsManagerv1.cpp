@@ -1,4 +1,4 @@
-#include "zmlibrary/old/timing/ZMTrialsManagerV1.h"
+#include "zmlibrary/old/timing/ZMTrialsManagerv1.h"
 
 #include "base/Error.h"
 #include "base/Json.h"
@@ -17,7 +17,7 @@ constexpr std::string_view kLastUpdateTime = "lastUpdateTime";
 
 } // namespace
 
-void ZMTrialsManagerV1::init(Params params) {
+void ZMTrialsManagerv1::init(Params params) {
     if (params.trialsCredit.empty())
         throw Error("ERROR : ZMTrialsManager : init - trialsCredit names no credit");
     if (!(params.updateTime > 0s))
@@ -27,7 +27,7 @@ void ZMTrialsManagerV1::init(Params params) {
         writeLastUpdateTime(now());
 }
 
-void ZMTrialsManagerV1::check() {
+void ZMTrialsManagerv1::check() {
     const Seconds elapsed = now() - lastUpdateTime();
     if (elapsed < params().updateTime)
         return;
@@ -36,7 +36,7 @@ void ZMTrialsManagerV1::check() {
     update(intervals);
 }
 
-void ZMTrialsManagerV1::update(std::optional<int> multipleUpdates) {
+void ZMTrialsManagerv1::update(std::optional<int> multipleUpdates) {
     const int count = trials();
     if (count >= params().maxTrials)
         return;
@@ -44,34 +44,34 @@ void ZMTrialsManagerV1::update(std::optional<int> multipleUpdates) {
     services_.credits.addCredits(params().trialsCredit, std::min(amount, params().maxTrials - count));
 }
 
-Seconds ZMTrialsManagerV1::timeToUpdate() const {
+Seconds ZMTrialsManagerv1::timeToUpdate() const {
     return params().updateTime - (now() - lastUpdateTime());
 }
 
-Seconds ZMTrialsManagerV1::timeToFullTrials() const {
+Seconds ZMTrialsManagerv1::timeToFullTrials() const {
     return isMaxed() ? Seconds{} : (params().maxTrials - trials()) * params().updateTime;
 }
 
-const ZMTrialsManagerV1::Params& ZMTrialsManagerV1::params() const {
+const ZMTrialsManagerv1::Params& ZMTrialsManagerv1::params() const {
     if (!params_)
         throw Error("ERROR : ZMTrialsManager : init must come before any other operation");
     return *params_;
 }
 
-int ZMTrialsManagerV1::trials() const {
+int ZMTrialsManagerv1::trials() const {
     return services_.credits.getCredits(params().trialsCredit);
 }
 
-WallTime ZMTrialsManagerV1::now() const {
+WallTime ZMTrialsManagerv1::now() const {
     return std::chrono::floor<std::chrono::seconds>(services_.engine.wallClock().now());
 }
 
-WallTime ZMTrialsManagerV1::lastUpdateTime() const {
+WallTime ZMTrialsManagerv1::lastUpdateTime() const {
     const auto saved = numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime);
     return saved ? WallTime(Seconds(*saved)) : now();
 }
 
-void ZMTrialsManagerV1::writeLastUpdateTime(WallTime time) {
+void ZMTrialsManagerv1::writeLastUpdateTime(WallTime time) {
     services_.settings.write(kSettingsKey, Json{{kLastUpdateTime, time.time_since_epoch().count()}});
 }
 

@@ -6,6 +6,6 @@ namespace mw::zm {
 
 struct StyleServices;
 
-void provideStyleV1Modules(const StyleServices& services);
+void provideOldStyleModules(const StyleServices& services);
 
 } // namespace mw::zm

@@ -13,7 +13,7 @@ struct StorageServices;
 
 /// Only refills: its owner spends the credit like any other. The time of the last refill lies among the
 /// settings, so time that passes while the app is closed counts at the next check.
-class ZMTrialsManagerV1 {
+class ZMTrialsManagerv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMTrialsManager-v1";
     static constexpr std::string_view kSettingsKey = "kTrialsManagerKey";
@@ -26,7 +26,7 @@ public:
         Seconds updateTime = 10s;
     };
 
-    explicit ZMTrialsManagerV1(const StorageServices& services) : services_(services) {}
+    explicit ZMTrialsManagerv1(const StorageServices& services) : services_(services) {}
 
     /// Comes before everything else. Starts the clock unless it was started in an earlier run.
     void init(Params params);

@@ -1,4 +1,4 @@
-#include "zmlibrary/old/timing/ZMTransitionV1.h"
+#include "zmlibrary/old/timing/ZMTransitionv1.h"
 
 #include "engine/scene/Node.h"
 
@@ -36,32 +36,32 @@ TrackedHandle TransitionTable::transition(const Id& id) const {
     return filed == transitions_.end() ? nullptr : filed->second.lock();
 }
 
-TrackedHandle ZMTransitionV1::to(Node& target, TransitionParams params, bool add) {
+TrackedHandle ZMTransitionv1::to(Node& target, TransitionParams params, bool add) {
     return track({engine_.to(target, std::move(params))}, add);
 }
 
-TrackedHandle ZMTransitionV1::from(Node& target, TransitionParams params, bool add) {
+TrackedHandle ZMTransitionv1::from(Node& target, TransitionParams params, bool add) {
     return track({engine_.from(target, std::move(params))}, add);
 }
 
-TrackedHandle ZMTransitionV1::dissolve(Node& source, Node& destination, Milliseconds duration,
+TrackedHandle ZMTransitionv1::dissolve(Node& source, Node& destination, Milliseconds duration,
                                        Milliseconds delay, bool add) {
     return track({engine_.to(source, {.time = duration, .delay = delay, .alpha = 0}),
                   engine_.from(destination, {.time = duration, .delay = delay, .alpha = 0})},
                  add);
 }
 
-void ZMTransitionV1::cancel(const TrackedHandle& handle) {
+void ZMTransitionv1::cancel(const TrackedHandle& handle) {
     if (handle)
         handle->cancel();
 }
 
-void ZMTransitionV1::cancelAll() {
+void ZMTransitionv1::cancelAll() {
     for (const auto& registered : std::vector(registry_))
         cancel(registered.lock());
 }
 
-TrackedHandle ZMTransitionV1::track(std::vector<Transition> parts, bool add) {
+TrackedHandle ZMTransitionv1::track(std::vector<Transition> parts, bool add) {
     auto handle = std::make_shared<TrackedTransition>(TrackedTransition{std::move(parts)});
     if (add) {
         std::erase_if(registry_, [](const auto& registered) { return registered.expired(); });
