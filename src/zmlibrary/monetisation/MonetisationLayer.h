@@ -2,6 +2,7 @@
 
 #include "zmlibrary/monetisation/MonetisationServices.h"
 #include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/monetisation/ads/natives/ZMNativeInfo.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
 
@@ -21,6 +22,7 @@ public:
     [[nodiscard]] const MonetisationServices& services() const { return services_; }
 
 private:
+    ZMNativeInfo nativeInfo_;
     ZMAds ads_;
     ZMProducts products_;
     ZMShop shop_;

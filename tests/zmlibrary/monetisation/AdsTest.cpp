@@ -21,7 +21,7 @@ protected:
 constexpr const char* kEveryType = R"({
     "configs": {"debug": true, "moreGames": {"cache": true, "delayCacheFor": 3000}},
     "networks": [
-        {"name": "chartboost", "enabled": true, "weight": 1,
+        {"name": "chartboost", "enabled": true, "weight": 1, "networkParams": {"appId": "a", "appSignature": "s"},
          "type": ["interstitial", "incentivizedInterstitial", "moreGames"]},
         {"name": "amazon", "enabled": true, "weight": 1, "type": ["banner"]},
         {"name": "pubnative", "enabled": true, "type": ["native"]}],

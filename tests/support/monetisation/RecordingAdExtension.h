@@ -1,0 +1,91 @@
+#pragma once
+
+#include "base/Json.h"
+#include "zmlibrary/monetisation/ads/natives/NativeAdExtension.h"
+
+#include <vector>
+
+namespace mw {
+class Engine;
+}
+
+namespace mw::test {
+
+/// An ad network's native extension that writes down every call, keeps every callback for the test to make,
+/// and says that it has an ad ready when the test says so.
+class RecordingAdExtension : public zm::NativeAdExtension {
+public:
+    void init(const Json& settings) override { record("init", settings.dump()); }
+    void setAutorefresh(bool enabled) override { record("setAutorefresh", enabled ? "true" : "false"); }
+
+    void registerVideoCallbacks(Callback start, Callback stop) override;
+    void registerBlockInterface(Callback callback) override;
+    void registerBannerLoadedCallback(LoadedCallback callback) override;
+    void registerInterstitialLoadedCallback(InterstitialLoadedCallback callback) override;
+    void registerInterstitialClosedCallback(Callback callback) override;
+    void registerIncentivizedInterstitialLoadedCallback(LoadedCallback callback) override;
+    void registerIncentivizedInterstitialClosedCallback(RewardCallback callback) override;
+    void registerMoreGamesClosedCallback(Callback callback) override;
+    void registerMoreGamesFailCallback(Callback callback) override;
+    bool registerRemoveBackKeyListener(Callback callback) override;
+    bool registerInterstitialInvalidatedCallback(Callback callback) override;
+    bool registerIncentivizedInterstitialInvalidatedCallback(Callback callback) override;
+
+    void showBanner(const BannerRequest& request) override;
+    void hideBanner() override { record("hideBanner"); }
+    void cacheInterstitial(const std::string& placement) override { record("cacheInterstitial", placement); }
+    bool hasInterstitialReady(const std::string& placement) override;
+    void showInterstitial(const std::string& placement) override { record("showInterstitial", placement); }
+    void cacheIncentivizedInterstitial() override { record("cacheIncentivizedInterstitial"); }
+    bool hasIncentivizedInterstitialReady() override;
+    void showIncentivizedInterstitial() override { record("showIncentivizedInterstitial"); }
+    void showMoreGames() override { record("showMoreGames"); }
+    bool enableMoreGamesCache() override;
+    bool backKeyPressed() override;
+
+    /// The names of the calls, in order, each followed by its argument where it has one.
+    [[nodiscard]] std::vector<std::string> names() const;
+    [[nodiscard]] bool called(std::string_view name) const;
+    /// What the latest call of that name was given, as text; empty when there was none.
+    [[nodiscard]] std::string argumentOf(std::string_view name) const;
+    [[nodiscard]] Json initSettings() const;
+
+    struct Call {
+        std::string name;
+        std::string argument;
+    };
+    std::vector<Call> calls;
+    BannerRequest lastBanner;
+
+    /// Its answers.
+    bool interstitialReady = false;
+    bool rewardedReady = false;
+    /// Whether it offers the operations that it need not.
+    bool offersAll = true;
+
+    Callback videoStarted, videoStopped, blockInterface, interstitialClosed, moreGamesClosed, moreGamesFailed,
+        removeBackKeyListener, interstitialInvalidated, rewardedInvalidated;
+    LoadedCallback bannerLoaded, rewardedLoaded;
+    InterstitialLoadedCallback interstitialLoaded;
+    RewardCallback rewardedClosed;
+
+private:
+    void record(std::string name, std::string argument = {}) {
+        calls.push_back({std::move(name), std::move(argument)});
+    }
+};
+
+/// A recording extension for each of the networks, and a factory that makes recording instances.
+struct RecordingAdExtensions {
+    /// Installs them among the engine's extensions.
+    static RecordingAdExtensions& installIn(Engine& engine);
+
+    /// The extension of that module name, such as "ZMNInMobi", or the instance "ZMNAdX-1".
+    [[nodiscard]] RecordingAdExtension& operator[](const std::string& name) const;
+
+    std::shared_ptr<zm::NativeAdExtensions> registry;
+    std::map<std::string, std::shared_ptr<RecordingAdExtension>, std::less<>> extensions;
+    int instances = 0;
+};
+
+} // namespace mw::test
