@@ -20,6 +20,7 @@ public:
     MonetisationLayer(const AnalyticsServices& below, MonetisationConfig config);
 
     [[nodiscard]] const MonetisationServices& services() const { return services_; }
+    [[nodiscard]] const ZMNativeInfo& nativeInfo() const { return nativeInfo_; }
 
 private:
     ZMNativeInfo nativeInfo_;

@@ -24,7 +24,7 @@ constexpr const char* kEveryType = R"({
         {"name": "chartboost", "enabled": true, "weight": 1, "networkParams": {"appId": "a", "appSignature": "s"},
          "type": ["interstitial", "incentivizedInterstitial", "moreGames"]},
         {"name": "amazon", "enabled": true, "weight": 1, "type": ["banner"]},
-        {"name": "pubnative", "enabled": true, "type": ["native"]}],
+        {"name": "pubnative", "enabled": true, "type": ["native"], "networkParams": {"app_token": "t"}}],
     "types": {"interstitials": {"Garden": {}}, "native": {"Shelf": {"networks": ["pubnative"]}}}})";
 
 TEST_F(AdsTest, PlayGoesOnWhateverTheServerAnswers) {

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/net/Http.h"
 #include "engine/system/EventBus.h"
+#include "engine/web/WebView.h"
 #include "zmlibrary/analytics/AnalyticsServices.h"
 #include "zmlibrary/analytics/ZMAnalytics.h"
 #include "zmlibrary/core/util/SafeCall.h"
@@ -199,6 +200,18 @@ bool ZMAds::hasMoreGamesNetwork() const {
 
 void ZMAds::showMoreGames() {
     managers_->moreGames.showMoreGames();
+}
+
+void ZMAds::showFullWebView(const Bounds& frame, const std::string& url) {
+    hideFull();
+    const auto view = WebPopup::open(services_.engine, {.area = frame});
+    fullWebView_ = view;
+    view->request(url);
+}
+
+void ZMAds::hideFull() {
+    if (const auto view = fullWebView_.lock())
+        view->removeSelf();
 }
 
 } // namespace mw::zm

@@ -70,6 +70,10 @@ public:
     [[nodiscard]] bool hasMoreGamesNetwork() const;
     void showMoreGames();
 
+    /// A web page in a frame of the content area, over the whole game, until `hideFull` or the back key.
+    void showFullWebView(const Bounds& frame, const std::string& url);
+    void hideFull();
+
 private:
     struct Managers;
 
@@ -84,6 +88,7 @@ private:
     std::optional<ZMAdsConfig> config_;
     std::unique_ptr<Managers> managers_;
     bool showingBanner_ = false;
+    std::weak_ptr<Node> fullWebView_;
     Subscription suspensions_;
     Subscription download_;
 };
