@@ -15,6 +15,7 @@
 #include "zmlibrary/services/social/DummyFacebook.h"
 #include "zmlibrary/services/social/ZMFB.h"
 #include "zmlibrary/services/social/ZMFBService.h"
+#include "zmlibrary/services/winphone/WinPhoneServices.h"
 #include "zmlibrary/storage/ZMI18n.h"
 
 namespace mw::zm {
@@ -74,6 +75,7 @@ struct ServicesLayer::Parts {
 
 ServicesLayer::ServicesLayer(const MonetisationServices& below, ServicesConfig config) {
     DummyFacebook::provide(below);
+    provideWinPhoneWrappers(below, config.fb.appId);
     parts_ = std::make_unique<Parts>(below, config);
     providePrompts(services());
     ZMContentBlockedVersion::provide(services(), std::move(config.blockedVersion));
