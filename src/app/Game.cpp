@@ -36,6 +36,7 @@ constexpr Step kStartUp[] = {
     {"ads and shop", startMonetisation},
     {"services", startServices},
     {"old modules", provideOldModules},
+    {"display wrapper", startDisplayWrapper, Step::Need::Optional},
     {"minimum version", checkMinimumVersion, Step::Need::Optional},
 
     {"device", prepareDevice},

@@ -20,6 +20,8 @@
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/social/ZMFBService.h"
+#include "zmlibrary/services/winphone/WPDisplayWrapper.h"
+#include "zmlibrary/services/winphone/ZMGAWrapper.h"
 #include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/StorageLayer.h"
@@ -98,6 +100,7 @@ void startDebugAids(Assembly& parts) {
 
 void startAnalytics(Assembly& parts) {
     const auto& below = parts.get<zm::SkeletonLayer>().services();
+    zm::ZMGAWrapper::provide(below);
     parts.make<zm::AnalyticsLayer>(below, game::analyticsConfig(below.build));
 }
 
@@ -135,6 +138,14 @@ void provideOldModules(Assembly& parts) {
                    .credentials = services.engine.files().folder(Directory::Caches) / "credentials"});
     zm::provideOldAnalyticsModules(services, {});
     zm::provideOldStyleModules(services);
+}
+
+void startDisplayWrapper(Assembly& parts) {
+    const LibraryServices& services = library(parts);
+    if (!services.platform.winphone)
+        return;
+    if (!services.modules.require<zm::WPDisplayWrapper>(zm::WPDisplayWrapper::kModulePath))
+        throw Error("The display wrapper did not load");
 }
 
 void startSocialSession(Assembly& parts) {

@@ -30,6 +30,8 @@ void startMonetisation(Assembly& parts);
 void startServices(Assembly& parts);
 /// Lets the module loader serve the earlier versions of library modules to whoever asks by a versioned name.
 void provideOldModules(Assembly& parts);
+/// The second phone platform captures the screen through its native side, which it polls from the start.
+void startDisplayWrapper(Assembly& parts);
 /// Logs in to the social network again, if the player was logged in at the end of the last run.
 void startSocialSession(Assembly& parts);
 /// A build that is too old still starts, behind a notice on a stack of its own.

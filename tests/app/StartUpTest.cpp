@@ -27,6 +27,7 @@ TEST(StartUp, ReachesOneScreenThroughTheLoadingContentOnEveryProfile) {
     for (const Case& profile : {Case{"phone", Device::phone(), true, true},
                                 {"tablet", Device::tablet(), true, true},
                                 {"simulator", Device::simulatedPhone(), false, true},
+                                {"second phone platform", {.platformName = "WinPhone"}, true, true},
                                 {"television", Device::television(), true, false}}) {
         SCOPED_TRACE(profile.name);
         const test::TestFolders folders;

@@ -75,7 +75,7 @@ void declareOptions(CLI::App& app, const Program& program, Arguments& arguments)
     };
     app.set_version_flag("--version", program.name + " " + program.version);
     app.add_option("--device", arguments.device, "The device that the desktop stands in for")
-        ->check(CLI::IsMember({"phone", "tablet", "tv", "simulator"}));
+        ->check(CLI::IsMember({"phone", "tablet", "tv", "simulator", "winphone"}));
     app.add_option("--window", arguments.window, "The size of the window in pixels")
         ->type_name("WxH")
         ->check(checkSize);
@@ -88,10 +88,16 @@ void declareOptions(CLI::App& app, const Program& program, Arguments& arguments)
     }
 }
 
+/// A phone of the second phone platform, whose native side would answer the game's runtime events.
+Device winPhone() {
+    return {.platformName = "WinPhone", .platformVersion = "8.1", .model = "Desktop WinPhone"};
+}
+
 Device deviceFor(const Arguments& arguments) {
     Device device = arguments.device == "tablet"      ? Device::tablet()
                     : arguments.device == "tv"        ? Device::television()
                     : arguments.device == "simulator" ? Device::simulatedPhone()
+                    : arguments.device == "winphone"  ? winPhone()
                                                       : Device::phone();
     device.pixels = parseSize(arguments.window).value_or(device.pixels);
     device.locale = arguments.locale.empty() ? desktopLocale() : arguments.locale;

@@ -19,17 +19,40 @@ public:
     void setAutorefresh(bool enabled) override { record("setAutorefresh", enabled ? "true" : "false"); }
 
     void registerVideoCallbacks(Callback start, Callback stop) override;
-    void registerBlockInterface(Callback callback) override;
-    void registerBannerLoadedCallback(LoadedCallback callback) override;
-    void registerInterstitialLoadedCallback(InterstitialLoadedCallback callback) override;
-    void registerInterstitialClosedCallback(Callback callback) override;
-    void registerIncentivizedInterstitialLoadedCallback(LoadedCallback callback) override;
-    void registerIncentivizedInterstitialClosedCallback(RewardCallback callback) override;
-    void registerMoreGamesClosedCallback(Callback callback) override;
-    void registerMoreGamesFailCallback(Callback callback) override;
-    bool registerRemoveBackKeyListener(Callback callback) override;
-    bool registerInterstitialInvalidatedCallback(Callback callback) override;
-    bool registerIncentivizedInterstitialInvalidatedCallback(Callback callback) override;
+    void registerBlockInterface(Callback callback) override {
+        keep("registerBlockInterface", blockInterface, std::move(callback));
+    }
+    void registerBannerLoadedCallback(LoadedCallback callback) override {
+        keep("registerBannerLoadedCallback", bannerLoaded, std::move(callback));
+    }
+    void registerInterstitialLoadedCallback(InterstitialLoadedCallback callback) override {
+        keep("registerInterstitialLoadedCallback", interstitialLoaded, std::move(callback));
+    }
+    void registerInterstitialClosedCallback(Callback callback) override {
+        keep("registerInterstitialClosedCallback", interstitialClosed, std::move(callback));
+    }
+    void registerIncentivizedInterstitialLoadedCallback(LoadedCallback callback) override {
+        keep("registerIncentivizedInterstitialLoadedCallback", rewardedLoaded, std::move(callback));
+    }
+    void registerIncentivizedInterstitialClosedCallback(RewardCallback callback) override {
+        keep("registerIncentivizedInterstitialClosedCallback", rewardedClosed, std::move(callback));
+    }
+    void registerMoreGamesClosedCallback(Callback callback) override {
+        keep("registerMoreGamesClosedCallback", moreGamesClosed, std::move(callback));
+    }
+    void registerMoreGamesFailCallback(Callback callback) override {
+        keep("registerMoreGamesFailCallback", moreGamesFailed, std::move(callback));
+    }
+    bool registerRemoveBackKeyListener(Callback callback) override {
+        return offer("registerRemoveBackKeyListener", removeBackKeyListener, std::move(callback));
+    }
+    bool registerInterstitialInvalidatedCallback(Callback callback) override {
+        return offer("registerInterstitialInvalidatedCallback", interstitialInvalidated, std::move(callback));
+    }
+    bool registerIncentivizedInterstitialInvalidatedCallback(Callback callback) override {
+        return offer("registerIncentivizedInterstitialInvalidatedCallback", rewardedInvalidated,
+                     std::move(callback));
+    }
 
     void showBanner(const BannerRequest& request) override;
     void hideBanner() override { record("hideBanner"); }
@@ -72,6 +95,16 @@ public:
 private:
     void record(std::string name, std::string argument = {}) {
         calls.push_back({std::move(name), std::move(argument)});
+    }
+    template <class Kept>
+    void keep(std::string name, Kept& slot, Kept callback) {
+        record(std::move(name));
+        slot = std::move(callback);
+    }
+    bool offer(std::string name, Callback& slot, Callback callback) {
+        if (offersAll)
+            keep(std::move(name), slot, std::move(callback));
+        return offersAll;
     }
 };
 

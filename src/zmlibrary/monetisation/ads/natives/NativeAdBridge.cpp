@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 namespace mw::zm {
 
 using BannerRequest = NativeAdExtension::BannerRequest;
@@ -59,8 +61,13 @@ struct NativeAdBridgeRow {
     bool needsIds = false;
     /// Refuses before it checks its settings when the extension is missing.
     bool refusesWithoutExtension = false;
-    /// Throws with the network's message; null when it checks nothing.
-    void (*check)(const Json& params, bool tablet) = nullptr;
+    /// Settings of which one at least, or all, must be given; otherwise init throws the message.
+    struct Requirement {
+        std::array<std::string_view, 4> keys{};
+        bool all = false;
+        std::string_view message{};
+    };
+    Requirement required{};
     /// What the extension's init receives; nothing when it is not called.
     std::optional<Json> (*initSettings)(const BridgeContext&) = nullptr;
     /// Null for networks without banners.
@@ -107,11 +114,18 @@ std::string tabletSize(const Json& params) {
     return textOf(params, "tabletBannerSize").value_or(std::string(kSmallBanner));
 }
 
-void requireAny(const Json& params, std::initializer_list<std::string_view> keys, std::string_view message) {
-    for (const std::string_view key : keys)
-        if (has(params, key))
-            return;
-    throw Error(std::string(message));
+constexpr std::array<std::string_view, 4> kDeviceClassIds{"phoneBannerId", "phoneInterstitialId",
+                                                          "tabletBannerId", "tabletInterstitialId"};
+
+void check(const Json& params, const NativeAdBridgeRow::Requirement& requirement) {
+    std::size_t given = 0, asked = 0;
+    for (const std::string_view key : requirement.keys)
+        if (!key.empty()) {
+            ++asked;
+            given += has(params, key);
+        }
+    if (asked > 0 && (requirement.all ? given < asked : given == 0))
+        throw Error(std::string(requirement.message));
 }
 
 Json ids(const BridgeContext& context) {
@@ -167,11 +181,9 @@ const Row kRows[] = {
      .winPhoneWrapper = "zmlibrary.ZMWPWrappers.AdxFactoryWrapper",
      .ids = Row::Ids::Plain,
      .needsIds = true,
-     .check =
-         [](const Json& params, bool) {
-             requireAny(params, {"bannerId", "interstitialId"},
-                        "ZMAds :: Error :: ZMAdX requires at least a bannerId or an interstitialId");
-         },
+     .required = {{"bannerId", "interstitialId"},
+                  false,
+                  "ZMAds :: Error :: ZMAdX requires at least a bannerId or an interstitialId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> { return ids(context); },
      .banner = [](const Json& params, bool tablet) -> BannerKind {
          if (!tablet)
@@ -194,7 +206,7 @@ const Row kRows[] = {
     {.key = "amazon",
      .extension = "ZMNAmazonAds",
      .refusesWithoutExtension = true,
-     .check = [](const Json& params, bool) { requireAny(params, {"appId"}, "ZMAmazonAds requires appId"); },
+     .required = {{"appId"}, true, "ZMAmazonAds requires appId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          return copied(context.params, {"appId"});
      },
@@ -212,8 +224,7 @@ const Row kRows[] = {
      .extension = "ZMNInMobi",
      .winPhoneWrapper = "zmlibrary.ZMWPWrappers.InMobiWrapper",
      .refusesWithoutExtension = true,
-     .check = [](const Json& params,
-                 bool) { requireAny(params, {"appId"}, "ZMAds :: Error :: ZMInMobi requires appId"); },
+     .required = {{"appId"}, true, "ZMAds :: Error :: ZMInMobi requires appId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          return copied(context.params, {"appId"});
      },
@@ -234,11 +245,9 @@ const Row kRows[] = {
      .extension = "ZMNMMedia",
      .ids = Row::Ids::Plain,
      .needsIds = true,
-     .check =
-         [](const Json& params, bool) {
-             requireAny(params, {"bannerId", "interstitialId"},
-                        "ZMAds :: Error :: ZMMMedia requires at least a bannerId or an interstitialId");
-         },
+     .required = {{"bannerId", "interstitialId"},
+                  false,
+                  "ZMAds :: Error :: ZMMMedia requires at least a bannerId or an interstitialId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> { return ids(context); },
      .banner = [](const Json& params, bool tablet) -> BannerKind {
          const std::string size = tabletSize(params);
@@ -249,12 +258,8 @@ const Row kRows[] = {
      .extension = "ZMNMoPub",
      .ids = Row::Ids::DeviceClass,
      .needsIds = true,
-     .check =
-         [](const Json& params, bool) {
-             requireAny(params,
-                        {"phoneBannerId", "phoneInterstitialId", "tabletBannerId", "tabletInterstitialId"},
-                        "ZMAds :: Error :: ZMMoPub requires at least one bannerId or one interstitialId");
-         },
+     .required = {kDeviceClassIds, false,
+                  "ZMAds :: Error :: ZMMoPub requires at least one bannerId or one interstitialId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          if (!context.interstitialId)
              return std::nullopt;
@@ -272,11 +277,7 @@ const Row kRows[] = {
      .mobileCore = true},
     {.key = "playhaven",
      .extension = "ZMNPlayhaven",
-     .check =
-         [](const Json& params, bool) {
-             if (!has(params, "appToken") || !has(params, "appSecret"))
-                 throw Error("ZMPlayhaven requires appToken and appSecret");
-         },
+     .required = {{"appToken", "appSecret"}, true, "ZMPlayhaven requires appToken and appSecret"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          return copied(context.params, {"appToken", "appSecret"});
      },
@@ -286,12 +287,8 @@ const Row kRows[] = {
      .winPhoneWrapper = "zmlibrary.ZMWPWrappers.SmaatoWrapper",
      .ids = Row::Ids::DeviceClass,
      .needsIds = true,
-     .check =
-         [](const Json& params, bool) {
-             requireAny(params,
-                        {"phoneBannerId", "phoneInterstitialId", "tabletBannerId", "tabletInterstitialId"},
-                        "ZMAds :: Error :: ZMSmaato requires at least one bannerId or one interstitialId");
-         },
+     .required = {kDeviceClassIds, false,
+                  "ZMAds :: Error :: ZMSmaato requires at least one bannerId or one interstitialId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          Json settings = ids(context);
          settings["publisherId"] = kSmaatoPublisherId;
@@ -302,11 +299,7 @@ const Row kRows[] = {
     {.key = "startapp",
      .extension = "ZMNStartApp",
      .refusesWithoutExtension = true,
-     .check =
-         [](const Json& params, bool) {
-             if (!has(params, "devId") || !has(params, "appId"))
-                 throw Error("ZMAds :: Error :: ZMStartApp requires devId and appId");
-         },
+     .required = {{"devId", "appId"}, true, "ZMAds :: Error :: ZMStartApp requires devId and appId"},
      .initSettings = [](const BridgeContext& context) -> std::optional<Json> {
          return copied(context.params, {"devId", "appId"});
      },
@@ -430,8 +423,7 @@ void NativeAdBridge::registerCallbacks(const AdCallbacks& callbacks) {
 
 void NativeAdBridge::checkSettings(const Json& params) {
     const bool tablet = services_.platform.tablet;
-    if (row_.check)
-        row_.check(params, tablet);
+    check(params, row_.required);
     if (row_.ids == Row::Ids::Plain) {
         bannerId_ = textOf(params, "bannerId");
         interstitialId_ = textOf(params, "interstitialId");
