@@ -169,7 +169,8 @@ protected:
         game.emplace(folders, document.c_str(),
                      LibrarySetup{.options = {.device = std::move(device)}, .config = config});
         extensions = &RecordingAdExtensions::installIn(game->engine());
-        game->engine().extensions().install<ZMNNativeInfo>(std::make_shared<AdvertisingId>());
+        if (hasAdvertisingId)
+            game->engine().extensions().install<ZMNNativeInfo>(std::make_shared<AdvertisingId>());
         supersonic = std::make_shared<RecordingAdExtension>();
         game->services().modules.provide<NativeAdExtension>("plugin.supersonic",
                                                             [this] { return supersonic; });
@@ -186,6 +187,7 @@ protected:
     }
 
     TestFolders folders;
+    bool hasAdvertisingId = true;
     std::optional<TestAds> game;
     RecordingAdExtensions* extensions = nullptr;
     std::shared_ptr<RecordingAdExtension> supersonic;
@@ -486,6 +488,46 @@ TEST_F(BridgeTest, WhileChartboostIsUpTheBackKeyIsItsOwn) {
     native.moreGamesFailed();
     native.moreGamesFailed();
     EXPECT_EQ(failures, 1) << "a close leaves the failure armed, a failure disarms it";
+}
+
+TEST_F(BridgeTest, SupersonicWaitsForAnAdvertisingIdAndTriesAgainAtTheNextInit) {
+    game.reset();
+    hasAdvertisingId = false;
+    launch("");
+    EXPECT_FALSE(init("supersonic", R"({"appKey": "k"})"));
+    EXPECT_TRUE(game->printed("ZMAds :: Warning :: Failed to get Advertising Id - Skipping Supersonic Init"));
+    EXPECT_FALSE(supersonic->called("init"));
+    EXPECT_FALSE(init("supersonic", R"({"appKey": "k"})"));
+    EXPECT_EQ(
+        std::ranges::count(game->console,
+                           "ZMAds :: Warning :: Failed to get Advertising Id - Skipping Supersonic Init"),
+        2);
+}
+
+TEST_F(BridgeTest, OnAndroidTheFirstBackPressDuringAMobileCoreAdIsSwallowed) {
+    game.reset();
+    launch("", false, Device::phone());
+    int gameBacks = 0;
+    const Subscription home = game->services().backKey.insertBackKeyListener([&gameBacks] { ++gameBacks; });
+    ASSERT_TRUE(init("mobilecore", "{}", {.interstitial = AdCallbacks::Interstitial{}}));
+    RecordingAdExtension& native = extension("ZMNMobileCore");
+    EXPECT_TRUE(native.called("registerInterstitialClosedCallback")) << "an empty close stands in";
+    AdNetworkModule& mobileCore = bridge("mobilecore");
+    prepareNow(mobileCore, "Garden");
+    native.interstitialLoaded(true, "");
+
+    mobileCore.displayInterstitial(mobileCore.getPreparedInterstitial("Garden"), "Garden");
+    game->back();
+    EXPECT_EQ(gameBacks, 0);
+    game->back();
+    EXPECT_EQ(gameBacks, 1);
+
+    prepareNow(mobileCore, "Garden");
+    native.interstitialLoaded(true, "");
+    mobileCore.displayInterstitial(mobileCore.getPreparedInterstitial("Garden"), "Garden");
+    native.removeBackKeyListener();
+    game->back();
+    EXPECT_EQ(gameBacks, 2) << "the extension took the handler away when its ad went";
 }
 
 TEST(NativeInfoTest, SizesAreMultipliedAndPointsDividedByTheContentScale) {
