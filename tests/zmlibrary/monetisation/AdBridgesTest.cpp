@@ -265,11 +265,12 @@ protected:
         return bridge(key).init(Json::parse(params), callbacks);
     }
 
-    /// What a prepare answered within the call: nothing, no ad or an ad.
+    /// What a prepare answered within the call: nothing, no ad or an ad. A later answer lands in a copy
+    /// that outlives the call, since the bridge keeps the callback.
     std::optional<PreparedAdPtr> prepareNow(AdNetworkModule& network, const std::string& placement) {
-        std::optional<PreparedAdPtr> answer;
-        network.prepareInterstitial(placement, [&answer](PreparedAdPtr ad) { answer = std::move(ad); });
-        return answer;
+        auto answer = std::make_shared<std::optional<PreparedAdPtr>>();
+        network.prepareInterstitial(placement, [answer](PreparedAdPtr ad) { *answer = std::move(ad); });
+        return *answer;
     }
 
     std::vector<std::shared_ptr<AdNetworkModule>> kept;
