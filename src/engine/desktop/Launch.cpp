@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <random>
 
@@ -138,6 +139,11 @@ void prepareAndRun(const Program& program, const Arguments& arguments,
 
 int launch(const Program& program, int argc, const char* const* argv,
            const std::function<void(Launch)>& run) {
+    // Pictures are decoded on several threads at once, and the heap of each thread would keep the freed
+    // pixels of its last picture. Blocks this large are taken from the system and given back instead.
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+
     CLI::App app(program.description, program.name);
     Arguments arguments;
     declareOptions(app, program, arguments);

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstddef>
 
 namespace mw {
@@ -214,6 +215,7 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
     deadTextures_->clear();
 
     upload(batch);
+    uploadNewTextures(batch);
     glViewport(area.x, area.y, area.size.width, area.size.height);
     glEnable(GL_SCISSOR_TEST);
     const Transform projection = mapping(boundsOf(area), {-1, -1, 1, 1}) * toPixels;
@@ -232,6 +234,30 @@ void Renderer::upload(const Batch& batch) {
                  batch.vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size_bytes()),
                  batch.indices().data(), GL_STREAM_DRAW);
+}
+
+void Renderer::uploadNewTextures(const Batch& batch) {
+    std::vector<const Texture*> textures;
+    const auto add = [&](const TexturePtr& texture) {
+        if (texture && !texture->uploaded_ && std::ranges::find(textures, texture.get()) == textures.end())
+            textures.push_back(texture.get());
+    };
+    for (const Batch::Call& call : batch.calls()) {
+        add(call.material.texture);
+        for (const Batch::Stencil& stencil : call.stencils)
+            add(stencil.texture);
+    }
+    // A new screen brings several pictures at once, which are read side by side.
+    std::vector<Result<Bitmap>> bitmaps = Texture::fetchAll(textures);
+    for (std::size_t index = 0; index < textures.size(); ++index)
+        upload(*textures[index], std::move(bitmaps[index]));
+}
+
+void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
+    // A picture that can't be had has been reported by its source, and is drawn as nothing.
+    const Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
+    texture.uploaded_ = std::make_shared<Texture::Uploaded>(
+        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_), deadTextures_);
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {
@@ -273,13 +299,8 @@ void Renderer::bind(const Texture* texture, unsigned unit, Wrap wrapX, Wrap wrap
     if (!texture)
         texture = &white_;
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (!texture->uploaded_) {
-        // A picture that can't be had has been reported by its source, and is drawn as nothing.
-        Result<Bitmap> fetched = texture->fetch();
-        const Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
-        texture->uploaded_ = std::make_shared<Texture::Uploaded>(
-            createTexture(bitmap.size, bitmap.bytes.data(), texture->mipmapped_), deadTextures_);
-    }
+    if (!texture->uploaded_)
+        upload(*texture, texture->fetch());
     glBindTexture(GL_TEXTURE_2D, texture->uploaded_->id);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, toGl(wrapX));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, toGl(wrapY));

@@ -37,6 +37,9 @@ private:
     /// `toPixels` maps content coordinates to those of the target.
     void draw(const Batch& batch, const Area& area, const Transform& toPixels);
     void upload(const Batch& batch);
+    /// Of the textures that the batch draws, those that are not on the graphics card yet.
+    void uploadNewTextures(const Batch& batch);
+    void upload(const Texture& texture, Result<Bitmap> bitmap);
     void applyMaterial(const Batch::Call& call, const Transform& projection);
     const Program& programFor(std::size_t stencilCount);
     void bind(const Texture* texture, unsigned unit, Wrap wrapX, Wrap wrapY);

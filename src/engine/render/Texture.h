@@ -6,6 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace mw {
 
@@ -17,15 +20,27 @@ class Texture {
 public:
     using Source = std::function<Result<Bitmap>()>;
 
-    /// `density` is the number of pixels to a content unit.
+    /// A source that touches nothing shared, so that it may run on any thread, and what to do on the thread
+    /// that fetches when it fails.
+    struct SharedSource {
+        Source read;
+        std::function<void(const std::string& error)> onFailure;
+    };
+
+    /// `density` is the number of pixels to a content unit. The source runs on the thread that fetches.
     Texture(PixelSize pixels, double density, Source source)
         : pixels_(pixels), density_(density), source_(std::move(source)) {}
+    Texture(PixelSize pixels, double density, SharedSource source)
+        : pixels_(pixels), density_(density), source_(std::move(source.read)),
+          onFailure_(std::move(source.onFailure)), shared_(true) {}
 
     [[nodiscard]] PixelSize pixels() const { return pixels_; }
     [[nodiscard]] double density() const { return density_; }
     /// In content units.
     [[nodiscard]] Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
     [[nodiscard]] Result<Bitmap> fetch() const;
+    /// Fetches each in turn, but the pictures of shared sources side by side on other threads.
+    [[nodiscard]] static std::vector<Result<Bitmap>> fetchAll(std::span<const Texture* const> textures);
 
     /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
     /// Must be asked for before the first drawing.
@@ -38,6 +53,8 @@ private:
     PixelSize pixels_;
     double density_;
     Source source_;
+    std::function<void(const std::string&)> onFailure_;
+    bool shared_ = false;
     bool mipmapped_ = false;
     mutable std::shared_ptr<Uploaded> uploaded_;
 };

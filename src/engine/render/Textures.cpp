@@ -45,12 +45,13 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
     const Result<PixelSize> size = Bitmap::measure(*file);
     if (!size)
         return size.failure();
-    auto texture = std::make_shared<Texture>(*size, density, [file = *file, &console = console_] {
-        Result<Bitmap> bitmap = Bitmap::load(file);
-        if (!bitmap)
-            console.print("WARNING : " + bitmap.error());
-        return bitmap;
-    });
+    auto texture =
+        std::make_shared<Texture>(*size, density,
+                                  Texture::SharedSource{.read = [file = *file] { return Bitmap::load(file); },
+                                                        .onFailure =
+                                                            [&console = console_](const std::string& error) {
+                                                                console.print("WARNING : " + error);
+                                                            }});
     cache_[*file] = texture;
     return texture;
 }

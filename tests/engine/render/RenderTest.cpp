@@ -4,6 +4,9 @@
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
 
+#include <atomic>
+#include <thread>
+
 namespace mw {
 namespace {
 
@@ -156,6 +159,63 @@ TEST_F(RenderTest, ImagesAreChosenByScaleAndSharedWhileHeld) {
     stage.removeAll();
     device.frames();
     EXPECT_EQ(engine.textures().memoryUsed(), 0U);
+}
+
+TEST_F(RenderTest, TheNewPicturesOfAFrameAreReadTogetherAndAFaultyOneIsToldOfOnce) {
+    folders.addImage("red.png", {10, 10}, kRed);
+    folders.addImage("blue.png", {10, 10}, kBlue);
+    const std::string png = folders.resources.read("red.png");
+    folders.resources.write("cut.png", png.substr(0, png.size() / 2));
+    stage.add<Image>(*engine.textures().load("red.png"));
+    stage.add<Image>(*engine.textures().load("cut.png"))->setX(20);
+    stage.add<Image>(*engine.textures().load("blue.png"))->setX(40);
+
+    expectColors({{{2, 2}, kRed}, {{22, 2}, kBlack}, {{42, 2}, kBlue}});
+    expectColors({{{2, 2}, kRed}});
+    EXPECT_EQ(std::ranges::count_if(device.console,
+                                    [](const std::string& line) {
+                                        return line.starts_with("WARNING : ") &&
+                                               line.find("cut.png") != std::string::npos;
+                                    }),
+              1);
+}
+
+TEST(TextureTest, SharedSourcesAreReadSideBySideAndTheirFailuresToldOnTheFetchingThread) {
+    // Each shared source waits for another to start, which only a second thread can do.
+    std::atomic<int> started = 0;
+    const auto meetAnother = [&] {
+        ++started;
+        for (int wait = 0; started < 2 && wait < 2'000; ++wait)
+            std::this_thread::sleep_for(1ms);
+        return started >= 2;
+    };
+    std::vector<std::thread::id> toldOn;
+    const auto shared = [&](bool fails) {
+        return std::make_shared<Texture>(
+            PixelSize{1, 1}, 1,
+            Texture::SharedSource{
+                .read = [=]() -> Result<Bitmap> {
+                    if (!meetAnother())
+                        return Failure{"alone"};
+                    return fails ? Result<Bitmap>(Failure{"unreadable"}) : Bitmap::blank({1, 1});
+                },
+                .onFailure = [&](const std::string&) { toldOn.push_back(std::this_thread::get_id()); }});
+    };
+    const TexturePtr first = shared(false);
+    const TexturePtr plain = std::make_shared<Texture>(PixelSize{2, 2}, 1, [] {
+        return Bitmap::blank({2, 2});
+    });
+    const TexturePtr failing = shared(true);
+    const std::vector<const Texture*> textures{first.get(), plain.get(), failing.get()};
+
+    const std::vector<Result<Bitmap>> bitmaps = Texture::fetchAll(textures);
+    ASSERT_EQ(bitmaps.size(), 3U);
+    ASSERT_TRUE(bitmaps[0]);
+    ASSERT_TRUE(bitmaps[1]);
+    EXPECT_EQ(bitmaps[1]->size, (PixelSize{2, 2}));
+    ASSERT_FALSE(bitmaps[2]);
+    EXPECT_EQ(bitmaps[2].error(), "unreadable");
+    EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
 }
 
 TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
