@@ -1,0 +1,224 @@
+/// The whole game in a real window, shown one screen after another, with what each costs:
+///
+///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB
+///     busiest NAME P99_FRAME_MS MEAN_FRAME_MS FRAMES
+///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER
+///
+/// Building counts from the push to the end of the first frame shown; of that, showing it took the second
+/// figure, which is mostly reading the pictures and sending them to the driver. A frame counts the tick and
+/// the batching, not the driver's drawing. The player has taken every decision of the story, so each day's
+/// page is as long as it gets.
+#include "app/Game.h"
+#include "engine/Engine.h"
+#include "engine/desktop/Launch.h"
+#include "engine/desktop/WindowHost.h"
+#include "engine/system/EventBus.h"
+#include "game/Configs/GameDB.h"
+#include "game/GameServices.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Screens/MainStack.h"
+#include "game/Screens/Routes.h"
+#include "game/Screens/Tutorial/Tutorial.h"
+#include "zmlibrary/stage/LoadingConfig.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <numeric>
+#include <thread>
+
+namespace mw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using game::paths::kEntry;
+
+constexpr int kSettleFrames = 120;
+/// On the screen whose frames cost most, for a steadier percentile.
+constexpr int kBusiestFrames = 1'200;
+constexpr int kChanges = 200;
+constexpr int kFramesPerChange = 20;
+
+double residentMib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Stop {
+    std::string name;
+    zm::Route route;
+};
+
+class Tour {
+public:
+    Tour(Engine& engine, WindowHost& window, const game::GameServices& services)
+        : engine_(engine), window_(window), services_(services) {}
+
+    /// One frame as the main loop has it, paced or as fast as it goes. Answers how long the tick and the
+    /// batching took.
+    double frame(bool paced) {
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            if (event.type == SDL_QUIT)
+                throw Error("The window was closed during the tour.");
+        const Clock::time_point start = Clock::now();
+        engine_.tick();
+        engine_.draw(next_);
+        const double cost = millisecondsSince(start);
+        if (!next_.drawsSameAs(shown_))
+            window_.present(next_);
+        std::swap(next_, shown_);
+        if (paced)
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(kFrameTime));
+        return cost;
+    }
+
+    void show(const zm::Route& route) {
+        services_.mainStack.popAllContents();
+        services_.mainStack.pushContentAndStart(route);
+    }
+
+    /// Answers the mean cost of a frame.
+    double measure(const Stop& stop) {
+        // What the last screen let go of goes at the end of a frame.
+        show(game::paths::kHome);
+        frame(true);
+        const Clock::time_point start = Clock::now();
+        show(stop.route);
+        engine_.tick();
+        engine_.draw(shown_);
+        const Clock::time_point built = Clock::now();
+        window_.present(shown_);
+        const double build = millisecondsSince(start);
+        const double present = millisecondsSince(built);
+
+        std::size_t drawCalls = 0;
+        const std::vector<double> costs =
+            frames(kSettleFrames, [&] { drawCalls = std::max(drawCalls, shown_.calls().size()); });
+        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f}\n", stop.name, build, present,
+                   percentile99(costs), drawCalls, residentMib());
+        std::fflush(stdout);
+        return std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
+    }
+
+    void stayOn(const Stop& stop) {
+        show(stop.route);
+        const std::vector<double> costs = frames(kBusiestFrames, [] {});
+        fmt::print("busiest {} {:.3f} {:.3f} {}\n", stop.name, percentile99(costs),
+                   std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size()),
+                   costs.size());
+        std::fflush(stdout);
+    }
+
+    void change(const std::vector<Stop>& stops) {
+        const double before = residentMib();
+        for (int index = 0; index < kChanges; ++index) {
+            show(stops[static_cast<std::size_t>(index) % stops.size()].route);
+            for (int step = 0; step < kFramesPerChange; ++step)
+                frame(false);
+        }
+        fmt::print("changes {} {:.1f} {:.1f}\n", kChanges, before, residentMib());
+    }
+
+private:
+    std::vector<double> frames(int count, const std::function<void()>& afterEach) {
+        std::vector<double> costs;
+        for (int index = 0; index < count; ++index) {
+            costs.push_back(frame(true));
+            afterEach();
+        }
+        return costs;
+    }
+
+    static double percentile99(std::vector<double> costs) {
+        std::ranges::sort(costs);
+        return costs[std::min(costs.size() - 1, costs.size() * 99 / 100)];
+    }
+
+    Engine& engine_;
+    WindowHost& window_;
+    const game::GameServices& services_;
+    Batch shown_;
+    Batch next_;
+};
+
+void decideEverything(game::GameDB& story) {
+    const game::EnergyPurse bottomless{[] { return 1; }, [](int) {}};
+    while (!story.getSeasonComplete(1)) {
+        const int id = story.getLastSavedEntry()->id;
+        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);
+    }
+}
+
+std::vector<Stop> stops(const game::GameServices& services) {
+    namespace paths = game::paths;
+    std::vector<Stop> stops{
+        {"home", paths::kHome},
+        {"settings", {paths::kSettings, game::ReturnConfig{}}},
+        {"how-to-play", {paths::kHowToPlay, game::HowToPlayConfig{}}},
+        {"entry-list", {paths::kEntrySelection, game::EntrySelectionConfig{1}}},
+        {"wardrobe", {paths::kWardrobe, game::ReturnConfig{}}},
+        {"garden", {paths::kGarden, game::ReturnConfig{}}},
+        {"magic-book", {paths::kMagicBook, game::MagicBookConfig{}}},
+        {"magic-book-riddle", {paths::kMagicBook, game::MagicBookConfig{.chapterKey = "CuoreCorruptum"}}},
+        {"magic-book-plant", {paths::kMagicBook, game::MagicBookConfig{.chapterKey = "Carnation"}}},
+    };
+    for (int id = 1; id <= services.gameDB.getLastSavedEntry()->id; ++id)
+        stops.push_back({fmt::format("entry-{}", id), {kEntry, game::EntryConfig{id}}});
+    return stops;
+}
+
+} // namespace
+} // namespace mw
+
+int main(int argc, char** argv) {
+    using namespace mw;
+
+    const Program program{.name = "moonwarden-tour",
+                          .folderName = "moonwarden",
+                          .description =
+                              "Shows every screen of Moonwarden in a window and prints their costs.",
+                          .version = MOONWARDEN_VERSION,
+                          .scripted = true};
+    return launch(program, argc, argv, [](Launch options) {
+        std::filesystem::create_directories(options.engine.folders.documents);
+        std::ofstream(options.engine.folders.documents / game::Tutorial::kProgressFile)
+            << R"({"sequenceName": "introSequence", "stepName": "CompletedGardenTutorial", "tutorialFlags":
+                {"CompletedCharacterTutorial": true, "StartedGardenTutorial": true, "CompletedGardenSeedTutorial": true}})";
+
+        WindowHost window("Moonwarden", options.engine.device.pixels, options.fixedWindow);
+        options.engine.device.pixels = window.devicePixels();
+        Engine engine(window, options.engine);
+        app::Game game(engine);
+        const auto& services = game.parts().get<game::GameServices>();
+        engine.events().dispatch(SystemEvent{SystemEvent::Type::Start});
+
+        Tour tour(engine, window, services);
+        const int loadingFrames = static_cast<int>(zm::LoadingConfig().loadingTime / kFrameTime) + 1;
+        for (int index = 0; index < loadingFrames; ++index)
+            tour.frame(false);
+        services.settings.write("ReadCount", 1);
+        decideEverything(services.gameDB);
+        for (const game::SectionConfig& section : services.magicBook.sections())
+            for (const game::ChapterConfig& chapter : section.chapters)
+                services.magicBook.setChapterLockedByText(chapter.key, false);
+
+        const std::vector<Stop> all = stops(services);
+        std::vector<double> means;
+        for (const Stop& stop : all)
+            means.push_back(tour.measure(stop));
+        tour.stayOn(all[static_cast<std::size_t>(std::ranges::max_element(means) - means.begin())]);
+        tour.change(all);
+        engine.exit();
+    });
+}
