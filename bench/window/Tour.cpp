@@ -1,8 +1,8 @@
 /// The whole game in a real window, shown one screen after another, with what each costs:
 ///
-///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB
+///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB FRAMES_SHOWN_IN_THE_LAST_SECOND
 ///     busiest NAME P99_FRAME_MS MEAN_FRAME_MS FRAMES
-///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER
+///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER_ONE_ROUND RESIDENT_MIB_AFTER_TWO
 ///
 /// Building counts from the push to the end of the first frame shown; of that, showing it took the second
 /// figure, which is mostly reading the pictures and sending them to the driver. A frame counts the tick and
@@ -37,7 +37,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using game::paths::kEntry;
 
-constexpr int kSettleFrames = 120;
+constexpr int kFramesPerSecond = 60;
+constexpr int kSettleFrames = 2 * kFramesPerSecond;
 /// On the screen whose frames cost most, for a steadier percentile.
 constexpr int kBusiestFrames = 1'200;
 constexpr int kChanges = 200;
@@ -75,8 +76,10 @@ public:
         engine_.tick();
         engine_.draw(next_);
         const double cost = millisecondsSince(start);
-        if (!next_.drawsSameAs(shown_))
+        if (!next_.drawsSameAs(shown_)) {
             window_.present(next_);
+            ++presented_;
+        }
         std::swap(next_, shown_);
         if (paced)
             std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(kFrameTime));
@@ -103,10 +106,15 @@ public:
         const double present = millisecondsSince(built);
 
         std::size_t drawCalls = 0;
-        const std::vector<double> costs =
-            frames(kSettleFrames, [&] { drawCalls = std::max(drawCalls, shown_.calls().size()); });
-        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f}\n", stop.name, build, present,
-                   percentile99(costs), drawCalls, residentMib());
+        int presentedBefore = 0;
+        int frame = 0;
+        const std::vector<double> costs = frames(kSettleFrames, [&] {
+            drawCalls = std::max(drawCalls, shown_.calls().size());
+            if (++frame == kSettleFrames - kFramesPerSecond)
+                presentedBefore = presented_;
+        });
+        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {}\n", stop.name, build, present,
+                   percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore);
         std::fflush(stdout);
         return std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     }
@@ -120,17 +128,24 @@ public:
         std::fflush(stdout);
     }
 
+    /// Twice: the first round also fills whatever the allocator and the driver keep for reuse.
     void change(const std::vector<Stop>& stops) {
         const double before = residentMib();
+        changeScreens(stops);
+        const double between = residentMib();
+        changeScreens(stops);
+        fmt::print("changes {} {:.1f} {:.1f} {:.1f}\n", kChanges, before, between, residentMib());
+    }
+
+private:
+    void changeScreens(const std::vector<Stop>& stops) {
         for (int index = 0; index < kChanges; ++index) {
             show(stops[static_cast<std::size_t>(index) % stops.size()].route);
             for (int step = 0; step < kFramesPerChange; ++step)
                 frame(false);
         }
-        fmt::print("changes {} {:.1f} {:.1f}\n", kChanges, before, residentMib());
     }
 
-private:
     std::vector<double> frames(int count, const std::function<void()>& afterEach) {
         std::vector<double> costs;
         for (int index = 0; index < count; ++index) {
@@ -150,6 +165,7 @@ private:
     const game::GameServices& services_;
     Batch shown_;
     Batch next_;
+    int presented_ = 0;
 };
 
 void decideEverything(game::GameDB& story) {
