@@ -6,3 +6,4 @@ install(FILES ${CMAKE_BINARY_DIR}/resources/Icon.png DESTINATION share/icons/hic
         RENAME moonwarden.png)
 install(FILES cmake/moonwarden.desktop DESTINATION share/applications)
 install(FILES README.md docs/credits.md DESTINATION share/doc/moonwarden)
+install(DIRECTORY docs/screenshots DESTINATION share/doc/moonwarden/docs)
