@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <optional>
 #include <thread>
 
@@ -25,9 +26,15 @@ std::vector<Result<Bitmap>> Texture::fetchAll(std::span<const Texture* const> te
 
     // Decoding a picture file takes long and needs nothing of the rest of the game.
     std::atomic<std::size_t> next = 0;
+    std::vector<std::exception_ptr> thrown(shared.size());
     const auto work = [&] {
-        for (std::size_t task = next++; task < shared.size(); task = next++)
-            fetched[shared[task]].emplace(textures[shared[task]]->source_());
+        for (std::size_t task = next++; task < shared.size(); task = next++) {
+            try {
+                fetched[shared[task]].emplace(textures[shared[task]]->source_());
+            } catch (...) {
+                thrown[task] = std::current_exception();
+            }
+        }
     };
     {
         const std::size_t helpers =
@@ -41,6 +48,10 @@ std::vector<Result<Bitmap>> Texture::fetchAll(std::span<const Texture* const> te
                 fetched[index].emplace(textures[index]->source_());
         work();
     }
+    // What a source throws goes on as if it had run here.
+    for (const std::exception_ptr& exception : thrown)
+        if (exception)
+            std::rethrow_exception(exception);
 
     std::vector<Result<Bitmap>> bitmaps;
     bitmaps.reserve(textures.size());
