@@ -216,6 +216,12 @@ TEST(TextureTest, SharedSourcesAreReadSideBySideAndTheirFailuresToldOnTheFetchin
     ASSERT_FALSE(bitmaps[2]);
     EXPECT_EQ(bitmaps[2].error(), "unreadable");
     EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
+
+    const auto throwing = std::make_shared<Texture>(
+        PixelSize{1, 1}, 1,
+        Texture::SharedSource{.read = []() -> Result<Bitmap> { throw std::bad_alloc(); }});
+    const std::vector<const Texture*> unreadable{throwing.get(), throwing.get()};
+    EXPECT_THROW(std::ignore = Texture::fetchAll(unreadable), std::bad_alloc);
 }
 
 TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
