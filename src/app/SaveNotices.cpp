@@ -24,9 +24,9 @@ private:
             return;
         const std::string key =
             trouble.kind == zm::SaveTrouble::Kind::SetAside ? "SaveSetAside" : "SaveNotSaving";
+        // The file's name is for the console, where setting it aside was reported.
         services_.engine.dialogs().showAlert(
-            {.title = services_.i18n.t(key + "Title"),
-             .message = services_.i18n.t(key + "Message", {.values = {{"file", trouble.keptAs}}})});
+            {.title = services_.i18n.t(key + "Title"), .message = services_.i18n.t(key + "Message")});
     }
 
     const zm::StorageServices& services_;

@@ -2,11 +2,13 @@
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/TestGame.h"
+#include "support/engine/StrictPermissions.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
 #include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mw::app {
@@ -80,17 +82,45 @@ TEST(StartUp, SettingsAndCreditsOutlastAKill) {
     EXPECT_EQ(second.services().credits.getCredits(game::kCreditVideoOffer), 2);
 }
 
-TEST(StartUp, ADamagedStoreIsReportedToThePlayerAndTheGameGoesOn) {
-    const test::TestFolders folders;
-    folders.documents.write("tables.db", std::string(4096, 'x'));
-    test::TestGame device(folders);
-    device.wait(1s);
-    device.keepShot("damaged-save");
-    EXPECT_TRUE(device.findText("tables.db"));
-    device.tapText("OK");
-    device.finishLoading();
-    EXPECT_THAT(device.game().stacks().main, SizeIs(1));
-    EXPECT_EQ(device.services().credits.getCredits(game::kCreditVideoOffer), 3);
+TEST(StartUp, ADamagedStoreIsToldToThePlayerInPlainWordsAndTheGameGoesOn) {
+    for (const char* locale : {"en", "pt-BR"}) {
+        SCOPED_TRACE(locale);
+        const test::TestFolders folders;
+        folders.documents.write("tables.db", std::string(4096, 'x'));
+        test::TestGame device(folders, {.device = {.locale = locale}});
+        device.wait(1s);
+        device.keepShot(fmt::format("damaged-store-{}", locale));
+        EXPECT_TRUE(device.findText(device.t("SaveSetAsideTitle")));
+        EXPECT_FALSE(device.findText("tables.db"));
+        device.tapText("OK");
+        device.finishLoading();
+        EXPECT_THAT(device.game().stacks().main, SizeIs(1));
+        EXPECT_EQ(device.services().credits.getCredits(game::kCreditVideoOffer), 3);
+    }
+}
+
+TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
+    for (const char* locale : {"en", "pt-BR"}) {
+        SCOPED_TRACE(locale);
+        const test::TestFolders folders;
+        test::TestGame(folders).finishLoading();
+        std::filesystem::permissions(folders.documents.path() / "tables.db", std::filesystem::perms{0444});
+        const test::StrictPermissions strict;
+        test::TestGame device(folders, {.device = {.locale = locale}});
+        device.wait(1s);
+        device.keepShot(fmt::format("unwritable-store-{}", locale));
+        const std::string title = device.t("SaveNotSavingTitle");
+        EXPECT_TRUE(device.findText(title));
+        device.tapText("OK");
+        device.finishLoading();
+
+        zm::ZMCredits& credits = device.services().credits;
+        credits.removeCredits(game::kCreditVideoOffer);
+        credits.removeCredits(game::kCreditVideoOffer);
+        device.wait(1s);
+        EXPECT_FALSE(device.findText(title));
+        EXPECT_EQ(credits.getCredits(game::kCreditVideoOffer), 1);
+    }
 }
 
 } // namespace

@@ -147,11 +147,12 @@ TEST_F(SavedStateTest, AnEmptyOrReadOnlyStoreIsReportedAndPlayGoesOn) {
     credits().addCredits("energy");
     folders.documents.write("tables.db", "");
     restart();
+    credits().addCredits("energy");
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
     EXPECT_THAT(game->errorHits, Contains("ZMTableToDisk: read for 'ZMCreditsFile.json' failed with saved "
                                           "module 'zmlibrary.ZMTableToDB'"));
-    EXPECT_EQ(credits().getCredits("energy"), 5);
+    EXPECT_EQ(credits().getCredits("energy"), 6);
 
-    credits().addCredits("energy");
     std::filesystem::permissions(folders.documents.path(), std::filesystem::perms::all);
     std::filesystem::permissions(saved("tables.db"), std::filesystem::perms{0444});
     // No file is read-only for the superuser.
@@ -160,7 +161,11 @@ TEST_F(SavedStateTest, AnEmptyOrReadOnlyStoreIsReportedAndPlayGoesOn) {
     ASSERT_EQ(::seteuid(user == 0 ? kNobody : user), 0);
     restart();
     EXPECT_EQ(credits().addCredits("energy"), 7);
-    EXPECT_THAT(game->errorHits, ElementsAre(HasSubstr("Attempt to write a readonly database")));
+    EXPECT_EQ(credits().addCredits("energy"), 8);
+    EXPECT_THAT(game->errorHits, Contains(HasSubstr("Attempt to write a readonly database")));
+    ASSERT_EQ(services().databases.troubles().size(), 1U);
+    EXPECT_EQ(services().databases.troubles()[0].kind, SaveTrouble::Kind::NotSaving);
+    EXPECT_EQ(services().databases.troubles()[0].name, "tables.db");
     restart();
     ASSERT_EQ(::seteuid(user), 0);
     EXPECT_EQ(credits().getCredits("energy"), 6);

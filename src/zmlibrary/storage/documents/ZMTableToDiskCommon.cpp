@@ -30,12 +30,26 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
 }
 
 bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string& text) {
-    return withDatabase(document, schema_.writeFailure, [&](Database& database) -> Status {
+    const bool written = withDatabase(document, schema_.writeFailure, [&](Database& database) -> Status {
         const auto found = find(database, document.filename);
         if (!found)
             return found.failure();
         return *found == text ? Status() : put(database, document.filename, text);
     });
+    if (!written)
+        noteIfUnwritable(document.directory);
+    return written;
+}
+
+void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
+    // A full disk may have room again at the next save, and the caller makes up for it then.
+    if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
+        return;
+    const auto path = files_.writablePath(schema_.dbFilename, directory);
+    if (path && Databases::isWritable(*path))
+        return;
+    toldNotSaving_ = true;
+    databases_.note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(schema_.dbFilename)});
 }
 
 bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string_view failure,

@@ -30,7 +30,7 @@ public:
         /// How the reports of a failed search and a failed save begin.
         std::string_view readFailure;
         std::string_view writeFailure;
-        /// Whether the player is to be told when the file is set aside.
+        /// Whether the player is to be told when the file is set aside or can't be written.
         bool holdsProgress = false;
     };
 
@@ -47,6 +47,8 @@ private:
     bool attempt(Database& database, const DocumentName& document, std::string_view failure,
                  const Work& work);
     bool startAfresh(Database& database, Directory directory);
+    /// Tells the player, once, when a failed save was refused by the file or its folder.
+    void noteIfUnwritable(Directory directory);
     Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
     Status put(Database& database, const std::string& name, const std::string& text) const;
 
@@ -54,6 +56,7 @@ private:
     Databases& databases_;
     Files& files_;
     Diagnostics& diagnostics_;
+    bool toldNotSaving_ = false;
 };
 
 } // namespace mw::zm

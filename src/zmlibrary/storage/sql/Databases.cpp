@@ -2,8 +2,11 @@
 
 #include "base/Console.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace mw::zm {
 namespace {
@@ -23,16 +26,20 @@ Status checkIntegrity(Database& database) {
     });
 }
 
-/// The journal is made beside the file, so the folder counts too.
-bool isWritable(const std::filesystem::path& file) {
-    return ::eaccess(file.c_str(), W_OK) == 0 && ::eaccess(file.parent_path().c_str(), W_OK) == 0;
-}
-
 } // namespace
 
 Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {}
 
 Databases::~Databases() = default;
+
+bool Databases::isWritable(const std::filesystem::path& file) {
+    // With the rights that opening it would have. The journal is made beside the file, so the folder
+    // counts too.
+    const auto allows = [](const std::filesystem::path& path) {
+        return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    };
+    return (allows(file) || errno == ENOENT) && allows(file.parent_path());
+}
 
 Database& Databases::openShipped(std::string_view name) {
     const auto path = files_.path(shippedName(name)).value_or("");

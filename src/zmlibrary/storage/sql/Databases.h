@@ -42,6 +42,9 @@ public:
                         [](Database& database) { return (Table<Rows>(database).select().ok() && ...); });
     }
 
+    /// Whether a save at this path, or one made there, can be written to.
+    [[nodiscard]] static bool isWritable(const std::filesystem::path& file);
+
     /// Renames a closed database, with its journal, to a name that nothing has yet, and gives that name.
     std::optional<std::string> setAside(std::string_view name, Directory directory);
     void note(SaveTrouble trouble);
