@@ -10,6 +10,7 @@
 #include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/app/Gardening.h"
+#include "support/storage/TestStorage.h"
 
 namespace mw::game {
 namespace {
@@ -77,6 +78,21 @@ TEST_F(TutorialTest, OnlyWhatItPointsAtCanBeTouched) {
     device().wait(2s);
     EXPECT_TRUE(says(1));
     EXPECT_EQ(garden.flowerVase().getState(), VaseState::Available);
+}
+
+TEST_F(TutorialTest, TheGardenLessonsStartAtTheSaveRowOfTheThresholdWhateverDayItHolds) {
+    // The first two days of the save, in each other's rows.
+    test::runSql(folders.documents.path() / "save.sqlite",
+                 "update savedentry set entry_id = 2 where id = 1;"
+                 "insert into savedentry (id, entry_id, savedseason_id) values (2, 1, 1);");
+    startAt("CompletedCharacterTutorial", R"("CompletedCharacterTutorial": true)");
+    const auto read = [this](int savedEntryId) {
+        device().open({paths::kEntry, EntryConfig{savedEntryId}});
+        device().settle();
+        return game().tutorial.getTutorialFlag(tutorialFlags::StartedGardenTutorial);
+    };
+    EXPECT_FALSE(read(1));
+    EXPECT_TRUE(read(2));
 }
 
 class TutorialKillTest : public TutorialTest, public testing::WithParamInterface<int> {};
