@@ -1,4 +1,5 @@
 #include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentMagicBook/LayoutBuilders.h"
 #include "game/Screens/ContentMagicBook/Trivia/Cryptex.h"
@@ -6,6 +7,7 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/GameTest.h"
+#include "support/app/Reading.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
@@ -175,6 +177,35 @@ TEST_F(MagicBook, ARiddleCountsWrongAnswersAndOpensItsChapterForGoodOnTheRightOn
     restart();
     EXPECT_FALSE(game().magicBook.isChapterLockedByTrivia("Umbrae"));
     EXPECT_EQ(game().settings.read("TriedAndFailedTriviaQuestionMultiplies", 0), 2);
+}
+
+/// The second day, which either choice of the first leads to, unlocks the butterflies and their riddle.
+TEST_F(MagicBook, ARiddleThatTheStoryUnlocksIsReachedFromItsBannerAndSolvedThere) {
+    game().settings.write(kReadCount, 1);
+    device().open({paths::kEntry, EntryConfig{1}});
+    device().settle();
+    test::choose(device(), "Climb down and own up");
+    device().tapText(device().t("EntryNextEntry"));
+    device().wait(2s);
+    const std::string banner = device().t("EntryNotificationBannerBook");
+    for (int drags = 0; drags < 20 && !device().findText(banner); ++drags)
+        test::readOn(device());
+    device().wait(500ms);
+    device().tapText(banner);
+    device().wait(2s);
+
+    ASSERT_EQ(device().screenPath(), paths::kMagicBook);
+    EXPECT_EQ(rememberedPage(), (BookPage{"LightButterflies", 1}));
+    ASSERT_TRUE(findIn<Cryptex>(device().screen()));
+    spell(device().t("TriviaAnswerWhichNumber"));
+    device().keepShot("unlocked-riddle");
+    submit();
+    device().wait(3s);
+    device().keepShot("unlocked-riddle-solved");
+    EXPECT_FALSE(findIn<Cryptex>(device().screen()));
+    EXPECT_FALSE(game().magicBook.isChapterLockedByTrivia("LightButterflies"));
+    leaf(1);
+    EXPECT_FALSE(shows("MagicBookOverlayTriviaDescription"));
 }
 
 TEST_F(MagicBook, ARiddleThatIsStoppedInItsFlashLeavesNothingLocked) {
