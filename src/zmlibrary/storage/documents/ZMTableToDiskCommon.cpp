@@ -42,9 +42,9 @@ bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string&
 }
 
 void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
-    // A full disk may have room again at the next save, and the caller makes up for it then.
     if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
         return;
+    // A full disk may have room again at the next save, and the caller makes up for it then.
     const auto path = files_.writablePath(schema_.dbFilename, directory);
     if (path && Databases::isWritable(*path))
         return;
