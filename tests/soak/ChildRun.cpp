@@ -1,0 +1,73 @@
+#include "soak/ChildRun.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace mw::test::soak {
+namespace {
+
+constexpr int kFinished = 10;
+constexpr int kFailed = 11;
+
+std::string readAll(int file) {
+    std::string bytes;
+    char chunk[512];
+    for (ssize_t count; (count = ::read(file, chunk, sizeof chunk)) != 0;)
+        if (count > 0)
+            bytes.append(chunk, static_cast<std::size_t>(count));
+        else if (errno != EINTR)
+            break;
+    return bytes;
+}
+
+} // namespace
+
+ChildEnding runInChild(const TestFolders& folders, const std::function<void(StorageFaults&, int)>& play,
+                       Seconds limit) {
+    int line[2];
+    if (::pipe(line) != 0)
+        throw std::runtime_error("No pipe");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(line[0]);
+        ::alarm(static_cast<unsigned>(limit.count()));
+        int code = 0;
+        {
+            StorageFaults faults(folders.documents.path());
+            try {
+                play(faults, line[1]);
+                code = faults.writes() < faults.faultAt() ? kFinished : 0;
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "The child's play threw: %s\n", error.what());
+                code = kFailed;
+            }
+        }
+        if (testing::Test::HasFailure())
+            code = kFailed;
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+    ::close(line[1]);
+    ChildEnding ending{.kind = ChildEnding::Kind::Broke, .told = readAll(line[0])};
+    ::close(line[0]);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        ending.kind = ChildEnding::Kind::Faulted;
+    else if (WIFSIGNALED(status))
+        ending.description =
+            WTERMSIG(status) == SIGALRM ? "hung" : std::string("died of ") + strsignal(WTERMSIG(status));
+    else if (WEXITSTATUS(status) == 0)
+        ending.kind = ChildEnding::Kind::Faulted;
+    else if (WEXITSTATUS(status) == kFinished)
+        ending.kind = ChildEnding::Kind::Finished;
+    else
+        ending.description = "failed a check of its own (see above)";
+    return ending;
+}
+
+} // namespace mw::test::soak

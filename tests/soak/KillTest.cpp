@@ -1,0 +1,185 @@
+/// A kill, and a full disk, at each storage write of the things a player does, and at random moments.
+#include "base/Random.h"
+#include "game/Configs/GameDB.h"
+#include "soak/ChildRun.h"
+#include "soak/Soak.h"
+#include "zmlibrary/monetisation/shop/ZMShop.h"
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+namespace mw::test::soak {
+namespace {
+
+using Fault = StorageFaults::Fault;
+using testing::IsEmpty;
+
+/// In a short run, the writes of each activity that are tried.
+constexpr long kShortSample = 6;
+constexpr int kMostStepsToRedo = 80;
+/// How long the player stays away after a fault.
+constexpr Seconds kAway = 1h;
+
+struct Scene {
+    std::string name;
+    Snapshot before;
+    /// Plays, before the faults are armed, to where the activity begins.
+    std::function<void(SeededPlayer&)> approach = [](SeededPlayer&) {};
+    /// Plays until the activity is done again; false if it never was.
+    std::function<bool(TestGame&, SeededPlayer&, StorageFaults&)> act;
+    /// What else must hold after a fault, given what the child told.
+    std::function<void(TestGame&, const std::string& told)> check;
+};
+
+std::vector<Scene> scenes() {
+    const Playthrough& recorded = Playthrough::recorded();
+    std::vector<Scene> all;
+    all.push_back({.name = "FirstStart", .before = {.now = recorded.activities.front().before.now}});
+    for (const Playthrough::Activity& activity : recorded.activities) {
+        Scene scene{.name = activity.name, .before = activity.before};
+        scene.act = [&activity](TestGame& game, SeededPlayer& player, StorageFaults& faults) {
+            return player.playUntil(
+                [&] { return activity.done(Progress::of(game), player.tally(), faults.changedFiles()); },
+                kMostStepsToRedo);
+        };
+        const Progress before = activity.progress;
+        scene.check = [before](TestGame& game, const std::string& told) {
+            const Progress now = Progress::of(game);
+            if (now.days == before.days) {
+                EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
+            }
+            if (const std::string bought = told.substr(0, told.find('\n')); !bought.empty()) {
+                EXPECT_GT(now.purchases.at(bought), before.purchases.at(bought))
+                    << "an announced purchase was lost";
+            }
+            if (before.producing) {
+                EXPECT_TRUE(now.producing) << "the vase stopped";
+            }
+        };
+        all.push_back(std::move(scene));
+    }
+    all.push_back({.name = "Rewind",
+                   .before = recorded.seasonOver,
+                   .approach =
+                       [](SeededPlayer& player) {
+                           EXPECT_TRUE(player.playUntil([&] { return player.hasReachedAnEnding(); }, 20));
+                       },
+                   .act =
+                       [](TestGame&, SeededPlayer& player, StorageFaults&) {
+                           player.changeDestiny();
+                           return !player.hasReachedAnEnding();
+                       }});
+    return all;
+}
+
+const Scene& scene(std::string_view name) {
+    static const std::vector<Scene> all = scenes();
+    const auto found = std::ranges::find(all, name, &Scene::name);
+    if (found == all.end())
+        throw Error(fmt::format("The recorded play has no {}", name));
+    return *found;
+}
+
+/// Plays the scene in a child with the fault at write `at`.
+ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fault, long at) {
+    scene.before.restore(folders);
+    return runInChild(folders, [&](StorageFaults& faults, int news) {
+        if (!scene.act)
+            faults.arm(fault, at);
+        TestGame game(folders, {.now = scene.before.now, .seed = firstSeed()}, TestGame::Player::New);
+        game.finishLoading();
+        const Subscription announcing = game.services().notifications.registerListener(
+            zm::kNotificationDidBuy, [news](const zm::Product* product) {
+                const std::string line = product->name + '\n';
+                static_cast<void>(::write(news, line.data(), line.size()));
+            });
+        if (!scene.act)
+            return;
+        SeededPlayer player(game, firstSeed());
+        scene.approach(player);
+        faults.arm(fault, at);
+        // On a full disk it may well fail, and the player tries again.
+        const bool done = scene.act(game, player, faults);
+        EXPECT_TRUE(done || fault == Fault::FullDisk) << scene.name << " is no longer done from its save";
+        game.wait(3s);
+    });
+}
+
+void expectSoundAfter(const TestFolders& folders, const Scene& scene, const std::string& told) {
+    expectPlayable(folders, scene.before.now + kAway, [&](TestGame& game) {
+        EXPECT_THAT(game.services().databases.troubles(), IsEmpty());
+        if (scene.check)
+            scene.check(game, told);
+    });
+}
+
+/// Tries the fault at each write in turn, until the scene ends before it; answers how many writes it has.
+long faultEachWrite(const Scene& scene, Fault fault) {
+    const TestFolders folders;
+    long writes = 0;
+    for (long at = 1;; ++at) {
+        SCOPED_TRACE(fmt::format("{} at write {} (seed {})", scene.name, at, firstSeed()));
+        const ChildEnding ending = playInChild(folders, scene, fault, at);
+        if (ending.kind == ChildEnding::Kind::Finished)
+            break;
+        writes = at;
+        if (ending.kind == ChildEnding::Kind::Broke) {
+            ADD_FAILURE() << "The game " << ending.description;
+            break;
+        }
+        if (!isFull() && at > kShortSample)
+            break;
+        expectSoundAfter(folders, scene, ending.told);
+        if (testing::Test::HasFailure())
+            break;
+    }
+    return writes;
+}
+
+class EachWrite : public testing::TestWithParam<const char*> {};
+
+TEST_P(EachWrite, AKillLeavesTheSavesSoundAndTheStoryGoingOn) {
+    const long writes = faultEachWrite(scene(GetParam()), Fault::Kill);
+    EXPECT_GT(writes, 0);
+    RecordProperty("writes", static_cast<int>(writes));
+}
+
+TEST_P(EachWrite, AFullDiskNeitherCrashesNorHangsTheGame) {
+    EXPECT_GT(faultEachWrite(scene(GetParam()), Fault::FullDisk), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
+                         testing::Values("FirstStart", "Dressing", "Decision", "Planting", "Watering",
+                                         "Reward", "Purchase", "Rewind"));
+
+TEST(RandomKill, AtAnyMomentOfANewcomersPlayLeavesTheSavesSound) {
+    const int moments = isFull() ? 1'000 : 12;
+    const TestFolders folders;
+    for (int moment = 0; moment < moments && !testing::Test::HasFailure(); ++moment) {
+        const std::uint64_t seed = firstSeed() + static_cast<std::uint64_t>(moment);
+        Random random(seed);
+        const int steps = random.integer(0, 300);
+        const WallTime now{1'800'000'000s};
+        SCOPED_TRACE(fmt::format("moment {}: seed {}, killed at a write of step {}", moment, seed, steps));
+        Snapshot{.now = now}.restore(folders);
+        const ChildEnding ending = runInChild(folders, [&](StorageFaults& faults, int) {
+            TestGame game(folders, {.now = now, .seed = seed}, TestGame::Player::New);
+            game.finishLoading();
+            SeededPlayer player(game, seed);
+            for (int step = 0; step < steps; ++step)
+                player.step();
+            // The moment falls among the writes of the next few steps.
+            faults.arm(Fault::Kill, random.integer(1, 60));
+            for (int step = 0; step < 10; ++step)
+                player.step();
+        });
+        ASSERT_NE(ending.kind, ChildEnding::Kind::Broke) << ending.description;
+        expectPlayable(folders, now + kAway,
+                       [](TestGame& game) { EXPECT_THAT(game.services().databases.troubles(), IsEmpty()); });
+    }
+}
+
+} // namespace
+} // namespace mw::test::soak
