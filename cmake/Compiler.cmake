@@ -17,6 +17,12 @@ if(MOONWARDEN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(MOONWARDEN_FUZZ)
+  # Everything is instrumented for coverage; only the fuzzers themselves link libFuzzer's main.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With paths made relative, every checkout of the project shares one cache.

@@ -30,6 +30,10 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
     int line[2];
     if (::pipe(line) != 0)
         throw std::runtime_error("No pipe");
+    const auto failures = [] {
+        return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    };
+    const int failedBefore = failures();
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(line[0]);
@@ -45,7 +49,7 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
                 code = kFailed;
             }
         }
-        if (testing::Test::HasFailure())
+        if (failures() > failedBefore)
             code = kFailed;
         std::fflush(nullptr);
         ::_exit(code);

@@ -152,9 +152,9 @@ const Playthrough& Playthrough::recorded() {
 std::map<std::string, std::string> integrityFailures(const fs::path& folder) {
     std::map<std::string, std::string> failures;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        if (!entry.is_regular_file() || !isDatabase(entry.path()))
-            continue;
         const std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file() || !isDatabase(entry.path()) || name.find(".damaged") != name.npos)
+            continue;
         sqlite3* connection = nullptr;
         std::string verdict = "cannot be opened";
         if (sqlite3_open_v2(entry.path().c_str(), &connection, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {

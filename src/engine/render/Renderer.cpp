@@ -11,6 +11,12 @@
 namespace mw {
 
 struct Texture::Uploaded {
+    // Spelled out for compilers that can't yet make an aggregate from parentheses.
+    Uploaded(GLuint id, std::weak_ptr<std::vector<GLuint>> deadTextures)
+        : id(id), deadTextures(std::move(deadTextures)) {}
+    Uploaded(const Uploaded&) = delete;
+    Uploaded& operator=(const Uploaded&) = delete;
+
     GLuint id = 0;
     std::weak_ptr<std::vector<GLuint>> deadTextures;
 

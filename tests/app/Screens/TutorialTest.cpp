@@ -121,9 +121,24 @@ TEST(TutorialGuide, GreetsANewcomerClearOfTheWardrobesTabsOnPhonesAndTablets) {
     }
 }
 
+TEST_F(TutorialTest, AProgressThatCanNoLongerBeReadEndsItRatherThanHoldingUpThePlayer) {
+    for (const char* damaged : {"", R"({"sequenceName": "introSeq)"}) {
+        folders.documents.write(Tutorial::kProgressFile, damaged);
+        restart();
+        EXPECT_TRUE(completed());
+        device().open(paths::kGarden);
+        device().settle();
+        device().back();
+        device().settle();
+        EXPECT_NE(device().screenPath(), paths::kGarden) << "the tutorial holds the garden";
+        restart();
+        EXPECT_TRUE(completed());
+    }
+}
+
 TEST_F(TutorialTest, StepsThatPointAtAScreenThatHasGoneAreSkipped) {
     using namespace TutorialActions;
-    folders.documents.write(Tutorial::kProgressFile, "damaged");
+    std::filesystem::remove(folders.documents.path() / Tutorial::kProgressFile);
     const Target gone = [] { return nullptr; };
     const Target screen = [this] { return &device().screen(); };
     int asides = 0;

@@ -109,6 +109,18 @@ TEST_F(SavedStateTest, WhatCanStillBeReadOfADamagedStoreIsRescued) {
     EXPECT_EQ(credits().getCredits("noAds"), 1);
 }
 
+TEST_F(SavedStateTest, AStoreCutShortIsFoundOutAtTheFirstUseAndRescued) {
+    credits().addCredits("noAds");
+    const std::string whole = folders.documents.read("tables.db");
+    folders.documents.write("tables.db", whole.substr(0, whole.size() - 1));
+    restart();
+    ASSERT_EQ(services().databases.troubles().size(), 1U);
+    EXPECT_EQ(folders.documents.read(services().databases.troubles()[0].keptAs).size(), whole.size() - 1);
+    EXPECT_EQ(credits().getCredits("noAds"), 1);
+    restart();
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
+}
+
 TEST_F(SavedStateTest, ADocumentThatIsNoJsonIsReportedAndReplaced) {
     test::runSql(saved("tables.db"),
                  "update tabletodb set content = 'false' where file = 'ZMCreditsFile.json'");

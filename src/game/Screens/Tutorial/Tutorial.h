@@ -61,6 +61,7 @@ public:
 
 private:
     void onStart() override;
+    void finishUnread();
     bool touch(const TouchEvent& event);
     void tapFocusedTarget(TouchEvent event);
     void setRunning(bool running);

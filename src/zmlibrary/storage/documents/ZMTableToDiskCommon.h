@@ -5,6 +5,7 @@
 #include "zmlibrary/storage/documents/TableBackend.h"
 
 #include <functional>
+#include <set>
 
 namespace mw {
 class Diagnostics;
@@ -16,7 +17,8 @@ class Database;
 class Databases;
 
 /// Every folder has its own file, which is open only during a call. A damaged file would refuse every later
-/// save, so it is set aside and a new one started with the rows that can still be read.
+/// save, so it is set aside and a new one started with the rows that can still be read. Damage that SQLite
+/// only finds by looking, as in a file cut short, is looked for at the first use of each folder's file.
 class ZMTableToDiskCommon {
 public:
     struct Schema {
@@ -57,6 +59,7 @@ private:
     Files& files_;
     Diagnostics& diagnostics_;
     bool toldNotSaving_ = false;
+    std::set<Directory> checked_;
 };
 
 } // namespace mw::zm

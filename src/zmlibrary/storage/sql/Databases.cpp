@@ -19,14 +19,14 @@ std::string journalOf(std::string_view name) {
     return std::string(name).append("-journal");
 }
 
+} // namespace
+
 Status checkIntegrity(Database& database) {
     return database.query({"pragma integrity_check(1)"}, [](const Database::Record& record) -> Status {
         const std::string verdict = record.values.front().as<std::string>().value_or("");
         return verdict == "ok" ? Status() : Failure{verdict};
     });
 }
-
-} // namespace
 
 Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {}
 

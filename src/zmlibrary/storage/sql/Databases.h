@@ -22,6 +22,9 @@ struct SaveTrouble {
     std::string keptAs{};
 };
 
+/// Fails, as a damaged file, unless SQLite finds the whole file sound.
+[[nodiscard]] Status checkIntegrity(Database& database);
+
 /// Keeps one connection for each file. Every failure on them is reported to the diagnostics.
 class Databases {
 public:
