@@ -34,6 +34,8 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
     };
     const int failedBefore = failures();
+    // Whatever waits in a buffer would be written twice.
+    std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(line[0]);

@@ -3,12 +3,15 @@
 #include "game/Configs/GameDB.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
+
+#include <sstream>
 
 namespace mw::test::soak {
 namespace {
@@ -29,8 +32,8 @@ struct Scene {
     std::function<void(SeededPlayer&)> approach = [](SeededPlayer&) {};
     /// Plays until the activity is done again; false if it never was.
     std::function<bool(TestGame&, SeededPlayer&, StorageFaults&)> act;
-    /// What else must hold after a fault, given what the child told.
-    std::function<void(TestGame&, const std::string& told)> check;
+    /// What else must hold after a fault.
+    std::function<void(TestGame&)> check;
 };
 
 std::vector<Scene> scenes() {
@@ -45,14 +48,10 @@ std::vector<Scene> scenes() {
                 kMostStepsToRedo);
         };
         const Progress before = activity.progress;
-        scene.check = [before](TestGame& game, const std::string& told) {
+        scene.check = [before](TestGame& game) {
             const Progress now = Progress::of(game);
             if (now.days == before.days) {
                 EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
-            }
-            if (const std::string bought = told.substr(0, told.find('\n')); !bought.empty()) {
-                EXPECT_GT(now.purchases.at(bought), before.purchases.at(bought))
-                    << "an announced purchase was lost";
             }
             if (before.producing) {
                 EXPECT_TRUE(now.producing) << "the vase stopped";
@@ -91,8 +90,10 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
         TestGame game(folders, {.now = scene.before.now, .seed = firstSeed()}, TestGame::Player::New);
         game.finishLoading();
         const Subscription announcing = game.services().notifications.registerListener(
-            zm::kNotificationDidBuy, [news](const zm::Product* product) {
-                const std::string line = product->name + '\n';
+            zm::kNotificationDidBuy,
+            [news, &products = game.services().products](const zm::Product* product) {
+                const std::string line =
+                    fmt::format("{} {}\n", product->name, products.getPurchaseCount(*product));
                 static_cast<void>(::write(news, line.data(), line.size()));
             });
         if (!scene.act)
@@ -107,11 +108,26 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
     });
 }
 
-void expectSoundAfter(const TestFolders& folders, const Scene& scene, const std::string& told) {
+/// Each purchase that the child announced, as "name count" lines, is still counted.
+void expectAnnouncedPurchases(TestGame& game, const std::string& told) {
+    std::istringstream lines(told);
+    std::string name;
+    for (int count = 0; lines >> name >> count;) {
+        const zm::Product* product = game.services().products.getProduct(name);
+        ASSERT_TRUE(product) << name;
+        EXPECT_GE(game.services().products.getPurchaseCount(*product), count)
+            << "the purchase of " << name << " was lost";
+    }
+}
+
+/// On a full disk nothing can be kept, and a purchase made there is left to the store to deliver again.
+void expectSoundAfter(const TestFolders& folders, const Scene& scene, Fault fault, const std::string& told) {
     expectPlayable(folders, scene.before.now + kAway, [&](TestGame& game) {
         EXPECT_THAT(game.services().databases.troubles(), IsEmpty());
+        if (fault == Fault::Kill)
+            expectAnnouncedPurchases(game, told);
         if (scene.check)
-            scene.check(game, told);
+            scene.check(game);
     });
 }
 
@@ -131,7 +147,7 @@ long faultEachWrite(const Scene& scene, Fault fault) {
         }
         if (!isFull() && at > kShortSample)
             break;
-        expectSoundAfter(folders, scene, ending.told);
+        expectSoundAfter(folders, scene, fault, ending.told);
         if (testing::Test::HasFailure())
             break;
     }

@@ -5,7 +5,6 @@
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "soak/StorageFaults.h"
-#include "zmlibrary/monetisation/shop/ZMProducts.h"
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
@@ -85,9 +84,6 @@ Progress Progress::of(TestGame& game) {
         progress.planted = vase->getFlowerInfo() != nullptr;
         progress.producing = vase->remainingSeconds().has_value();
     }
-    for (const std::string& id : services.products.getIAPProductsList())
-        if (const auto* product = services.products.getProductForId(id))
-            progress.purchases[product->name] = services.products.getPurchaseCount(*product);
     return progress;
 }
 

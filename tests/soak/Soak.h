@@ -32,7 +32,6 @@ struct Progress {
     bool planted = false;
     /// The vase counts towards its next reward.
     bool producing = false;
-    std::map<std::string, int> purchases;
 
     [[nodiscard]] static Progress of(TestGame& game);
 };
