@@ -1,6 +1,8 @@
 /// A kill, and a full disk, at each storage write of the things a player does, and at random moments.
 #include "base/Random.h"
+#include "engine/time/WallClock.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
@@ -53,9 +55,14 @@ std::vector<Scene> scenes() {
             if (now.days == before.days) {
                 EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
             }
-            if (before.producing) {
-                EXPECT_TRUE(now.producing) << "the vase stopped";
-            }
+            // A vase that was counting, or was watered before the kill, pays on.
+            if (!before.producing && !now.producing)
+                return;
+            const auto nextReward = game.services().flowerVases.timeToNextReward();
+            ASSERT_TRUE(nextReward) << "the vase stopped";
+            game.engine().wallClock().advance(*nextReward + 1s);
+            game.wait(1s);
+            EXPECT_GT(Progress::of(game).energy, now.energy) << "the vase pays no more";
         };
         all.push_back(std::move(scene));
     }
