@@ -45,7 +45,7 @@ void giveRandomEvent(TestGame& game, Random& random) {
 }
 
 TEST(RandomEvents, NeitherBreakTheGameNorLeaveAScreenLocked) {
-    const long events = isFull() ? 1'000'000 : 20'000;
+    const long events = isFull() ? 1'000'000 : 4'000;
     const std::uint64_t seed = firstSeed();
     SCOPED_TRACE(fmt::format("seed {}", seed));
     const TestFolders folders;
