@@ -28,7 +28,8 @@ std::string readAll(int file) {
 ChildEnding runInChild(const TestFolders& folders, const std::function<void(StorageFaults&, int)>& play,
                        Seconds limit) {
     int line[2];
-    if (::pipe(line) != 0)
+    int tally[2];
+    if (::pipe(line) != 0 || ::pipe(tally) != 0)
         throw std::runtime_error("No pipe");
     const auto failures = [] {
         return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
@@ -39,6 +40,7 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(line[0]);
+        ::close(tally[0]);
         ::alarm(static_cast<unsigned>(limit.count()));
         int code = 0;
         {
@@ -46,6 +48,8 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
             try {
                 play(faults, line[1]);
                 code = faults.writes() < faults.faultAt() ? kFinished : 0;
+                const long writes = faults.writes();
+                static_cast<void>(::write(tally[1], &writes, sizeof writes));
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "The child's play threw: %s\n", error.what());
                 code = kFailed;
@@ -57,8 +61,12 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
         ::_exit(code);
     }
     ::close(line[1]);
+    ::close(tally[1]);
     ChildEnding ending{.kind = ChildEnding::Kind::Broke, .told = readAll(line[0])};
+    if (const std::string counted = readAll(tally[0]); counted.size() == sizeof ending.writes)
+        std::memcpy(&ending.writes, counted.data(), sizeof ending.writes);
     ::close(line[0]);
+    ::close(tally[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

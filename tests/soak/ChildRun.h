@@ -24,6 +24,8 @@ struct ChildEnding {
     std::string description{};
     /// What the child sent back on its line before it ended.
     std::string told{};
+    /// How many writes a child that lived to the end made after its last arm().
+    long writes = 0;
 };
 
 /// Runs `play` in a child on the folders' saves. It arms the faults itself once it is ready, and may write

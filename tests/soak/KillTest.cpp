@@ -23,7 +23,6 @@ using testing::IsEmpty;
 
 /// In a short run, the writes of each activity that are tried.
 constexpr long kShortSample = 6;
-constexpr int kMostStepsToRedo = 80;
 /// How long the player stays away after a fault.
 constexpr Seconds kAway = 1h;
 
@@ -41,13 +40,21 @@ struct Scene {
 std::vector<Scene> scenes() {
     const Playthrough& recorded = Playthrough::recorded();
     std::vector<Scene> all;
-    all.push_back({.name = "FirstStart", .before = {.now = recorded.activities.front().before.now}});
+    all.push_back({.name = "FirstStart", .before = recorded.start});
+    // Each activity is played again as it was recorded, from the first start, and the fault falls in the step
+    // that did it.
     for (const Playthrough::Activity& activity : recorded.activities) {
-        Scene scene{.name = activity.name, .before = activity.before};
+        Scene scene{.name = activity.name, .before = recorded.start};
+        scene.approach = [&activity](SeededPlayer& player) {
+            for (int step = 0; step < activity.step; ++step)
+                player.step();
+        };
         scene.act = [&activity](TestGame& game, SeededPlayer& player, StorageFaults& faults) {
-            return player.playUntil(
-                [&] { return activity.done(Progress::of(game), player.tally(), faults.changedFiles()); },
-                kMostStepsToRedo);
+            const SeededPlayer::Tally before = player.tally();
+            player.step();
+            const SeededPlayer::Tally tally{.videos = player.tally().videos - before.videos,
+                                            .packs = player.tally().packs - before.packs};
+            return activity.done(Progress::of(game), tally, faults.changedFiles());
         };
         const Progress before = activity.progress;
         scene.check = [before](TestGame& game) {
@@ -55,14 +62,19 @@ std::vector<Scene> scenes() {
             if (now.days == before.days) {
                 EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
             }
-            // A vase that was counting, or was watered before the kill, pays on.
-            if (!before.producing && !now.producing)
+            // A vase that was paying goes on paying. A seed just watered grows first, as the tutorial shows
+            // it.
+            if (!before.producing)
                 return;
             const auto nextReward = game.services().flowerVases.timeToNextReward();
             ASSERT_TRUE(nextReward) << "the vase stopped";
+            // Above the garden's cap it pays nothing, but says so.
+            int rewards = 0;
+            const Subscription paying = game.services().notifications.registerListener(
+                game::kFlowerVaseRewardedNotification, [&](const game::VaseReward&) { ++rewards; });
             game.engine().wallClock().advance(*nextReward + 1s);
             game.wait(1s);
-            EXPECT_GT(Progress::of(game).energy, now.energy) << "the vase pays no more";
+            EXPECT_GT(rewards, 0) << "the vase pays no more";
         };
         all.push_back(std::move(scene));
     }
@@ -94,7 +106,8 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
     return runInChild(folders, [&](StorageFaults& faults, int news) {
         if (!scene.act)
             faults.arm(fault, at);
-        TestGame game(folders, {.now = scene.before.now, .seed = firstSeed()}, TestGame::Player::New);
+        const std::uint64_t seed = Playthrough::recorded().seed;
+        TestGame game(folders, {.now = scene.before.now, .seed = seed}, TestGame::Player::New);
         game.finishLoading();
         const Subscription announcing = game.services().notifications.registerListener(
             zm::kNotificationDidBuy,
@@ -105,7 +118,7 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
             });
         if (!scene.act)
             return;
-        SeededPlayer player(game, firstSeed());
+        SeededPlayer player(game, seed);
         scene.approach(player);
         faults.arm(fault, at);
         // On a full disk it may well fail, and the player tries again.
@@ -138,26 +151,35 @@ void expectSoundAfter(const TestFolders& folders, const Scene& scene, Fault faul
     });
 }
 
-/// Tries the fault at each write in turn, until the scene ends before it; answers how many writes it has.
+/// Tries the fault at each write in turn, or at a few of them in a short run; answers how many writes there
+/// are.
 long faultEachWrite(const Scene& scene, Fault fault) {
     const TestFolders folders;
-    long writes = 0;
-    for (long at = 1;; ++at) {
-        SCOPED_TRACE(fmt::format("{} at write {} (seed {})", scene.name, at, firstSeed()));
+    const ChildEnding whole = playInChild(folders, scene, fault, std::numeric_limits<long>::max());
+    const long writes = whole.writes;
+    if (whole.kind == ChildEnding::Kind::Broke) {
+        ADD_FAILURE() << scene.name << " without a fault: the game " << whole.description;
+        return writes;
+    }
+    {
+        SCOPED_TRACE(fmt::format("{} without a fault", scene.name));
+        expectSoundAfter(folders, scene, fault, whole.told);
+    }
+    for (const long at : sample(writes, kShortSample)) {
+        SCOPED_TRACE(fmt::format("{} at write {} of {}", scene.name, at, writes));
         const ChildEnding ending = playInChild(folders, scene, fault, at);
-        if (ending.kind == ChildEnding::Kind::Finished)
-            break;
-        writes = at;
-        if (ending.kind == ChildEnding::Kind::Broke) {
-            ADD_FAILURE() << "The game " << ending.description;
+        if (ending.kind != ChildEnding::Kind::Faulted) {
+            ADD_FAILURE() << (ending.kind == ChildEnding::Kind::Broke
+                                  ? "The game " + ending.description
+                                  : "The scene no longer has as many writes");
             break;
         }
-        if (!isFull() && at > kShortSample)
-            break;
         expectSoundAfter(folders, scene, fault, ending.told);
         if (testing::Test::HasFailure())
             break;
     }
+    fmt::print("{}: {} at {} of {} writes\n", scene.name, fault == Fault::Kill ? "a kill" : "a full disk",
+               sample(writes, kShortSample).size(), writes);
     return writes;
 }
 

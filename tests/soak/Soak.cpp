@@ -108,10 +108,11 @@ const Playthrough& Playthrough::recorded() {
             {"Purchase", [](auto&, auto&, auto& tally, auto&) { return tally.packs > 0; }},
         };
 
-        Playthrough recording;
+        Playthrough recording{.seed = kRecordedSeed};
         const TestFolders folders;
         StorageFaults watch(folders.documents.path());
         TestGame game(folders, {.seed = kRecordedSeed}, TestGame::Player::New);
+        recording.start.now = game.engine().wallClock().now();
         game.finishLoading();
         SeededPlayer player(game, kRecordedSeed);
         std::set<std::string> seen;
@@ -129,6 +130,7 @@ const Playthrough& Playthrough::recorded() {
                     seen.insert(kind.name);
                     recording.activities.push_back(
                         {.name = kind.name,
+                         .step = step,
                          .before = snapshot,
                          .progress = before,
                          .done = [happened = kind.happened, before](const Progress& now, const Tally& tally,

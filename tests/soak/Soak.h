@@ -40,6 +40,8 @@ struct Progress {
 struct Playthrough {
     struct Activity {
         std::string name;
+        /// The number of the player's step that first did it, from 0.
+        int step = 0;
         Snapshot before;
         Progress progress;
         /// Is true once the activity has happened again, from `before` on.
@@ -48,6 +50,9 @@ struct Playthrough {
             done;
     };
 
+    /// The empty folder and the clock that the play began with, and its seed for the game and the player.
+    Snapshot start;
+    std::uint64_t seed = 0;
     std::vector<Activity> activities;
     /// At the end of the season, for changing destiny.
     Snapshot seasonOver;

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -60,6 +61,17 @@ std::optional<std::string> watchedName(int file) {
                       : std::nullopt;
 }
 
+/// Whether writing up to `end` makes the file longer, which on a full disk fails.
+bool grows(int file, off64_t end) {
+    struct stat facts {};
+    return ::fstat(file, &facts) != 0 || end > facts.st_size;
+}
+
+bool growsFromHere(int file, size_t count) {
+    const off64_t here = ::lseek64(file, 0, SEEK_CUR);
+    return here < 0 || grows(file, here + static_cast<off64_t>(count));
+}
+
 /// Whether the call may go ahead. A write that dies never returns.
 bool allow(const std::optional<std::string>& name, bool takesSpace) {
     if (!name)
@@ -115,27 +127,37 @@ extern "C" {
 
 ssize_t write(int file, const void* bytes, size_t count) {
     static auto* const next = mw::test::real<ssize_t(int, const void*, size_t)>("write");
-    return mw::test::allow(mw::test::watchedName(file), true) ? next(file, bytes, count) : -1;
+    return mw::test::allow(mw::test::watchedName(file), mw::test::growsFromHere(file, count))
+               ? next(file, bytes, count)
+               : -1;
 }
 
 ssize_t pwrite(int file, const void* bytes, size_t count, off_t offset) {
     static auto* const next = mw::test::real<ssize_t(int, const void*, size_t, off_t)>("pwrite");
-    return mw::test::allow(mw::test::watchedName(file), true) ? next(file, bytes, count, offset) : -1;
+    return mw::test::allow(mw::test::watchedName(file),
+                           mw::test::grows(file, offset + static_cast<off64_t>(count)))
+               ? next(file, bytes, count, offset)
+               : -1;
 }
 
 ssize_t pwrite64(int file, const void* bytes, size_t count, off64_t offset) {
     static auto* const next = mw::test::real<ssize_t(int, const void*, size_t, off64_t)>("pwrite64");
-    return mw::test::allow(mw::test::watchedName(file), true) ? next(file, bytes, count, offset) : -1;
+    return mw::test::allow(mw::test::watchedName(file),
+                           mw::test::grows(file, offset + static_cast<off64_t>(count)))
+               ? next(file, bytes, count, offset)
+               : -1;
 }
 
 int ftruncate(int file, off_t length) {
     static auto* const next = mw::test::real<int(int, off_t)>("ftruncate");
-    return mw::test::allow(mw::test::watchedName(file), true) ? next(file, length) : -1;
+    return mw::test::allow(mw::test::watchedName(file), mw::test::grows(file, length)) ? next(file, length)
+                                                                                       : -1;
 }
 
 int ftruncate64(int file, off64_t length) {
     static auto* const next = mw::test::real<int(int, off64_t)>("ftruncate64");
-    return mw::test::allow(mw::test::watchedName(file), true) ? next(file, length) : -1;
+    return mw::test::allow(mw::test::watchedName(file), mw::test::grows(file, length)) ? next(file, length)
+                                                                                       : -1;
 }
 
 int fsync(int file) {

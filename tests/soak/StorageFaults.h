@@ -21,8 +21,8 @@ public:
         /// The process dies with SIGKILL before the chosen write, as after a crash or a swipe from the app
         /// list.
         Kill,
-        /// The chosen write and every later one fails for want of space. Syncs, renames and removals still
-        /// work.
+        /// From the chosen write on, every write that would make a file longer fails for want of space, as on
+        /// a full disk. Overwriting, syncs, renames and removals still work.
         FullDisk,
     };
 
