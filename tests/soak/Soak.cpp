@@ -71,8 +71,12 @@ Snapshot Snapshot::take(const TestFolders& folders, TestGame& game) {
 }
 
 void Snapshot::restore(const TestFolders& folders) const {
-    for (const auto& entry : fs::directory_iterator(folders.documents.path()))
-        fs::remove_all(entry.path());
+    const fs::path& folder = folders.documents.path();
+    std::error_code failed;
+    fs::remove_all(folder, failed);
+    fs::create_directories(folder);
+    if (!fs::is_empty(folder))
+        throw Error("The saves cannot be cleared: " + failed.message());
     for (const auto& [name, bytes] : files)
         folders.documents.write(name, bytes);
 }
