@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 namespace mw::test::soak {
 namespace {
 
@@ -44,8 +46,15 @@ void giveRandomEvent(TestGame& game, Random& random) {
     game.frames(random.integer(1, 3));
 }
 
+/// A long run is shared out among processes with seeds of their own, each told its part.
+long eventsToGive() {
+    if (const char* part = std::getenv("MOONWARDEN_SOAK_EVENTS"))
+        return std::strtol(part, nullptr, 10);
+    return isFull() ? 1'000'000 : 4'000;
+}
+
 TEST(RandomEvents, NeitherBreakTheGameNorLeaveAScreenLocked) {
-    const long events = isFull() ? 1'000'000 : 4'000;
+    const long events = eventsToGive();
     const std::uint64_t seed = firstSeed();
     SCOPED_TRACE(fmt::format("seed {}", seed));
     const TestFolders folders;
