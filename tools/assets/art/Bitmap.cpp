@@ -3,6 +3,7 @@
 #include "assets/pipeline/Sources.h"
 
 #include <jpeglib.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,9 +15,67 @@ namespace {
 /// The faint tail of a blur is not worth room on a sheet.
 constexpr std::uint32_t kLeastInkAlpha = 8;
 constexpr int kJpegQuality = 90;
+constexpr int kPngLevel = 9;
 
 constexpr std::uint32_t alphaOf(std::uint32_t pixel) {
     return pixel >> 24;
+}
+
+/// Writes a premultiplied pixel as the straight red, green, blue (and alpha) that a PNG holds, rounding as
+/// the drawing library does, and returns where the next pixel goes.
+unsigned char* straightBytes(std::uint32_t pixel, unsigned char* out, int channels) {
+    const std::uint32_t alpha = alphaOf(pixel);
+    for (const int shift : {16, 8, 0}) {
+        const std::uint32_t value = (pixel >> shift) & 0xff;
+        *out++ = static_cast<unsigned char>(alpha == 0 ? 0 : (value * 255 + alpha / 2) / alpha);
+    }
+    if (channels == 4)
+        *out++ = static_cast<unsigned char>(alpha);
+    return out;
+}
+
+/// Straight red, green, blue (and alpha) bytes, row after row.
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    int channels = 4;
+    std::vector<unsigned char> bytes;
+};
+
+void appendToString(png_structp writer, png_bytep bytes, png_size_t count) {
+    static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(bytes), count);
+}
+
+/// libpng reports an error by jumping back to where this was called, which answers false then. It keeps
+/// nothing of its own across the jump, so nothing can be left half done.
+bool writeRows(png_structp writer, png_infop info, const PngImage& image, std::string& png) {
+    if (setjmp(png_jmpbuf(writer)))
+        return false;
+    png_set_write_fn(writer, &png, appendToString, nullptr);
+    png_set_IHDR(writer, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
+                 8, image.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One filter for every row decodes two to three times faster than the adaptive choice, whose rows of
+    // the costliest filter are what slows a large sheet's first frame, for files of the same size.
+    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(writer, kPngLevel);
+    png_write_info(writer, info);
+    const auto stride = static_cast<std::size_t>(image.width) * image.channels;
+    for (int y = 0; y < image.height; ++y)
+        png_write_row(writer, &image.bytes[y * stride]);
+    png_write_end(writer, nullptr);
+    return true;
+}
+
+std::string writePng(const PngImage& image) {
+    png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = writer ? png_create_info_struct(writer) : nullptr;
+    std::string png;
+    const bool written = info && writeRows(writer, info, image, png);
+    png_destroy_write_struct(&writer, &info);
+    if (!written)
+        throw std::runtime_error("Cannot encode a PNG");
+    return png;
 }
 
 } // namespace
@@ -101,16 +160,12 @@ void Bitmap::saveAtAllScales(const fs::path& file) const {
 std::string Bitmap::encodePng() const {
     const bool isOpaque =
         std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xff; });
-    const auto append = [](void* closure, const unsigned char* bytes, unsigned count) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), count);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string png;
-    const Surface source = surface(isOpaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
-    if (const auto status = cairo_surface_write_to_png_stream(source.get(), append, &png)) {
-        throw std::runtime_error(cairo_status_to_string(status));
-    }
-    return png;
+    PngImage image{.width = size_.width, .height = size_.height, .channels = isOpaque ? 3 : 4};
+    image.bytes.resize(static_cast<std::size_t>(image.width) * image.height * image.channels);
+    unsigned char* out = image.bytes.data();
+    for (const std::uint32_t pixel : pixels_)
+        out = straightBytes(pixel, out, image.channels);
+    return writePng(image);
 }
 
 std::string Bitmap::encodeJpeg() const {
