@@ -2,6 +2,8 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -42,7 +44,11 @@ std::vector<Result<Bitmap>> Texture::fetchAll(std::span<const Texture* const> te
             std::min<std::size_t>(shared.size(), 1);
         std::vector<std::jthread> threads;
         for (std::size_t helper = 0; helper < helpers; ++helper)
-            threads.emplace_back(work);
+            threads.emplace_back([&work] {
+                work();
+                // The picture library keeps the text of a thread's last error until the thread frees it.
+                SDL_TLSCleanup();
+            });
         for (std::size_t index = 0; index < textures.size(); ++index)
             if (!textures[index]->shared_)
                 fetched[index].emplace(textures[index]->source_());
