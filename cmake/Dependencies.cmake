@@ -5,6 +5,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 
 #include <SDL_image.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
 namespace mw {
 namespace {
@@ -48,6 +50,17 @@ PixelSize measureJpeg(std::istream& stream) {
     return {};
 }
 
+std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream.tellg()));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
+}
+
 std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> bytes) {
     for (std::size_t at = 0; at < bytes.size(); at += 4)
         if (const unsigned alpha = bytes[at + 3]; alpha != 0 && alpha != 255)
@@ -63,6 +76,12 @@ Bitmap Bitmap::blank(PixelSize size) {
 }
 
 Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
+    // Nearly every picture is one of the asset builder's plain PNGs, which are read without the picture
+    // library.
+    if (const std::optional<std::vector<std::uint8_t>> bytes = readBytes(file))
+        if (std::optional<Bitmap> bitmap = readPlainPng(*bytes))
+            return *std::move(bitmap);
+
     const Surface decoded(IMG_Load(file.c_str()));
     if (!decoded)
         return unreadable(file, IMG_GetError());

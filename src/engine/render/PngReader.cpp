@@ -1,0 +1,182 @@
+#include "engine/render/PngReader.h"
+
+#include <libdeflate.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace mw {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint32_t kMaxChunkLength = 0x7fffffff;
+
+enum class Filter : std::uint8_t { none, sub, up, average, paeth };
+
+std::uint32_t readBigEndian(const std::uint8_t* at) {
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+}
+
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const {
+        libdeflate_free_decompressor(decompressor);
+    }
+};
+
+std::uint8_t paeth(int left, int above, int aboveLeft) {
+    const int estimate = left + above - aboveLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toAbove = std::abs(estimate - above);
+    const int toAboveLeft = std::abs(estimate - aboveLeft);
+    if (toLeft <= toAbove && toLeft <= toAboveLeft)
+        return static_cast<std::uint8_t>(left);
+    return static_cast<std::uint8_t>(toAbove <= toAboveLeft ? above : aboveLeft);
+}
+
+/// The common filter, with the last pixel kept in registers rather than read back from the row.
+template <std::size_t kPixelBytes>
+void undoSub(std::span<std::uint8_t> row) {
+    std::array<std::uint8_t, kPixelBytes> last{};
+    for (std::size_t at = 0; at < row.size(); at += kPixelBytes)
+        for (std::size_t channel = 0; channel < kPixelBytes; ++channel)
+            row[at + channel] = last[channel] = static_cast<std::uint8_t>(row[at + channel] + last[channel]);
+}
+
+/// Undoes a row's filter in place. `above` is the row before it, already undone, or zeros for the first.
+void unfilter(Filter filter, std::span<std::uint8_t> row, std::span<const std::uint8_t> above,
+              std::size_t pixelBytes) {
+    const std::size_t length = row.size();
+    switch (filter) {
+    case Filter::none:
+        return;
+    case Filter::sub:
+        return pixelBytes == 4 ? undoSub<4>(row) : undoSub<3>(row);
+    case Filter::up:
+        for (std::size_t at = 0; at < length; ++at)
+            row[at] = static_cast<std::uint8_t>(row[at] + above[at]);
+        return;
+    case Filter::average:
+        for (std::size_t at = 0; at < length; ++at) {
+            const unsigned left = at >= pixelBytes ? row[at - pixelBytes] : 0;
+            row[at] = static_cast<std::uint8_t>(row[at] + (left + above[at]) / 2);
+        }
+        return;
+    case Filter::paeth:
+        for (std::size_t at = 0; at < length; ++at) {
+            const bool first = at < pixelBytes;
+            row[at] = static_cast<std::uint8_t>(row[at] + paeth(first ? 0 : row[at - pixelBytes], above[at],
+                                                                first ? 0 : above[at - pixelBytes]));
+        }
+        return;
+    }
+}
+
+struct Header {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    std::size_t pixelBytes = 0;
+};
+
+/// Only the plain forms: anything that the picture library would transform is left to it.
+std::optional<Header> plainHeader(const std::uint8_t* data) {
+    constexpr std::uint8_t kRgb = 2;
+    constexpr std::uint8_t kRgba = 6;
+    const Header header{readBigEndian(data), readBigEndian(data + 4), data[9] == kRgba ? 4U : 3U};
+    const bool plain = data[8] == 8 && (data[9] == kRgb || data[9] == kRgba) && data[10] == 0 &&
+                       data[11] == 0 && data[12] == 0;
+    if (!plain || header.width == 0 || header.height == 0 || header.width > kMaxSide ||
+        header.height > kMaxSide)
+        return std::nullopt;
+    return header;
+}
+
+} // namespace
+
+std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
+    if (file.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), file.begin()))
+        return std::nullopt;
+
+    // The chunks, each checked against its checksum; the compressed pixels may be split among several.
+    std::optional<Header> header;
+    std::vector<std::span<const std::uint8_t>> pixelChunks;
+    bool ended = false;
+    for (std::size_t at = kSignature.size(); !ended;) {
+        if (file.size() - at < 12)
+            return std::nullopt;
+        const std::uint32_t length = readBigEndian(&file[at]);
+        if (length > kMaxChunkLength || file.size() - at - 12 < length)
+            return std::nullopt;
+        const std::string_view type(reinterpret_cast<const char*>(&file[at + 4]), 4);
+        const std::uint8_t* const data = &file[at + 8];
+        if (libdeflate_crc32(0, &file[at + 4], std::size_t{length} + 4) != readBigEndian(data + length))
+            return std::nullopt;
+        at += std::size_t{length} + 12;
+
+        const bool critical = (type[0] & 0x20) == 0;
+        if (!header) {
+            if (type != "IHDR" || length != 13 || !(header = plainHeader(data)))
+                return std::nullopt;
+        } else if (type == "IDAT") {
+            pixelChunks.emplace_back(data, length);
+        } else if (type == "IEND") {
+            ended = true;
+        } else if (type == "tRNS" || (critical && type != "PLTE")) {
+            // A transparent colour makes the picture library key the pixels out.
+            return std::nullopt;
+        }
+    }
+    if (pixelChunks.empty())
+        return std::nullopt;
+
+    std::vector<std::uint8_t> joined;
+    std::span<const std::uint8_t> compressed = pixelChunks.front();
+    if (pixelChunks.size() > 1) {
+        for (const std::span<const std::uint8_t> chunk : pixelChunks)
+            joined.insert(joined.end(), chunk.begin(), chunk.end());
+        compressed = joined;
+    }
+    const std::size_t rowBytes = header->width * header->pixelBytes;
+    const std::size_t filteredBytes = (rowBytes + 1) * header->height;
+    const std::unique_ptr<std::uint8_t[]> filtered =
+        std::make_unique_for_overwrite<std::uint8_t[]>(filteredBytes);
+    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor ||
+        libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), filtered.get(),
+                                   filteredBytes, nullptr) != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
+
+    Bitmap bitmap = Bitmap::blank({static_cast<int>(header->width), static_cast<int>(header->height)});
+    const std::vector<std::uint8_t> zeros(rowBytes);
+    std::span<const std::uint8_t> above = zeros;
+    std::uint8_t* pixel = bitmap.bytes.data();
+    for (std::size_t y = 0; y < header->height; ++y) {
+        const std::size_t start = y * (rowBytes + 1);
+        const std::span<std::uint8_t> row(&filtered[start + 1], rowBytes);
+        if (filtered[start] > static_cast<std::uint8_t>(Filter::paeth))
+            return std::nullopt;
+        unfilter(static_cast<Filter>(filtered[start]), row, above, header->pixelBytes);
+        above = row;
+        // Most pixels of drawn art are clear, which the blank bitmap already is, or opaque, which stay as
+        // they are.
+        for (std::size_t x = 0; x < rowBytes; x += header->pixelBytes, pixel += 4) {
+            const unsigned alpha = header->pixelBytes == 4 ? row[x + 3] : 255;
+            if (alpha == 0)
+                continue;
+            std::memcpy(pixel, &row[x], 3);
+            pixel[3] = static_cast<std::uint8_t>(alpha);
+            if (alpha != 255)
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace mw
