@@ -5,7 +5,7 @@ reminder: There is something in the kitchen, and it knows where the cups are kep
 @left Lily
 @right Cordelia
 en: There were diagrams. Gran had them rolled up behind the flour bin, and I think she has been looking forward to this for years.
-pt: Teve diagrama. A vovó os guardava enrolados atrás da lata de farinha, e acho que esperava por isso havia anos.
+pt: Teve diagramas. A vovó os guardava enrolados atrás da lata de farinha, e acho que esperava por isso havia anos.
 
 en: <<spied|confessed=“Since you have already attended a demonstration,” she said, “we can skip the first.”|default=“You have pear bark on your elbows,” she said, “so we can skip the first.”>> Magic runs on light butterflies, which hatch from flowers. The shears take a grief and the memory that goes with it. One day they will be mine. Mum knows, but says she prefers medicine you can weigh.
 pt: <<spied|confessed=“Como você já assistiu a uma demonstração”, disse ela, “podemos pular o primeiro.”|default=“Tem casca de pereira no seu cotovelo”, disse ela, “então podemos pular o primeiro.”>> A magia funciona à base de borboletas de luz, que nascem das flores. A tesoura tira uma dor e a lembrança que vem junto. Um dia ela será minha. A mamãe sabe, mas diz que prefere remédio que dê para pesar.

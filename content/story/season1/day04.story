@@ -23,7 +23,7 @@ en: “Hello!” said Mum. “Have we met?”
 pt: “Olá!”, disse a mamãe. “A gente se conhece?”
 
 en: I have never seen anybody take a blow so quietly. “I once trod on your dress,” he said. “At a wedding.” He bought a tin of cough drops. While she was in the back finding change, he laid an envelope on the counter and slid it across to me with one long finger.
-pt: Nunca vi ninguém levar um golpe tão calado. “Uma vez pisei no seu vestido”, disse. “Num casamento.” Comprou uma lata de pastilhas. Enquanto ela procurava troco lá nos fundos, ele pôs um envelope no balcão e o empurrou para mim com um dedo comprido.
+pt: Nunca vi ninguém levar um golpe tão calado. “Uma vez pisei no seu vestido”, disse. “Num casamento.” Comprou uma lata de pastilhas. Enquanto ela procurava troco lá nos fundos, ele pôs uma carta no balcão e a empurrou para mim com um dedo comprido.
 
 @drawing letter
 @chapter Heather
