@@ -137,6 +137,11 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     std::vector<std::uint8_t> joined;
     std::span<const std::uint8_t> compressed = pixelChunks.front();
     if (pixelChunks.size() > 1) {
+        // In one allocation: growing step by step would leave the smaller steps in the thread's heap.
+        std::size_t total = 0;
+        for (const std::span<const std::uint8_t> chunk : pixelChunks)
+            total += chunk.size();
+        joined.reserve(total);
         for (const std::span<const std::uint8_t> chunk : pixelChunks)
             joined.insert(joined.end(), chunk.begin(), chunk.end());
         compressed = joined;
