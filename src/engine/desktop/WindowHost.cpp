@@ -7,7 +7,6 @@
 #include "engine/system/Process.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 namespace mw {
 namespace {
@@ -27,6 +26,22 @@ PixelSize fittedToDisplay(PixelSize size) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
         return size;
     return scaled(size, kShareOfDisplay * scaleToFit(size, {usable.w, usable.h}));
+}
+
+/// Each pixel the mean of four.
+Bitmap halved(const Bitmap& picture) {
+    Bitmap half = Bitmap::blank({picture.size.width / 2, picture.size.height / 2});
+    const std::size_t row = std::size_t{4} * picture.size.width;
+    for (int y = 0; y < half.size.height; ++y)
+        for (int x = 0; x < half.size.width; ++x)
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                const std::size_t at = 2 * y * row + 8 * x + channel;
+                half.bytes[std::size_t{4} * (y * half.size.width + x) + channel] =
+                    static_cast<std::uint8_t>((picture.bytes[at] + picture.bytes[at + 4] +
+                                               picture.bytes[at + row] + picture.bytes[at + row + 4] + 2) /
+                                              4);
+            }
+    return half;
 }
 
 /// The opener hands a scheme that nothing answers to to the browser, and calls that a success.
@@ -55,8 +70,17 @@ WindowHost::WindowHost(const std::string& title, PixelSize pixels, bool exact)
 }
 
 void WindowHost::setIcon(const std::filesystem::path& file) {
-    if (const Surface icon{IMG_Load(file.c_str())})
-        SDL_SetWindowIcon(window_.handle(), icon.get());
+    Result<Bitmap> picture = Bitmap::load(file);
+    if (!picture)
+        return;
+    // A desktop shows a window's icon at a few dozen pixels; sending it larger only slows the start.
+    constexpr int kMostSide = 128;
+    Bitmap icon = std::move(*picture);
+    while (icon.size.width >= 2 * kMostSide && icon.size.height >= 2 * kMostSide)
+        icon = halved(icon);
+    std::vector<std::uint8_t> straight = icon.straightAlpha();
+    if (const Surface surface = surfaceOver(straight.data(), icon.size))
+        SDL_SetWindowIcon(window_.handle(), surface.get());
 }
 
 void WindowHost::present(const Batch& batch) {

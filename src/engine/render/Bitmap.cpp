@@ -61,14 +61,6 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& 
     return bytes;
 }
 
-std::vector<std::uint8_t> withStraightAlpha(std::vector<std::uint8_t> bytes) {
-    for (std::size_t at = 0; at < bytes.size(); at += 4)
-        if (const unsigned alpha = bytes[at + 3]; alpha != 0 && alpha != 255)
-            for (std::size_t channel = at; channel < at + 3; ++channel)
-                bytes[channel] = static_cast<std::uint8_t>(std::min(255U, bytes[channel] * 255U / alpha));
-    return bytes;
-}
-
 } // namespace
 
 Bitmap Bitmap::blank(PixelSize size) {
@@ -105,7 +97,7 @@ Result<PixelSize> Bitmap::measure(const std::filesystem::path& file) {
 }
 
 Result<std::string> Bitmap::encodePng() const {
-    std::vector<std::uint8_t> straight = withStraightAlpha(bytes);
+    std::vector<std::uint8_t> straight = straightAlpha();
     const Surface surface = surfaceOver(straight.data(), size);
 
     std::string png;
@@ -138,6 +130,16 @@ Color Bitmap::pixel(int x, int y) const {
                                                             std::clamp(x, 0, size.width - 1))];
     const double alpha = at[3];
     return alpha == 0 ? kTransparent : Color{at[0] / alpha, at[1] / alpha, at[2] / alpha, alpha / 255};
+}
+
+std::vector<std::uint8_t> Bitmap::straightAlpha() const {
+    std::vector<std::uint8_t> straight = bytes;
+    for (std::size_t at = 0; at < straight.size(); at += 4)
+        if (const unsigned alpha = straight[at + 3]; alpha != 0 && alpha != 255)
+            for (std::size_t channel = at; channel < at + 3; ++channel)
+                straight[channel] =
+                    static_cast<std::uint8_t>(std::min(255U, straight[channel] * 255U / alpha));
+    return straight;
 }
 
 void Bitmap::premultiply() {

@@ -29,6 +29,8 @@ struct Bitmap {
 
     /// With straight alpha. The coordinates are clamped to the picture.
     [[nodiscard]] Color pixel(int x, int y) const;
+    /// The bytes with straight alpha, as picture files and the desktop keep them.
+    [[nodiscard]] std::vector<std::uint8_t> straightAlpha() const;
     /// Converts bytes that were filled with straight alpha.
     void premultiply();
 };
