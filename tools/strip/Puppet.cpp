@@ -85,7 +85,7 @@ std::shared_ptr<Node> PropShop::attachment(const std::string& name, const std::s
         remark(fmt::format("{} is shown as a marker; choose with --attach {}=...", name, shortName));
         return marker();
     }
-    const auto node = make(choice == choices_.end() ? shortName + ".json" : choice->second, folder);
+    auto node = make(choice == choices_.end() ? shortName + ".json" : choice->second, folder);
     if (auto* made = dynamic_cast<Emitter*>(node.get()); made && isEmitter)
         made->stop();
     return node;

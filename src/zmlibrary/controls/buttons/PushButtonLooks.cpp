@@ -25,7 +25,7 @@ std::array<double, 4> sliceEdges(double first, double last, double whole) {
 
 std::shared_ptr<Group> newNineSlice(const ImageSheetPtr& sheet, const std::array<std::size_t, 9>& frames,
                                     const std::array<double, 4>& columns, const std::array<double, 4>& rows) {
-    const auto pieces = std::make_shared<Group>();
+    auto pieces = std::make_shared<Group>();
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Bounds cell{columns[i % 3], rows[i / 3], columns[i % 3 + 1], rows[i / 3 + 1]};
         if (cell.width() > 0 && cell.height() > 0)
@@ -47,7 +47,7 @@ std::shared_ptr<Shape> newOutline(const ShapeLook& look, Size size) {
 }
 
 std::shared_ptr<Shape> newShape(const ShapeLook& look, std::optional<Size> size, bool isOver) {
-    const auto shape = newOutline(look, size.value_or(kUsualShapeSize));
+    auto shape = newOutline(look, size.value_or(kUsualShapeSize));
     shape->setFillColor(look.fillColor.when(isOver));
     if (look.strokeColor) {
         shape->setStrokeColor(look.strokeColor->when(isOver));

@@ -79,7 +79,7 @@ std::shared_ptr<ZMStateButton> newStateButton(const StyleServices& services,
         options.labelAlign = options.labelAlign.value_or(button.labelAlign);
         states.push_back({std::move(options), state});
     }
-    const auto control = std::make_shared<ZMStateButton>(services, std::move(states), params.initialState);
+    auto control = std::make_shared<ZMStateButton>(services, std::move(states), params.initialState);
     control->setPosition(params.x, params.y);
     return control;
 }

@@ -72,11 +72,11 @@ void EditableText::updateText() {
 }
 
 std::shared_ptr<Text> EditableText::newText(const std::string& text, double width) const {
-    const auto drawn = services_.bitmapText.newText({.text = text,
-                                                     .font = params_.font,
-                                                     .fontSize = params_.size,
-                                                     .width = width,
-                                                     .align = params_.align});
+    auto drawn = services_.bitmapText.newText({.text = text,
+                                               .font = params_.font,
+                                               .fontSize = params_.size,
+                                               .width = width,
+                                               .align = params_.align});
     drawn->setFillColor(params_.color);
     return drawn;
 }

@@ -24,7 +24,7 @@ ZMTextBox::ZMTextBox(const StyleServices& services, Params params)
 
 std::shared_ptr<Group> ZMTextBox::drawText(const std::string& shown) const {
     const EditableTextParams& look = params();
-    const auto area = std::make_shared<Group>();
+    auto area = std::make_shared<Group>();
     area->add<Rect>(Size{look.width, 2 * look.size})->setFillColor(look.backgroundColor);
 
     double top = kFirstLineTop * look.size;

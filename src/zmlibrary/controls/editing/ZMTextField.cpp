@@ -29,10 +29,10 @@ ZMTextField::ZMTextField(const StyleServices& services, Params params)
 }
 
 std::shared_ptr<Group> ZMTextField::drawText(const std::string& shown) const {
-    const auto line = newText(shown, params().width);
-    const auto area = std::make_shared<Group>();
+    auto line = newText(shown, params().width);
+    auto area = std::make_shared<Group>();
     area->add<Rect>(line->size())->setFillColor(params().backgroundColor);
-    area->insert(line);
+    area->insert(std::move(line));
     area->setAnchorChildren(true);
     area->setAnchor(0.5, 0);
     area->setPosition(offset_ - Vec2{0, params().size / 2 + kTextRise});

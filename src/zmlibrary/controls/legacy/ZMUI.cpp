@@ -55,7 +55,7 @@ std::vector<std::string> paragraphLines(std::string_view text, std::size_t width
 
 std::shared_ptr<Group> newParagraph(const StyleServices& services, std::string_view text, std::size_t width,
                                     const ParagraphParams& params) {
-    const auto paragraph = std::make_shared<Group>();
+    auto paragraph = std::make_shared<Group>();
     for (const std::string& words : paragraphLines(text, width)) {
         const auto line = paragraph->insert(services.bitmapText.newText({words, params.font, params.size}));
         line->setFillColor(params.color);

@@ -23,7 +23,7 @@ std::shared_ptr<ZMScrollList> newTableView(const StyleServices& services, TableV
 
     const auto newList = style.orientation == Axis::X ? ZMScrollList::newHorizontalScrollList
                                                       : ZMScrollList::newVerticalScrollList;
-    const auto list = newList(services, std::move(options));
+    auto list = newList(services, std::move(options));
     Vec2& mask = list->maskPlacement().position;
     mask = {style.maskX.value_or(mask.x), style.maskY.value_or(mask.y)};
     return list;

@@ -69,7 +69,7 @@ private:
     std::shared_ptr<Image> addImage(Textures& textures, const Params& params, const std::string& file) {
         if (file.empty())
             return nullptr;
-        const auto image = add<Image>(*textures.load(file), Size{params.bgWidth, params.bgHeight});
+        auto image = add<Image>(*textures.load(file), Size{params.bgWidth, params.bgHeight});
         image->setPosition(params.bgWidth / 2 + params.offsetX, params.bgHeight / 2);
         return image;
     }

@@ -101,7 +101,7 @@ ZMStage::Item ZMGridController::addItem(const StageItemParams& params) {
     const GridCell source = imageIndexForIndex(cell).value();
     const GridTile tile = params_.images.empty() ? params_.getImageForCoordinates(*this, source)
                                                  : params_.images[source.row - 1][source.column - 1];
-    const Item image = newTileImage(tile);
+    Item image = newTileImage(tile);
     Random& random = services_.engine.random();
     image->setPosition(positionForIndex(cell) + Vec2{tile.offsetX + random.unit() * tile.offsetXVariation,
                                                      tile.offsetY + random.unit() * tile.offsetYVariation});
@@ -121,7 +121,7 @@ ZMStage::Item ZMGridController::newTileImage(const GridTile& tile) const {
         placeholder->setVisible(false);
         return placeholder;
     }
-    const Item image = tile.newImage ? tile.newImage() : services_.style.newImage(*tile.image);
+    Item image = tile.newImage ? tile.newImage() : services_.style.newImage(*tile.image);
     if (!image)
         throw Error("ERROR : ZMGridController : addItem - could not create the image of a tile");
     return image;

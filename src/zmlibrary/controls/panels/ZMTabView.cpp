@@ -71,7 +71,7 @@ void ZMTabView::deselectAllButtons(std::optional<int> selectedIndex) {
 }
 
 std::shared_ptr<Group> ZMTabView::addArea(const StyleServices& services, const Area& area) {
-    const auto view = std::make_shared<Group>();
+    auto view = std::make_shared<Group>();
     view->setPosition(area.x, area.y);
     if (area.backgroundImage)
         anchorTopLeft(*view->insert(services.style.newImage(*area.backgroundImage)));

@@ -71,7 +71,7 @@ public:
     explicit AdxFactoryWrapper(const CoreServices& services) : services_(services) {}
 
     std::string newInstance() override {
-        const std::string name = fmt::format("WPAdx-{}", ++instances_);
+        std::string name = fmt::format("WPAdx-{}", ++instances_);
         auto instance = std::make_shared<WinPhoneAdExtension>(services_.engine.events(), kAdX, name + "-");
         WinPhoneChannel(services_.engine.events()).call("WP8AdxFactory-new", {{"instanceName", name}});
         services_.modules.provide<NativeAdExtension>(name, [instance] { return instance; });
