@@ -45,6 +45,7 @@ double areaOf(const std::vector<Vec2>& corners) {
 
 void addShape(b2Body& body, const std::vector<Vec2>& corners, const Body::Options& options) {
     std::vector<b2Vec2> points;
+    points.reserve(corners.size());
     for (const Vec2 corner : corners)
         points.push_back(toMetres(corner));
     b2PolygonShape polygon;

@@ -62,6 +62,7 @@ template <class T>
 [[nodiscard]] std::optional<T> drawNumberFromDistribution(Random& random,
                                                           const std::vector<WeightedEntry<T>>& entries) {
     std::vector<double> weights;
+    weights.reserve(entries.size());
     for (const auto& entry : entries)
         weights.push_back(entry.freq);
     const auto index = drawIndexFromWeights(random, weights);

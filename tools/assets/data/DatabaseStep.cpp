@@ -16,6 +16,7 @@ std::vector<Job> planDatabases(const fs::path& content) {
     }
 
     std::vector<Job> jobs;
+    jobs.reserve(databases.size());
     for (const auto& database : databases) {
         jobs.push_back({
             .name = database.first,

@@ -265,6 +265,7 @@ void ContentEntry::showStep(const GameDB::Step& step, std::function<void()> onSh
 
 void ContentEntry::offerOptions(EntryBlock& block, const std::vector<Option>& options) {
     std::vector<OptionList::Row> rows;
+    rows.reserve(options.size());
     for (const Option& option : options)
         rows.push_back({.option = option,
                         .title = markup::interpolateFlags(storyText(option.block(), StoryText::Title),

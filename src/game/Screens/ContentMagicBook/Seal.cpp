@@ -36,6 +36,7 @@ std::shared_ptr<Node> Seal::addText(const zm::TextStyle& style, std::string_view
 void Seal::spread(zm::Distribution distribution, const Node& oddItem, double oddHeight) {
     const auto& items = column_->children();
     std::vector<double> heights;
+    heights.reserve(items.size());
     for (const auto& item : items)
         heights.push_back(item.get() == &oddItem ? oddHeight : item->height());
     const std::vector<double> centers = zm::distributedCenters(heights, distribution);

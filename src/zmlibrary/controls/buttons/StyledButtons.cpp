@@ -72,6 +72,7 @@ std::shared_ptr<PushButton> newButton(const StyleServices& services, const Butto
 std::shared_ptr<ZMStateButton> newStateButton(const StyleServices& services,
                                               const StateButtonParams& params) {
     std::vector<ZMStateButton::State> states;
+    states.reserve(params.states.size());
     for (const auto& [button, state] : params.states) {
         PushButton::Options options = optionsOf(services, button);
         options.labelWidth = options.labelWidth > 0 ? options.labelWidth : button.labelWidth.value_or(0);

@@ -19,6 +19,7 @@ constexpr std::string_view kNetwork = "Facebook";
 
 std::string fieldQuery(const std::vector<std::string>& fields) {
     std::vector<std::string> names;
+    names.reserve(fields.size());
     for (const std::string& field : fields)
         names.push_back(encoding::urlEscape(field));
     return names.empty() ? "" : "?fields=" + text::join(names, ",");
