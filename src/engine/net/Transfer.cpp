@@ -1,5 +1,7 @@
 #include "engine/net/Transfer.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace mw {
@@ -84,7 +86,7 @@ void Transfer::setMessage(const HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_ACCEPT_ENCODING, "");
     for (const auto& [name, value] : request.headers)
-        headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+        headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
 
     if (request.method == HttpRequest::Method::Get)

@@ -5,6 +5,8 @@
 #include "engine/system/Digest.h"
 #include "engine/system/Encoding.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -58,7 +60,7 @@ std::string baseString(std::string_view method, std::string_view url, const Para
     std::sort(fields.begin(), fields.end());
     std::vector<std::string> pairs;
     for (const auto& [name, value] : fields)
-        pairs.push_back(name + '=' + value);
+        pairs.push_back(fmt::format("{}={}", name, value));
     std::string verb(method);
     std::transform(verb.begin(), verb.end(), verb.begin(),
                    [](unsigned char letter) { return std::toupper(letter); });

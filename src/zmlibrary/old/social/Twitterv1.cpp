@@ -36,7 +36,7 @@ std::string withoutSecrets(std::string_view text) {
         return std::string(text);
     std::vector<std::string> pieces;
     for (const auto& [name, value] : fields)
-        pieces.push_back(name + '=' + value);
+        pieces.push_back(fmt::format("{}={}", name, value));
     return text::join(pieces, "&");
 }
 
