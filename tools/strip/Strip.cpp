@@ -68,8 +68,9 @@ public:
         std::size_t place = 0;
         for (const Take& take : takes) {
             perform(take, [&](const Node& scene, Seconds moment) {
-                const Vec2 corner{place % columns * step.width,
-                                  place / columns * step.height + kCaptionHeight};
+                const std::size_t column = place % columns;
+                const std::size_t row = place / columns;
+                const Vec2 corner{column * step.width, row * step.height + kCaptionHeight};
                 drawCell(scene, Bounds::at(corner, cell), area.topLeft(), scale);
                 drawCaption(fmt::format("{} {:.2f}", take.name, moment.count()), corner);
                 ++place;

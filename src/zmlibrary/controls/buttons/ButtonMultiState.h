@@ -66,7 +66,7 @@ public:
         const Builder& build = builders_.at(state);
         if (isRemoved())
             return;
-        const bool isPressed = zmbutton().getTouchState() == true;
+        const bool isPressed = zmbutton().getTouchState().value_or(false);
         dropCurrent();
         state_ = state;
         adopt(build(*this), nameOf(state), isPressed);
