@@ -39,6 +39,7 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
         const Result<Bitmap> bitmap = size ? Bitmap::load(*file) : size.failure();
         if (!bitmap)
             return bitmap.failure();
+        // NOLINTNEXTLINE(performance-no-automatic-move): the source may run more than once
         return std::make_shared<Texture>(bitmap->size, density, [bitmap] { return bitmap; });
     }
 

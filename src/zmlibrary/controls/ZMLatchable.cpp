@@ -48,6 +48,7 @@ void ZMLatchable::setLatchControlsActive(bool active) {
 void ZMLatchable::latchTo(const Latch& given) {
     if (touchId_)
         return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `given` may be a latch that this replaces
     const Latch latch = given;
     setCurrentLatch(latch);
     if (!active_)
@@ -191,6 +192,7 @@ void ZMLatchable::scheduleTravelCheck(const Latch& latch, Milliseconds wait, int
 }
 
 void ZMLatchable::checkTravel(const Latch& given, int checks) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): `given` lives in a timer that ends below
     const Latch latch = given;
     const Vec2 velocity = body_ ? body_->linearVelocity() : Vec2{};
     if (!latch.position() || manhattan(velocity) < kRestSpeed || checks >= kMostChecks) {

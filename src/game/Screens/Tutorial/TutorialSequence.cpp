@@ -15,6 +15,7 @@ void advance(const std::shared_ptr<Run>& run) {
     if (index < run->actions.size()) {
         run->actions[index](run->tutorial, [run, index] {
             // Copied, because the callback that holds this closure may be dropped by the very next action.
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
             if (const std::shared_ptr<Run> held = run; held->next == index + 1)
                 advance(held);
         });
