@@ -64,7 +64,7 @@ void ZMFBService::start() {
         announce(false);
     };
 
-    using enum SocialRequest::Type;
+    using enum SocialExchange;
     listeners_.clear();
     listeners_.push_back(services_.notifications.registerListener(ZMFB::requestFinished(Login), onLogin));
     listeners_.push_back(services_.notifications.registerListener(ZMFB::requestBegan(Logout), onLogout));
