@@ -127,7 +127,8 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
         } else if (type == "IEND") {
             ended = true;
         } else if (type == "tRNS" || (critical && type != "PLTE")) {
-            // A transparent colour makes the picture library key the pixels out.
+            // A transparent colour makes the picture library key pixels out, and a critical chunk that this
+            // reader doesn't know may change what the pixels mean.
             return std::nullopt;
         }
     }
