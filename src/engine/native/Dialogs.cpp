@@ -29,7 +29,8 @@ void addSpinner(Engine& engine, Group& parent) {
 
 class Alert::View : public Panel {
 public:
-    View(Engine& engine, AlertOptions options) : Panel(engine), onAnswer_(std::move(options.onAnswer)) {
+    View(Engine& engine, AlertOptions options)
+        : Panel(engine), onAnswer_(std::move(options.onAnswer)), takesBackKey_(options.takesBackKey) {
         addTitle(options.title);
         addMessage(options.message);
         addButtons(options.buttons.empty() ? std::vector<std::string>{"OK"} : options.buttons,
@@ -44,8 +45,10 @@ public:
 
 private:
     void onBack() override { answer(std::nullopt); }
+    [[nodiscard]] bool takesBackKey() const override { return takesBackKey_; }
 
     std::function<void(std::optional<std::size_t>)> onAnswer_;
+    bool takesBackKey_ = true;
 };
 
 void Alert::cancel() {

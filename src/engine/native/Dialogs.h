@@ -20,6 +20,8 @@ struct AlertOptions {
     std::vector<std::string> buttons;
     /// Gets the index of the button, from 0, or nothing when the alert was cancelled or left by the back key.
     std::function<void(std::optional<std::size_t> button)> onAnswer;
+    /// An alert that the game itself answers the back key for lets the key through to it, and stays open.
+    bool takesBackKey = true;
 };
 
 /// Refers to an alert without owning it.

@@ -56,6 +56,8 @@ Veil::Veil(Engine& engine) {
     keys_ = engine.input().grabKeys([this](const KeyEvent& event) {
         if (!parent() || parent()->children().back().get() != this)
             return false;
+        if (event.keyName == "back" && !takesBackKey())
+            return false;
         if (event.keyName == "back" && event.phase == KeyEvent::Phase::Up)
             onBack();
         return true;

@@ -18,6 +18,8 @@ public:
 protected:
     /// The back key was released while this veil was the topmost.
     virtual void onBack() {}
+    /// One that doesn't take the back key leaves it to the game, and keeps every other key from it.
+    [[nodiscard]] virtual bool takesBackKey() const { return true; }
     void finalize() override;
 
 private:

@@ -107,10 +107,14 @@ void ZMBackKeyListeners::confirmExit() {
         {.title = i18n.t("ZMBackKeyListenerExitTitle"),
          .message = i18n.t("ZMBackKeyListenerExitDescription"),
          .buttons = {i18n.t("ZMBackKeyListenerConfirmExit"), i18n.t("ZMBackKeyListenerCancelExit")},
-         .onAnswer = [&engine = services_.engine](std::optional<std::size_t> button) {
-             if (button == kConfirmButton)
-                 engine.requestExit();
-         }});
+         .onAnswer =
+             [&engine = services_.engine](std::optional<std::size_t> button) {
+                 if (button == kConfirmButton)
+                     engine.requestExit();
+             },
+         // The key comes back here while the question is open, and leaves it open: only its buttons answer
+         // it.
+         .takesBackKey = false});
 }
 
 void ZMBackKeyListeners::dropEndedHandlers() {

@@ -1,8 +1,11 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Shapes.h"
 #include "support/stage/TestStage.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace mw::zm {
 namespace {
@@ -72,8 +75,15 @@ TEST_F(InputLocksTest, TheBackKeyWaitsForEveryOwnerToUnlockOrGo) {
 
 TEST_F(InputLocksTest, LeavingTheApplicationTakesAConfirmation) {
     const Subscription exit = backKey.addConfirmExit();
+    const auto questions = [this] {
+        return std::ranges::count(device.texts(), std::string("ZMBackKeyListenerExitTitle"),
+                                  &Scene::ShownText::text);
+    };
     device.back();
+    device.back();
+    EXPECT_EQ(questions(), 1) << "a second press neither closes the question nor asks it twice";
     device.tapText("ZMBackKeyListenerCancelExit");
+    EXPECT_EQ(questions(), 0);
     device.wait(1s);
     EXPECT_FALSE(device.engine().exitRequested());
     device.back();
