@@ -49,6 +49,12 @@ bool hasButterfly(ContentGarden& garden) {
     return garden.butterfly() != nullptr;
 }
 
+// A flower that pays already sends its next butterfly only a whole cycle later, which a returning player
+// would wait out with nothing to touch.
+bool paysWithoutButterfly(ContentGarden& garden) {
+    return garden.flowerVase().getState() == VaseState::Producing && !hasButterfly(garden);
+}
+
 class IntroSequence {
 public:
     explicit IntroSequence(const GameServices& game) : game_(game) {}
@@ -115,18 +121,22 @@ private:
     /// Not repeated after a restart.
     [[nodiscard]] Steps butterfly() const {
         const std::function<bool()> butterflyWaits = ask(hasButterfly);
+        // Asked once, as the lesson begins: the butterfly that it waits for makes the flower one that pays.
+        const auto passedOver = std::make_shared<bool>(false);
+        const std::function<bool()> paysAlready = ask(paysWithoutButterfly);
+        const std::function<bool()> isPassedOver = [passedOver] { return *passedOver; };
         return {
             hideCharacter(exit()),
-            enableGameplay(false),
-            waitFor(events::TutorialGardenSpawnedButterfly, butterflyWaits),
-            showLily(),
-            enableGameplay(true),
+            doFunction([passedOver, paysAlready](Tutorial&) { *passedOver = paysAlready(); }),
+            unless(isPassedOver,
+                   {enableGameplay(false), waitFor(events::TutorialGardenSpawnedButterfly, butterflyWaits),
+                    showLily(), enableGameplay(true)}),
             inGarden([](ContentGarden& garden) {
                 garden.energyButton().setState(false);
                 garden.energyButton().setVisible(true);
             }),
-            say("TutorialGardenLabel4",
-                waitFor(events::TutorialGardenTappedButterfly, std::not_fn(butterflyWaits))),
+            unless(isPassedOver, {say("TutorialGardenLabel4", waitFor(events::TutorialGardenTappedButterfly,
+                                                                      std::not_fn(butterflyWaits)))}),
             loadPoint(kWateredSavePoint),
         };
     }

@@ -1,5 +1,6 @@
 #include "game/Screens/Tutorial/Tutorial.h"
 
+#include "base/Json.h"
 #include "game/Managers/FlowerVaseManager/FlowerVase.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
@@ -68,6 +69,15 @@ TEST_F(TutorialTest, LeadsThroughTheGardenAndThenLetsThePlayerGo) {
     EXPECT_EQ(device().screenPath(), paths::kHome);
 }
 
+TEST_F(TutorialTest, BeginsAgainOverAFlowerThatPaysWithoutWaitingForItsNextButterfly) {
+    startGardenLessons();
+    ASSERT_TRUE(!play(2min).empty() && completed());
+    // The progress lost, as an unreadable file loses it.
+    startGardenLessons();
+    EXPECT_THAT(play(1min), testing::Not(testing::Contains(4)));
+    EXPECT_TRUE(completed());
+}
+
 TEST_F(TutorialTest, OnlyWhatItPointsAtCanBeTouched) {
     startGardenLessons();
     device().wait(3s);
@@ -121,18 +131,33 @@ TEST(TutorialGuide, GreetsANewcomerClearOfTheWardrobesTabsOnPhonesAndTablets) {
     }
 }
 
-TEST_F(TutorialTest, AProgressThatCanNoLongerBeReadEndsItRatherThanHoldingUpThePlayer) {
-    for (const char* damaged : {"", R"({"sequenceName": "introSeq)"}) {
-        folders.documents.write(Tutorial::kProgressFile, damaged);
-        restart();
-        EXPECT_TRUE(completed());
-        device().open(paths::kGarden);
-        device().settle();
-        device().back();
-        device().settle();
-        EXPECT_NE(device().screenPath(), paths::kGarden) << "the tutorial holds the garden";
-        restart();
-        EXPECT_TRUE(completed());
+TEST(TutorialProgress, ThatIsNoObjectStartsAfreshAndOneThatNamesNoSequenceRestoresItsFlags) {
+    struct Case {
+        std::string_view saved;
+        bool unreadable;
+        std::string_view firstScreen = paths::kWardrobe;
+    };
+    for (const Case& given :
+         {Case{"garbage", true}, Case{"5", true}, Case{"[]", true},
+          Case{R"({"sequenceName": "introSeq)", true}, Case{"{}", false},
+          Case{R"({"tutorialFlags": {"CompletedCharacterTutorial": true}})", false, paths::kHome}}) {
+        SCOPED_TRACE(given.saved);
+        const test::TestFolders folders;
+        folders.documents.write(Tutorial::kProgressFile, std::string(given.saved));
+        test::TestGame device(folders, {}, test::TestGame::Player::New);
+        device.finishLoading();
+        device.wait(2s);
+
+        EXPECT_EQ(device.screenPath(), given.firstScreen);
+        const std::string written = folders.documents.read(Tutorial::kProgressFile);
+        const auto guides = test::findAll<TutorialCharacter>(device.engine().stage());
+        if (given.unreadable) {
+            EXPECT_EQ(parseJson(written).valueOr({}), (Json{{"sequenceName", "introSequence"}}));
+            EXPECT_EQ(guides.size(), 1U) << "the guide greets a newcomer";
+        } else {
+            EXPECT_EQ(written, given.saved);
+            EXPECT_TRUE(guides.empty());
+        }
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Json.h"
 #include "engine/Engine.h"
-#include "engine/system/Files.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/Tutorial/TutorialFigures.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -43,26 +42,16 @@ void Tutorial::onStart() {
     whileAlive(onTap([this](const TapEvent&) { return !enableGameplay; }));
     whileAlive(onWheel([this](const WheelEvent&) { return !enableGameplay; }));
 
+    // What is not an object can't be the progress of anybody, so it counts as a first run. The garden's
+    // lessons pass over what a returning player has already done there.
     const Json progress = game_.tableToFile.read(kProgressFile);
-    if (progress.is_null() && game_.engine.files().exists(kProgressFile, Directory::Documents))
-        return finishUnread();
-    if (progress.is_null())
+    if (!progress.is_object())
         return beginSequence(kFirstSequence);
     for (const auto& [name, value] : member(progress, "tutorialFlags").items())
         noteFlag(name, !value.is_null() && value != false);
     const std::optional<std::string> stepName = textAt(progress, "stepName");
     if (stepName != kSequenceFinished)
         beginSequence(textAt(progress, "sequenceName").value_or(""), stepName);
-}
-
-void Tutorial::finishUnread() {
-    // Its steps expect the wardrobe and the garden as a new player finds them, and would hold up one who has
-    // played on. So a progress that can no longer be read ends the tutorial.
-    for (const std::string_view flag :
-         {tutorialFlags::CompletedCharacterTutorial, tutorialFlags::StartedGardenTutorial,
-          tutorialFlags::CompletedGardenSeedTutorial, tutorialFlags::CompletedGardenTutorial})
-        noteFlag(flag, true);
-    saveProgress(kSequenceFinished);
 }
 
 void Tutorial::beginSequence(std::string_view sequenceName, const std::optional<std::string>& skipToStepName,

@@ -61,7 +61,6 @@ public:
 
 private:
     void onStart() override;
-    void finishUnread();
     bool touch(const TouchEvent& event);
     void tapFocusedTarget(TouchEvent event);
     void setRunning(bool running);
