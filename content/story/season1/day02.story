@@ -21,7 +21,6 @@ pt: Perguntei do corte na minha sombra. A vovó disse que sombra varia, pendurou
 @scene KitchenNight
 @right none
 @left Lily tired
-@clothes neck/charmleaf
 en: That was the day. This is the night, and my handwriting is worse.
 pt: Isso foi o dia. Agora vem a noite, e a minha letra piorou.
 
@@ -29,9 +28,9 @@ en: I came down at two for a glass of water. Mum always lays breakfast before be
 pt: Desci às duas para beber água. A mamãe sempre deixa a mesa do café posta: três pratos, três xícaras, para nós três. Eu estava na pia quando alguma coisa escorreu por baixo da porta do jardim, rasa como leite derramado, e ficou de pé na parede.
 
 @left Lily shock
-@chapter ProtectioScru
-en: It was the shadow of a young woman, and there was no young woman.
-pt: Era a sombra de uma moça, e não havia moça nenhuma.
+@clothes neck/charmleaf
+en: My hand went to Gran’s leaf charm. It was the shadow of a young woman, and there was no young woman.
+pt: Levei a mão ao amuleto de folha da vovó. Era a sombra de uma moça, e não havia moça nenhuma.
 
 en: It didn’t look at me. It crossed the kitchen like someone who knows which floorboard creaks, and reached up to the very top of the dresser, behind the jelly moulds, where nobody ever goes.
 pt: Ela nem me olhou. Atravessou a cozinha como quem sabe qual tábua range e esticou o braço até o alto do armário, atrás das formas de pudim, onde ninguém nunca mexe.
@@ -43,6 +42,7 @@ option 21 entry=2 order=1 next=3 spell=Protectio sets=cup:ring
 title: Cast the ring around us // Lançar o anel à nossa volta
 
 @left Lily serious
+@chapter ProtectioScru
 en: I grabbed the cat and drew the ring, and it worked: a hoop of light, humming like a wet glass. The shadow flinched as if I’d slapped it. Something fell from its hand and rolled across the table, and it fled under the door.
 pt: Agarrei o gato, tracei o anel, e funcionou: um aro de luz, zunindo feito taça molhada. A sombra se encolheu como se tivesse levado um tapa. Algo caiu da mão dela e rolou pela mesa, e ela fugiu por baixo da porta.
 
@@ -57,6 +57,7 @@ option 22 entry=2 order=2 sets=cup:watched
 title: See what it wants // Ver o que ela quer
 
 @left Lily serious
+@chapter ProtectioScru
 en: I held on to the sink and did nothing, which is harder than it sounds. The shadow lifted down a chipped blue cup, blew the dust off, and set it beside Mum’s. It turned the handle to the left. Then it sat down and waited, facing the door.
 pt: Segurei na pia e não fiz nada, o que é mais difícil do que parece. A sombra tirou de lá uma xícara azul lascada, soprou a poeira e a pôs ao lado da xícara da mamãe. Virou a asa para a esquerda. Depois sentou e ficou esperando, de frente para a porta.
 

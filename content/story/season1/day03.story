@@ -11,7 +11,6 @@ en: I couldn’t laugh. I have the blue cup in my sock drawer, rolled up in my s
 pt: Não consegui rir. Escondi a xícara azul na gaveta, enrolada nas meias listradas, e não parava de pensar nela. Além disso, ele tirou a aliança.
 
 @right Erik serious
-@clothes socks/stripes
 en: There’s a new boy, Erik Umbrae, who is mostly fringe. He was put next to me. When the sun came round to our side I glanced at the floor, as I now do about forty times a day, and he had two shadows. One was his. The other was an old woman with a shopping basket.
 pt: Tem um aluno novo, Erik Umbrae, que é quase todo franja. Puseram-no do meu lado. Quando o sol bateu na nossa fileira, olhei para o chão, como agora faço umas quarenta vezes por dia, e ele tinha duas sombras. Uma era dele. A outra era de uma velhinha com uma cesta de feira.
 
@@ -31,8 +30,9 @@ en: “It began as a sundial project,” she said. “Lily, a hundred and six pe
 pt: “Começou como um trabalho sobre relógio de sol”, disse ela. “Lily, cento e seis pessoas nesta cidade têm a sombra pequena demais. Na sexta, a do professor Rufus estava normal. Hoje faltam vinte e três centímetros. E todas foram vistas, arrasadas, subindo a sua rua.”
 
 @left Lily shock
-en: Gran’s first rule, diagram two, is that we never tell. Jess’s first rule is that we always do; we swore it at six, with spit.
-pt: A primeira regra da vovó, diagrama dois, é nunca contar. A primeira regra da Jess é contar sempre; juramos aos seis anos, com cuspe.
+@clothes socks/stripes
+en: I thought of the blue cup in my striped socks at home. Gran’s first rule, diagram two, is that we never tell. Jess’s first rule is that we always do; we swore it at six, with spit.
+pt: Pensei na xícara azul lá em casa, dentro das meias listradas. A primeira regra da vovó, diagrama dois, é nunca contar. A primeira regra da Jess é contar sempre; juramos aos seis anos, com cuspe.
 
 en: “So I’m asking you,” she said, “before I ask anybody else.”
 pt: “Então estou perguntando para você”, disse ela, “antes de perguntar para qualquer outro.”

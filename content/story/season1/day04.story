@@ -10,7 +10,6 @@ pt: Fui ajudar na farmácia depois da aula para espionar minha própria mãe, o 
 en: It’s true. Under the shop lamp my shadow reached the door, and hers barely cleared her shoes. Yet she’s the most cheerful person I know. She hums. She lent me her cardigan because I looked peaky. I asked, casually, what my father had been like, and she said what she always says, “Oh, he was just passing through,” the way you’d speak of a bus.
 pt: É verdade. Sob a lâmpada da loja, a minha sombra chegava à porta, e a dela mal passava dos sapatos. E, no entanto, é a pessoa mais alegre que conheço. Vive cantarolando. Me emprestou o casaquinho porque me achou abatida. Perguntei, como quem não quer nada, como era o meu pai, e ela disse o de sempre, “Ah, ele estava só de passagem”, como quem fala de um ônibus.
 
-@clothes top/autumn
 en: At closing time the bell rang, and a man had to stoop to get in. He wore a coat like the inside of a chimney, with a sprig of heather in it, and carried a lantern, unlit.
 pt: Na hora de fechar, o sininho tocou e um homem teve de se abaixar para entrar. Usava um casaco que parecia o lado de dentro de uma chaminé, com um raminho de urze, e trazia uma lanterna apagada.
 
@@ -22,8 +21,9 @@ pt: “Olá, Rose”, disse ele.
 en: “Hello!” said Mum. “Have we met?”
 pt: “Olá!”, disse a mamãe. “A gente se conhece?”
 
-en: I have never seen anybody take a blow so quietly. “I once trod on your dress,” he said. “At a wedding.” He bought a tin of cough drops. While she was in the back finding change, he laid an envelope on the counter and slid it across to me with one long finger.
-pt: Nunca vi ninguém levar um golpe tão calado. “Uma vez pisei no seu vestido”, disse. “Num casamento.” Comprou uma lata de pastilhas. Enquanto ela procurava troco lá nos fundos, ele pôs uma carta no balcão e a empurrou para mim com um dedo comprido.
+@clothes top/autumn
+en: I hugged Mum’s cardigan round me. I have never seen anybody take a blow so quietly. “I once trod on your dress,” he said. “At a wedding.” He bought a tin of cough drops. While she was in the back finding change, he laid an envelope on the counter and slid it across to me with one long finger.
+pt: Me encolhi no casaquinho da mamãe. Nunca vi ninguém levar um golpe tão calado. “Uma vez pisei no seu vestido”, disse. “Num casamento.” Comprou uma lata de pastilhas. Enquanto ela procurava troco lá nos fundos, ele pôs uma carta no balcão e a empurrou para mim com um dedo comprido.
 
 @drawing letter
 @chapter Heather

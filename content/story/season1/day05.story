@@ -10,7 +10,6 @@ pt: Descobri que a honestidade compensa, e paga em dever de casa. A vovó diz qu
 en: Behind it, she says, is a place called the Shadows, where the cut griefs go. In the old days they stayed a year and a day, and then the Umbrae family fetched them out and took them round to their owners’ houses.
 pt: Atrás dele, segundo ela, fica um lugar chamado Sombras, para onde vão as dores cortadas. Antigamente elas ficavam lá um ano e um dia, e então a família Umbrae ia buscá-las e as levava à casa dos donos.
 
-@chapter Fairygrass1
 en: “Imagine it. You’ve just learned to smile again, and there’s a man on the step with the worst thing that ever happened to you. I put a stop to it. I have yet to receive a complaint.”
 pt: “Imagine só. Você mal reaprendeu a sorrir e aparece um homem na porta com a pior coisa que já lhe aconteceu. Eu acabei com isso. Até hoje ninguém reclamou.”
 
@@ -43,6 +42,7 @@ title: Push him back in // Empurrá-lo de volta
 en: It took hardly any wind at all. He tumbled backwards through the bars, and the lead slithered in after him.
 pt: Quase nem precisou de vento. Ele rolou para trás das grades, e a coleira foi se arrastando atrás.
 
+@chapter Fairygrass1
 en: “Good girl,” said Gran, and made me cocoa. She said it was only Peter from the post office, who’s thirty now, and lost his old dog last winter and cried like a child. They come out the age they feel.
 pt: “Muito bem”, disse a vovó, e me fez chocolate quente. Contou que era só o Peter do correio, que já tem trinta anos, perdeu o cachorro velho no inverno e chorou feito criança. Elas saem com a idade que sentem.
 
@@ -56,6 +56,7 @@ title: “No. And I won’t do it.” // “Não. E eu não vou empurrar.”
 en: “There’s a little boy,” I said, “and I’m not going to.” By the time Gran had turned round he was over the wall.
 pt: “Tem um menininho”, falei, “e eu não vou.” Quando a vovó se virou, ele já tinha pulado o muro.
 
+@chapter Fairygrass1
 en: “That was Peter from the post office,” she said. “He’s thirty. They come out the age they feel. He will wake up tomorrow missing a dog, and you did that.” Then, more quietly: “You might have said it was clear. I’m obliged to you.”
 pt: “Aquele era o Peter do correio”, disse ela. “Tem trinta anos. Elas saem com a idade que sentem. Amanhã ele acorda com saudade de um cachorro, e a culpa é sua.” Depois, mais baixo: “Você podia ter dito que estava limpo. Agradeço.”
 
@@ -74,25 +75,24 @@ pt: Passei um bilhete para o Erik na aula de Geografia. Dizia: “412 o quê?”
 en: “Griefs,” he said afterwards. “Your family cuts them off and mine brings them back. That’s the whole job, it has two ends. They wait a year and a day in the Shadows, behind your gate, until they’ve worn smooth enough to live with. Then we carry them home. Only your gran put a padlock on, and went on cutting.”
 pt: “Dores”, disse ele, depois. “A sua família corta e a minha devolve. O serviço é esse, tem duas pontas. Elas esperam um ano e um dia nas Sombras, atrás do seu portão, até ficarem lisas o bastante para se conviver. Aí a gente as leva para casa. Só que a sua avó pôs um cadeado e continuou cortando.”
 
-@chapter Fairygrass1
 en: I asked who on earth would want one back.
 pt: Perguntei quem, neste mundo, ia querer uma de volta.
 
 en: He pointed at the old woman with the basket, who got out through a crack last month. “She’s the baker missing her mum. She’s also the only one who knows the recipe for the plum cake. It’s all one piece, see? You can’t only take the bad bit.”
 pt: Ele apontou a velhinha da cesta, que escapou por uma fresta mês passado. “Ela é a saudade que a padeira tem da mãe. É também a única que sabe a receita do bolo de ameixa. É tudo uma peça só, entende? Não dá para tirar só a parte ruim.”
 
+@chapter Fairygrass1
 en: I remember that cake. I had it for my ninth birthday, and then one year there was only sponge, and nobody said a thing.
 pt: Eu me lembro desse bolo. Foi o dos meus nove anos, e aí, de um ano para o outro, só tinha pão de ló, e ninguém comentou nada.
 
 @scene GardenNight
 @left Lily shock
 @right Cordelia serious
-@clothes top/dressnightie
 en: So at midnight I went down the garden in my nightdress, to see for myself. The gate was groaning like a ship. The bars had bowed outwards, and between them were hands, dozens, flat and grey and patient. Gran was there. She was going along the row, shoving them back with little gusts of wind, and muttering “Repellen, Repellen,” like someone doing the dishes. She must do this every night.
 pt: Então, à meia-noite, desci o jardim de camisola para ver com meus olhos. O portão gemia feito um navio. As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó estava lá. Ia de uma em uma, empurrando com pequenas rajadas de vento e resmungando “Repellen, Repellen”, como quem lava louça. Deve fazer isso toda noite.
 
 @drawing gate
-@chapter RepellenNavittis
+@clothes top/dressnightie
 en: I watched her wrist until I had the shape. Then she stopped to cough, and a big one got a shoulder through, right above her head. She hadn’t seen it. She hadn’t seen me either.
 pt: Fiquei olhando o pulso dela até pegar o jeito. Aí ela parou para tossir, e uma das grandes passou o ombro, bem acima da cabeça dela. Ela não tinha visto. Nem tinha me visto.
 
@@ -100,6 +100,7 @@ option 56 entry=105 order=1 next=6 spell=Repellen
 title: Shove it back from the bushes // Empurrar, escondida na moita
 
 @left Lily tired
+@chapter RepellenNavittis
 en: My first Repellen took the shadow, Gran’s hairpins and most of the sweet peas. She spun round, but I was flat among the cabbages.
 pt: Meu primeiro Repellen levou a sombra, os grampos da vovó e quase toda a ervilha-de-cheiro. Ela se virou na hora, mas eu já estava deitada entre os repolhos.
 
@@ -113,6 +114,7 @@ option 57 entry=105 order=2 next=6 spell=Repellen raises=trust
 title: Step out and stand with her // Aparecer e ficar ao lado dela
 
 @left Lily serious
+@chapter RepellenNavittis
 en: I shouted “Duck!” and, astonishingly, she did. We worked along the bars together until they went quiet.
 pt: Gritei “Abaixa!” e, por incrível que pareça, ela abaixou. Fomos empurrando juntas até as grades sossegarem.
 

@@ -7,12 +7,10 @@ reminder: Kwan is about to sneeze again. Quick! // O Kwan vai espirrar de novo. 
 en: I wanted one evening with nothing supernatural in it, so I put my hair in bunches and went for dumplings at the Moon Hare.
 pt: Eu queria uma noite sem nada de sobrenatural, então fiz maria-chiquinha e fui comer bolinho no Lebre da Lua.
 
-@clothes hair/hair06
 en: Kwan’s family has run it for ever. He’s in my class, and can carry eleven steamers at once, and is the only restful person I know. <<jess|told=Jess came too, and interviewed me under the table about broomsticks.|default=Jess was at another table, being polite.>> Erik was in the corner with one bowl and two shadows. Since nobody else would sit with him, I did, and he showed me a spell in the steam off his soup: Parvattis, a little mist that makes people look elsewhere.
 pt: A família do Kwan toca o restaurante desde sempre. Ele é da minha turma, carrega onze cestinhas de uma vez e é a única pessoa sossegada que conheço. <<jess|told=A Jess foi junto e me entrevistou por baixo da mesa sobre vassouras.|default=A Jess estava em outra mesa, sendo educada.>> O Erik estava no canto, com uma tigela e duas sombras. Como ninguém sentava com ele, sentei eu, e ele me mostrou um feitiço no vapor da sopa: Parvattis, uma nevoazinha que faz as pessoas olharem para outro lado.
 
 @right Erik
-@chapter ParvattisNebulosa
 en: “It’s dark magic,” he said. “Well, dim. Don’t bother trying, it only works for our family.”
 pt: “É magia das trevas”, disse. “Bom, da penumbra. Nem tente, só funciona com a nossa família.”
 
@@ -22,7 +20,7 @@ pt: Nisso a lua nova apareceu na janela redonda, fina como uma apara de unha. O 
 
 @drawing hare
 @left Lily shock
-@chapter Chrysanthemum
+@clothes hair/hair06
 en: (I have drawn how he says it ends up by full moon.)
 pt: (Desenhei como ele diz que fica na lua cheia.)
 
@@ -32,6 +30,7 @@ pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pen
 en: “It’s early,” he whispered. “It’s never this early. Something’s pulling at it. I need my chrysanthemum tea, it’s in the kitchen. Lily, please.”
 pt: “Está cedo”, sussurrou. “Nunca vem tão cedo. Tem alguma coisa puxando. Preciso do meu chá de crisântemo, está na cozinha. Lily, por favor.”
 
+@chapter Chrysanthemum
 en: The kitchen was on the far side of thirty people. One was the mayor. And the mayor was getting up to fetch his coat.
 pt: A cozinha ficava do outro lado de trinta pessoas. Uma delas era o prefeito. E o prefeito estava se levantando para pegar o casaco.
 
@@ -40,6 +39,7 @@ title: Try Erik’s mist anyway // Tentar a névoa do Erik
 
 @left Lily serious
 @right Erik serious
+@chapter ParvattisNebulosa
 en: I drew the spiral. It came as easily as yawning, far more easily than anything of Gran’s. Every steamer in the room breathed out at once, and thirty people became interested in the ceiling while Kwan walked through the middle of them.
 pt: Tracei a espiral. Saiu fácil como um bocejo, muito mais fácil que qualquer coisa da vovó. Todas as cestinhas do salão soltaram vapor ao mesmo tempo, e trinta pessoas se interessaram pelo teto enquanto o Kwan passava bem no meio delas.
 
@@ -54,6 +54,7 @@ title: Pour soup on the mayor // Derrubar sopa no prefeito
 
 @left Lily atyou
 @right Kwan
+@chapter ParvattisNebulosa
 en: Not every problem needs magic. It was a large bowl, and I followed through. In the uproar a boy with a napkin on his head reached the kitchen unnoticed, and I am banned from the town hall.
 pt: Nem todo problema pede magia. A tigela era grande, e eu fui até o fim. No tumulto, um garoto de guardanapo na cabeça chegou à cozinha sem ser notado, e eu estou proibida de entrar na prefeitura.
 

@@ -11,16 +11,15 @@ en: “You’re Lily,” said the rider, pushing up her goggles. “Last time I 
 pt: “Você é a Lily”, disse a motoqueira, levantando os óculos. “Da última vez que te vi, você estava comendo uma vela. Perdi onze aniversários, então toma.” E me jogou um par de botas. Estavam cheias de balas estrangeiras.
 
 @left Lily happy
-@clothes shoes/highboots
 en: Aunt Vera mends weather for a living. She says she came because a dandelion seed flew into her mouth in the middle of a desert, and it said “Please,” and she would know that grudging tone anywhere.
 pt: A tia Vera vive de consertar o tempo. Diz que veio porque uma semente de dente-de-leão entrou na boca dela no meio de um deserto e disse “Por favor”, e ela reconheceria aquela má vontade em qualquer lugar.
 
 @scene Kitchen
 @right Cordelia serious
-@chapter Dandelion
 en: Gran denies sending it. Lunch was like sitting between two cats. Only Mum was happy, passing potatoes and asking why on earth Vera had stayed away so long.
 pt: A vovó nega ter mandado. O almoço foi como sentar entre dois gatos. Só a mamãe estava feliz, passando a batata e perguntando por que raios a Vera tinha sumido tanto tempo.
 
+@chapter Dandelion
 en: Vera put down her fork. “Because I came home for a funeral, Rosie, and nobody knew who had died. Because of Ivo.”
 pt: A Vera pousou o garfo. “Porque eu voltei para um enterro, Rosinha, e ninguém sabia quem tinha morrido. Por causa do Ivo.”
 
@@ -31,15 +30,15 @@ pt: O rosto da mamãe fez uma coisa que eu nunca tinha visto. Começou a ir na d
 
 @scene StreetDay
 @right Vera serious
-@chapter Aloe
 en: I found Vera afterwards, kicking her bike. “It slides off her,” she said. “There’s nothing left for it to stick to. And don’t ask me, kid. Mother put a knot in my tongue; that one name is all I can get past it. But I could show you, if I had the ingredients.”
 pt: Depois achei a Vera chutando a moto. “Escorrega dela”, disse. “Não sobrou onde grudar. E nem me pergunte, menina. A mamãe deu um nó na minha língua; esse nome é tudo o que passa. Mas eu podia te mostrar, se tivesse os ingredientes.”
 
 en: She looked me over. “You’ve been finding things. I know that face, it used to be mine. What have you got?”
 pt: Ela me mediu de cima a baixo. “Você andou achando coisas. Conheço essa cara, já foi minha. O que você tem aí?”
 
-en: I’ve known her for five hours. She’s marvellous. She is also someone who leaves.
-pt: Conheço-a há cinco horas. Ela é maravilhosa. E é também alguém que vai embora.
+@clothes shoes/highboots
+en: I’ve known her for five hours, and I’m standing in her boots. She’s marvellous. She is also someone who leaves.
+pt: Conheço-a há cinco horas, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
 
 option 71 entry=7 order=1 next=8 raises=trust
 title: Show her the blue cup // Mostrar a xícara azul
@@ -48,6 +47,7 @@ title: Show her the blue cup // Mostrar a xícara azul
 en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while.
 pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça.
 
+@chapter Aloe
 en: “Right,” she said, wiping her goggles on the inside. “I’m staying. Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”
 pt: “Certo”, disse, enxugando os óculos pelo lado de dentro. “Eu fico. Quatro dias até o jasmim abrir. Enquanto isso, vá ler jornal. Outubro, doze anos atrás.”
 
@@ -61,6 +61,7 @@ title: “Will you still be here Friday?” // “Você ainda vai estar aqui sex
 en: “You knew something was wrong with Mum,” I said, “and you went off and mended clouds. I’ll keep my things to myself, thanks.”
 pt: “Você sabia que tinha algo errado com a mamãe”, falei, “e foi embora consertar nuvem. Prefiro guardar as minhas coisas, obrigada.”
 
+@chapter Aloe
 en: I thought she’d shout. Instead she took the key out of the bike and dropped it down the drain. “Fair,” she said. “Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”
 pt: Achei que ela fosse gritar. Em vez disso, tirou a chave da moto e a jogou no bueiro. “Justo”, disse. “Quatro dias até o jasmim abrir. Enquanto isso, vá ler jornal. Outubro, doze anos atrás.”
 

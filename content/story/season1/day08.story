@@ -7,7 +7,6 @@ reminder: Jess wants to know why Lily is crying over an old newspaper. // A Jess
 en: The old newspapers are kept at the back of Mr Rufus’s room, and nobody gets at them except through Jess, who has the key on a bootlace.
 pt: Os jornais velhos ficam no fundo da sala do professor Rufus, e ninguém chega a eles sem passar pela Jess, que usa a chave num cadarço.
 
-@clothes socks/diamonds
 en: <<jess|told=She had October out before I’d finished asking, and had brought me her lucky diamond socks to research in.|default=She let me in as a member of the public. The room was freezing, and after a while a pair of diamond socks landed on my desk without comment.>>
 pt: <<jess|told=Ela já estava com outubro na mesa antes de eu terminar de pedir, e tinha trazido suas meias da sorte, de losangos, para eu pesquisar direito.|default=Ela me deixou entrar na condição de público em geral. A sala estava gelada e, depois de um tempo, um par de meias de losangos pousou na minha mesa, sem comentários.>>
 
@@ -17,14 +16,13 @@ pt: Da enchente eu sabia; a gente encena todo ano, com papel crepom azul. Nove d
 en: I was a sandbag three years running. Mum always has a headache that day, and stays at home.
 pt: Fui saco de areia três anos seguidos. A mamãe sempre tem dor de cabeça nesse dia e fica em casa.
 
-@chapter Poppy
 en: But the paper for that week is full of holes. Not cut out: just blank, as if the ink had lost its nerve. “The whole town mourns,” it says, and then two inches of nothing. “He leaves a,” and nothing. The next week it’s all about a marrow.
 pt: Só que o jornal daquela semana é cheio de buracos. Não recortados: em branco, como se a tinta tivesse perdido a coragem. “A cidade inteira chora”, diz, e depois cinco centímetros de nada. “Ele deixa”, e nada. Na semana seguinte, só se fala de uma abóbora.
 
+@chapter Fairygrass2
 en: Before that autumn there’s a little column every week called Homecomings, with a list of names and “neighbours are asked to call”. A year later it stops.
 pt: Antes daquele outono, toda semana saía uma coluninha chamada Regressos, com uma lista de nomes e “pede-se aos vizinhos que façam uma visita”. Um ano depois, ela some.
 
-@chapter Fairygrass2
 en: I turned back to the summer fair, only so as not to be looking at the blanks. And there was Mum, twenty-eight, laughing her head off at someone beside her. And there was me, aged three, with a toffee apple.
 pt: Voltei até a quermesse do verão, só para não ficar olhando os brancos. E lá estava a mamãe, aos vinte e oito, morrendo de rir de alguém ao lado dela. E lá estava eu, com três anos e uma maçã do amor.
 
@@ -33,8 +31,9 @@ pt: Voltei até a quermesse do verão, só para não ficar olhando os brancos. E
 en: I’m six feet off the ground. I am sitting on the air, with my fists closed tight round two handfuls of nothing, just where a person’s ears would be.
 pt: Estou a quase dois metros do chão. Sentada no ar, com as mãos bem fechadas em dois punhados de nada, exatamente onde ficariam as orelhas de alguém.
 
-en: “Lily?” said Jess. “You’re dripping on the archive.”
-pt: “Lily?”, disse a Jess. “Você está pingando no acervo.”
+@clothes socks/diamonds
+en: “Lily?” said Jess. “You’re dripping on the archive.” I was, all down the diamond socks.
+pt: “Lily?”, disse a Jess. “Você está pingando no acervo.” Estava mesmo, até nas meias de losangos.
 
 option 81 entry=8 order=1 next=9 raises=trust
 title: Turn the page towards her // Virar a página para ela
@@ -47,6 +46,7 @@ pt: <<jess|told=Eu não conseguia falar, então apontei.|default=“Não era cam
 en: “Six foot one,” she said gently. “And he’s leaning towards your mum. You can tell from how you’re tilted.”
 pt: “Um e oitenta e cinco”, disse, baixinho. “E está inclinado para a sua mãe. Dá para ver pelo jeito como você está torta.”
 
+@chapter Poppy
 en: It’s the first thing I have ever known about my father. Who takes a man out of a photograph?
 pt: É a primeira coisa que sei sobre o meu pai. Quem é que tira um homem de uma fotografia?
 
@@ -58,6 +58,7 @@ title: Blame the dust, steal the page // Culpar a poeira, roubar a folha
 en: I said it was the dust, and when she went for a cloth I tore the page out and put it up my jumper. It’s the only thing of his I’ve got, and he isn’t even in it. I didn’t want anybody else’s eyes wearing it out.
 pt: Falei que era a poeira e, quando ela foi buscar um pano, arranquei a folha e enfiei debaixo da blusa. É a única coisa que tenho dele, e ele nem aparece. Não queria o olho de mais ninguém gastando a foto.
 
+@chapter Poppy
 en: Cinnamon came and looked at it with me tonight. He put his paw on a spot halfway up the nothing, where a coat pocket might be. There is a very small kitten there, floating.
 pt: À noite, o Cinnamon veio olhar comigo. Pôs a pata num ponto no meio do nada, onde ficaria o bolso de um casaco. Tem um filhotinho ali, flutuando.
 

@@ -7,12 +7,10 @@ reminder: The waltz is nearly over, and Mr Rufus is crossing the square. // A va
 en: One got out last night, a new one, and Gran can’t leave the gate. So she taught me Luminus in ten minutes and sent me to fetch it, like a loaf.
 pt: Ontem à noite uma escapou, das novas, e a vovó não pode largar o portão. Então me ensinou o Luminus em dez minutos e me mandou buscá-la, como quem manda buscar pão.
 
-@chapter LuminusProtect
 en: “Moonlight in the hand. It will back away from you; walk it home. And Lily, this one is only nine days old. It still has all its edges. On no account let it touch him.”
 pt: “Luar na mão. Ela vai recuar; venha tocando até aqui. E, Lily, essa só tem nove dias. Ainda está com todas as pontas. De jeito nenhum deixe que encoste nele.”
 
 @right none
-@clothes shoes/heels
 en: It was the night of the Pensioners’ Dance, so I went in Mum’s old dancing shoes, as a disguise. By eleven the band had gone and left a gramophone running. I thought the bandstand was empty until I looked at the floor.
 pt: Era a noite do Baile da Saudade (sim, o nome é esse), então fui disfarçada com os velhos sapatos de dança da mamãe. Às onze, a banda já tinha ido embora e deixado uma vitrola tocando. Achei que o coreto estava vazio até olhar para o chão.
 
@@ -25,8 +23,9 @@ pt: Eu me lembro da dona Marta. Ela levava o sanduíche dele à escola e ralhava
 
 @left Lily serious
 @right Rufus
-en: “Good evening, Miss Glowseed!” He had stayed to stack the chairs. “Do you know, I can’t think why I come to these things. I don’t dance.” He stood listening, with his head on one side. “What a pretty tune. It makes me feel as if I’d left something on the stove.”
-pt: “Boa noite, senhorita Glowseed!” Ele tinha ficado para empilhar as cadeiras. “Sabe que não entendo por que venho a essas coisas? Eu nem danço.” Ficou escutando, de cabeça inclinada. “Que música bonita. Me dá a sensação de ter esquecido alguma coisa no fogo.”
+@clothes shoes/heels
+en: “Good evening, Miss Glowseed! What splendid shoes.” He had stayed to stack the chairs. “Do you know, I can’t think why I come to these things. I don’t dance.” He stood listening, with his head on one side. “What a pretty tune. It makes me feel as if I’d left something on the stove.”
+pt: “Boa noite, senhorita Glowseed! Que sapatos esplêndidos.” Ele tinha ficado para empilhar as cadeiras. “Sabe que não entendo por que venho a essas coisas? Eu nem danço.” Ficou escutando, de cabeça inclinada. “Que música bonita. Me dá a sensação de ter esquecido alguma coisa no fogo.”
 
 en: The shadow had stopped. It came to the top of the steps and held out its hand.
 pt: A sombra tinha parado. Veio até o alto da escadinha e estendeu a mão.
@@ -38,6 +37,7 @@ option 91 entry=9 order=1 next=10 spell=Luminus sets=rufus:banished
 title: Drive it back, as he wished // Afastá-la, como ele quis
 
 @left Lily tired
+@chapter LuminusProtect
 en: It was his choice, and I had no right to unmake it. I filled my hand with moonlight and stepped between them.
 pt: A escolha era dele, e eu não tinha o direito de desfazê-la. Enchi a mão de luar e me pus entre os dois.
 
@@ -51,6 +51,7 @@ option 92 entry=9 order=2 sets=rufus:returned
 title: Put my hand in my pocket // Pôr a mão no bolso
 
 @right Rufus serious
+@chapter LuminusProtect
 en: I let the light go out. The shadow came down the steps one at a time, and stopped just short of his shoes. It seemed to need something from me.
 pt: Deixei a luz apagar. A sombra desceu os degraus um a um e parou a um dedo dos sapatos dele. Parecia precisar de alguma coisa de mim.
 

@@ -14,14 +14,13 @@ pt: Ele estava no degrau da frente, com a camisa de ontem. Não tinha dormido. P
 en: “It was too soon,” he said. “I shan’t pretend otherwise. It is like swallowing a drawer of knives. Another year might have blunted them, and I believe that I am very angry with you.”
 pt: “Foi cedo demais”, disse. “Não vou fingir que não. É como engolir uma gaveta de facas. Mais um ano talvez as deixasse cegas, e creio que estou muito zangado com a senhorita.”
 
-@chapter Carnation
 en: I said I could ask Gran to do it again.
 pt: Falei que podia pedir à vovó para cortar de novo.
 
 en: “Don’t you dare,” said Mr Rufus.
 pt: “Nem se atreva”, disse o professor Rufus.
 
-@clothes hat/flower
+@chapter Carnation
 en: Her carnations were dying in the window box, so we watered them. He told me that she cheated at cards, and sang flat, and once bit a tax inspector. He cried the entire time, and twice he laughed, and it didn’t stop the crying; they just went along side by side. He broke off a flower and stuck it in my hair.
 pt: Os cravos dela estavam morrendo na floreira, então regamos. Ele me contou que ela roubava no baralho, cantava desafinado e uma vez mordeu um fiscal. Chorou o tempo todo, e riu duas vezes, e o riso não parou o choro; os dois foram andando lado a lado. Ele quebrou uma flor e a espetou no meu cabelo.
 
@@ -32,8 +31,9 @@ pt: As pessoas passavam pela outra calçada. Não era maldade. Olhavam para ele 
 en: The postman actually put the letters down on the pavement and pushed them across with his foot. Then he stood there, hating himself.
 pt: O carteiro chegou a pôr as cartas na calçada e empurrá-las com o pé. Depois ficou ali parado, com ódio de si mesmo.
 
-en: It was getting dark, and I had to go, and he hadn’t touched the soup.
-pt: Estava escurecendo, eu precisava ir, e ele nem tinha tocado na sopa.
+@clothes hat/flower
+en: It was getting dark, and I had to go, with his carnation still in my hair, and he hadn’t touched the soup.
+pt: Estava escurecendo, eu precisava ir, ainda com o cravo dele no cabelo, e ele nem tinha tocado na sopa.
 
 option 101 entry=10 order=1 next=11 raises=trust
 title: Knock on the neighbours’ doors // Bater na porta dos vizinhos
@@ -73,7 +73,6 @@ pt: Depois da última aula, ele pediu um voluntário para carregar umas caixas. 
 
 @scene StreetDay
 @left Lily serious
-@chapter Carnation
 en: We set it out on a table by his gate. Reading glasses. A pack of cards with five aces. Forty-six diaries, all in the same round writing, at a penny each. A box of letters that he had glanced into and thought rather soppy, though the fellow could certainly spell.
 pt: Arrumamos tudo numa mesa junto ao portão. Óculos de leitura. Um baralho com cinco ases. Quarenta e seis agendas, todas com a mesma letra redonda, a um centavo cada. Uma caixa de cartas que ele folheou e achou meio melosas, embora o sujeito escrevesse muito bem.
 
@@ -83,7 +82,7 @@ pt: As pessoas vinham e reviravam as coisas. Algumas tinham ido ao enterro. Olha
 en: He wasn’t unhappy. I keep having to write that down. He whistled as he did the price tags.
 pt: Ele não estava infeliz. Preciso ficar repetindo isso. Assobiava enquanto fazia as etiquetas.
 
-@clothes hat/flower
+@chapter Carnation
 @right Rufus serious
 en: The only thing that bothered him was the window box. “Every morning I come out here, pick a carnation and stand holding it,” he said. “With my chin up, like this. As though I were waiting for somebody to do something. Isn’t that absurd? I think I shall have them out, and put in gravel.” He gave me that morning’s, for my hair.
 pt: A única coisa que o incomodava era a floreira. “Toda manhã eu venho aqui, colho um cravo e fico parado segurando”, disse. “De queixo erguido, assim. Como se esperasse alguém fazer alguma coisa. Não é absurdo? Acho que vou arrancar tudo e pôr pedrisco.” Ele me deu o daquela manhã, para o cabelo.
@@ -91,8 +90,9 @@ pt: A única coisa que o incomodava era a floreira. “Toda manhã eu venho aqui
 en: If his grief came home in a year, as it’s meant to, there would at least be a house for it to come home to. But it isn’t coming. Nobody else in the world knew her so well, and I marched all that up the lane with a torch.
 pt: Se a dor dele voltasse daqui a um ano, como deveria, ao menos teria uma casa para onde voltar. Mas não vai voltar. Ninguém no mundo a conhecia tão bem, e eu toquei tudo isso rua acima com uma lanterna.
 
-en: A man was picking over the letters. He wanted them for lighting his stove. I had eleven pence.
-pt: Um homem remexia as cartas. Queria para acender o fogão. Eu tinha onze centavos.
+@clothes hat/flower
+en: A man was picking over the letters. He wanted them for lighting his stove. I had eleven pence and a carnation.
+pt: Um homem remexia as cartas. Queria para acender o fogão. Eu tinha onze centavos e um cravo.
 
 option 106 entry=110 order=1 next=11 raises=trust
 title: Beg my friends for help // Pedir socorro aos amigos

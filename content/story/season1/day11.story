@@ -7,15 +7,12 @@ reminder: The lamps are going out in Memory Lane. What will Lily keep? // Os lam
 en: The jasmine opened tonight. Vera picked the lock of Mum’s pharmacy, although I had the key, and braided my hair to keep it out of the cauldron.
 pt: O jasmim abriu esta noite. A Vera arrombou a farmácia da mamãe, embora eu tivesse a chave, e trançou meu cabelo para não cair no caldeirão.
 
-@clothes hair/hair05
-@chapter Jasmine
 en: The potion is called Memory Lane. Jasmine, poppy, lilac, rain, and one thing that was there at the time. We both looked at Cinnamon.
 pt: A poção se chama Rua da Memória. Jasmim, papoula, lilás, chuva e uma coisa que esteve lá. Nós duas olhamos para o Cinnamon.
 
 en: “I promised not to say a word,” he said. “I promised nothing about moulting.” And he left a whisker on the counter and went to look out of the window.
 pt: “Prometi não dizer uma palavra”, disse ele. “Não prometi nada sobre soltar pelo.” Deixou um bigode no balcão e foi olhar pela janela.
 
-@chapter MemoryLane
 en: A tiny street appeared in the bottle, with its lamps lit. I drank it.
 pt: Uma ruazinha apareceu no frasco, de lampiões acesos. Bebi.
 
@@ -34,6 +31,7 @@ pt: Ele cantava para ela uma música obviamente inventada na hora, sobre a Lily 
 en: Nothing happened. That’s what I can’t get over. It was just a Saturday. He had a dark lantern hooked on his belt, and he said he had one to take round at dusk but he’d be back for tea, and to put his cup out.
 pt: Não aconteceu nada. É isso que eu não supero. Era só um sábado. Ele levava uma lanterna escura no cinto e disse que tinha uma entrega ao entardecer, mas voltava para o chá, e que era para pôr a xícara dele na mesa.
 
+@chapter MemoryLane
 en: Then the lamps started going out, from the far end. Vera’s voice came from a long way off. “It fades like a dream, kid. You can bring back one thing. Choose, and hold on hard.”
 pt: Aí os lampiões começaram a se apagar, lá do fim da rua. A voz da Vera veio de muito longe. “Some que nem sonho, menina. Dá para trazer uma coisa só. Escolha e segure firme.”
 
@@ -43,14 +41,19 @@ title: Keep his voice // Guardar a voz dele
 @scene PharmacyNight
 @right Vera serious
 @left Lily tired
+@chapter Jasmine
 en: I shut my eyes and listened with my whole skin, and woke on the pharmacy floor, singing. Vera had her scarf stuffed in her mouth.
 pt: Fechei os olhos, escutei com a pele inteira e acordei no chão da farmácia, cantando. A Vera mordia o cachecol.
 
 en: His face has gone; I drew that picture from what I’d babbled. But I have the tune, and the way he went up at the end.
 pt: O rosto se foi; fiz aquele desenho com base no que balbuciei. Mas tenho a melodia, e o jeito como ele subia no final.
 
-en: It was only later that I thought about the lantern. I’ve seen one like it. In this very shop.
-pt: Só mais tarde pensei na lanterna. Já vi uma igual. Nesta mesma loja.
+en: I sang it to Cinnamon four times. He pretended to be asleep for all of them, and his tail kept time.
+pt: Cantei para o Cinnamon quatro vezes. Nas quatro ele fingiu dormir, e o rabo dele marcou o compasso.
+
+@clothes hair/hair05
+en: It was only later, while Vera unpicked my braid, that I thought about the lantern. I’ve seen one like it. In this very shop.
+pt: Só mais tarde, enquanto a Vera desfazia a minha trança, pensei na lanterna. Já vi uma igual. Nesta mesma loja.
 
 option 112 entry=11 order=2 next=12 sets=keepsake:faces
 title: Keep how Mum looked at him // Guardar o olhar da mamãe
@@ -58,11 +61,16 @@ title: Keep how Mum looked at him // Guardar o olhar da mamãe
 @scene PharmacyNight
 @right Vera serious
 @left Lily tired
-en: I turned away from him, which is the hardest thing I’ve ever done, and looked at her. I’d thought my mother was happy. I had never seen her happy. What she is now is only comfortable.
-pt: Desviei os olhos dele, a coisa mais difícil que já fiz, e olhei para ela. Eu achava que a minha mãe era feliz. Nunca a tinha visto feliz. O que ela é hoje é só confortável.
+@chapter Jasmine
+en: I turned away from him, which is the hardest thing I’ve ever done, and looked at her. I’d thought my mother was happy. I had never seen her happy. What she is now is only comfortable. It isn’t the same thing at all.
+pt: Desviei os olhos dele, a coisa mais difícil que já fiz, e olhei para ela. Eu achava que a minha mãe era feliz. Nunca a tinha visto feliz. O que ela é hoje é só confortável. Não é nem de longe a mesma coisa.
 
 en: I woke on the floor. The tune has gone, and I drew that picture from what I’d babbled. But someone in this family knows what she lost.
 pt: Acordei no chão. A melodia se foi, e fiz aquele desenho com base no que balbuciei. Mas alguém nesta família sabe o que ela perdeu.
 
-en: It was only later that I thought about the lantern. I’ve seen one like it. In this very shop.
-pt: Só mais tarde pensei na lanterna. Já vi uma igual. Nesta mesma loja.
+en: Vera sat on the floor beside me and didn’t say anything for a long time. Then she said, “Yes. That’s how she looked.”
+pt: A Vera sentou no chão do meu lado e ficou muito tempo calada. Depois disse: “É. Era assim que ela era.”
+
+@clothes hair/hair05
+en: It was only later, while Vera unpicked my braid, that I thought about the lantern. I’ve seen one like it. In this very shop.
+pt: Só mais tarde, enquanto a Vera desfazia a minha trança, pensei na lanterna. Já vi uma igual. Nesta mesma loja.

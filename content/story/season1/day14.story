@@ -19,18 +19,18 @@ pt: “Eu segurei por cinquenta e nove”, disse. “A última ele deu debaixo d
 
 @drawing sluice
 @chapter Fairygrass3
-en: Mum didn’t eat for nineteen days. On the twentieth Gran found her on the bridge, at night, looking down, and fetched the shears, and didn’t ask three times. She didn’t ask once. But then the neighbours kept saying how sorry they were, so she did the neighbours. Then the street. Then the newspaper, the photographs, the name on the bell. She dug up everything but the myrtle from the wedding bouquet.
-pt: A mamãe passou dezenove dias sem comer. No vigésimo, a vovó a encontrou na ponte, de noite, olhando para baixo, e foi buscar a tesoura, e não perguntou três vezes. Não perguntou nenhuma. Só que os vizinhos viviam dando os pêsames, então ela cortou os vizinhos. Depois a rua. Depois o jornal, as fotos, o nome na campainha. Arrancou tudo, menos a murta do buquê de casamento.
+en: Mum didn’t eat for nineteen days. On the twentieth Gran found her on the bridge, at night, looking down, and fetched the shears, and didn’t ask three times. She didn’t ask once. But then the neighbours kept saying how sorry they were, so she did the neighbours. Then the street. Then the newspaper, the photographs, the name on the bell. She dug up everything but the myrtle from the wedding bouquet, which had taken root by the back step and wouldn’t budge.
+pt: A mamãe passou dezenove dias sem comer. No vigésimo, a vovó a encontrou na ponte, de noite, olhando para baixo, e foi buscar a tesoura, e não perguntou três vezes. Não perguntou nenhuma. Só que os vizinhos viviam dando os pêsames, então ela cortou os vizinhos. Depois a rua. Depois o jornal, as fotos, o nome na campainha. Arrancou tudo, menos a murta do buquê de casamento, que tinha pegado junto à porta dos fundos e não saía de jeito nenhum.
 
 @chapter Myrtle
 en: “And you kept going to the door at teatime. So I did you. It’s forbidden, with a child. I couldn’t put it through the gate, it was so small.” She nodded at the jewel on Cinnamon’s collar. “It has been kept warm.”
 pt: “E você ia para a porta toda hora do chá. Então cortei você. Com criança é proibido. Não tive coragem de passá-la pelo portão, era tão pequena.” Ela apontou com o queixo a pedra na coleira do Cinnamon. “Ficou sempre no quentinho.”
 
 @left Lily shock
-@chapter ExterrirRetrahix
-en: A year and a day later, Dravus came up the path with Mum’s grief behind him. Mum was in the garden, singing. Gran went and bought a padlock.
-pt: Um ano e um dia depois, Dravus subiu a rua com a dor da mamãe atrás. A mamãe estava no jardim, cantando. A vovó saiu e comprou um cadeado.
+en: A year and a day later, Dravus came up the path with Mum’s grief behind him. Mum was in the garden, singing. Gran went and bought a padlock, the biggest in the shop, and put it on the gate herself.
+pt: Um ano e um dia depois, Dravus subiu a rua com a dor da mamãe atrás. A mamãe estava no jardim, cantando. A vovó saiu, comprou um cadeado, o maior da loja, e ela mesma o pôs no portão.
 
+@chapter ExterrirRetrahix
 en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole. She’s the only one in Fairygrass who has never had so much as a trim.
 pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira. É a única em Fairygrass que nunca aparou nem as pontas.
 
@@ -41,13 +41,13 @@ option 141 entry=14 order=1 sets=gran:forgiven
 title: “Fifty-nine is a lot, Gran.” // “Cinquenta e nove é muito, vó.”
 
 @left Lily tired
-@clothes top/winter
 en: “Nobody else could have held it for one,” I said. “The river wasn’t your fault. The padlock is.”
 pt: “Ninguém mais teria segurado nem uma”, falei. “O rio não foi culpa sua. O cadeado é.”
 
 en: She made a small noise, like a hinge. I went round the table. She’s all bones, it was like hugging a deckchair, and it went on for a long time.
 pt: Ela fez um barulhinho de dobradiça. Dei a volta na mesa. Ela é só osso, foi como abraçar uma cadeira de praia, e durou muito tempo.
 
+@clothes top/winter
 en: Afterwards she fetched a jumper from a trunk under the stairs. It was his. Then she laid the shears on the table between us. “You could have yours back now,” she said. “If you want it.”
 pt: Depois ela tirou um suéter de um baú debaixo da escada. Era dele. Então pôs a tesoura na mesa, entre nós. “Você pode ter a sua de volta agora”, disse. “Se quiser.”
 
@@ -80,12 +80,12 @@ option 142 entry=14 order=2 next=15 sets=gran:unforgiven
 title: “The river only took him once.” // “O rio só o levou uma vez.”
 
 @left Lily angry
-@clothes top/winter
 en: “You took him every day,” I said. “He saved four hundred houses, and we do it with crêpe paper and he isn’t even in it.”
 pt: “A senhora o levou todo dia”, falei. “Ele salvou quatrocentas casas, a gente encena com papel crepom, e ele nem aparece.”
 
 en: “Yes,” said Gran. She seemed almost rested, as though she’d been waiting for years for someone to get it right. “In five nights I mean to seal that gate for good. I can’t do it without you. Hate me, but think of the bridge.”
 pt: “Sim”, disse a vovó. Parecia quase descansada, como se esperasse havia anos que alguém acertasse. “Daqui a cinco noites pretendo selar aquele portão para sempre. Sem você, não consigo. Pode me odiar, mas pense na ponte.”
 
+@clothes top/winter
 en: Later I found a man’s jumper folded outside my door. I’m wearing it. I am not thinking of the bridge. What if she’s right?
 pt: Mais tarde achei um suéter de homem dobrado na minha porta. Estou com ele. Não estou pensando na ponte. E se ela tiver razão?

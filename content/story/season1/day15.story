@@ -7,12 +7,10 @@ reminder: The mayor has a net, and Kwan has nowhere left to run. // O prefeito t
 en: I had planned to spend today lying on the floor. Instead, at nine at night, Jess threw a dictionary at my window and said there was a Beast.
 pt: Meu plano era passar o dia deitada no chão. Em vez disso, às nove da noite, a Jess jogou um dicionário na minha janela e disse que havia uma Fera.
 
-@clothes bottom/capri
 en: The gate is leaking badly now. All over town people have been finding shadows on their stairs, and waking up with wet faces, and they’re frightened, and they want it to be something they can catch. So when the mayor saw a hare the size of a sheepdog come out of the Moon Hare’s back door in an apron, he rang the fire bell. I pulled on my running trousers.
 pt: O portão agora vaza feio. Pela cidade toda, as pessoas encontram sombras na escada e acordam de rosto molhado, e estão com medo, e querem que seja alguma coisa que dê para pegar. Então, quando o prefeito viu uma lebre do tamanho de um cão pastor sair pelos fundos do restaurante, de avental, tocou o sino dos bombeiros. Vesti minha calça de correr.
 
 @left Lily serious
-@chapter Clover
 en: We laid a trail of clover and got him as far as the bandstand. He crouched underneath, with his heart going so hard that it shook his ears. He can still talk, a bit, through the teeth.
 pt: Fizemos uma trilha de trevos e conseguimos levá-lo até o coreto. Ele se encolheu lá embaixo, com o coração batendo tanto que as orelhas tremiam. Ainda consegue falar um pouco, por entre os dentões.
 
@@ -24,8 +22,9 @@ pt: “A tesoura não funciona na gente”, disse. “Duas sombras. Meus pais le
 en: And I had thought he was restful. It’s only that he has been holding perfectly still for fifteen years.
 pt: E eu que o achava sossegado. É só que ele está imóvel, prendendo o fôlego, há quinze anos.
 
-en: Torches were coming into the square from three sides. Forty people, with rakes and a tennis net. I’ve known them all my life; the one with the pitchfork taught me to swim. <<kwan|soup=The mayor had recognised me, and was holding his hat on.|default=The mayor was in front, walking as if he’d rather be behind.>>
-pt: Tochas entravam na praça por três lados. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
+@clothes bottom/capri
+en: Torches were coming into the square from three sides, and I was glad of my running trousers. Forty people, with rakes and a tennis net. I’ve known them all my life; the one with the pitchfork taught me to swim. <<kwan|soup=The mayor had recognised me, and was holding his hat on.|default=The mayor was in front, walking as if he’d rather be behind.>>
+pt: Tochas entravam na praça por três lados, e agradeci pela calça de correr. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
 
 en: “I could stand up,” said Kwan. “If you did too. Or you could get me out of here. I honestly don’t know which. You pick.”
 pt: “Eu podia me mostrar”, disse o Kwan. “Se você se mostrasse também. Ou você me tira daqui. Juro que não sei o que é melhor. Escolhe você.”
@@ -34,6 +33,7 @@ option 151 entry=15 order=1 next=16 spell=Parvattis
 title: Hide him in the mist // Escondê-lo na névoa
 
 @right Jess
+@chapter Clover
 en: A frightened crowd is no place to find out who your friends are. I wound the mist out until the square was a bowl of milk, and we carried him home through the middle of them in a laundry basket. Behind us the mayor netted the war memorial.
 pt: Multidão assustada não é lugar para descobrir quem é seu amigo. Desenrolei a névoa até a praça virar uma tigela de leite, e o levamos para casa pelo meio deles num cesto de roupa. Atrás de nós, o prefeito capturou o busto do fundador.
 
@@ -44,6 +44,7 @@ option 152 entry=15 order=2 next=16 spell=Repellen
 title: Blow out every torch // Apagar todas as tochas
 
 @left Lily angry
+@chapter Clover
 en: I’ve been wanting to shove somebody since yesterday. Forty torches went out, and forty hats left for the next valley. Kwan went over their heads in one bound, right across the moon, and I have to say that he looked magnificent.
 pt: Desde ontem eu queria empurrar alguém. Quarenta tochas se apagaram e quarenta chapéus partiram para o vale vizinho. O Kwan passou por cima deles num salto só, bem na frente da lua, e devo dizer que estava magnífico.
 
@@ -55,6 +56,7 @@ title: Stand up together // Levantar junto com ele
 
 @left Lily happy
 @right Kwan
+@chapter Clover
 en: “This is Kwan,” I said. “He’s a hare. I’m a witch. The things on your stairs are my family’s fault, and they won’t hurt you; they’re yours.”
 pt: “Este é o Kwan”, falei. “Ele é uma lebre. Eu sou uma bruxa. As coisas na escada de vocês são culpa da minha família e não vão machucar ninguém; elas são de vocês.”
 

@@ -15,7 +15,6 @@ en: “For a while,” said Mum. “Not as a repeat.” Then she turned the sign
 pt: “Por um tempo”, disse a mamãe. “Não de uso contínuo.” Então virou a placa para Fechado, destrancou o armário dos venenos e tirou de lá um caderno.
 
 @left Lily shock
-@chapter Rose
 en: It’s a list. She has been keeping it for nine years. “I sleep on one side of the bed. I buy too much sugar. I know the words to a song about piccalilli. I can’t cross the bridge. I have a daughter, and I have never wondered how.” There are two hundred and six items.
 pt: É uma lista. Ela a mantém há nove anos. “Durmo de um lado só da cama. Compro açúcar demais. Sei a letra de uma música sobre um siri. Não consigo atravessar a ponte. Tenho uma filha e nunca me perguntei como.” São duzentos e seis itens.
 
@@ -34,6 +33,7 @@ option 161 entry=16 order=1 next=17 sets=mum:told
 title: Tell her, bridge and all // Contar tudo, até a ponte
 
 @left Lily serious
+@chapter Rose
 en: I told her. It slid off. I told her again, and she took notes, and it slid off, and she read the notes. It took eleven goes. She couldn’t feel any of it, but she has always been good at revision.
 pt: Contei. Escorregou. Contei de novo, ela anotou, escorregou, ela leu as anotações. Foram onze vezes. Ela não conseguia sentir nada, mas sempre foi boa de decorar.
 
@@ -47,6 +47,7 @@ option 162 entry=16 order=2 next=17 sets=mum:spared
 title: “Only that he loved you.” // “Só que ele amava você.”
 
 @right Rose
+@chapter Rose
 en: She had said she was frightened. I couldn’t hand her the river and the bridge across a shop counter, with nothing to feel them with.
 pt: Ela tinha dito que estava com medo. Eu não podia entregar o rio e a ponte por cima de um balcão, sem ela ter com que senti-los.
 

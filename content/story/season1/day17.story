@@ -7,19 +7,18 @@ reminder: Gran is down, and the gate is swinging open. // A vovó caiu, e o port
 en: Since our talk Gran has let me do the gate with her. She even lent me her patched old gardening hat, which from her is practically a sonnet.
 pt: Desde a nossa conversa, a vovó me deixa cuidar do portão com ela. Até me emprestou o velho chapéu remendado de jardinagem, o que, vindo dela, é praticamente um soneto.
 
-@clothes hat/witchrag
 en: We’d woven holly through the bars and were having a rest on the bench. The moon is nearly full. She was telling me how my father asked for Mum’s hand, and got the wrong window, and proposed very movingly to Gran. She hasn’t been able to tell anyone for twelve years, and the stories are coming out of her like clothes out of a trunk.
 pt: Tínhamos trançado azevinho nas grades e descansávamos no banco. A lua está quase cheia. Ela me contava como meu pai foi pedir a mão da mamãe, errou de janela e se declarou, de forma muito comovente, para a vovó. Faz doze anos que não pode contar nada a ninguém, e as histórias vão saindo dela como roupa de baú.
 
 en: “What did you say?” I asked. Gran said that she had told him she would think it over, and had let him stand in the rain for a bit.
 pt: “E o que a senhora respondeu?”, perguntei. A vovó disse que respondeu que ia pensar no caso, e que o deixou um tempinho na chuva.
 
-@chapter Holly
 @left Lily shock
 @right Cordelia serious
 en: She was laughing when the padlock broke.
 pt: Ela estava rindo quando o cadeado quebrou.
 
+@chapter Holly
 en: It went like a gunshot. The gate swung a foot, and the dark behind it leaned. Gran was up before I’d turned my head, with both hands out, and she stopped it, all four hundred of them, the way she must have stopped the river. I could hear her counting under her breath.
 pt: Foi como um tiro. O portão abriu dois palmos, e o escuro lá atrás se inclinou. Antes que eu virasse a cabeça, a vovó já estava de pé, com as duas mãos estendidas, e segurou tudo, as quatrocentas, como deve ter segurado o rio. Eu a ouvia contar baixinho.
 
@@ -27,9 +26,9 @@ en: At thirty-one she said, in quite an ordinary voice, “Lily, I believe I nee
 pt: No trinta e um ela disse, com a voz mais normal do mundo: “Lily, creio que preciso de ajuda.” Foi a primeira vez na vida. Depois se dobrou sobre a grama.
 
 @right none
-@chapter Curing
-en: Her lips were blue. The curing cordial was on the kitchen shelf, forty steps away. The gate was opening, and the first of them already had a foot on the path, and down the hill the whole town was asleep with no idea what was coming.
-pt: Os lábios dela estavam roxos. O xarope de cura ficava na prateleira da cozinha, a quarenta passos. O portão se abria, a primeira já tinha um pé no caminho, e lá embaixo a cidade inteira dormia sem ideia do que vinha.
+@clothes hat/witchrag
+en: I pushed Gran’s old hat out of my eyes. Her lips were blue. The curing cordial was on the kitchen shelf, forty steps away. The gate was opening, and the first of them already had a foot on the path, and down the hill the whole town was asleep with no idea what was coming.
+pt: Tirei o chapéu velho da vovó da frente dos olhos. Os lábios dela estavam roxos. O xarope de cura ficava na prateleira da cozinha, a quarenta passos. O portão se abria, a primeira já tinha um pé no caminho, e lá embaixo a cidade inteira dormia sem ideia do que vinha.
 
 en: “Gate,” Gran whispered. “Never mind me. Gate.”
 pt: “O portão”, sussurrou a vovó. “Me deixe. O portão.”
@@ -39,6 +38,7 @@ title: Ring the gate, as she says // Cercar o portão, como ela pede
 
 @left Lily tired
 @right Rose serious
+@chapter Curing
 en: I drew the biggest ring of my life, and screamed for Mum while I held it. She came in her dressing gown, with the cordial and her own black bag. <<mum|told=She read her wrist, looked at Gran, and said, “We are going to have a talk, Mother, so you had better live.”|default=She never even glanced at the gate; her eyes slid off it.>>
 pt: Tracei o maior anel da minha vida e gritei pela mamãe enquanto o segurava. Ela veio de roupão, com o xarope e a maleta preta. <<mum|told=Leu o pulso, olhou para a vovó e disse: “Nós vamos ter uma conversa, mãe, então trate de viver.”|default=Nem olhou para o portão; os olhos escorregavam dele.>>
 
@@ -50,6 +50,7 @@ title: Run for the cordial // Correr atrás do xarope
 
 @left Lily tired
 @right Vera serious
+@chapter Curing
 en: I’m not losing anyone else to the good of the town. Eighty steps, and a spoon between her teeth, and the colour crept back.
 pt: Não vou perder mais ninguém pelo bem da cidade. Oitenta passos, uma colher entre os dentes dela, e a cor foi voltando.
 
@@ -74,7 +75,6 @@ en: Tonight I came down late and found the kitchen scrubbed. The jam had all bee
 pt: Hoje desci tarde e encontrei a cozinha areada. Todas as geleias tinham rótulo. Na mesa havia um vidro de xarope de cura, com um bilhete: “Para quem precisar. O aquecedor pega com um chute do lado esquerdo.” Ao lado, a tesoura.
 
 @left Lily shock
-@chapter Curing
 en: “I’ve been yowling for ten minutes,” said Cinnamon. “You had your pillow over your head. She thinks that it can be held from the inside.”
 pt: “Estou miando há dez minutos”, disse o Cinnamon. “Você estava com o travesseiro na cabeça. Ela acha que dá para segurar pelo lado de dentro.”
 
@@ -84,12 +84,12 @@ en: The padlock was on the grass in two halves. It had burst at last, and she ha
 pt: O cadeado estava na grama, em duas metades. Tinha enfim estourado, e ela não me chamou, porque eu deixara bem claro que ela não tinha esse direito. O velho chapéu remendado de jardinagem estava pendurado no batente. Ela havia trançado azevinho nas grades, entrado e fechado o portão atrás de si.
 
 @right Cordelia serious
-@chapter Holly
 en: I could see her through the leaves, with her arms hooked through the iron and her back to the whole weight of them. She was turning grey from the feet up. I don’t mean pale. I could see the bars through her skirt.
 pt: Eu a via por entre as folhas, os braços enganchados no ferro, de costas para o peso de todas elas. Estava ficando cinza dos pés para cima. Não digo pálida. Dava para ver as grades através da saia.
 
-en: “Go to bed, Lily,” she said. “This is quite a sensible arrangement. You were perfectly right, and it saves you having to decide.”
-pt: “Vá dormir, Lily”, disse. “É um arranjo bastante sensato. Você tinha toda a razão, e assim não precisa decidir.”
+@chapter Holly
+en: “Go to bed, Lily,” she said, through the holly. “This is quite a sensible arrangement. You were perfectly right, and it saves you having to decide.”
+pt: “Vá dormir, Lily”, disse, por entre o azevinho. “É um arranjo bastante sensato. Você tinha toda a razão, e assim não precisa decidir.”
 
 en: I am still angry. I want that written down. I was so angry that I could hardly see the latch.
 pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco.
@@ -98,6 +98,7 @@ option 176 entry=117 order=1 next=18 spell=Protectio
 title: Ring her, and drag her out // Cercá-la e puxá-la para fora
 
 @left Lily angry
+@chapter Curing
 en: I put the ring round the pair of us, hauled her out by the shawl, and left it wedged in the gateway like a cork. Then I poured cordial into her until I couldn’t see the lawn through her.
 pt: Pus o anel em volta de nós duas, puxei-a pelo xale e o deixei entalado no portão feito rolha. Depois despejei xarope nela até não enxergar mais o gramado do outro lado.
 
@@ -112,6 +113,7 @@ title: Wake Mum // Acordar a mamãe
 
 @right Rose serious
 @left Lily tired
+@chapter Curing
 en: Gran would never come out for me. <<mum|told=Mum read her wrist on the way down the garden. “I know what you did, Mother,” she said, “and I want you where I can see you.”|default=Mum couldn’t keep her eyes on the gate, so she shut them. “I don’t know what this is about, Mother,” she said, “but I’ve lost enough. I have a list.”>> And she put her arm in up to the shoulder, and waited until Gran took it.
 pt: Por mim a vovó nunca sairia. <<mum|told=A mamãe leu o pulso enquanto descia o jardim. “Eu sei o que a senhora fez, mãe”, disse, “e quero a senhora onde eu possa ver.”|default=A mamãe não conseguia fixar os olhos no portão, então os fechou. “Não sei do que se trata, mãe”, disse, “mas já perdi o bastante. Tenho uma lista.”>> E enfiou o braço até o ombro, e esperou até a vovó segurar.
 

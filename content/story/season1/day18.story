@@ -7,11 +7,9 @@ reminder: The press is inked and ready. Does the town get told? // A impressora 
 en: Gran can’t get out of bed, so tomorrow the Moonwarden is me. We held a council of war at the Moon Hare, because you can’t be terrified and eat dumplings at once.
 pt: A vovó não consegue sair da cama, então amanhã a Guardiã da Lua sou eu. Fizemos um conselho de guerra no Lebre da Lua, porque não dá para ficar apavorada e comer bolinho ao mesmo tempo.
 
-@clothes shoes/sandals
 en: Present: me, in borrowed sandals, my shoes having melted last night; Vera; <<jess|told=Jess, taking minutes|default=Jess, who had it worked out before anybody told her and wants that in the minutes>>; Erik, who is supposed to be at home polishing the lantern; Kwan, on a cushion, with a lettuce; and Cinnamon, in the chair.
 pt: Presentes: eu, de sandália emprestada, porque meus sapatos derreteram ontem; a Vera; <<jess|told=a Jess, fazendo a ata|default=a Jess, que descobriu tudo antes de lhe contarem e quer que conste em ata>>; o Erik, que devia estar em casa lustrando a lanterna; o Kwan, numa almofada, com uma alface; e o Cinnamon, presidindo.
 
-@chapter Hibiscus
 en: Vera laid it out with the sauce bottles. One: when the moon comes back, I weld the gate shut with Luminus. Nobody is hurt and nobody comes home, ever. Two: I smash it with Secrum. They all go home at once, and no one can ever be cut again; but a lock that size will take every scrap of my magic.
 pt: A Vera explicou com os vidros de molho. Um: quando a lua voltar, eu soldo o portão com o Luminus. Ninguém se machuca e ninguém volta para casa, nunca. Dois: eu o arrebento com o Secrum. Todas voltam de uma vez e ninguém mais pode ser cortado; só que uma tranca desse tamanho leva até a última gota da minha magia.
 
@@ -23,11 +21,11 @@ pt: “Você continuaria tendo um gato”, disse o Cinnamon. “Só que mais cal
 en: “Or three,” said Erik. “You open it properly, and hold them, and let them out one by one, each with somebody to walk it home. It’s in the book, Maximum Repellen. Only it takes a crowd. If nobody came, you’d have to go in and hold them from the inside, and bring them out yourself. One a night. For more than a year.”
 pt: “Ou três”, disse o Erik. “Você abre direito, segura e vai soltando uma por uma, cada qual com alguém que a acompanhe até em casa. Está no livro, Maximum Repellen. Só que precisa de muita gente. Se ninguém vier, você teria de entrar, segurar por dentro e trazê-las sozinha. Uma por noite. Por mais de um ano.”
 
-@chapter Enhancing
 en: “And four, you do nothing and my dad does it his way,” he added, to his bowl. “He isn’t wicked. He just hasn’t had anyone to talk to but me.”
 pt: “E quatro: você não faz nada e o meu pai faz do jeito dele”, acrescentou, para a tigela. “Ele não é mau. É que só teve a mim para conversar.”
 
 @right Jess serious
+@chapter Hibiscus
 en: Vera gave me a crimson bottle, for courage, made of hibiscus and next week. Then Jess put a sheet of paper on the table. It was a front page, with the whole story: the shears, the padlock, my father’s name. At the bottom it said NEIGHBOURS ARE ASKED TO CALL.
 pt: A Vera me deu um frasco carmim, para dar coragem, feito de hibisco e da semana que vem. Aí a Jess pôs uma folha na mesa. Era uma primeira página, com a história inteira: a tesoura, o cadeado, o nome do meu pai. Embaixo dizia PEDE-SE AOS VIZINHOS QUE FAÇAM UMA VISITA.
 
@@ -43,8 +41,9 @@ title: “Print it.” // “Pode imprimir.”
 en: We ran off five hundred, and Kwan did the deliveries in eleven minutes. I signed every one. It seemed the least I could do, to ask by name.
 pt: Rodamos quinhentas, e o Kwan fez a entrega em onze minutos. Assinei uma por uma. Pedir com o meu nome parecia o mínimo.
 
-en: Tonight there are lights on all over town, and no sound at all. Somebody has put a stone through our greenhouse. Somebody else has left a cake on the step. Which sort are there more of?
-pt: Esta noite há luz acesa na cidade inteira, e nenhum som. Alguém jogou uma pedra na nossa estufa. Outro alguém deixou um bolo na porta. De qual tipo será que tem mais?
+@clothes shoes/sandals
+en: I walked home in the borrowed sandals. Tonight there are lights on all over town, and no sound at all. Somebody has put a stone through our greenhouse. Somebody else has left a cake on the step. Which sort are there more of?
+pt: Voltei para casa nas sandálias emprestadas. Esta noite há luz acesa na cidade inteira, e nenhum som. Alguém jogou uma pedra na nossa estufa. Outro alguém deixou um bolo na porta. De qual tipo será que tem mais?
 
 option 182 entry=18 order=2 next=19
 title: “She’s too ill. Not yet.” // “Ela está muito mal. Ainda não.”
@@ -55,5 +54,6 @@ title: “She’s too ill. Not yet.” // “Ela está muito mal. Ainda não.”
 en: I kept seeing those torches coming up our lane, and Gran upstairs, not able to lift a spoon. Whatever she has done, I won’t have that. Jess folded the page up very small, and said she understood, and I think she did.
 pt: Eu não parava de ver aquelas tochas subindo a nossa rua, e a vovó lá em cima, sem força para erguer uma colher. Tenha feito o que for, isso eu não aceito. A Jess dobrou a folha bem pequenininha e disse que entendia, e acho que entendia mesmo.
 
-en: So it comes down to the people I’ve already let in. I’ve been lying here counting them. Is it enough?
-pt: Então vai depender das pessoas em quem já confiei. Estou aqui deitada, contando. Será que dá?
+@clothes shoes/sandals
+en: I walked home slowly in the borrowed sandals. So it comes down to the people I’ve already let in. I’ve been lying here counting them. Is it enough?
+pt: Voltei para casa devagar, nas sandálias emprestadas. Então vai depender das pessoas em quem já confiei. Estou aqui deitada, contando. Será que dá?

@@ -7,7 +7,6 @@ reminder: The moon is coming back. It’s now or never. // A lua está voltando.
 en: I am going to write this down in order, because whatever else happens in this family, somebody is going to have written it down.
 pt: Vou escrever tudo na ordem porque, aconteça o que acontecer nesta família, alguém vai ter deixado por escrito.
 
-@clothes neck/charmstone
 en: Vera carried Gran out to the bench. She took the Warden’s moonstone from her own neck and put it round mine. <<gran|forgiven=“I would seal it,” she said. “But I have been wrong before, and you were nice about it.”|default=“I would seal it,” she said. “But you know what my opinion is worth.”>> Mum stood by the pear tree, <<mum|told=reading her wrist.|default=under the impression that we’d come out to see the moon.>>
 pt: A Vera carregou a vovó até o banco. Ela tirou do pescoço a pedra da lua da Guardiã e a pôs no meu. <<gran|forgiven=“Eu selaria”, disse. “Mas já errei antes, e você foi gentil a respeito.”|default=“Eu selaria”, disse. “Mas você sabe quanto vale a minha opinião.”>> A mamãe ficou junto à pereira, <<mum|told=lendo o pulso.|default=achando que tínhamos saído para ver a lua.>>
 
@@ -27,6 +26,7 @@ en: “Somebody has to know,” he said. “He was so funny, and nobody knows.�
 pt: “Alguém tem de saber”, disse. “Ele era tão engraçado, e ninguém sabe.”
 
 @left Lily tired
+@chapter Enhancing
 en: “I know,” I said. <<keepsake|song=And I sang it. The lily who was silly, going up at the end, in front of everyone.|default=And I told him how Mum had looked, on a Saturday, when his brother couldn’t find a rhyme.>> His hand stayed in the air with half a heart hanging from it. Then Erik came and took hold of it, and pulled it gently down.
 pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo no final, na frente de todo mundo.|default=E contei como a mamãe olhava para o irmão dele, num sábado, quando ele não achava uma rima.>> A mão dele ficou no ar, com meio coração pendurado. Então o Erik veio, segurou-a e a baixou devagar.
 
@@ -35,8 +35,9 @@ pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo 
 en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it but Jess and a hare. Well, I hadn’t let many people in.>> A thread of white showed at the edge of the moon. Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
 pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=só havia a Jess e uma lebre. Bom, eu não tinha confiado em muita gente.>> Um fio branco surgiu na beira da lua. A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
 
-en: “Warden,” said Cinnamon. “Whenever you’re ready.”
-pt: “Guardiã”, disse o Cinnamon. “Quando quiser.”
+@clothes neck/charmstone
+en: “Warden,” said Cinnamon. “Whenever you’re ready.” I closed my hand round the moonstone.
+pt: “Guardiã”, disse o Cinnamon. “Quando quiser.” Fechei a mão em volta da pedra da lua.
 
 option 191 entry=19 order=1 next=20 spell=Luminus sets=ending:sealed
 title: Seal it for ever // Selar para sempre

@@ -10,7 +10,6 @@ pt: Levou até o sol nascer. Cada uma desceu a ladeira com um vizinho de cada la
 en: Thirty people said not yet, and we wrote down when to come back. <<rufus|returned=Mr Rufus went from door to door all night, being the only expert we had.|default=Mr Rufus’s has most of its year still to do. He has asked us to keep the letters, and not to let him near any gravel.>> The baker has made a plum cake. The whole town sounds like a ward, and smells wonderful.
 pt: Trinta pessoas disseram ainda não, e anotamos quando voltar. <<rufus|returned=O professor Rufus foi de porta em porta a noite toda, por ser o único especialista disponível.|default=A do professor Rufus ainda tem quase o ano inteiro pela frente. Ele pediu que guardássemos as cartas e não o deixássemos chegar perto de pedrisco.>> A padeira fez bolo de ameixa. A cidade inteira soa como uma enfermaria e cheira maravilhosamente.
 
-@chapter Lily
 en: I took Mum’s myself. I knocked once on our own kitchen door, and said his name, and then mine.
 pt: A da mamãe eu mesma levei. Bati uma vez na porta da nossa cozinha, disse o nome dele e depois o meu.
 
@@ -28,6 +27,7 @@ en: This evening something gold went past the window, and then another. They’r
 pt: Hoje à tardinha uma coisa dourada passou pela janela, depois outra. Sobem da cidade inteira, às centenas, um tipo de borboleta que eu nunca tinha visto. Ninguém se deu ao trabalho de consertar os postes.
 
 @sprite butterfly
+@chapter Lily
 en: “That’s four hundred and twelve accounted for,” said Cinnamon, and lifted his chin so that the jewel swung. “And one over. It’s been no trouble. But I think it would like to get down.”
 pt: “São quatrocentas e doze encaminhadas”, disse o Cinnamon, e ergueu o queixo, fazendo a pedra balançar. “E sobra uma. Não me deu trabalho. Mas acho que ela quer descer.”
 
@@ -72,24 +72,24 @@ en: The seal drew back every stray, and with them went everything that anyone ha
 pt: O selo puxou de volta todas as fugitivas, e com elas foi tudo o que alguém tinha lido ou ouvido. <<rufus|returned=Só o professor Rufus ficou com a dele, por já tê-la recebido. Anda no meio dos sorrisos como um estrangeiro, e tirou o chapéu para mim.|default=O professor Rufus pôs o pedrisco. Diz que poupa um tempo enorme.>> A Jess tem um caderno cheio de medidas e acha que deviam ser para um relógio de sol.
 
 @right Erik serious
-@chapter Lily
 en: The Umbrae left on the early bus. Dravus didn’t look at me. Erik did, and said, “I might have done the same, if it was my mum,” and gave me an address. The old woman with the basket wasn’t with him. There will be no more plum cake.
 pt: Os Umbrae partiram no primeiro ônibus. Dravus não olhou para mim. O Erik olhou, disse “Talvez eu fizesse igual, se fosse a minha mãe” e me deu um endereço. A velhinha da cesta não estava com ele. Não vai mais haver bolo de ameixa.
 
 @scene Kitchen
 @right Rose
-@clothes hat/witchnature
 en: Mum is alive. I want that on the page, in ink. She is alive and humming, and she’ll never stand on that bridge, and she will be ninety. This morning she found an old exercise book full of nonsense and used it to light the range. She says that my Warden’s hat is very becoming.
 pt: A mamãe está viva. Quero isso no papel, a tinta. Está viva, cantarolando, nunca vai parar naquela ponte e vai chegar aos noventa. Hoje cedo achou um caderno velho cheio de bobagens e o usou para acender o fogão. Diz que o chapéu de Guardiã me cai muito bem.
 
 @scene GardenNight
 @right Cordelia serious
-en: The gate is a sheet of silver now, with one slot in it, like a letter box. It only goes one way. Gran and I sat in front of it this evening. She didn’t say I had done right; I don’t think she is so sure, now that she’s seen someone else do it.
-pt: O portão agora é uma chapa de prata com uma fenda, como caixa de correio. Só tem ida. Eu e a vovó nos sentamos diante dele à noitinha. Ela não disse que eu fiz bem; acho que já não tem tanta certeza, agora que viu outra pessoa fazer.
+@clothes hat/witchnature
+en: The gate is a sheet of silver now, with one slot in it, like a letter box. It only goes one way. Gran and I sat in front of it this evening, and she straightened my hat, the way she used to straighten her own. She didn’t say I had done right; I don’t think she is so sure, now that she’s seen someone else do it.
+pt: O portão agora é uma chapa de prata com uma fenda, como caixa de correio. Só tem ida. Eu e a vovó nos sentamos diante dele à noitinha, e ela ajeitou o meu chapéu, do jeito que ajeitava o dela. Ela não disse que eu fiz bem; acho que já não tem tanta certeza, agora que viu outra pessoa fazer.
 
 en: “I have one cut left in me,” she said. “You needn’t carry this, Lily. You could go in to supper and be fifteen.”
 pt: “Ainda me resta um corte”, disse. “Você não precisa carregar isso, Lily. Pode entrar para jantar e ter quinze anos.”
 
+@chapter Lily
 en: She asked me once. She asked me twice.
 pt: Ela perguntou uma vez. Perguntou duas.
 
@@ -135,7 +135,6 @@ pt: Ninguém abriu loja hoje. Quatrocentas dores voltaram para casa no mesmo min
 en: The doctor hasn’t been to bed. Two families are leaving. A woman I’ve known all my life crossed the square to tell me that she had been happy, and that I’d had no right, and I said that I knew. But about noon people started coming out and sitting on their steps, since it was worse indoors. And then, as the steps were so close together, on each other’s.
 pt: O médico não dormiu. Duas famílias vão embora. Uma mulher que conheço desde que nasci atravessou a praça para me dizer que era feliz e que eu não tinha o direito, e eu disse que sabia. Mas lá pelo meio-dia as pessoas começaram a sair e sentar nos degraus, porque dentro de casa era pior. E depois, como os degraus são tão próximos, nos degraus umas das outras.
 
-@chapter Lily
 en: Somebody has crossed out “happiest” on the sign by the bridge. It just says Fairygrass, the town in the hills. Underneath, in chalk, in a lot of different writing, it says IVO.
 pt: Alguém riscou “mais feliz” na placa da ponte. Ficou só Fairygrass, a cidade da serra. Embaixo, a giz, em muitas letras diferentes, está escrito IVO.
 
@@ -154,6 +153,7 @@ en: The jewel cracked with the gate, so I have mine back too. I miss my father. 
 pt: A pedra rachou junto com o portão, então também tenho a minha de volta. Sinto falta do meu pai. É estranho ter orgulho disso. E toda hora me viro para comentar alguma coisa com o gato.
 
 @sprite cat
+@chapter Lily
 en: He’s free of his promise at last, and he knew him best of all, and he has been sitting on this diary all afternoon, looking at me.
 pt: Ele enfim está livre da promessa, era quem melhor o conhecia, e passou a tarde sentado neste diário, me olhando.
 
@@ -197,7 +197,6 @@ en: The ring holds as long as I’m inside it. I can leave for an hour at dusk, 
 pt: O anel aguenta enquanto eu estiver dentro. Posso sair uma hora ao entardecer, o que dá para uma porta e duas fervuras de chaleira. Entre as que fugiram e as que a vovó acrescentou, ainda dá quatrocentas e doze noites. Vou estar com dezesseis e pouco, e a Vera diz que talvez eu saia meio cinzenta e nunca mais me dê bem com o meio-dia.
 
 @right Dravus
-@chapter Lily
 en: Dravus came through the little door this morning with my father’s boots, and newspaper to stuff the toes. He’s teaching me the Manners. He says I am the most pig-headed carrier he has ever seen, and that I get it from the other side of the family.
 pt: Dravus entrou hoje cedo pela portinha, com as botas do meu pai e jornal para encher o bico. Está me ensinando os Modos. Diz que sou a portadora mais cabeça-dura que já viu, e que isso vem do outro lado da família.
 
@@ -211,6 +210,7 @@ pt: A vovó pediu que a carregassem até o portão e passou o chapéu de Guardi�
 en: I do wonder who would have come, if I had let more of them in while there was time. Jess has sent a note. It says, “You absolute idiot,” and then there’s a rota, with only three names on it, and a lot of ruled lines.
 pt: Fico pensando em quem teria vindo, se eu tivesse confiado em mais gente enquanto era tempo. A Jess mandou um bilhete. Diz “Sua besta quadrada”, e depois vem uma escala de plantão, com só três nomes e muitas linhas em branco.
 
+@chapter Lily
 en: Cinnamon has moved in. He says that the mice are insubstantial but the company’s no worse. The queue goes twice round the clock tower, and it’s nearly dusk. Mum’s shadow is standing a little to one side, not pushing, holding a cup.
 pt: O Cinnamon se mudou para cá. Diz que os ratos não têm sustança, mas a companhia não é pior. A fila dá duas voltas na torre do relógio, e está quase anoitecendo. A sombra da mamãe está um pouco de lado, sem empurrar, segurando uma xícara.
 

@@ -187,7 +187,7 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
         return report.problems;
     };
     const std::string wide(40, 'm');
-    const std::string trigger = "{unlockChapter:key=Aloe}";
+    const std::string trigger = "{background:style=Garden}";
 
     EXPECT_THAT(problemsWith("Entry1Title", wide),
                 testing::UnorderedElementsAre(HasSubstr("its page"), HasSubstr("the list")));
@@ -197,6 +197,41 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
                 testing::ElementsAre(HasSubstr("option 10, text (pt): its last trigger lies")));
     EXPECT_THAT(problemsWith("Option10Text", "Words." + trigger + "\n\nOne more\n\nand another."), IsEmpty());
     EXPECT_THAT(problemsWith("Entry1Text", "The options leave room below." + trigger), IsEmpty());
+}
+
+TEST(Check, FindsUnlocksThatFireAsTheDayOpensOrCrowdTheOneBefore) {
+    const auto problemsWith = [](const std::string& entryText, const std::string& optionText) {
+        SmallStory small;
+        small.write("Entry1Text", entryText);
+        small.write("Option10Text", optionText);
+        small.write("Option20Text", "Words.");
+        Report report;
+        checkLayout(small.story, test::buildFolder() / "resources", report);
+        return report.problems;
+    };
+    // Taller than the reach of the triggers before any scrolling, even in the widest lines.
+    std::string page;
+    for (int line = 0; line < 12; ++line)
+        page += "\n\nA line of the diary.";
+    const std::string chapter = "{unlockChapter:key=Aloe}";
+    const std::string garment = "{unlockEquipment:categoryName=hat|equipmentName=flower}";
+
+    EXPECT_THAT(
+        problemsWith("The first words." + chapter + page, "Chosen."),
+        testing::UnorderedElementsAre(
+            "day 1, entry 1, text (en): the unlock of chapter Aloe fires as the day opens, before any "
+            "scrolling",
+            HasSubstr("day 1, entry 1, text (pt): the unlock of chapter Aloe fires as the day opens")));
+    EXPECT_THAT(
+        problemsWith(page + chapter + "\n\nOne more line." + garment + page, "Chosen."),
+        Contains(testing::MatchesRegex("day 1, entry 1, text \\(en\\): the unlock of garment hat/flower "
+                                       "comes only [0-9]+ below that of chapter Aloe, and a reader needs "
+                                       "150 between unlocks")));
+    // The options between the blocks are not enough.
+    EXPECT_THAT(problemsWith(page + chapter, garment + "Chosen."),
+                Contains(HasSubstr("option 10, text (pt): the unlock of garment hat/flower comes only")));
+    EXPECT_THAT(problemsWith(page + chapter + page + garment + page, "Chosen." + page + chapter + page),
+                IsEmpty());
 }
 
 TEST(Check, FindsBookPagesThatDoNotFitOrCannotBeBuilt) {
