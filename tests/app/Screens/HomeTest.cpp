@@ -1,8 +1,10 @@
 #include "game/Configs/GameDB.h"
+#include "game/Screens/ContentHome/ContentHomeStylesheet.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/monetisation/ads/AdConstants.h"
+#include "zmlibrary/stage/ImageSheets.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
 
@@ -45,6 +47,30 @@ TEST_F(Home, EachObjectLeadsToItsScreenOnPhonesAndTablets) {
         }
     const auto& list = device().screen().route().config<EntrySelectionConfig>();
     EXPECT_EQ(list.savedSeasonId, game().gameDB.getSavedSeasons().front().id);
+}
+
+TEST_F(Home, AnObjectAnswersDownToTheFootOfItsLabelAndNoFurther) {
+    struct Foot {
+        std::string_view path;
+        /// In units of the room's art, from its centre.
+        Vec2 place;
+        double bottom;
+    };
+    const Foot feet[] = {{paths::kWardrobe, {-115, 135}, 10},
+                         {paths::kGarden, {100, 20}, 18.5},
+                         {paths::kMagicBook, {115, 113}, 43},
+                         {paths::kEntrySelection, {0, 110}, 23}};
+    const double scale = zm::fillProportion(game().screen.size(), ContentHomeStylesheet::kRoomSize);
+    for (const Foot& foot : feet) {
+        game().modules.provideValue(foot.path, zm::ContentModule(newBlankContent));
+        for (const double beyond : {-2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << foot.path << " " << beyond);
+            device().open(paths::kHome);
+            device().tap(game().screen.center() + (foot.place + Vec2{0, foot.bottom + beyond}) * scale);
+            device().settle();
+            EXPECT_EQ(device().screenPath(), beyond < 0 ? foot.path : paths::kHome);
+        }
+    }
 }
 
 TEST_F(Home, TheSmallButtonsOpenTheSocialPageAndTheSettings) {

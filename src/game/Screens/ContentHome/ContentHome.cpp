@@ -67,7 +67,7 @@ void ContentHome::addScenery(Group& room) {
 
 void ContentHome::addObjects(Group& room) {
     using namespace styles::text;
-    // Back to front. Each touch area reaches down over its label.
+    // Back to front. Each draws its picture and its label inside its touch area.
     const RoomObject objects[] = {
         {"ButtonCat",
          {-99, 8},
@@ -79,8 +79,8 @@ void ContentHome::addObjects(Group& room) {
          nullptr},
         {"ButtonAvatar",
          {-115, 135},
-         {100, 136},
-         {0, -32},
+         {100, 110},
+         {0, -45},
          "HomeButtonAvatar",
          Button,
          sounds::ButtonAvatar,
@@ -95,16 +95,16 @@ void ContentHome::addObjects(Group& room) {
          &ContentHome::openGarden},
         {"ButtonSpells",
          {115, 113},
-         {100, 114},
-         {0, 0},
+         {100, 100},
+         {0, -7},
          "HomeButtonSpells",
          Button,
          sounds::ButtonMagicBook,
          &ContentHome::openMagicBook},
         {"ButtonRead",
          {0, 110},
-         {130, 180},
-         {0, -27},
+         {130, 140},
+         {0, -47},
          "HomeButtonRead",
          ButtonRead,
          sounds::ButtonRead,
