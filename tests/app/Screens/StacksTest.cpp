@@ -151,6 +151,19 @@ TEST_F(Stacks, ABannerHoldsTheBackKeyUntilItHasGoneByItself) {
     EXPECT_EQ(poke(), 2);
 }
 
+TEST_F(Stacks, ABannersWordsStandAboveTheFringeOfItsStrip) {
+    for (const Banner::Type type : {Banner::Type::Avatar, Banner::Type::Book}) {
+        pushBanner(type);
+        device().settle();
+        const auto words = device().findText(device().t(
+            type == Banner::Type::Book ? "EntryNotificationBannerBook" : "EntryNotificationBannerAvatar"));
+        ASSERT_TRUE(words);
+        device().keepShot(type == Banner::Type::Book ? "banner-book" : "banner-avatar");
+        EXPECT_DOUBLE_EQ(words->y, game().screen.screenTop + 32 - 12) << "12 above the middle of the strip";
+        device().wait(6s);
+    }
+}
+
 TEST_F(Stacks, ATapOnABannerLeadsToTheUnlockEvenFromUnderAnotherContent) {
     game().modules.provideValue(paths::kMagicBook, plainScreen().module());
     pushBanner(Banner::Type::Book);

@@ -18,7 +18,7 @@ const zm::TextStyle kNotificationText{fonts::kBold, 14, Colors::AlmostBlack};
 constexpr double kStripHeight = 64;
 constexpr double kMargin = 10;
 /// The strip's lower part is its fringe, so the words belong above its middle.
-constexpr double kTextY = -8;
+constexpr double kTextRaise = 12;
 
 constexpr std::string_view kSlide = "notificationAnimation";
 constexpr std::string_view kIdleTimer = "idleTime";
@@ -49,13 +49,14 @@ void ContentNotificationBanner::addStrip() {
     icon->setAnchor(0, 0);
     icon->setPosition(-width / 2 + kMargin, -kStripHeight / 2);
 
-    notificationGroup_->insert(game_.style.newText(
+    const auto text = notificationGroup_->insert(game_.style.newText(
         {.style = kNotificationText,
          .label = game_.i18n.t(isBook ? "EntryNotificationBannerBook" : "EntryNotificationBannerAvatar"),
          .x = (icon->width() + kMargin) / 2,
-         .y = kTextY,
          .width = width - icon->width() - 2 * kMargin,
+         .height = kStripHeight,
          .align = Align::Center}));
+    text->setY(-kStripHeight / 2 + text->height() / 2 - kTextRaise);
 }
 
 void ContentNotificationBanner::onStart() {
