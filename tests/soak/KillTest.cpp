@@ -1,4 +1,5 @@
-/// A kill, and a full disk, at each storage write of the things a player does, and at random moments.
+/// A kill, a full disk and a power cut at each storage write of the things a player does, and kills at random
+/// moments.
 #include "base/Random.h"
 #include "engine/time/WallClock.h"
 #include "game/Configs/GameDB.h"
@@ -101,11 +102,12 @@ const Scene& scene(std::string_view name) {
 }
 
 /// Plays the scene in a child with the fault at write `at`.
-ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fault, long at) {
+ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fault, long at,
+                        std::uint64_t seed) {
     scene.before.restore(folders);
     return runInChild(folders, [&](StorageFaults& faults, int news) {
         if (!scene.act)
-            faults.arm(fault, at);
+            faults.arm(fault, at, seed);
         const std::uint64_t seed = Playthrough::recorded().seed;
         TestGame game(folders, {.now = scene.before.now, .seed = seed}, TestGame::Player::New);
         game.finishLoading();
@@ -120,7 +122,7 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
             return;
         SeededPlayer player(game, seed);
         scene.approach(player);
-        faults.arm(fault, at);
+        faults.arm(fault, at, seed);
         // On a full disk it may well fail, and the player tries again.
         const bool done = scene.act(game, player, faults);
         EXPECT_TRUE(done || fault == Fault::FullDisk) << scene.name << " is no longer done from its save";
@@ -140,11 +142,12 @@ void expectAnnouncedPurchases(TestGame& game, const std::string& told) {
     }
 }
 
-/// On a full disk nothing can be kept, and a purchase made there is left to the store to deliver again.
+/// On a full disk nothing can be kept, and a purchase made there is left to the store to deliver again. A
+/// purchase is only announced once it is synced, so no power cut can take it.
 void expectSoundAfter(const TestFolders& folders, const Scene& scene, Fault fault, const std::string& told) {
     expectPlayable(folders, scene.before.now + kAway, [&](TestGame& game) {
         EXPECT_THAT(game.services().databases.troubles(), IsEmpty());
-        if (fault == Fault::Kill)
+        if (fault != Fault::FullDisk)
             expectAnnouncedPurchases(game, told);
         if (scene.check)
             scene.check(game);
@@ -155,7 +158,7 @@ void expectSoundAfter(const TestFolders& folders, const Scene& scene, Fault faul
 /// are.
 long faultEachWrite(const Scene& scene, Fault fault) {
     const TestFolders folders;
-    const ChildEnding whole = playInChild(folders, scene, fault, std::numeric_limits<long>::max());
+    const ChildEnding whole = playInChild(folders, scene, fault, std::numeric_limits<long>::max(), 0);
     const long writes = whole.writes;
     if (whole.kind == ChildEnding::Kind::Broke) {
         ADD_FAILURE() << scene.name << " without a fault: the game " << whole.description;
@@ -166,8 +169,10 @@ long faultEachWrite(const Scene& scene, Fault fault) {
         expectSoundAfter(folders, scene, fault, whole.told);
     }
     for (const long at : sample(writes, kShortSample)) {
-        SCOPED_TRACE(fmt::format("{} at write {} of {}", scene.name, at, writes));
-        const ChildEnding ending = playInChild(folders, scene, fault, at);
+        // What a power cut keeps of the unsynced writes depends on the run's seed and the write.
+        const std::uint64_t seed = firstSeed() * 1'000'003 + static_cast<std::uint64_t>(at);
+        SCOPED_TRACE(fmt::format("{} at write {} of {}, seed {}", scene.name, at, writes, firstSeed()));
+        const ChildEnding ending = playInChild(folders, scene, fault, at, seed);
         if (ending.kind != ChildEnding::Kind::Faulted) {
             ADD_FAILURE() << (ending.kind == ChildEnding::Kind::Broke
                                   ? "The game " + ending.description
@@ -178,8 +183,11 @@ long faultEachWrite(const Scene& scene, Fault fault) {
         if (testing::Test::HasFailure())
             break;
     }
-    fmt::print("{}: {} at {} of {} writes\n", scene.name, fault == Fault::Kill ? "a kill" : "a full disk",
-               sample(writes, kShortSample).size(), writes);
+    const char* const what = fault == Fault::Kill       ? "a kill"
+                             : fault == Fault::FullDisk ? "a full disk"
+                             : fault == Fault::PowerCut ? "a power cut"
+                                                        : "a power cut that keeps some writes";
+    fmt::print("{}: {} at {} of {} writes\n", scene.name, what, sample(writes, kShortSample).size(), writes);
     return writes;
 }
 
@@ -193,6 +201,14 @@ TEST_P(EachWrite, AKillLeavesTheSavesSoundAndTheStoryGoingOn) {
 
 TEST_P(EachWrite, AFullDiskNeitherCrashesNorHangsTheGame) {
     EXPECT_GT(faultEachWrite(scene(GetParam()), Fault::FullDisk), 0);
+}
+
+TEST_P(EachWrite, APowerCutLosingAllThatWasNotSyncedLeavesTheSavesSound) {
+    EXPECT_GT(faultEachWrite(scene(GetParam()), Fault::PowerCut), 0);
+}
+
+TEST_P(EachWrite, APowerCutKeepingSomeOfWhatWasNotSyncedLeavesTheSavesSound) {
+    EXPECT_GT(faultEachWrite(scene(GetParam()), Fault::PowerCutKeepingSome), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,

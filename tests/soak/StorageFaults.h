@@ -1,7 +1,8 @@
-/// Stands between this process and the disk of one folder, to kill the game or fill the disk at a chosen
-/// write.
+/// Stands between this process and the disk of one folder, to kill the game, fill the disk or cut the power
+/// at a chosen write.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,7 +10,12 @@
 namespace mw::test {
 
 /// Every change that this process makes to a file in the watched folder, counted where it meets the system:
-/// a write, a truncation, a sync, a rename or a removal, by the game's own files and by SQLite alike.
+/// a write, a truncation, a sync of a file or a folder, a rename or a removal, by the game's own files and by
+/// SQLite alike.
+///
+/// It also keeps what a disk would still hold if the power went: each file as of its last sync, and each
+/// folder's names as of the folder's last sync, with the writes, truncations, new names, renames and removals
+/// since, in order. What the folder held when the watch began counts as synced.
 ///
 /// It works by standing in for those system calls in the program that links it, so only the soak links it.
 /// At most one lives at a time.
@@ -19,11 +25,17 @@ public:
         /// Counts and lets everything through.
         None,
         /// The process dies with SIGKILL before the chosen write, as after a crash or a swipe from the app
-        /// list.
+        /// list. All that it wrote before stays, since the system has it.
         Kill,
         /// From the chosen write on, every write that would make a file longer fails for want of space, as on
         /// a full disk. Overwriting, syncs, renames and removals still work.
         FullDisk,
+        /// The power goes before the chosen write: the folder is put back as the disk last synced it, every
+        /// later write and change of name lost, and the process dies with SIGKILL.
+        PowerCut,
+        /// As `PowerCut`, but the disk had already stored some of the later writes and changes of name, a
+        /// subset picked at random from the seed of arm(), and in no order of sync.
+        PowerCutKeepingSome,
     };
 
     explicit StorageFaults(const std::filesystem::path& folder);
@@ -31,8 +43,8 @@ public:
     StorageFaults& operator=(const StorageFaults&) = delete;
     ~StorageFaults();
 
-    /// The writes are numbered from 1, counting from now.
-    void arm(Fault fault, long atWrite);
+    /// The writes are numbered from 1, counting from now. `seed` picks what a `PowerCutKeepingSome` keeps.
+    void arm(Fault fault, long atWrite, std::uint64_t seed = 0);
     /// How many writes there have been since the last arm().
     [[nodiscard]] long writes() const;
     /// The write that was armed; 0 for none.
