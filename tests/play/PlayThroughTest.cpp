@@ -1,8 +1,10 @@
 /// The shipped game from an empty data folder, by touch alone.
 #include "game/Configs/GameDB.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/ContentCharacterCustomization/CharacterCustomizationConfig.h"
 #include "game/Screens/Tutorial/Tutorial.h"
 #include "support/app/Reading.h"
 #include "support/app/SeededPlayer.h"
@@ -98,6 +100,43 @@ INSTANTIATE_TEST_SUITE_P(
     Newcomers, Season,
     testing::Values(Newcomer{"EnglishPhone", {}, 1},
                     Newcomer{"PortugueseTablet", {.pixels = {768, 1024}, .locale = "pt-BR"}, 2}),
+    testing::PrintToStringParamName());
+
+/// Every chapter and garment that waits for the story, as "chapter Aloe" or "garment hat/flower".
+std::vector<std::string> lockedByTheStory(const GameServices& game) {
+    std::vector<std::string> locked;
+    for (const SectionConfig& section : game.magicBook.sections())
+        for (const ChapterConfig& chapter : section.chapters)
+            if (game.magicBook.isChapterLockedByText(chapter.key))
+                locked.push_back("chapter " + chapter.key);
+    for (const auto& category : CharacterCustomizationConfig::categories)
+        for (const EquipmentGroup* group :
+             game.equipmentShop.getEquipmentGroupsByCategory(category.categoryName))
+            if (group->isLocked() && !group->product())
+                locked.push_back(fmt::format("garment {}/{}", category.categoryName, group->getName()));
+    return locked;
+}
+
+class NaturalPace : public PlayThrough, public testing::WithParamInterface<Newcomer> {};
+
+/// Reads a screenful every 15 to 20 seconds, settling included, and taps no banner: each unlock has had its
+/// banner, which applies it, before such a reader moves on.
+TEST_P(NaturalPace, EndsTheSeasonWithEverythingThatTheStoryUnlocks) {
+    start(GetParam().phone, GetParam().seed);
+    player->curiosity = 0;
+    player->readingTime = {{13s, 18s}};
+    ASSERT_THAT(lockedByTheStory(game()), testing::SizeIs(testing::Gt(20)));
+
+    ASSERT_TRUE(playUntil([&] { return player->hasReachedAnEnding(); }));
+    EXPECT_EQ(days(), 20U);
+    EXPECT_THAT(lockedByTheStory(game()), IsEmpty());
+}
+// These seeds took, between them, both forms of each day that has two in each language, and all four endings.
+INSTANTIATE_TEST_SUITE_P(
+    Readers, NaturalPace,
+    testing::Values(Newcomer{"EnglishPhone", {}, 27}, Newcomer{"EnglishTablet", {.pixels = {768, 1024}}, 21},
+                    Newcomer{"PortuguesePhone", {.locale = "pt-BR"}, 24},
+                    Newcomer{"PortugueseTablet", {.pixels = {768, 1024}, .locale = "pt-BR"}, 25}),
     testing::PrintToStringParamName());
 
 TEST_F(PlayThrough, TheTutorialGoesOnAfterAKillAtEachOfItsSavePoints) {

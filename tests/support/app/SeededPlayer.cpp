@@ -188,10 +188,14 @@ void SeededPlayer::openNewestDay() {
 void SeededPlayer::read() {
     if (followBanner())
         return;
+    if (readingTime && !std::exchange(hasRead_, true))
+        return game_.wait(
+            Milliseconds(random_.between(readingTime->first.count(), readingTime->second.count())));
+    hasRead_ = false;
     if (!isAtTheEnd(game_))
         return readOn(game_);
     // The unlocks that are still waiting for their banners would be lost by leaving.
-    if (!game_.services().bannerStack.isEmpty())
+    if (!readingTime && !game_.services().bannerStack.isEmpty())
         return game_.wait(2s);
 
     const int shownEntry = game_.screen().route().config<game::EntryConfig>().savedEntryId;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "base/Random.h"
+#include "base/Time.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace mw::test {
 
@@ -44,6 +47,10 @@ public:
 
     /// Of the unlock banners, the share that it taps.
     double curiosity = 0.15;
+    /// The shortest and the longest that it spends on each screenful of the story before it scrolls, decides
+    /// or goes on, whatever the banners do. Without it, it hurries on, but waits for the banners before it
+    /// leaves.
+    std::optional<std::pair<Milliseconds, Milliseconds>> readingTime;
 
 private:
     bool answerOverlay();
@@ -71,6 +78,8 @@ private:
     Tally tally_;
     int shortages_ = 0;
     bool bannerSeen_ = false;
+    /// What the column shows now has been read at the pace.
+    bool hasRead_ = false;
 };
 
 } // namespace mw::test
