@@ -281,6 +281,25 @@ TEST_F(WardrobeTest, ThePhotoShowsHerAsSheIsAndNoneOfTheControls) {
     }
 }
 
+TEST_F(WardrobeTest, HerTallestHatAndHerSolesStayInSightOnAPhoneAndOnATablet) {
+    for (const Device& shape : {Device::phone(), Device::tablet()}) {
+        SCOPED_TRACE(shape.model);
+        restart({.device = shape});
+        device().open(paths::kWardrobe);
+        const zm::ZMScreenDimensions& screen = game().screen;
+        const Character& heroine = device().screen<ContentCharacterCustomization>().character();
+        const double y = heroine.y();
+        const double scale = heroine.yScale();
+        EXPECT_GE(y - styles::kHeroineReachAbove * scale, screen.screenTop + styles::header::kHatLimit);
+        EXPECT_LE(y + styles::kHeroineReachBelow * scale, screen.screenBottom - styles::kBandHeight);
+        EXPECT_GT(scale, 0.85);
+        if (shape.model == Device::phone().model) {
+            EXPECT_EQ(heroine.position(), game().screen.center() + styles::kHeroineOffset);
+            EXPECT_EQ(scale, 1);
+        }
+    }
+}
+
 TEST_F(WardrobeTest, APictureIsCalledSavedOnlyOnceItsFileIsWritten) {
     const test::ScratchFolder pictures;
     device().host().pictures = pictures.path();

@@ -44,6 +44,9 @@ inline const zm::ImageParams ItemColorTop{"itemcolor_top", kSheet};
 inline constexpr double kCurtainInset = 20;
 /// From the centre of the screen.
 inline constexpr Vec2 kHeroineOffset{0, -40};
+/// From her position to the tip of the tallest hat and to her soles.
+inline constexpr double kHeroineReachAbove = 190;
+inline constexpr double kHeroineReachBelow = 141;
 /// What the photo shows, from the heroine's position.
 inline constexpr Bounds kPhotoBounds{-160, -198, 160, 168};
 
@@ -53,6 +56,8 @@ inline constexpr Size kDoneSize{55, 55};
 inline constexpr Vec2 kDonePosition{0, 29};
 inline constexpr Size kPhotoSize{38, 38};
 inline constexpr Vec2 kPhotoPosition{kDoneSize.width / 2 + 5 + kPhotoSize.width / 2, 23};
+/// How far below the screen's top edge a hat may reach: just under the Done button.
+inline constexpr double kHatLimit = kDonePosition.y + kDoneSize.height / 2 - 4;
 } // namespace header
 
 /// From the anchor of a tab on the left, which lies beyond the screen's edge.
@@ -77,6 +82,8 @@ struct Row {
 };
 inline constexpr Row kGroupRow{.cell = {85, 80}, .lineLimit = 50, .left = 0, .height = 46};
 inline constexpr Row kColorRow{.cell = {30, 25}, .lineLimit = 20, .left = 2, .height = 109};
+/// From the bottom of the screen to the top of the strips' bands, which her soles may not cross.
+inline constexpr double kBandHeight = 128;
 /// How far beyond the screen's right edge a row keeps its cells built.
 inline constexpr double kRowLookAhead = 20;
 /// From the screen's left edge to the centre of the worn group's cell, as its category opens.

@@ -79,7 +79,21 @@ void ContentCharacterCustomization::addHeroine() {
         std::ignore = characters.shareSkinWithFamily(equipment);
     };
     character_ = gameObject_insert(add<Character>(game_.characters, kHeroineSlot, onSaveEquipment));
-    character_->setPosition(game_.screen.center() + styles::kHeroineOffset);
+    placeHeroine(*character_, game_.screen);
+}
+
+void ContentCharacterCustomization::placeHeroine(Character& heroine, const zm::ZMScreenDimensions& screen) {
+    const Vec2 usual = screen.center() + styles::kHeroineOffset;
+    const double top = screen.screenTop + styles::header::kHatLimit;
+    const double bottom = screen.screenBottom - styles::kBandHeight;
+    // A screen that is short for its width, such as a tablet's, would hide her hat under the header and her
+    // shoes behind the strips: there she stands smaller, between the two.
+    const double scale =
+        std::min(1.0, (bottom - top) / (styles::kHeroineReachAbove + styles::kHeroineReachBelow));
+    const double highest = top + styles::kHeroineReachAbove * scale;
+    const double lowest = std::max(highest, bottom - styles::kHeroineReachBelow * scale);
+    heroine.setScale(scale);
+    heroine.setPosition(usual.x, std::clamp(usual.y, highest, lowest));
 }
 
 void ContentCharacterCustomization::addCategoryButtons() {

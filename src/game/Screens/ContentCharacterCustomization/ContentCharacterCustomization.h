@@ -23,6 +23,8 @@ private:
     void onStart() override;
     void addRoom();
     void addHeroine();
+    /// Clear of the header and of the strips along the bottom, on a screen of any shape.
+    static void placeHeroine(Character& heroine, const zm::ZMScreenDimensions& screen);
     void addCategoryButtons();
     void addHeader();
 
