@@ -39,6 +39,10 @@ TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
 }
 
 TEST_F(Settings, TheSliderKeepsToWholeSizesWithinItsRange) {
+    const Bounds holder = settings().textSizeSlider().children().front()->contentBounds();
+    EXPECT_DOUBLE_EQ(slider().contentBounds().width(), holder.width() - 54);
+    EXPECT_DOUBLE_EQ(slider().contentBounds().center().x, holder.center().x - 3);
+
     device().tap(onTrack(55));
     EXPECT_EQ(textSize(), 17);
     device().settle();
@@ -61,8 +65,12 @@ TEST_F(Settings, TheSliderKeepsToWholeSizesWithinItsRange) {
 TEST_F(Settings, EachSwitchIsSavedAndShownAsItWasLeft) {
     const auto flipAll = [&] {
         for (const Node* toggle :
-             {&settings().bgmButton(), &settings().sfxButton(), &settings().notificationsButton()})
+             {&settings().bgmButton(), &settings().sfxButton(), &settings().notificationsButton()}) {
+            std::filesystem::remove(folders.documents.path() / "ZMI18n.json");
             device().tap(*toggle);
+            EXPECT_THAT(folders.documents.read("ZMI18n.json"), testing::HasSubstr(R"("locale":"en")"))
+                << "every switch sets the language shown, as the arrows do";
+        }
         restart();
         device().open(paths::kSettings);
         return std::vector{game().audio.getEnableBgm(), game().audio.getEnableSfx(),

@@ -142,6 +142,7 @@ void ContentSettings::refresh() {
 void ContentSettings::switchMusic(bool on) {
     playTick(on);
     game_.audio.setEnableBgm(on);
+    refresh();
     game_.audio.playSound(musicToReturnTo());
 }
 
@@ -149,12 +150,14 @@ void ContentSettings::switchEffects(bool on) {
     // In this order, switching off makes no click.
     game_.audio.setEnableSfx(on);
     playTick(on);
+    refresh();
 }
 
 void ContentSettings::switchNotifications(bool on) {
     playTick(on);
     // Switching off also cancels whatever is scheduled.
     game_.localNotifications.setEnableLocalNotifications(on);
+    refresh();
 }
 
 void ContentSettings::playTick(bool nowOn) const {

@@ -48,13 +48,12 @@ void SizeSlider::snap(double from, double to) {
 
 void SizeSlider::addTrack(Size holder) {
     const zm::Sheet sheet = services_.style.getSheet(styles::kTiledSheet);
-    // The margins hold for the handle too, which overhangs the track all round.
     const Size handle = zm::imageFromImageSheetSize(*sheet.info, kHandleFrame);
     const auto frame = [&](std::string_view name) { return sheet.info->getFrameIndex(name).value(); };
     slider_ = add<Slider>(
         services_.engine.input(),
         Slider::Options{.placement = {.x = measures::kTrackX, .y = (holder.height - handle.height) / 2},
-                        .width = holder.width - measures::kTrackMargin - handle.width / 2,
+                        .width = holder.width - measures::kTrackMargin,
                         .value = valueOf(currentSize_),
                         .sheet = sheet.image,
                         .leftFrame = frame("fontsize_sliderleft"),
