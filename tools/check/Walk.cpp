@@ -72,45 +72,59 @@ public:
         for (const game::Flag& flag : story_.flags)
             blank.flags[flag.id] = {.incrementable = flag.incrementable};
         if (const game::Entry* first = story_.entryOf({Block::Kind::Entry, 1}))
-            visitEntry(*first, blank);
+            unlockedOnEveryPath_ = visitEntry(*first, blank);
         else
             report_.add("entry 1", "is missing, and every game begins there");
     }
 
-    void reportWhatWasNeverReached(Names locked) {
+    void reportWhatWasNeverReached(const Names& locked) {
+        Names neverUnlocked = locked;
         for (const auto& [block, passage] : passages_) {
             if (!reached_.contains(block))
                 problem(block, "can't be reached");
             else
-                std::erase_if(locked, [&cleared = passage.locksCleared](const auto& lock) {
+                std::erase_if(neverUnlocked, [&cleared = passage.locksCleared](const auto& lock) {
                     return cleared.contains(lock);
                 });
         }
-        for (const std::string& lock : locked)
-            report_.add(lock, "is locked, and no path unlocks it");
+        for (const std::string& lock : locked) {
+            if (neverUnlocked.contains(lock))
+                report_.add(lock, "is locked, and no path unlocks it");
+            else if (!unlockedOnEveryPath_.contains(lock))
+                report_.add(lock, "is locked, and some path to an ending never unlocks it");
+        }
     }
 
 private:
-    void enterGroup(int entrygroup, const Memory& memory) {
+    // Each of these answers what every way on from there to an ending unlocks.
+
+    Names enterGroup(int entrygroup, const Memory& memory) {
         const std::vector<game::Entry> group = story_.group(entrygroup);
         const std::vector<game::Entry> passing = game::branching::passingEntries(group, memory.lookup());
         if (!group.empty() && passing.size() != 1)
             problem(group.front().block(),
                     fmt::format("{} entries of its group pass on some path", passing.size()));
-        if (!passing.empty())
-            visitEntry(passing.front(), memory);
+        return passing.empty() ? Names{} : visitEntry(passing.front(), memory);
     }
 
-    void visitEntry(const game::Entry& entry, const Memory& memory) {
-        if (visited_[entry.id].insert(memory).second || path_.contains(entry.block()))
-            visit(entry.block(), entry, nullptr, memory, {});
+    Names visitEntry(const game::Entry& entry, const Memory& memory) {
+        std::map<Memory, Names>& known = visited_[entry.id];
+        if (const auto found = known.find(memory); found != known.end() && !path_.contains(entry.block()))
+            return found->second;
+        // A way that comes back here is named as a fault, and so is taken to unlock nothing.
+        known.try_emplace(memory);
+        Names ahead = visit(entry.block(), entry, nullptr, memory, {});
+        known[memory] = ahead;
+        return ahead;
     }
 
     /// `chosen` is the block's option, and null for the entry itself.
-    void visit(Block block, const game::Entry& entry, const game::Option* chosen, Memory memory,
-               Picture picture) {
-        if (!path_.insert(block).second)
-            return problem(block, "a path comes back here and does not end");
+    Names visit(Block block, const game::Entry& entry, const game::Option* chosen, Memory memory,
+                Picture picture) {
+        if (!path_.insert(block).second) {
+            problem(block, "a path comes back here and does not end");
+            return {};
+        }
         reached_.insert(block);
 
         const Passage& passage = passages_.at(block);
@@ -121,17 +135,28 @@ private:
         checkSharedOrders(block, passage, memory);
         const std::vector<game::Option> offered =
             game::branching::offeredOptions(passage.candidates, memory.lookup());
+        std::optional<Names> onEveryWay;
+        const auto meet = [&onEveryWay](const Names& ahead) {
+            if (!onEveryWay)
+                onEveryWay = ahead;
+            else
+                std::erase_if(*onEveryWay, [&ahead](const auto& lock) { return !ahead.contains(lock); });
+        };
         for (const game::Option& option : offered) {
             if (option.spell &&
                 std::ranges::none_of(picture, [](const auto& place) { return place.second == kHeroineSlot; }))
                 problem(option.block(), "the heroine is not in the picture to cast its spell");
-            visit(option.block(), entry, &option, afterChoosing(option, memory), picture);
+            meet(visit(option.block(), entry, &option, afterChoosing(option, memory), picture));
         }
         if (offered.empty() && chosen && chosen->nextEntrygroup)
-            enterGroup(*chosen->nextEntrygroup, memory);
+            meet(enterGroup(*chosen->nextEntrygroup, memory));
         else if (offered.empty())
-            endSeason(entry, memory);
+            meet(endSeason(entry, memory));
         path_.erase(block);
+
+        Names unlocked = onEveryWay.value_or(Names{});
+        unlocked.insert(passage.locksCleared.begin(), passage.locksCleared.end());
+        return unlocked;
     }
 
     void checkSharedOrders(Block block, const Passage& passage, const Memory& memory) {
@@ -163,11 +188,10 @@ private:
         return memory;
     }
 
-    void endSeason(const game::Entry& last, const Memory& memory) {
+    Names endSeason(const game::Entry& last, const Memory& memory) {
         report_.endings.insert(last.id);
         const auto next = std::ranges::find(story_.entries, last.seasonId + 1, &game::Entry::seasonId);
-        if (next != story_.entries.end())
-            enterGroup(next->entrygroup, memory);
+        return next == story_.entries.end() ? Names{} : enterGroup(next->entrygroup, memory);
     }
 
     void problem(Block block, std::string_view what) { report_.add(story_.place(block), what); }
@@ -175,9 +199,11 @@ private:
     const Story& story_;
     Report& report_;
     std::map<Block, Passage> passages_;
-    std::map<int, std::set<Memory>> visited_;
+    /// By entry, then by what it was entered with: what every way on from it unlocks.
+    std::map<int, std::map<Memory, Names>> visited_;
     std::set<Block> path_;
     std::set<Block> reached_;
+    Names unlockedOnEveryPath_;
 };
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace mw::tools {
 
 /// Plays every choice in every state of the flags that can be reached, by the game's own branching rules.
-/// Notes the endings in the report.
+/// Notes the endings in the report, and names each lock that some way to an ending leaves in place.
 void walkEveryPath(const Story& story, const Catalogue& catalogue, Report& report);
 
 } // namespace mw::tools

@@ -73,6 +73,7 @@ struct SmallStory {
             "{character:slotId=1|backgroundSlot=left|animations=face_happy}Here.{sprite:format=cat%d|frames=2|time=9}");
         write("Option20Text",
               "<<id=1|left=Left.|default=Right.>> <<id=2|eq_0=No.|gt_0=Yes.>>{unlockChapter:key=Aloe}");
+        write("Option30Text", "Chosen.{unlockChapter:key=Aloe}");
     }
 
     game::Entry& entry(int id) { return *std::ranges::find(story.entries, id, &game::Entry::id); }
@@ -135,7 +136,13 @@ TEST(Check, NamesThePlaceOfEachFaultInTheStructure) {
         {"option 20: changes flag 2 after a page has used it",
          [](S& s) { s.write("Option10Text", "<<id=2|gt_0=x>>"); }},
         {"garment hat/flower: is locked", [](S& s) { s.catalogue.locked.insert("garment hat/flower"); }},
-        {"chapter Aloe: is locked", [](S& s) { s.option(10).setsFlagValue = "right"; }},
+        {"chapter Aloe: is locked, and no path",
+         [](S& s) {
+             s.write("Option20Text", "Words.");
+             s.write("Option30Text", "Words.");
+         }},
+        {"chapter Aloe: is locked, and some path to an ending never unlocks it",
+         [](S& s) { s.write("Option30Text", "Chosen."); }},
         {"option 30: the heroine is not in the picture", [](S& s) { s.option(30).spell = "Luminus"; }},
         {"entry 1, reminder (pt): is missing", [](S& s) { s.text("Entry1Notification").pt.reset(); }},
         {"option 20, text (pt): the languages differ", [](S& s) { s.text("Option20Text").pt = "Nada."; }},
@@ -181,6 +188,7 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
     const auto problemsWith = [](const std::string& key, const std::string& portuguese) {
         SmallStory small;
         small.write("Option20Text", "Words.");
+        small.write("Option30Text", "Words.");
         small.text(key).pt = portuguese;
         Report report;
         checkLayout(small.story, test::buildFolder() / "resources", report);
@@ -205,6 +213,7 @@ TEST(Check, FindsUnlocksThatFireAsTheDayOpensOrCrowdTheOneBefore) {
         small.write("Entry1Text", entryText);
         small.write("Option10Text", optionText);
         small.write("Option20Text", "Words.");
+        small.write("Option30Text", "Words.");
         Report report;
         checkLayout(small.story, test::buildFolder() / "resources", report);
         return report.problems;
