@@ -21,8 +21,8 @@ pt: Nisso a lua nova apareceu na janela redonda, fina como uma apara de unha. O 
 @drawing hare
 @left Lily shock
 @clothes hair/hair06
-en: (I have drawn how he says it ends up by full moon.)
-pt: (Desenhei como ele diz que fica na lua cheia.)
+en: (I have drawn how he says it ends up by full moon. My bunches will never look the same to me.)
+pt: (Desenhei como ele diz que fica na lua cheia. Nunca mais vou olhar do mesmo jeito para as minhas marias-chiquinhas.)
 
 en: We looked at each other. The left one swivelled towards a noise in the street. I thought of all the times he has been off school with a cold, once a month, regular as rent, and how I had sent him cards.
 pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pensei em todas as vezes que ele faltou à aula por causa de resfriado, uma vez por mês, pontual como aluguel, e nos cartões de melhoras que eu mandei.

@@ -24,7 +24,7 @@ pt: E eu que o achava sossegado. É só que ele está imóvel, prendendo o fôle
 
 @clothes bottom/capri
 en: Torches were coming into the square from three sides, and I was glad of my running trousers. Forty people, with rakes and a tennis net. I’ve known them all my life; the one with the pitchfork taught me to swim. <<kwan|soup=The mayor had recognised me, and was holding his hat on.|default=The mayor was in front, walking as if he’d rather be behind.>>
-pt: Tochas entravam na praça por três lados, e agradeci pela calça de correr. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
+pt: Tochas entravam na praça por três lados, e ainda bem que eu estava de calça de correr. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
 
 en: “I could stand up,” said Kwan. “If you did too. Or you could get me out of here. I honestly don’t know which. You pick.”
 pt: “Eu podia me mostrar”, disse o Kwan. “Se você se mostrasse também. Ou você me tira daqui. Juro que não sei o que é melhor. Escolhe você.”
