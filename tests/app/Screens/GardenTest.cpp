@@ -183,6 +183,23 @@ TEST_F(GardenTest, WhatIsAnnouncedDuringAOneShotIsAllCaughtUpWith) {
     EXPECT_EQ(shown(), Producing);
 }
 
+TEST_F(GardenTest, AfterTheFirstWateringThePlantIsShownAsItGrows) {
+    // The vase says that it grows twice while the sprouting plays: once as the care completes, once as the
+    // can leaves. Neither may be left over to undo the grown plant later.
+    device().tap(packet());
+    device().tap(pot());
+    device().settle();
+    holdCanOverVase();
+    device().wait(3s);
+    device().up(pouring());
+    device().wait(6s);
+    EXPECT_EQ(shown(), Growing);
+    skip(10s);
+    device().wait(6s);
+    EXPECT_EQ(vase().getState(), VaseState::Producing);
+    EXPECT_EQ(shown(), Producing);
+}
+
 TEST_F(GardenTest, NoFlurryOfTouchesLeavesAToolOrACareStuck) {
     const Vec2 canHolder = can();
     const Vec2 holder = packet();
