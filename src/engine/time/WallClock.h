@@ -27,4 +27,14 @@ private:
     Seconds shift_{};
 };
 
+/// Whether a calendar can show the instant: from 1970 to the end of the year 9999, where a second is still
+/// counted exactly. A clock that reads anything else, infinity and NaN among it, is set wrong, and nothing
+/// that counts on the clock should believe it.
+[[nodiscard]] inline bool isCalendarTime(WallTime time) {
+    constexpr double kEndOfTheYear9999 = 253'402'300'800;
+    // NaN fails both comparisons.
+    const double seconds = time.time_since_epoch().count();
+    return seconds >= 0 && seconds < kEndOfTheYear9999;
+}
+
 } // namespace mw

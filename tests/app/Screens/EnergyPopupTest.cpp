@@ -114,7 +114,7 @@ TEST_F(EnergyPopupTest, ClosingItWithoutEnergyOffersNotificationsOnce) {
     EXPECT_FALSE(game().localNotifications.getEnableLocalNotifications());
 }
 
-TEST_F(EnergyPopupTest, OnlyAClockSetBackDuringASuspensionIsNoticed) {
+TEST_F(EnergyPopupTest, AClockSetBackDuringASuspensionIsNoticedOnResume) {
     for (const auto& [shift, noticed] :
          {std::pair{0s, false}, {60s, false}, {-2s, true}, {-3600s, true}, {0s, false}}) {
         game().engine.suspend();
@@ -124,6 +124,26 @@ TEST_F(EnergyPopupTest, OnlyAClockSetBackDuringASuspensionIsNoticed) {
         ASSERT_EQ(device().popupPath() == paths::kPopupTimeTravel, noticed) << shift.count();
         if (noticed)
             tap("PopupTimeTravelButton");
+    }
+}
+
+TEST_F(EnergyPopupTest, AClockPutRightAfterARunAheadIsNoticedAtTheStartAndTheVaseGoesOn) {
+    FlowerVase& vase = *game().flowerVases.getFlowerVase(1);
+    vase.plantFlower(kFlowerMarigold);
+    vase.receiveCare(Care::Water);
+    const Seconds cycle = vase.getFlowerInfo()->secondsToProduce;
+    const WallTime now = game().engine.wallClock().now();
+    restart({.now = now + 24h * 365});
+    device().wait(cycle + 1s);
+    game().engine.exit();
+
+    for (const auto& [later, noticed] : {std::pair{1h, true}, {2h, false}}) {
+        restart({.now = now + later});
+        device().settle();
+        device().keepShot(fmt::format("time-travel-at-start-{}", noticed));
+        EXPECT_EQ(device().popupPath() == paths::kPopupTimeTravel, noticed) << later.count();
+        EXPECT_LE(game().flowerVases.timeToNextReward(), cycle);
+        game().engine.exit();
     }
 }
 

@@ -147,13 +147,60 @@ TEST_F(FlowerVaseTest, TimeAwayIsPaidInOneGrantAndItsRestCarriedOver) {
     EXPECT_NEAR(vase().getProgress(), 0.25, 1e-6);
     EXPECT_THAT(run->capped, ElementsAre(false));
 
-    killAndReturnAfter(-1h);
-    EXPECT_EQ(secondsLeft(), 450 + 3600);
-
     killAndReturnAfter(24h * 365 * 500);
     EXPECT_EQ(energy(), kCap);
     EXPECT_THAT(run->capped, ElementsAre(true));
     EXPECT_LE(secondsLeft(), 600);
+}
+
+TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockRanAheadStartAgainWhenItIsPutRight) {
+    constexpr Seconds kYear = 24h * 365;
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted);
+        reset();
+        sprout();
+        skip(20s);
+        killAndReturnAfter(kYear);
+        run->energy.incrementCredits(-energy(), {.overrideMax = true});
+        skip(600s);
+        give(Care::Water, 2s);
+        const int earned = energy();
+
+        if (restarted) {
+            killAndReturnAfter(-kYear);
+        } else {
+            run->real.engine.wallClock().advance(-kYear);
+            run->device.wait(200ms);
+        }
+        EXPECT_EQ(secondsLeft(), 600);
+        EXPECT_EQ(energy(), earned) << "putting the clock right pays nothing";
+        skip(601s);
+        EXPECT_EQ(energy(), earned + kReward);
+        skip(1080s);
+        EXPECT_EQ(vase().getCurrentFlowerState(), Dry2);
+    }
+}
+
+TEST_F(FlowerVaseTest, AClockSetToNoCalendarTimeHoldsTheVaseUntilItIsRight) {
+    for (const double absurd : {3e19, -3e19, 1e300, std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()}) {
+        SCOPED_TRACE(absurd);
+        reset();
+        sprout();
+        skip(20s);
+        const int earned = energy();
+
+        run.emplace(*folders, WallTime(Seconds(absurd)));
+        skip(1h);
+        vase().receiveCare(Care::Fondle);
+        EXPECT_EQ(energy(), earned);
+
+        run.emplace(*folders, kEpoch + 1h);
+        EXPECT_LE(secondsLeft(), 600);
+        const int before = energy();
+        skip(601s);
+        EXPECT_EQ(energy(), before + kReward);
+    }
 }
 
 TEST_F(FlowerVaseTest, ACareCountsOnlyWhileItIsNeededAndBringsTheRewardCloser) {

@@ -19,6 +19,19 @@ constexpr Milliseconds kTick = 100ms;
 constexpr double kLargestGrant = 1'000'000;
 /// Instants are saved as fractions, so a countdown's length comes back inexact.
 constexpr Seconds kClockTolerance = 1ms;
+/// One payment covers every cycle that has passed. More are made only if a cycle is too short for the
+/// clock's arithmetic to see, and are then cut short.
+constexpr int kMostPayments = 3;
+
+/// Lowers the flag however the scope is left, a listener's exception included.
+struct Raised {
+    explicit Raised(bool& raised) : flag(raised) { flag = true; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+    ~Raised() { flag = false; }
+
+    bool& flag;
+};
 
 std::string clocksSignal(int vaseId) {
     return fmt::format("kFlowerVase{}Clocks", vaseId);
@@ -168,10 +181,13 @@ void FlowerVase::startGrowing() {
 }
 
 void FlowerVase::flowerClockListener(const zm::ClockAnnouncement& announcement) {
-    if (getState() < VaseState::Growing)
+    const WallTime now = services_.engine.wallClock().now();
+    // A clock set wrong would pay for ages at once, or turn the arithmetic of the countdowns to nonsense. The
+    // vase waits for it to be right again.
+    if (getState() < VaseState::Growing || !isCalendarTime(now) || anchorToNow(announcement, now))
         return;
     if (announcement.key == clockKey_)
-        onMainClock(announcement.clock);
+        onMainClock();
     for (const Care care : kCares) {
         if (announcement.key == clockKeyOf(care) &&
             clocks_.getValuesOf(announcement.clock).elapsedFraction >= 1) {
@@ -183,12 +199,38 @@ void FlowerVase::flowerClockListener(const zm::ClockAnnouncement& announcement) 
     update();
 }
 
-void FlowerVase::onMainClock(const zm::ClockData& clock) {
-    const zm::ClockValues values = clocks_.getValuesOf(clock);
-    if (values.elapsedFraction >= 1)
-        return rewardByTime(values);
-    progress_ = values.elapsedFraction;
-    remainingSeconds_ = Seconds(std::ceil((values.endTime - values.now - kClockTolerance).count()));
+bool FlowerVase::anchorToNow(const zm::ClockAnnouncement& announcement, WallTime now) {
+    const zm::ClockData& clock = announcement.clock;
+    if (clock.startTime <= now && isCalendarTime(clock.startTime) && isCalendarTime(clock.endTime))
+        return false;
+    // It was set while the clock ran ahead. Waiting for it would stop the vase for as long as the clock was
+    // wrong, so it runs again from now, for its whole length. Hearing it again does the rest.
+    Seconds length = totalTime();
+    for (const auto& [care, info] : getFlowerInfo()->cares)
+        if (announcement.key == clockKeyOf(care))
+            length = info.secondsInterval;
+    clocks_.setAbsoluteClock(announcement.key, {now, now + length}, Save::Later);
+    save();
+    return true;
+}
+
+void FlowerVase::onMainClock() {
+    // A payment sets the next countdown, which is heard at once, inside it; this loop reads that one instead.
+    if (payingOut_)
+        return;
+    const Raised paying(payingOut_);
+    for (int payment = 0;; ++payment) {
+        const auto clock = clocks_.getClock(clockKey_);
+        if (!clock)
+            return;
+        const zm::ClockValues values = clocks_.getValuesOf(*clock);
+        if (values.elapsedFraction < 1 || payment == kMostPayments) {
+            progress_ = values.elapsedFraction;
+            remainingSeconds_ = Seconds(std::ceil((values.endTime - values.now - kClockTolerance).count()));
+            return;
+        }
+        rewardByTime(values);
+    }
 }
 
 void FlowerVase::rewardByTime(const zm::ClockValues& elapsed) {

@@ -38,7 +38,7 @@ public:
     [[nodiscard]] DisplayState getCurrentFlowerState() const;
     /// Null while nothing is planted.
     [[nodiscard]] const FlowerInfo* getFlowerInfo() const;
-    /// The elapsed share of the growth or the cycle, as last seen. Negative if the clock was set back.
+    /// The elapsed share of the growth or the cycle, as last seen.
     [[nodiscard]] double getProgress() const { return progress_; }
     /// Until the next reward, rounded up; absent before the first watering.
     [[nodiscard]] std::optional<Seconds> remainingSeconds() const { return remainingSeconds_; }
@@ -50,7 +50,10 @@ private:
     void save();
 
     void flowerClockListener(const zm::ClockAnnouncement& announcement);
-    void onMainClock(const zm::ClockData& clock);
+    /// True when the countdown began after now, or at no time a calendar knows, and so was set again.
+    bool anchorToNow(const zm::ClockAnnouncement& announcement, WallTime now);
+    /// Pays for what has passed and shows the progress.
+    void onMainClock();
     void rewardByTime(const zm::ClockValues& elapsed);
     void update();
 
@@ -74,6 +77,7 @@ private:
     zm::ZMRealWorldClocks clocks_;
     /// False after a write that failed.
     bool clocksAreSaved_ = true;
+    bool payingOut_ = false;
 
     std::map<Care, Milliseconds> careProgress_;
     /// Those that have been asked for and not yet given.

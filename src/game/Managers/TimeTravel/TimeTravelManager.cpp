@@ -8,20 +8,32 @@
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
+#include <cmath>
+
 namespace mw::game {
 namespace {
 
 constexpr std::string_view kLastSavedTime = "kLastSavedTime";
 
+void tellIfTheClockWentBack(const GameServices& game) {
+    if (game.settings.read(kLastSavedTime, 0.0) > game.engine.wallClock().epochSeconds())
+        game.popupStack.pushContentAndStart(paths::kPopupTimeTravel);
+}
+
 } // namespace
 
 TimeTravelManager::TimeTravelManager(const GameServices& game)
     : systemEvents_(game.engine.events().listen<SystemEvent>([&game](const SystemEvent& event) {
-          const double now = game.engine.wallClock().epochSeconds();
-          if (event.type == SystemEvent::Type::Suspend)
-              game.settings.write(kLastSavedTime, Json(static_cast<std::int64_t>(now)));
-          else if (event.type == SystemEvent::Type::Resume && game.settings.read(kLastSavedTime, 0.0) > now)
-              game.popupStack.pushContentAndStart(paths::kPopupTimeTravel);
-      })) {}
+          const WallTime now = game.engine.wallClock().now();
+          // A clock set wrong is not remembered: the next one to compare with it would be told nothing.
+          if (event.type == SystemEvent::Type::Suspend && isCalendarTime(now))
+              game.settings.write(kLastSavedTime, Json(static_cast<std::int64_t>(
+                                                      std::floor(now.time_since_epoch().count()))));
+          else if (event.type == SystemEvent::Type::Resume)
+              tellIfTheClockWentBack(game);
+      })) {
+    // The game may have been closed while the clock was ahead, and the garden has had to start again since.
+    tellIfTheClockWentBack(game);
+}
 
 } // namespace mw::game

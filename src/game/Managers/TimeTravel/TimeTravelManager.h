@@ -6,8 +6,9 @@ namespace mw::game {
 
 struct GameServices;
 
-/// Tells the player when the game resumes to a clock that is earlier than it was at the suspend. It only
-/// informs: the garden and the video allowance simply wait the longer.
+/// Tells the player when the game starts or resumes to a clock that is earlier than it was at the last
+/// suspend. It only informs: the garden starts its countdowns again by itself, and the video allowance waits
+/// the longer.
 class TimeTravelManager {
 public:
     explicit TimeTravelManager(const GameServices& game);
