@@ -31,6 +31,8 @@ inline const zm::ImageParams ButtonBack{"bt_close", kSheet};
 }
 
 inline constexpr Color kVeil = kBlack.withAlpha(0.7);
+/// The blurred paths are drawn white and take their light from a tint: this one at rest.
+inline constexpr Color kBlurTint = Color::hex(0x7fe7e0);
 inline constexpr Size kCloseButtonSize{45, 45};
 inline constexpr double kCloseButtonMargin = 5;
 

@@ -82,7 +82,7 @@ std::shared_ptr<Node> ContentSpellEditor::addButton(Group& parent, const std::st
 void ContentSpellEditor::select(const spells::Spell& spell) {
     currentSpell_ = spell.name;
     paths_->removeAll();
-    paths_->insert(game_.style.newImage(spell.blur()));
+    paths_->insert(game_.style.newImage(spell.blur()))->setFillColor(ContentSpellStylesheet::kBlurTint);
     paths_->insert(game_.style.newImage(spell.path()));
     showRemoveButton();
 }
