@@ -88,7 +88,7 @@ ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, 
       savedSeasonId_(savedEntryOf(game.gameDB, savedEntryId_).savedSeasonId),
       entry_(entryOf(game.gameDB, savedEntryId_)), texts_(game.databases, game.i18n),
       isAppleTVConnected_(game.tv.isConnected()),
-      triggers_([this](const markup::TriggerAction& action) { perform(action); }),
+      triggers_([this](const markup::TriggerAction& action) { return perform(action); }),
       banners_(game, std::move(route)) {
     addColumnAndPicture();
     addTitle();
@@ -220,15 +220,16 @@ void ContentEntry::followScroll() {
         triggers_.fireReached(offset);
 }
 
-void ContentEntry::perform(const markup::TriggerAction& action) {
-    std::visit(
+bool ContentEntry::perform(const markup::TriggerAction& action) {
+    return std::visit(
         [this](const auto& direction) {
             if constexpr (requires { banners_.announce(direction); })
-                banners_.announce(direction);
+                return banners_.announce(direction);
             else if (picture_)
                 picture_->show(direction);
             else
                 game_.tv.sendInformation(tvMessageFor(game_, direction));
+            return true;
         },
         action);
 }

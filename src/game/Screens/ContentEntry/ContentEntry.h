@@ -43,7 +43,8 @@ private:
     void notifyTutorial() const;
     void startReading();
     void followScroll();
-    void perform(const markup::TriggerAction& action);
+    /// False when it can't be done yet.
+    bool perform(const markup::TriggerAction& action);
 
     void showSavedPath();
     void showStep(const GameDB::Step& step, std::function<void()> onShowText = {});

@@ -8,7 +8,9 @@ namespace mw::game {
 
 using Banner = ContentNotificationBanner;
 
-void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
+bool UnlockBanners::announce(const markup::UnlockEquipment& garment) {
+    if (!game_.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName))
+        return false;
     const auto unlock = [&game = game_, garment] {
         EquipmentGroup* const group =
             game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
@@ -18,9 +20,10 @@ void UnlockBanners::announce(const markup::UnlockEquipment& garment) {
         return true;
     };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Avatar}});
+    return true;
 }
 
-void UnlockBanners::announce(const markup::UnlockChapter& chapter) {
+bool UnlockBanners::announce(const markup::UnlockChapter& chapter) {
     const auto unlock = [&book = game_.magicBook, chapter] {
         if (!book.isChapterLockedByText(chapter.key))
             return false;
@@ -28,6 +31,7 @@ void UnlockBanners::announce(const markup::UnlockChapter& chapter) {
         return true;
     };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Book, .chapterKey = chapter.key}});
+    return true;
 }
 
 void UnlockBanners::enqueueBanner(Waiting waiting) {

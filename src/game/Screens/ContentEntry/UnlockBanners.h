@@ -15,9 +15,9 @@ public:
     UnlockBanners(const GameServices& game, zm::Route returnRoute)
         : game_(game), returnRoute_(std::move(returnRoute)) {}
 
-    /// Nothing is shown for what is unlocked already.
-    void announce(const markup::UnlockEquipment& garment);
-    void announce(const markup::UnlockChapter& chapter);
+    /// Nothing is shown for what is unlocked already. False for a garment that the wardrobe doesn't have.
+    bool announce(const markup::UnlockEquipment& garment);
+    bool announce(const markup::UnlockChapter& chapter);
 
 private:
     struct Waiting {
