@@ -57,6 +57,22 @@ TEST_F(SpellTest, AShakyTracingOfTheShownPathCastsAndNothingElseDoes) {
     }
 }
 
+TEST_F(SpellTest, TheScreenIsGivenBackBehindTheLightOfTheCastAndComesOutOfItAsItWas) {
+    const auto lowest = [](Color color) { return std::min({color.r, color.g, color.b}); };
+    const Color before = game.colorAt({3, 3});
+    open("Luminus");
+    test::trace(game, pathOf("Luminus"), 5);
+    game.wait(4300ms);
+    EXPECT_GT(lowest(game.colorAt({3, 3})), 0.9);
+    EXPECT_GT(lowest(game.colorAt(game.services().screen.center())), 0.9);
+    game.wait(2s);
+    EXPECT_EQ(log, "cast close");
+    const Color after = game.colorAt({3, 3});
+    EXPECT_NEAR(after.r, before.r, 0.02);
+    EXPECT_NEAR(after.g, before.g, 0.02);
+    EXPECT_NEAR(after.b, before.b, 0.02);
+}
+
 TEST_F(SpellTest, GivingUpInMidStrokeReturnsWhatWasBorrowedAndCastsNothing) {
     const auto owner = game.screen().add<Group>();
     owner->setPosition(30, 40);
