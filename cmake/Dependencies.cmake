@@ -6,8 +6,11 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
 pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
-pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
-pkg_check_modules(Network REQUIRED IMPORTED_TARGET libcurl libcrypto)
+pkg_check_modules(Audio REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
+# The game loads these itself when it first plays a sound or makes a request (engine/system/SharedLibrary.h),
+# so that a start doesn't load the libraries behind them: only their headers are built against.
+pkg_check_modules(LoadedLater REQUIRED openal libcurl)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ToneEncoder REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -2,96 +2,157 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include "engine/audio/VorbisReader.h"
+#include "engine/system/SharedLibrary.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 namespace mw {
+
+/// The functions of OpenAL that the device and its voices call.
+struct OpenAlLibrary {
+    SharedLibrary library;
+    decltype(&::alcOpenDevice) alcOpenDevice = nullptr;
+    decltype(&::alcCloseDevice) alcCloseDevice = nullptr;
+    decltype(&::alcCreateContext) alcCreateContext = nullptr;
+    decltype(&::alcDestroyContext) alcDestroyContext = nullptr;
+    decltype(&::alcMakeContextCurrent) alcMakeContextCurrent = nullptr;
+    decltype(&::alcDevicePauseSOFT) alcDevicePauseSOFT = nullptr;
+    decltype(&::alcDeviceResumeSOFT) alcDeviceResumeSOFT = nullptr;
+    decltype(&::alListenerf) alListenerf = nullptr;
+    decltype(&::alGenSources) alGenSources = nullptr;
+    decltype(&::alDeleteSources) alDeleteSources = nullptr;
+    decltype(&::alSourcef) alSourcef = nullptr;
+    decltype(&::alGetSourcei) alGetSourcei = nullptr;
+    decltype(&::alSourcePlay) alSourcePlay = nullptr;
+    decltype(&::alSourcePause) alSourcePause = nullptr;
+    decltype(&::alSourceQueueBuffers) alSourceQueueBuffers = nullptr;
+    decltype(&::alSourceUnqueueBuffers) alSourceUnqueueBuffers = nullptr;
+    decltype(&::alGenBuffers) alGenBuffers = nullptr;
+    decltype(&::alDeleteBuffers) alDeleteBuffers = nullptr;
+    decltype(&::alBufferData) alBufferData = nullptr;
+};
+
 namespace {
 
 constexpr std::size_t kFramesPerBuffer = 4096;
+constexpr const char* kOpenAlFile = "libopenal.so.1";
 
-ALint sourceValue(ALuint source, ALenum name) {
+/// Null when the library or one of its functions is missing, which leaves the game silent.
+std::unique_ptr<const OpenAlLibrary> loadOpenAl() {
+    Result<SharedLibrary> library = SharedLibrary::open(kOpenAlFile);
+    if (!library)
+        return nullptr;
+    auto al = std::make_unique<OpenAlLibrary>(OpenAlLibrary{.library = *std::move(library)});
+    const SharedLibrary& found = al->library;
+    for (const Status& status :
+         {found.find(al->alcOpenDevice, "alcOpenDevice"), found.find(al->alcCloseDevice, "alcCloseDevice"),
+          found.find(al->alcCreateContext, "alcCreateContext"),
+          found.find(al->alcDestroyContext, "alcDestroyContext"),
+          found.find(al->alcMakeContextCurrent, "alcMakeContextCurrent"),
+          found.find(al->alcDevicePauseSOFT, "alcDevicePauseSOFT"),
+          found.find(al->alcDeviceResumeSOFT, "alcDeviceResumeSOFT"),
+          found.find(al->alListenerf, "alListenerf"), found.find(al->alGenSources, "alGenSources"),
+          found.find(al->alDeleteSources, "alDeleteSources"), found.find(al->alSourcef, "alSourcef"),
+          found.find(al->alGetSourcei, "alGetSourcei"), found.find(al->alSourcePlay, "alSourcePlay"),
+          found.find(al->alSourcePause, "alSourcePause"),
+          found.find(al->alSourceQueueBuffers, "alSourceQueueBuffers"),
+          found.find(al->alSourceUnqueueBuffers, "alSourceUnqueueBuffers"),
+          found.find(al->alGenBuffers, "alGenBuffers"), found.find(al->alDeleteBuffers, "alDeleteBuffers"),
+          found.find(al->alBufferData, "alBufferData")})
+        if (!status)
+            return nullptr;
+    return al;
+}
+
+ALint sourceValue(const OpenAlLibrary& al, ALuint source, ALenum name) {
     ALint value = 0;
-    alGetSourcei(source, name, &value);
+    al.alGetSourcei(source, name, &value);
     return value;
 }
 
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
-    auto audio = std::make_unique<AudioDevice>();
-    audio->device_ = alcOpenDevice(nullptr);
+    std::unique_ptr<const OpenAlLibrary> al = loadOpenAl();
+    if (!al)
+        return nullptr;
+    auto audio = std::make_unique<AudioDevice>(std::move(al));
+    const OpenAlLibrary& functions = *audio->al_;
+    audio->device_ = functions.alcOpenDevice(nullptr);
     if (audio->device_ == nullptr)
         return nullptr;
     // The sounds are mixed for plain stereo; placing them around the head would colour them.
     constexpr std::array<ALCint, 3> kAttributes{ALC_HRTF_SOFT, ALC_FALSE, 0};
-    audio->context_ = alcCreateContext(audio->device_, kAttributes.data());
-    if (audio->context_ == nullptr || alcMakeContextCurrent(audio->context_) == ALC_FALSE)
+    audio->context_ = functions.alcCreateContext(audio->device_, kAttributes.data());
+    if (audio->context_ == nullptr || functions.alcMakeContextCurrent(audio->context_) == ALC_FALSE)
         return nullptr;
     return audio;
 }
 
+AudioDevice::AudioDevice(std::unique_ptr<const OpenAlLibrary> al) : al_(std::move(al)) {}
+
 AudioDevice::~AudioDevice() {
     if (context_ != nullptr) {
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context_);
+        al_->alcMakeContextCurrent(nullptr);
+        al_->alcDestroyContext(context_);
     }
     if (device_ != nullptr)
-        alcCloseDevice(device_);
+        al_->alcCloseDevice(device_);
 }
 
 void AudioDevice::setGain(double gain) {
-    alListenerf(AL_GAIN, static_cast<float>(gain));
+    al_->alListenerf(AL_GAIN, static_cast<float>(gain));
 }
 
 void AudioDevice::setPaused(bool paused) {
     if (paused)
-        alcDevicePauseSOFT(device_);
+        al_->alcDevicePauseSOFT(device_);
     else
-        alcDeviceResumeSOFT(device_);
+        al_->alcDeviceResumeSOFT(device_);
 }
 
-AudioDevice::Voice::Voice(std::unique_ptr<VorbisReader> reader, double gain, double pitch)
-    : reader_(std::move(reader)) {
-    alGenSources(1, &source_);
-    alGenBuffers(kBufferCount, buffers_.data());
-    alSourcef(source_, AL_PITCH, static_cast<float>(pitch));
+AudioDevice::Voice::Voice(const AudioDevice& device, std::unique_ptr<VorbisReader> reader, double gain,
+                          double pitch)
+    : al_(*device.al_), reader_(std::move(reader)) {
+    al_.alGenSources(1, &source_);
+    al_.alGenBuffers(kBufferCount, buffers_.data());
+    al_.alSourcef(source_, AL_PITCH, static_cast<float>(pitch));
     setGain(gain);
     feed();
 }
 
 AudioDevice::Voice::~Voice() {
-    alDeleteSources(1, &source_);
-    alDeleteBuffers(kBufferCount, buffers_.data());
+    al_.alDeleteSources(1, &source_);
+    al_.alDeleteBuffers(kBufferCount, buffers_.data());
 }
 
 void AudioDevice::Voice::setGain(double gain) {
-    alSourcef(source_, AL_GAIN, static_cast<float>(gain));
+    al_.alSourcef(source_, AL_GAIN, static_cast<float>(gain));
 }
 
 void AudioDevice::Voice::pause() {
-    alSourcePause(source_);
+    al_.alSourcePause(source_);
 }
 
 bool AudioDevice::Voice::feed() {
     // Read first: a source that runs dry later in this call must not restart on heard buffers.
-    const bool playing = sourceValue(source_, AL_SOURCE_STATE) == AL_PLAYING;
+    const bool playing = sourceValue(al_, source_, AL_SOURCE_STATE) == AL_PLAYING;
 
-    for (ALint heard = sourceValue(source_, AL_BUFFERS_PROCESSED); heard > 0; --heard) {
+    for (ALint heard = sourceValue(al_, source_, AL_BUFFERS_PROCESSED); heard > 0; --heard) {
         ALuint buffer = 0;
-        alSourceUnqueueBuffers(source_, 1, &buffer);
+        al_.alSourceUnqueueBuffers(source_, 1, &buffer);
         queue(buffer);
     }
     // The queue fills over the first few frames, which spreads the cost of starting a sound.
     for (int step = 0; step < 2 && buffersUsed_ < buffers_.size(); ++step)
         queue(buffers_[buffersUsed_++]);
 
-    if (sourceValue(source_, AL_BUFFERS_QUEUED) == 0)
+    if (sourceValue(al_, source_, AL_BUFFERS_QUEUED) == 0)
         return false;
     if (!playing)
-        alSourcePlay(source_);
+        al_.alSourcePlay(source_);
     return true;
 }
 
@@ -100,9 +161,9 @@ void AudioDevice::Voice::queue(unsigned buffer) {
     const bool stereo = reader_->channels() == 2;
     const auto samples = reader_->read({space.data(), stereo ? space.size() : kFramesPerBuffer});
     if (!samples.empty()) {
-        alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
-                     static_cast<ALsizei>(samples.size_bytes()), reader_->rate());
-        alSourceQueueBuffers(source_, 1, &buffer);
+        al_.alBufferData(buffer, stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                         static_cast<ALsizei>(samples.size_bytes()), reader_->rate());
+        al_.alSourceQueueBuffers(source_, 1, &buffer);
     }
 }
 

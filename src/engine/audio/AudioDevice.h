@@ -10,14 +10,19 @@ namespace mw {
 
 class VorbisReader;
 
+struct OpenAlLibrary;
+
 /// The sound card, through OpenAL. Only the mixer uses it.
+///
+/// Opening the first device loads OpenAL, and the sound server's libraries behind it, so that a start doesn't
+/// wait for them.
 class AudioDevice {
 public:
     /// One sound on its way to the speakers. It must not outlive its device.
     class Voice {
     public:
         /// Starts playing at once.
-        Voice(std::unique_ptr<VorbisReader> reader, double gain, double pitch);
+        Voice(const AudioDevice& device, std::unique_ptr<VorbisReader> reader, double gain, double pitch);
         Voice(const Voice&) = delete;
         Voice& operator=(const Voice&) = delete;
         ~Voice();
@@ -34,16 +39,17 @@ public:
 
         void queue(unsigned buffer);
 
+        const OpenAlLibrary& al_;
         std::unique_ptr<VorbisReader> reader_;
         unsigned source_ = 0;
         std::array<unsigned, kBufferCount> buffers_{};
         std::size_t buffersUsed_ = 0;
     };
 
-    /// Null when the machine has no working device.
+    /// Null when the machine has no working device, or no OpenAL.
     [[nodiscard]] static std::unique_ptr<AudioDevice> open();
 
-    AudioDevice() = default;
+    explicit AudioDevice(std::unique_ptr<const OpenAlLibrary> al);
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
     ~AudioDevice();
@@ -52,6 +58,7 @@ public:
     void setPaused(bool paused);
 
 private:
+    std::unique_ptr<const OpenAlLibrary> al_;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
 };

@@ -98,7 +98,7 @@ int Mixer::play(const Sound& sound, PlayOptions options) {
     }
     channel->options = std::move(options);
     if (device() != nullptr)
-        channel->voice.emplace(std::move(reader), channel->gain(), channel->options.pitch);
+        channel->voice.emplace(*device(), std::move(reader), channel->gain(), channel->options.pitch);
     channels_[slotOf(*number)] = std::move(channel);
     return *number;
 }

@@ -5,11 +5,18 @@
 
 #include <curl/curl.h>
 
+#include <memory>
 #include <optional>
 
 namespace mw {
 
+struct CurlLibrary;
+
 /// Runs transfers side by side. It has to outlive them.
+///
+/// The first pool loads libcurl, and with it the twenty libraries of TLS, name lookup and the protocols that
+/// it brings; a game that makes no request never loads them. Without the library every transfer ends in an
+/// error that says why.
 class TransferPool {
 public:
     TransferPool();
@@ -23,7 +30,10 @@ public:
 private:
     friend class Transfer;
 
-    CURLM* multi_;
+    /// Null when libcurl can't be loaded, and then `failure_` says why.
+    std::unique_ptr<const CurlLibrary> curl_;
+    std::string failure_;
+    CURLM* multi_ = nullptr;
 };
 
 /// One exchange with a server. Destroying it breaks the exchange off.
@@ -45,8 +55,9 @@ private:
     void setMessage(const HttpRequest& request);
     void finish(CURLcode result);
 
+    const CurlLibrary* curl_;
     CURLM* multi_;
-    CURL* easy_;
+    CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     std::size_t maxReplySize_;
     std::string body_;
