@@ -1,6 +1,7 @@
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/Managers/Reward/CreditsManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/core/EventHits.h"
@@ -128,7 +129,17 @@ TEST_F(FlowerVaseTest, ASeedWaitsForTwoSecondsOfWaterAndBloomsTenSecondsLater) {
     const int writes = run->tables.writes;
     run->device.wait(9800ms);
     EXPECT_EQ(run->tables.writes, writes) << "a tick must not write";
+    // Shown grown before the energy that it brings, whose change is logged as no state.
+    std::vector<std::optional<DisplayState>> heard;
+    const Subscription paid =
+        run->real.notifications.registerListener(kCreditChanged, [&] { heard.emplace_back(); });
+    const Subscription grown = run->real.notifications.registerListener(
+        kFlowerVaseUpdatedNotification, [&](const VaseUpdate& update) {
+            if (update.state)
+                heard.emplace_back(update.state);
+        });
     run->device.wait(400ms);
+    EXPECT_THAT(heard, ElementsAre(SproutingAdult, Producing, std::nullopt));
     EXPECT_THAT(takeShown(), ElementsAre(SproutingAdult, Producing));
     EXPECT_EQ(energy(), kReward);
     EXPECT_EQ(run->energy.getCurrentCredits(true), 0);

@@ -246,11 +246,12 @@ void FlowerVase::rewardByTime(const zm::ClockValues& elapsed) {
     clocks_.setAbsoluteClock(clockKey_, {start, start + flower.secondsToProduce}, Save::Later);
     save();
 
-    const int amount = static_cast<int>(std::min(whole * flower.energyReward, kLargestGrant));
-    const bool aboveMax = energy_.incrementCredits(amount, {.pending = true});
+    // The grown plant is shown before the energy that it brings.
     if (wasGrowing)
         announce(DisplayState::SproutingAdult);
     announce(getCurrentFlowerState());
+    const int amount = static_cast<int>(std::min(whole * flower.energyReward, kLargestGrant));
+    const bool aboveMax = energy_.incrementCredits(amount, {.pending = true});
     services_.notifications.notify(kFlowerVaseRewardedNotification, VaseReward{id_, aboveMax});
 }
 
