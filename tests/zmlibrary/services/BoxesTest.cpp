@@ -181,7 +181,9 @@ TEST_F(Boxes, SpeakBothLanguages) {
     const auto look = [this](const std::string& name) {
         device->frames(2);
         for (const auto& shown : device->texts())
-            EXPECT_THAT(shown.text, testing::Not(testing::ContainsRegex("ZM|RateDialogue"))) << name;
+            // A key shown for want of its text; words only, as the name of a scratch folder may hold "ZM".
+            EXPECT_THAT(shown.text, testing::Not(testing::ContainsRegex("(^|[[:space:]])(ZM|RateDialogue)")))
+                << name;
         device->keepShot(name + '-' + setup.options.device.locale);
     };
     for (const char* language : {"en", "pt"}) {
