@@ -136,6 +136,15 @@ TEST_F(Boxes, TheRatingBoxFollowsItsRemoteTuning) {
     EXPECT_THAT(heard, ElementsAre("refusedRating"));
 }
 
+TEST_F(Boxes, TheRatingBoxOffersOnlyTheAnswersThatHaveAText) {
+    config.rating.rateCancelButton.clear();
+    begin(R"({"ZMContentRatingConfig": {"texts": {"rateLaterButton": "Not now"}}})");
+    show(prompts::kRating);
+    EXPECT_LT(device->findText("Not now").value().x, device->findText("Rate it").value().x);
+    EXPECT_FALSE(device->findText("No, thanks"));
+    EXPECT_EQ(device->texts().size(), 3U) << "the title and two buttons";
+}
+
 TEST_F(Boxes, TheScreeningFollowsItsRemoteTuning) {
     begin(R"({"ZMFeedbackConfig": {"targetContent": "ZMContentFeedback"},
               "ZMContentScreeningConfig": {"message": "Stars?",

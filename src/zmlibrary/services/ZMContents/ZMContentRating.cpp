@@ -87,6 +87,9 @@ void ZMContentRating::addButtons(const std::vector<Answer>& order, const RateAle
     Vec2 next;
     for (const Answer given : order) {
         const Choice& choice = choiceOf(given);
+        // Leaving a text out is how a box goes without that answer.
+        if ((texts.*choice.text).empty())
+            continue;
         const auto button =
             row->insert(newButton(stylesheet.*choice.button, services().i18n.t(texts.*choice.text),
                                   [this, given] { answer(given); }));
