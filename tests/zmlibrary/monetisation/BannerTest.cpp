@@ -1,4 +1,8 @@
+#include "base/Json.h"
 #include "support/monetisation/TestAds.h"
+#include "zmlibrary/monetisation/ads/AdDocument.h"
+#include "zmlibrary/monetisation/ads/NetworkLoader.h"
+#include "zmlibrary/monetisation/ads/ZMBanner.h"
 
 #include <gmock/gmock.h>
 
@@ -83,6 +87,57 @@ TEST_F(BannerTest, NothingIsBackfilledOnceTheBannerIsHidden) {
     game.ads().hideBanner();
     game.wait(1s);
     EXPECT_THAT(backfill.asked, IsEmpty());
+}
+
+TEST(Banner, ShowsANetworkByNameAndTheDummyWhileDebuggingAndAmongTheOthersAfterwards) {
+    const TestFolders folders;
+    TestAds game{folders, "{}"};
+    ScriptedNetwork& drawn = game.script("mopub");
+    ScriptedNetwork& named = game.script("inmobi");
+    ScriptedNetwork& dummy = game.script("dummyBanner");
+    ScriptedNetwork& late = game.script("smaato");
+    game.start();
+    NetworkLoader loader(game.services().modules);
+    ZMBanner banner(game.services(), loader);
+    const auto entry = [](std::string name, double weight) {
+        return NetworkEntry{.name = std::move(name),
+                            .enabled = true,
+                            .types = {{AdType::Banner, {.weight = weight, .backfillPriority = 1000}}},
+                            .networkParams = std::make_shared<const Json>(Json::object())};
+    };
+    banner.addNetwork(entry("mopub", 1));
+    banner.addNetwork(entry("inmobi", 0));
+    const auto show = [&](const std::optional<std::string>& name = {}) {
+        banner.showBanner(name);
+        banner.hideBanner();
+        for (ScriptedNetwork* network : {&drawn, &named, &dummy, &late})
+            if (network->answerBanner)
+                std::exchange(network->answerBanner, {})(false);
+        game.wait(10ms);
+    };
+
+    show("inmobi");
+    EXPECT_THAT(named.asked, SizeIs(1)) << "a network of no weight, by its name";
+    show("vmax");
+    show();
+    EXPECT_THAT(drawn.asked, SizeIs(1));
+
+    banner.setDebugMode(true);
+    banner.addNetwork(entry("smaato", 1));
+    show("inmobi");
+    show();
+    EXPECT_THAT(dummy.asked, SizeIs(2));
+    EXPECT_THAT(named.asked, SizeIs(1));
+
+    banner.setDebugMode(false);
+    show("inmobi");
+    EXPECT_THAT(named.asked, SizeIs(2));
+    banner.addNetwork(entry("smaato", 1));
+    show("smaato");
+    EXPECT_THAT(late.asked, SizeIs(1)) << "networks are taken again";
+    show("dummyBanner");
+    EXPECT_THAT(dummy.asked, SizeIs(3)) << "the dummy stays";
+    EXPECT_TRUE(game.printed("Trying to display banner from unavailable network"));
 }
 
 } // namespace

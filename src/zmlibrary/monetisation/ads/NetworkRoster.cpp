@@ -25,7 +25,7 @@ NetworkRoster::NetworkRoster(Engine& engine, NetworkLoader& loader, AdType type,
 
 void NetworkRoster::addNetwork(const NetworkEntry& entry) {
     if (!entry.enabled || !entry.types.contains(type_) ||
-        !NetworkLoader::isNetworkOfType(entry.name, type_) || (dummyName_ && entry.name != dummyName_))
+        !NetworkLoader::isNetworkOfType(entry.name, type_) || (restricted_ && entry.name != dummyName_))
         return;
     AdNetwork* network = nullptr;
     safeCall(engine_.events(), [&] { network = start(entry); });
@@ -48,6 +48,7 @@ AdNetwork* NetworkRoster::start(const NetworkEntry& entry) {
 
 void NetworkRoster::restrictToDummy(std::string_view name) {
     dummyName_ = name;
+    restricted_ = true;
     addNetwork({.name = *dummyName_,
                 .enabled = true,
                 .types = {{type_, kDummySettings}},

@@ -18,16 +18,19 @@ public:
     void addNetwork(const NetworkEntry& entry);
     /// Adds the dummy network of this name and refuses every other from now on.
     void restrictToDummy(std::string_view name);
+    /// Takes other networks again; the dummy stays among them.
+    void liftRestriction() { restricted_ = false; }
     /// Null unless the roster is restricted to it.
-    [[nodiscard]] AdNetwork* dummy() const { return dummyName_ ? find(*dummyName_) : nullptr; }
+    [[nodiscard]] AdNetwork* dummy() const { return restricted_ ? find(*dummyName_) : nullptr; }
 
     [[nodiscard]] const AdNetworks& networks() const { return networks_; }
+    /// The network that was added under this name, or null.
+    [[nodiscard]] AdNetwork* find(const std::string& name) const;
     /// Orders those of a placement's networks that are on the roster, under the placement's own settings.
     [[nodiscard]] NetworkOrdering orderingFor(const std::string& placement,
                                               const std::vector<PlacementNetwork>& listed) const;
 
 private:
-    [[nodiscard]] AdNetwork* find(const std::string& name) const;
     [[nodiscard]] AdNetwork* start(const NetworkEntry& entry);
 
     Engine& engine_;
@@ -35,6 +38,7 @@ private:
     AdType type_;
     AdCallbacks callbacks_;
     std::optional<std::string> dummyName_;
+    bool restricted_ = false;
     std::map<std::string, AdNetwork*> named_;
     /// Each once, though it may have several names.
     AdNetworks networks_;

@@ -72,7 +72,7 @@ void ZMAds::configure(const AdDocument& document) {
     Managers& managers = *managers_;
     if (document.debug && allowsDummies()) {
         services_.engine.console().print("ZMAds :: Warning ::  Using Dummy Ads !!!");
-        managers.banner.enableDebugMode();
+        managers.banner.setDebugMode(true);
         managers.interstitial.enableDebugMode();
         managers.rewarded.enableDebugMode();
     }

@@ -21,19 +21,29 @@ ZMBanner::ZMBanner(const CoreServices& services, NetworkLoader& loader)
       roster_(services.engine, loader, AdType::Banner, {.banner = {{[this] { onBlockUI(); }}}}),
       timers_(services.timers) {}
 
-void ZMBanner::showBanner() {
-    if (request_)
-        request_->showAfter = true;
-    else if (roster_.dummy())
-        show(roster_.dummy());
+void ZMBanner::setDebugMode(bool enabled) {
+    if (enabled)
+        roster_.restrictToDummy("dummyBanner");
     else
-        show(drawByWeight(services_.engine.random(), roster_.networks(), AdType::Banner));
+        roster_.liftRestriction();
+}
+
+void ZMBanner::showBanner(const std::optional<std::string>& networkName) {
+    AdNetwork* const network =
+        roster_.dummy() ? roster_.dummy()
+        : networkName   ? roster_.find(*networkName)
+                        : drawByWeight(services_.engine.random(), roster_.networks(), AdType::Banner);
+    // A later show takes the place of one that waits.
+    if (request_)
+        request_->showAfter = network;
+    else
+        show(network);
 }
 
 void ZMBanner::hideBanner() {
     if (request_) {
         request_->canceled = true;
-        request_->showAfter = false;
+        request_->showAfter.reset();
     }
     cycle_.cancel();
     if (AdNetwork* const network = std::exchange(active_, nullptr))
@@ -75,7 +85,7 @@ void ZMBanner::onLoaded() {
     if (request.canceled) {
         hide(*request.network);
         if (request.showAfter)
-            showBanner();
+            show(*request.showAfter);
     } else if (config_.cyclingPeriod > 0s) {
         cycle_ = timers_.schedule(config_.cyclingPeriod, [this] {
             hideBanner();
@@ -88,7 +98,7 @@ void ZMBanner::onFailed() {
     const Request request = *std::exchange(request_, {});
     hideBanner();
     if (request.showAfter)
-        showBanner();
+        show(*request.showAfter);
     else if (!request.canceled)
         backfill(request.network);
 }

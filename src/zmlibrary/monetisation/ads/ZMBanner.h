@@ -18,11 +18,13 @@ public:
                 "adx-1", "adx-2",  "startapp", "dummyBanner", "vmax"};
     }
 
-    void enableDebugMode() { roster_.restrictToDummy("dummyBanner"); }
+    /// On, every show takes the dummy network and no other is added. Off, the dummy stays among the others.
+    void setDebugMode(bool enabled);
     void setConfiguration(const BannerConfig& config) { config_ = config; }
     void addNetwork(const NetworkEntry& entry) { roster_.addNetwork(entry); }
 
-    void showBanner();
+    /// From the network of that name, or from one drawn by weight when no name is given.
+    void showBanner(const std::optional<std::string>& networkName = {});
     void hideBanner();
     /// These hold from the next show on.
     void setBannerPosition(Vec2 position) { position_ = position; }
@@ -35,8 +37,8 @@ private:
         bool canceled = false;
         /// It has failed, which is about to be dealt with.
         bool failed = false;
-        /// A show is waiting for it to end.
-        bool showAfter = false;
+        /// The network of a show that waits for it to end; null for a show that found none.
+        std::optional<AdNetwork*> showAfter;
         PausableTimerHandle timeout{};
     };
 
