@@ -59,18 +59,23 @@ TEST_F(AchievementsTest, OnlyTheBufferIsInPlayAndLevelsOpenInTurn) {
 }
 
 TEST_F(AchievementsTest, OnlyPersistingProgressOutlastsARestart) {
-    // A sum, a latest value that is kept, and one that is not.
+    // A sum, a latest value that is kept, and one that is not: that one shows nothing until it is met.
     const std::vector<Achievement> list{
         {.conditions = {{"sum", {5, true, true}}, {"kept", {10, false, true}}, {"lost", {10}}}}};
     for (const auto& [event, value] : {std::pair{"sum", 2}, {"sum", 2}, {"kept", 6}, {"lost", 7}})
         start(list).postEvent(event, value);
-    EXPECT_EQ(manager->getCurrentAchievements()[0]->getAchievementCompletePercent(), 70);
+    EXPECT_DOUBLE_EQ(manager->getCurrentAchievements()[0]->getAchievementCompletePercent(), 140.0 / 3);
 
-    const Achievement& restored = *start(list).getCurrentAchievements()[0];
+    Achievement& restored = *start(list).getCurrentAchievements()[0];
     EXPECT_EQ(restored.id, "1");
-    EXPECT_EQ(restored.savedInfo.conditions.at("lost").lastValue, 0);
+    EXPECT_EQ(restored.savedInfo.conditions.at("lost").lastValue, 7);
     EXPECT_DOUBLE_EQ(restored.getAchievementCompletePercent(), 140.0 / 3);
     EXPECT_EQ(restored.getPersistAchievementCompletePercent(), 70);
+
+    manager->postEvent("lost", 10);
+    EXPECT_DOUBLE_EQ(restored.getAchievementCompletePercent(), 240.0 / 3);
+    manager->postEvent("lost", 3);
+    EXPECT_DOUBLE_EQ(restored.getAchievementCompletePercent(), 140.0 / 3);
 }
 
 TEST(Achievement, StepsAdvanceInOrderAndFallBackTogether) {

@@ -165,7 +165,8 @@ TEST_F(ProgressTest, HighScoresKeepTheLatestAndTheBestAndPostThemAll) {
              {.sort = [](const Score& first,
                          const Score& second) { return first.value("ms", 1e9) < second.value("ms", 1e9); },
               .leaderboard = "board",
-              .leaderboardKey = "ms"}}}};
+              .leaderboardKey = "ms"}},
+            {"elsewhere", {.leaderboard = "unknown"}}}};
     const ZMGameNetworkConfig boards{.leaderboards = {{"board", {.gpgsID = "g"}}}};
     {
         const auto& service = test::RecordingGameServices::installIn(restart().engine);
@@ -183,6 +184,10 @@ TEST_F(ProgressTest, HighScoresKeepTheLatestAndTheBestAndPostThemAll) {
         EXPECT_THAT(service.reports,
                     testing::ElementsAreArray({"g 5", "g 9", "g 1", "g 7", "g 900", "g 700"}));
         EXPECT_TRUE(device->printed("trying to post nil score"));
+
+        // A board that the game service doesn't know is a mistake of the game's, and keeps nothing.
+        EXPECT_THROW(scores.addScoreToCategory("elsewhere", 3), Error);
+        EXPECT_TRUE(scores.getScoresForCategory("elsewhere").empty());
     }
     ZMGameNetwork network(restart(), boards);
     ZMHighScoresManager scores(device->services(), network, config);
@@ -199,8 +204,16 @@ TEST(Ladders, RoundToTheirSteps) {
         EXPECT_EQ(ZMNormalizer::normalizeCeil(value), ceil);
     }
     EXPECT_EQ(ZMScoreNormalizer::normalize(215, 10), 250);
-    for (const auto& [count, bucket] : {std::pair{19, "19"}, {24, "20+"}, {99, "50+"}, {150, "100+"}})
-        EXPECT_EQ(ZMScoreNormalizer::normalizePlayCount(count), bucket);
+    // Exact counts stay numbers.
+    using Count = ZMScoreNormalizer::PlayCount;
+    for (const auto& [count, bucket] : {std::pair{-3, Count(0)},
+                                        {0, Count(0)},
+                                        {19, Count(19)},
+                                        {20, Count("20+")},
+                                        {24, Count("20+")},
+                                        {99, Count("50+")},
+                                        {150, Count("100+")}})
+        EXPECT_EQ(ZMScoreNormalizer::normalizePlayCount(count), bucket) << count;
     using namespace ZMProgressionsModule;
     for (const auto& [progression, index, value] : {std::tuple{tableProgression({10, 20, 30}), 2, 20.0},
                                                     {tableProgression({10, 20, 30}), 5, 30},

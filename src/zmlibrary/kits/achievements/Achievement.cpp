@@ -31,34 +31,41 @@ bool report(const AchievementConditions& conditions, ConditionsProgress& progres
     if (const auto found = conditions.find(event); found != conditions.end()) {
         const AchievementCondition& condition = found->second;
         ConditionProgress& own = progress[found->first];
-        own.completed =
-            isMet(condition, condition.cumulative ? own.accumulatedValue += value : own.lastValue = value);
+        if (condition.cumulative)
+            own.accumulatedValue = own.accumulatedValue.value_or(0) + value;
+        else
+            own.lastValue = value;
+        own.completed = isMet(condition, condition.cumulative ? *own.accumulatedValue : value);
     }
     return std::all_of(conditions.begin(), conditions.end(),
                        [&](const auto& entry) { return progress[entry.first].completed; });
 }
 
 void cleanConditions(const AchievementConditions& conditions, ConditionsProgress& progress) {
-    for (const auto& [event, condition] : conditions)
-        if (!condition.persists)
-            progress[event] = {};
+    for (const auto& [event, condition] : conditions) {
+        ConditionProgress& own = progress[event];
+        if (!condition.persists) {
+            own.accumulatedValue = 0;
+            own.completed = false;
+        }
+    }
 }
 
 ConditionsProgress readConditions(const Json& records) {
     ConditionsProgress progress;
     for (const auto& [event, record] : records.items())
-        progress[event] = {numberAt(record, "accumulatedValue").value_or(0),
-                           numberAt(record, "lastValue").value_or(0),
+        progress[event] = {numberAt(record, "accumulatedValue"), numberAt(record, "lastValue").value_or(0),
                            boolAt(record, "completed").value_or(false)};
     return progress;
 }
 
 Json writeConditions(const ConditionsProgress& progress) {
     Json records = Json::object();
-    for (const auto& [event, own] : progress)
-        records[event] = {{"accumulatedValue", own.accumulatedValue},
-                          {"lastValue", own.lastValue},
-                          {"completed", own.completed}};
+    for (const auto& [event, own] : progress) {
+        Json& record = records[event] = {{"lastValue", own.lastValue}, {"completed", own.completed}};
+        if (own.accumulatedValue)
+            record["accumulatedValue"] = *own.accumulatedValue;
+    }
     return records;
 }
 
@@ -121,7 +128,7 @@ double Achievement::percent(bool persistingOnly) const {
 double getConditionCompletePercent(const AchievementCondition& condition, const ConditionProgress& progress) {
     if (progress.completed)
         return 100;
-    const double reached = condition.cumulative ? progress.accumulatedValue : progress.lastValue;
+    const double reached = progress.accumulatedValue.value_or(progress.lastValue);
     const auto ratio = [](double part, double whole) { return whole > 0 ? 100 * part / whole : 0; };
     if (condition.evalFunc == Eval::LowerOrEqual)
         return ratio(condition.value, reached);

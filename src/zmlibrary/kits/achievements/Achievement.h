@@ -22,7 +22,9 @@ struct AchievementCondition {
 };
 
 struct ConditionProgress {
-    double accumulatedValue = 0;
+    /// The running sum. A cleared condition has one of 0 even if it does not add up, and it is read before
+    /// the latest value, so such a condition shows no progress until it is met again.
+    std::optional<double> accumulatedValue;
     double lastValue = 0;
     bool completed = false;
 };

@@ -43,6 +43,13 @@ std::vector<Score> ZMHighScoresManager::getHighScoresForCategory(const std::stri
 
 void ZMHighScoresManager::addScoreToCategory(const std::string& category, const Score& score) {
     const ZMHighScoresManagerConfig::Category config = getConfigForCategory(category);
+    // Posted first, so that a board the game service doesn't know stops the score before it is stored.
+    if (!config.leaderboard.empty()) {
+        const Score& posted = config.leaderboardKey.empty() ? score : member(score, config.leaderboardKey);
+        network_.postHighScore(config.leaderboard,
+                               posted.is_number() ? std::optional(posted.get<double>()) : std::nullopt);
+    }
+
     std::vector<Score> latest = getScoresForCategory(category);
     std::vector<Score> best = getHighScoresForCategory(category);
     latest.insert(latest.begin(), score);
@@ -51,12 +58,6 @@ void ZMHighScoresManager::addScoreToCategory(const std::string& category, const 
     for (std::vector<Score>* const list : {&latest, &best})
         list->resize(std::min(list->size(), config.size));
     store(category, {{"scores", latest}, {"highScores", best}});
-
-    if (config.leaderboard.empty())
-        return;
-    const Score& posted = config.leaderboardKey.empty() ? score : member(score, config.leaderboardKey);
-    network_.postHighScore(config.leaderboard,
-                           posted.is_number() ? std::optional(posted.get<double>()) : std::nullopt);
 }
 
 void ZMHighScoresManager::resetCategory(const std::string& category) {

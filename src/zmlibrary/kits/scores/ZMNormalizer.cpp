@@ -15,10 +15,14 @@ double ZMNormalizer::normalizeFloor(double value, double scale, std::span<const 
     return above == levels.begin() ? 0 : above[-1] * scale;
 }
 
-std::string ZMScoreNormalizer::normalizePlayCount(int playCount) {
-    constexpr double kBuckets[] = {20, 25, 30, 35, 40, 45, 50, 100};
-    const double bucket = ZMNormalizer::normalizeFloor(playCount, 1, kBuckets);
-    return bucket > 0 ? text::fromNumber(bucket) + "+" : std::to_string(std::max(playCount, 0));
+ZMScoreNormalizer::PlayCount ZMScoreNormalizer::normalizePlayCount(int playCount) {
+    constexpr double kPlayCountLevels[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+                                           15, 16, 17, 18, 19, 20, 25, 30, 35, 40, 45, 50, 100};
+    constexpr int kFirstBucket = 20;
+    const double step = ZMNormalizer::normalizeFloor(playCount, 1, kPlayCountLevels);
+    if (playCount < kFirstBucket)
+        return static_cast<int>(step);
+    return text::fromNumber(step) + "+";
 }
 
 } // namespace mw::zm

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <variant>
 
 namespace mw::zm {
 
@@ -26,8 +27,10 @@ namespace ZMScoreNormalizer {
 [[nodiscard]] inline double normalize(double score, double scale = 1) {
     return ZMNormalizer::normalizeCeil(score, scale);
 }
-/// Exact below 20; then "20+", "25+" and so on up to "50+", and "100+".
-[[nodiscard]] std::string normalizePlayCount(int playCount);
+/// A count below 20 as the number itself (0 below 1); from there its step as text: "20+", "25+" and so on up
+/// to "50+", and "100+".
+using PlayCount = std::variant<int, std::string>;
+[[nodiscard]] PlayCount normalizePlayCount(int playCount);
 
 } // namespace ZMScoreNormalizer
 } // namespace mw::zm
