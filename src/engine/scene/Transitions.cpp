@@ -132,8 +132,10 @@ Transition Transitions::to(std::weak_ptr<void> owner, TransitionParams params) {
 }
 
 Transition Transitions::start(std::weak_ptr<void> owner, const Node* target, TransitionParams params) {
-    return Transition(running_.emplace_back(
+    const Transition transition(running_.emplace_back(
         std::make_shared<Transition::State>(Transition::State{std::move(owner), target, std::move(params)})));
+    started.emit(transition);
+    return transition;
 }
 
 void Transitions::cancel(const Node& target) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Easing.h"
+#include "base/Signal.h"
 #include "base/Time.h"
 
 #include <memory>
@@ -79,6 +80,9 @@ public:
     void cancelAll();
 
     void advance(Milliseconds elapsed);
+
+    /// Hears of each transition as it starts, whoever starts it, before it has run at all.
+    Signal<const Transition&> started;
 
 private:
     Transition start(std::weak_ptr<void> owner, const Node* target, TransitionParams params);

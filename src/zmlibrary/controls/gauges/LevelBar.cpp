@@ -20,12 +20,13 @@ void call(const LevelBar::Action& action) {
 
 } // namespace
 
-LevelBar::LevelBar(const StageServices& services, const Parts& parts, const Options& options)
+LevelBar::LevelBar(const StageServices& services, const Parts& parts, const Options& options,
+                   SoundListing listing)
     : TweenedGroup(services.tweens), ZMTimer(services.timers),
       levelString(
           [format = options.levelStringFormat](int level) { return text::formatNumber(format, level); }),
       audio_(services.audio), label_(insert(parts.label)), minX_(options.minX), maxX_(options.maxX),
-      currentPercent_(options.initialPercent) {
+      currentPercent_(options.initialPercent), listing_(listing) {
     label_->setAnchor(1, 0.5);
     label_->setPosition({});
 
@@ -63,8 +64,9 @@ void LevelBar::setPercentComplete(Move move) {
                .onComplete = [this, move] { complete(move); }},
               kFillTransition);
 
-    if (!move.sound.empty())
-        sounds_.insert(move.sound);
+    if (!move.sound.empty() && (listing_ == SoundListing::EveryStart ||
+                                std::find(sounds_.begin(), sounds_.end(), move.sound) == sounds_.end()))
+        sounds_.push_back(move.sound);
     play(move.sound, move.soundVolume);
 }
 

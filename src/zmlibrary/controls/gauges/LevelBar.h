@@ -6,7 +6,7 @@
 #include "zmlibrary/style/TextStyles.h"
 
 #include <deque>
-#include <set>
+#include <vector>
 
 namespace mw::zm {
 
@@ -71,7 +71,8 @@ public:
         Action onStart;
     };
 
-    LevelBar(const StageServices& services, const Parts& parts, const Options& options);
+    LevelBar(const StageServices& services, const Parts& parts, const Options& options)
+        : LevelBar(services, parts, options, SoundListing::Once) {}
 
     /// May be replaced.
     std::function<std::string(int level)> levelString;
@@ -95,6 +96,9 @@ public:
     [[nodiscard]] bool isBusy() const { return isBusy_; }
     /// That of the last move that has started.
     [[nodiscard]] double currentPercent() const { return currentPercent_; }
+    /// Those that have played with a move, in the order they started. Pausing, resuming and stopping go
+    /// through them all.
+    [[nodiscard]] const std::vector<std::string>& sounds() const { return sounds_; }
     [[nodiscard]] const Text& levelTextLabel() const { return *label_; }
     [[nodiscard]] const Node& fill() const { return *fill_; }
 
@@ -102,6 +106,14 @@ public:
     [[nodiscard]] std::optional<Bounds> box() const override { return box_; }
 
 protected:
+    enum class SoundListing {
+        Once,
+        /// As often as it starts, so that each start is paused, resumed and stopped on its own.
+        EveryStart,
+    };
+
+    LevelBar(const StageServices& services, const Parts& parts, const Options& options, SoundListing listing);
+
     void finalize() override;
 
 private:
@@ -118,8 +130,8 @@ private:
     double currentPercent_;
     bool isBusy_ = false;
     std::deque<Action> actionBuffer_;
-    /// Those that have played with a move.
-    std::set<std::string> sounds_;
+    SoundListing listing_;
+    std::vector<std::string> sounds_;
 };
 
 struct LevelBarStyle {

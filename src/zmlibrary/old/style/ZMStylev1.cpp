@@ -221,9 +221,18 @@ std::shared_ptr<PageMarkerv1> ZMStylev1::newPageMarker(const PageMarkerParams& p
     return std::make_shared<PageMarkerv1>(services_, params);
 }
 
-std::shared_ptr<LevelBar> ZMStylev1::newLevelBar(const LevelBarParams& params) const {
-    checkCategory(params.styleSheet, LevelBarStyle::kCategory);
-    return zm::newLevelBar(services_, params);
+LevelBarv1::LevelBarv1(const StageServices& services, const Parts& parts, const Options& options)
+    : LevelBar(services, parts, options, SoundListing::EveryStart) {
+    setPercentComplete(options.initialPercent);
+}
+
+std::shared_ptr<LevelBarv1> ZMStylev1::newLevelBar(const LevelBarParams& params) const {
+    const LevelBarStyle style = getStyle(params.style, params.styleSheet, "newLevelBar");
+    const LevelBar::Parts parts{.label = style_.newText({.style = style.text}),
+                                .background = [&] { return style_.newImage(style.background); },
+                                .fill = [&] { return style_.newImage(style.fill); },
+                                .mask = style.mask};
+    return std::make_shared<LevelBarv1>(services_, parts, params.options);
 }
 
 } // namespace mw::zm

@@ -109,6 +109,13 @@ public:
     void setIndex(int index) { PageMarker::setIndex(index - 1); }
 };
 
+/// Busy from the start until the next frame, when its first move ends, however short; what is asked of it
+/// before then waits. It lists a sound each time one starts with a move.
+class LevelBarv1 final : public LevelBar {
+public:
+    LevelBarv1(const StageServices& services, const Parts& parts, const Options& options);
+};
+
 class ZMStylev1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMStyle-v1";
@@ -193,7 +200,7 @@ public:
     /// count from 0, as the list's do.
     [[nodiscard]] std::shared_ptr<ZMScrollList> newTableView(TableViewParams params) const;
     [[nodiscard]] std::shared_ptr<PageMarkerv1> newPageMarker(const PageMarkerParams& params) const;
-    [[nodiscard]] std::shared_ptr<LevelBar> newLevelBar(const LevelBarParams& params) const;
+    [[nodiscard]] std::shared_ptr<LevelBarv1> newLevelBar(const LevelBarParams& params) const;
 
 private:
     /// The stylesheet must have the category, be it the default one, one given or one at a module path.

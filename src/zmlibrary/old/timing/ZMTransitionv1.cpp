@@ -36,19 +36,30 @@ TrackedHandle TransitionTable::transition(const Id& id) const {
     return filed == transitions_.end() ? nullptr : filed->second.lock();
 }
 
+ZMTransitionv1::ZMTransitionv1(Transitions& engine) : engine_(engine) {
+    standingIn_ = engine.started.connect([this](const Transition& transition) {
+        if (!registering_)
+            return;
+        // Cancelling one that is over does nothing, so it need not be kept.
+        std::erase_if(registry_, [](const Transition& registered) { return !registered.running(); });
+        registry_.push_back(transition);
+    });
+}
+
 TrackedHandle ZMTransitionv1::to(Node& target, TransitionParams params, bool add) {
-    return track({engine_.to(target, std::move(params))}, add);
+    return track(add, [&] { return std::vector{engine_.to(target, std::move(params))}; });
 }
 
 TrackedHandle ZMTransitionv1::from(Node& target, TransitionParams params, bool add) {
-    return track({engine_.from(target, std::move(params))}, add);
+    return track(add, [&] { return std::vector{engine_.from(target, std::move(params))}; });
 }
 
 TrackedHandle ZMTransitionv1::dissolve(Node& source, Node& destination, Milliseconds duration,
                                        Milliseconds delay, bool add) {
-    return track({engine_.to(source, {.time = duration, .delay = delay, .alpha = 0}),
-                  engine_.from(destination, {.time = duration, .delay = delay, .alpha = 0})},
-                 add);
+    return track(add, [&] {
+        return std::vector{engine_.to(source, {.time = duration, .delay = delay, .alpha = 0}),
+                           engine_.from(destination, {.time = duration, .delay = delay, .alpha = 0})};
+    });
 }
 
 void ZMTransitionv1::cancel(const TrackedHandle& handle) {
@@ -57,17 +68,17 @@ void ZMTransitionv1::cancel(const TrackedHandle& handle) {
 }
 
 void ZMTransitionv1::cancelAll() {
-    for (const auto& registered : std::vector(registry_))
-        cancel(registered.lock());
+    for (Transition registered : std::vector(registry_))
+        registered.cancel();
 }
 
-TrackedHandle ZMTransitionv1::track(std::vector<Transition> parts, bool add) {
-    auto handle = std::make_shared<TrackedTransition>(TrackedTransition{std::move(parts)});
-    if (add) {
-        std::erase_if(registry_, [](const auto& registered) { return registered.expired(); });
-        registry_.push_back(handle);
-    }
-    return handle;
+TrackedHandle ZMTransitionv1::track(bool add, const std::function<std::vector<Transition>()>& start) {
+    struct Restore {
+        bool& flag;
+        bool was;
+        ~Restore() { flag = was; }
+    } const restore{registering_, std::exchange(registering_, add)};
+    return std::make_shared<TrackedTransition>(TrackedTransition{start()});
 }
 
 } // namespace mw::zm

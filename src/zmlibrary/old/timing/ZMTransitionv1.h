@@ -1,5 +1,6 @@
-/// The first version of the transition module: the engine's transitions, remembered so that all of them can
-/// be cancelled at once, and a table in which an object files its own under ids.
+/// The first version of the transition module. Once loaded it stands in for the engine's transitions: it
+/// remembers every one that is started, by whoever starts it, so that all of them can be cancelled at once.
+/// It also gives an object a table in which to file its own under ids.
 #pragma once
 
 #include "engine/scene/Transitions.h"
@@ -48,12 +49,15 @@ private:
     std::map<Id, std::weak_ptr<TrackedTransition>> transitions_;
 };
 
-/// Every transition started with `add` true is registered until nothing else holds it.
+/// Registers every transition that the engine starts while it stands, except those started here with `add`
+/// false.
 class ZMTransitionv1 {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.old.ZMTransition-v1";
 
-    explicit ZMTransitionv1(Transitions& engine) : engine_(engine) {}
+    explicit ZMTransitionv1(Transitions& engine);
+    ZMTransitionv1(const ZMTransitionv1&) = delete;
+    ZMTransitionv1& operator=(const ZMTransitionv1&) = delete;
 
     TrackedHandle to(Node& target, TransitionParams params, bool add = true);
     TrackedHandle from(Node& target, TransitionParams params, bool add = true);
@@ -62,16 +66,19 @@ public:
                            bool add = true);
     /// Ignores a null handle.
     void cancel(const TrackedHandle& handle);
-    /// Every registered one, also those that are over.
+    /// Every registered one. Those that are over are let be.
     void cancelAll();
 
     [[nodiscard]] TransitionTable addTransitionControlsToTable() { return TransitionTable(*this); }
 
 private:
-    TrackedHandle track(std::vector<Transition> parts, bool add);
+    /// Runs `start`, which starts transitions through the engine, with registration as `add` says.
+    TrackedHandle track(bool add, const std::function<std::vector<Transition>()>& start);
 
     Transitions& engine_;
-    std::vector<std::weak_ptr<TrackedTransition>> registry_;
+    bool registering_ = true;
+    std::vector<Transition> registry_;
+    Subscription standingIn_;
 };
 
 } // namespace mw::zm

@@ -214,6 +214,27 @@ TEST_F(ZMStylev1Test, AScrollViewTakesItsBackgroundFromTheStyleAlone) {
         EXPECT_EQ(game.colorAt(point), color);
 }
 
+TEST_F(ZMStylev1Test, TheOldLevelBarIsBusyUntilItsFirstFrameAndListsASoundAtEachStart) {
+    folders.addImage("bar-mask.png", {160, 16});
+    sheet->add(1, LevelBarStyle{"title", block(164, 20, 0x444444), block(160, 16, 0x33aa55), "bar-mask.png"});
+    style->configureDefaultStyleSheet(std::shared_ptr<const StyleSheet>(sheet));
+    const auto bar = stage().insert(style->newLevelBar({.options = {.initialPercent = 40, .maxX = 100}}));
+    EXPECT_TRUE(bar->isBusy());
+    bar->setPercentComplete({.percent = 50, .sound = "hum"});
+    EXPECT_EQ(bar->currentPercent(), 40) << "a move asked for before the first frame waits";
+    game.frames();
+    EXPECT_EQ(bar->currentPercent(), 50);
+    game.wait(200ms);
+    EXPECT_EQ(bar->fill().x(), 50);
+
+    bar->setPercentComplete({.percent = 60, .sound = "chime"});
+    game.wait(200ms);
+    bar->setPercentComplete({.percent = 70, .sound = "hum"});
+    EXPECT_THAT(bar->sounds(), ElementsAre("hum", "chime", "hum"));
+    bar->stop();
+    EXPECT_FALSE(services().audio.isPlaying("hum"));
+}
+
 /// A panel of old-styled controls, drawn once to be looked at and worked by touches.
 TEST_F(ZMStylev1Test, APanelOfOldControlsIsDrawnAndWorks) {
     const auto edge = [&](double width, double height) {

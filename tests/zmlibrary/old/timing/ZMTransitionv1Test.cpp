@@ -26,9 +26,12 @@ protected:
 TEST_F(ZMTransitionv1Test, CancelsAllThatWereRegisteredAndOnlyThose) {
     const auto registered = move("registered");
     const auto unregistered = move("unregistered", false);
+    game.engine().transitions().to(*box,
+                                   {.time = 1s, .y = 50, .onCancel = [this] { ++cancelled["elsewhere"]; }});
     transitions.cancel(nullptr);
     transitions.cancelAll();
-    EXPECT_EQ(cancelled, (std::map<std::string, int>{{"registered", 1}}));
+    EXPECT_EQ(cancelled, (std::map<std::string, int>{{"elsewhere", 1}, {"registered", 1}}))
+        << "one that other code started through the engine is registered too";
     game.wait(1100ms);
     EXPECT_EQ(box->x(), 100) << "the unregistered one ran to its end";
 }
