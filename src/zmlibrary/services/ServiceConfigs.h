@@ -6,6 +6,7 @@
 #include "zmlibrary/services/ZMLocalNotificationsConfig.h"
 #include "zmlibrary/services/prompts/PromptParams.h"
 
+#include <optional>
 #include <vector>
 
 namespace mw::zm {
@@ -31,7 +32,8 @@ struct ZMFBConfig {
     /// The maker's page, in the network's app and on the web.
     std::string pageId{};
     std::string pageUrl{};
-    Milliseconds timeoutTime = 30s;
+    /// How long an exchange may wait for its answer. Absent, each client waits as long as it always has.
+    std::optional<Milliseconds> timeoutTime{};
     bool dontReconnectOnStart = false;
     std::string appToken{};
 };

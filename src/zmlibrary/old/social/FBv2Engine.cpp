@@ -144,8 +144,9 @@ void FBv2Engine::loginFirst(Request request, Permissions permissions) {
 void FBv2Engine::start(Request request) {
     if (request.cleanbuffer)
         listing_.clear();
-    // Without a plug-in nobody would ever answer, so the request times out at once.
-    RequestQueue<Request>::Terms terms{.timeout = plugin_ ? config_.timeoutTime : 0ms,
+    // Unless the app says otherwise, an exchange may take five minutes. Without a plug-in nobody would ever
+    // answer, so the request times out at once.
+    RequestQueue<Request>::Terms terms{.timeout = plugin_ ? config_.timeoutTime.value_or(300000ms) : 0ms,
                                        .onTimeout = [this] { finishCurrentRequest(failure()); }};
     const SocialTicket ticket = queue_.begin(request, std::move(terms));
     if (plugin_)

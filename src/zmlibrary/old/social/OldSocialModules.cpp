@@ -13,10 +13,8 @@ void provideOldSocialModules(const LibraryServices& services, OldSocialConfig co
     modules.provide<ZMFBv1>(ZMFBv1::kModulePath,
                             [&services, fb = config.fb] { return std::make_shared<ZMFBv1>(services, fb); });
 
-    ZMFBConfig second = config.fb;
-    second.timeoutTime = OldSocialConfig::kSecondVersionTimeout;
     modules.provide<ZMFBv2>(ZMFBv2::kModulePath,
-                            [&services, second] { return std::make_shared<ZMFBv2>(services, second); });
+                            [&services, fb = config.fb] { return std::make_shared<ZMFBv2>(services, fb); });
 
     modules.provide<Twitterv1>(Twitterv1::kModulePath, [&services, api = config.microblogApi] {
         return std::make_shared<Twitterv1>(services, api);

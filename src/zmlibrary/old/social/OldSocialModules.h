@@ -13,9 +13,6 @@ namespace mw::zm {
 struct LibraryServices;
 
 struct OldSocialConfig {
-    /// The second client waits longer for an answer than today's.
-    static constexpr Milliseconds kSecondVersionTimeout = 300000ms;
-
     ZMFBConfig fb{};
     /// Without it, the microblog client refuses every operation that needs it.
     std::optional<ZMTwitterConfig> twitter{};

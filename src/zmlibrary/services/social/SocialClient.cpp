@@ -126,7 +126,7 @@ void SocialClient::run(SocialRequest request) {
     if (!plugin_)
         terms.timeout = 0ms;
     else if (request.type != Type::Dialog)
-        terms.timeout = config_.timeoutTime;
+        terms.timeout = config_.timeoutTime.value_or(30s);
     const SocialTicket ticket = queue_.begin(request, std::move(terms));
 
     if (request.type == Type::Logout)

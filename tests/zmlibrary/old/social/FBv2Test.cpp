@@ -111,6 +111,18 @@ TEST_F(FBv2, ARequestWithoutAnAnswerTimesOutAndItsLateAnswerIsDropped) {
     EXPECT_THAT(heard, ElementsAre("null", R"({"id":"next"})"));
 }
 
+TEST_F(FBv2, AnAppsOwnTimeOutTakesThePlaceOfTheLongDefault) {
+    client.reset();
+    start({.fb = {.graphAddress = server.url(), .timeoutTime = 10s}});
+    client = load<ZMFBv2>("ZMFB-v2");
+    logIn();
+    client->getUserInfo("slow", keep());
+    device->wait(9s);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    device->wait(1s);
+    EXPECT_THAT(heard, ElementsAre("null"));
+}
+
 TEST_F(FBv2, ALogoutForgetsTheTokenAndThePermissionsAndFailsThoseWaiting) {
     logIn();
     client->logout(outcome());
