@@ -80,6 +80,30 @@ TEST_F(AssetBuilder, SlidesTheWindowOverTheInkUnlessItIsPinned) {
     EXPECT_EQ(pixel("assets/Box/Box-sheet.png", 8, 2), 0U) << "the overhang lies beyond the canvas";
 }
 
+TEST_F(AssetBuilder, TakesTheLargestCanvasFromTheCatalogueWhereItGivesOne) {
+    const auto catalogue = [&](const std::string& largest) {
+        content.write("art/sheet-layout.json", R"({"Box/Box": {"size": [12, 10], "border": 2, "frames": [
+            {"name": "gem", "size": [8, 6], "source": [20, 10], "source-ipadhd": )" +
+                                                   largest + R"(, "at": [2, 2]}]}})");
+    };
+    catalogue("[79, 38]");
+    ASSERT_THAT(run().errors, IsEmpty());
+    for (const auto& [suffix, width, height] :
+         {std::tuple{"", 20, 10}, {"-ipad", 40, 19}, {"-ipadhd", 79, 38}}) {
+        const Json gem = frame(std::string("assets/Box/Box-sheet") + suffix + ".json", "gem");
+        EXPECT_EQ(Json({gem["sourceWidth"], gem["sourceHeight"]}), Json({width, height})) << suffix;
+    }
+
+    // Against the shorter canvas, a window that overhangs the base one by 2 overhangs by 9 at the largest
+    // scale.
+    content.write(kGemSource, gem("", R"(data-window="14 0")"));
+    EXPECT_THAT(run().errors, ElementsAre(HasSubstr("data-window must be even and keep")));
+
+    catalogue("[84, 40]");
+    EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<SourceError>(HasSubstr(
+                                    R"(the source-ipadhd of "gem" doesn't come down to its source)")));
+}
+
 TEST_F(AssetBuilder, PacksOtherSheetsAndExtendsTheEdgesOfTheirFrames) {
     content.write("art/assets/Tiles-sheet/tiles.svg",
                   svg(R"(<symbol id="a" viewBox="5 5 7 8"><rect width="99" height="99" fill="red"/></symbol>

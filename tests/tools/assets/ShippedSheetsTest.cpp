@@ -74,6 +74,11 @@ protected:
             if (frame.contains("sourceX")) {
                 EXPECT_EQ(Json({frame["sourceWidth"], frame["sourceHeight"]}), wanted["source"]) << name;
             }
+            if (wanted.contains("source-ipadhd")) {
+                const Json& large = largest["sheet"]["frames"].at(index - 1);
+                EXPECT_EQ(Json({large["sourceWidth"], large["sourceHeight"]}), wanted["source-ipadhd"])
+                    << name;
+            }
         }
     }
 
@@ -142,6 +147,25 @@ TEST_P(ShippedSheet, KeepsTheRulesAtEveryScale) {
     expectPacked();
     for (const Variant& variant : kVariants)
         expectScaled(variant);
+}
+
+/// The canvases whose pictures at the largest scale are a little short of four times the base.
+TEST(ShippedSheets, KeepTheLargestCanvasesThatArtIsDrawnOn) {
+    for (const auto& [sheet, name, size] :
+         {std::tuple{"Character/Body", "base_head_tint", std::array{64, 69, 128, 137, 255, 274}},
+          {"Character/ItensIcons", "icon_bottom_capri", std::array{72, 65, 144, 130, 287, 260}},
+          {"Character/ItensIcons", "icon_upper_winter", std::array{72, 65, 144, 130, 287, 260}}}) {
+        for (std::size_t scale = 0; scale < kVariants.size(); ++scale) {
+            const Json descriptor =
+                Json::parse(readSource(test::buildFolder() / "resources/assets" /
+                                       (sheet + std::string("-sheet") + kVariants[scale].suffix + ".json")));
+            const Json& frame =
+                descriptor["sheet"]["frames"].at(descriptor["frameIndex"].at(name).get<std::size_t>() - 1);
+            EXPECT_EQ(Json({frame["sourceWidth"], frame["sourceHeight"]}),
+                      Json({size[2 * scale], size[2 * scale + 1]}))
+                << name << kVariants[scale].suffix;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedSheet, ::testing::ValuesIn(sheetNames()), [](const auto& sheet) {

@@ -12,8 +12,9 @@ namespace {
 
 /// Positions and packed sizes are multiples of this, in base units.
 constexpr int kGrid = 2;
-/// How far a window may reach past the right or bottom edge of its canvas.
-constexpr int kMostOverhang = 2;
+/// How far a window may reach past the right or bottom edge of its canvas, in pixels at each of `kScales`.
+constexpr std::array<int, kScales.size()> kMostOverhangAt{2, 3, 7};
+constexpr int kMostOverhang = kMostOverhangAt.front();
 /// The longest side of a sheet in base units: 4096 pixels at the largest scale.
 constexpr int kLongestSide = 1024;
 
@@ -40,16 +41,37 @@ SheetLayout packedLayout(const std::map<std::string, Drawing>& drawings, const f
     return layout;
 }
 
+/// A canvas's length at a scale. Each variant is the largest one's, divided and rounded half up. Unless the
+/// catalogue gives the largest, it is four times the base; a window that overhangs by the whole allowance
+/// would then pass the larger variants' limits unless that one is a pixel longer.
+int sourceLength(int canvas, std::optional<int> master, int windowEnd, Scale scale) {
+    const int largest =
+        master.value_or(canvas * kMasterScale + (windowEnd >= canvas + kMostOverhang ? 1 : 0));
+    const int divisor = kMasterScale / scale.factor;
+    return (largest + divisor / 2) / divisor;
+}
+
 /// One axis of a frame, for placing its window.
 struct Axis {
     int canvas;
+    std::optional<int> masterCanvas;
     int window;
     /// At the master scale.
     int inkStart;
     int inkEnd;
 
     [[nodiscard]] bool allows(int offset) const {
-        return offset >= 0 && offset % kGrid == 0 && offset + window <= canvas + kMostOverhang;
+        if (offset < 0 || offset % kGrid != 0) {
+            return false;
+        }
+        const int end = offset + window;
+        for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
+            if (end * kScales[scale].factor >
+                sourceLength(canvas, masterCanvas, end, kScales[scale]) + kMostOverhangAt[scale]) {
+                return false;
+            }
+        }
+        return true;
     }
 
     [[nodiscard]] int inkCutOff(int offset) const {
@@ -78,8 +100,11 @@ std::string placeWindow(const Drawing& drawing, RenderedFrame& frame) {
     const PixelSize canvas = frame.layout.canvas();
     const PixelSize window = frame.layout.packed.size;
     const PixelBox ink = frame.ink.value_or(PixelBox{});
-    const Axis across{canvas.width, window.width, ink.at.x, ink.right()};
-    const Axis down{canvas.height, window.height, ink.at.y, ink.bottom()};
+    const auto& master = frame.layout.masterSource;
+    const Axis across{canvas.width, master ? std::optional(master->width) : std::nullopt, window.width,
+                      ink.at.x, ink.right()};
+    const Axis down{canvas.height, master ? std::optional(master->height) : std::nullopt, window.height,
+                    ink.at.y, ink.bottom()};
 
     if (drawing.window && frame.layout.source) {
         frame.window = *drawing.window;
@@ -107,15 +132,6 @@ bool hasProportionsOf(const Drawing& drawing, PixelSize canvas) {
     return skew <= kGrid * std::max(drawing.width, drawing.height);
 }
 
-/// A canvas's length at a scale. Each variant is the largest one's, divided and rounded half up. A window
-/// that overhangs by the whole allowance would pass the larger variants' limits (3 and 7) unless that one is
-/// a pixel longer.
-int sourceLength(int canvas, int windowEnd, Scale scale) {
-    const int master = canvas * kMasterScale + (windowEnd >= canvas + kMostOverhang ? 1 : 0);
-    const int divisor = kMasterScale / scale.factor;
-    return (master + divisor / 2) / divisor;
-}
-
 nlohmann::ordered_json frameRecord(const RenderedFrame& frame, Scale scale) {
     const PixelBox packed = frame.layout.packed * scale.factor;
     nlohmann::ordered_json record{
@@ -124,8 +140,11 @@ nlohmann::ordered_json frameRecord(const RenderedFrame& frame, Scale scale) {
         const PixelBox window{frame.window, frame.layout.packed.size};
         record["sourceX"] = window.at.x * scale.factor;
         record["sourceY"] = window.at.y * scale.factor;
-        record["sourceWidth"] = sourceLength(source->width, window.right(), scale);
-        record["sourceHeight"] = sourceLength(source->height, window.bottom(), scale);
+        const auto& master = frame.layout.masterSource;
+        record["sourceWidth"] = sourceLength(
+            source->width, master ? std::optional(master->width) : std::nullopt, window.right(), scale);
+        record["sourceHeight"] = sourceLength(
+            source->height, master ? std::optional(master->height) : std::nullopt, window.bottom(), scale);
     }
     return record;
 }

@@ -15,16 +15,33 @@ Pair pairOf(const Json& list) {
 
 SheetLayout layoutOf(const Json& json) {
     SheetLayout layout{.size = pairOf<PixelSize>(json.at("size")), .border = json.at("border"), .frames = {}};
+    const auto sizeAt = [](const Json& frame, const char* key) {
+        const Json& size = member(frame, key);
+        return size.is_null() ? std::nullopt : std::optional(pairOf<PixelSize>(size));
+    };
     for (const auto& frame : json.at("frames")) {
-        const Json& source = member(frame, "source");
         layout.frames.push_back({
             .name = frame.at("name"),
             .packed = {pairOf<PixelPoint>(frame.at("at")), pairOf<PixelSize>(frame.at("size"))},
-            .source = source.is_null() ? std::nullopt : std::optional(pairOf<PixelSize>(source)),
+            .source = sizeAt(frame, "source"),
+            .masterSource = sizeAt(frame, "source-ipadhd"),
         });
     }
     std::ranges::sort(layout.frames, {}, &FrameLayout::name);
     return layout;
+}
+
+/// The frame whose canvas at the master scale doesn't come down to its canvas at the base scale, if any.
+const FrameLayout* mismatchedMasterSource(const SheetLayout& layout) {
+    const auto reduced = [](int length) { return (length + kMasterScale / 2) / kMasterScale; };
+    for (const FrameLayout& frame : layout.frames) {
+        if (frame.masterSource &&
+            (!frame.source || reduced(frame.masterSource->width) != frame.source->width ||
+             reduced(frame.masterSource->height) != frame.source->height)) {
+            return &frame;
+        }
+    }
+    return nullptr;
 }
 
 bool holdsItsFrames(const SheetLayout& layout) {
@@ -61,8 +78,13 @@ SheetCatalogue loadSheetCatalogue(const fs::path& artFolder) {
     return readJsonSource(file, [&](const Json& json) {
         SheetCatalogue catalogue;
         for (const auto& [name, sheet] : json.items()) {
-            if (!holdsItsFrames(catalogue["assets/" + name + "-sheet"] = layoutOf(sheet))) {
+            const SheetLayout& layout = catalogue["assets/" + name + "-sheet"] = layoutOf(sheet);
+            if (!holdsItsFrames(layout)) {
                 throw SourceError(file, name + " has a frame outside its border");
+            }
+            if (const FrameLayout* frame = mismatchedMasterSource(layout)) {
+                throw SourceError(file, name + ": the source-ipadhd of \"" + frame->name +
+                                            "\" doesn't come down to its source");
             }
         }
         return catalogue;

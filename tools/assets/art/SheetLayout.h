@@ -13,6 +13,9 @@ struct FrameLayout {
     PixelBox packed;
     /// The untrimmed canvas of a trimmed frame.
     std::optional<PixelSize> source;
+    /// That canvas at the master scale, where the picture there is not four times `source` but a pixel or two
+    /// short of it. The smaller scales' canvases are then this one's, divided and rounded half up.
+    std::optional<PixelSize> masterSource;
 
     [[nodiscard]] PixelSize canvas() const { return source.value_or(packed.size); }
 };
