@@ -38,6 +38,38 @@ TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
     EXPECT_TRUE(device().findText("Dear diary"));
 }
 
+TEST_F(Settings, EachLegalPageIsTitledAfterItselfWhicheverPageLedToIt) {
+    const double header = game().screen.screenTop + 22;
+    const auto title = [&] {
+        for (const Scene::ShownText& shown : device().texts())
+            if (std::abs(shown.center.y - header) < 1)
+                return shown.text;
+        return std::string();
+    };
+    // Each page ends in a link to the other.
+    const auto follow = [&](const std::string& link) {
+        device().wheel({160, 300}, 40);
+        device().settle();
+        device().tapText(link);
+        device().settle();
+    };
+    for (const char* language : {"en", "pt"}) {
+        const std::string privacy = device().t("ZMLegalLinks Privacy Policy");
+        const std::string terms = device().t("ZMLegalLinks Terms of Service");
+        device().tapText(privacy);
+        device().settle();
+        EXPECT_EQ(title(), privacy) << language;
+        follow(terms);
+        EXPECT_EQ(title(), terms) << language;
+        device().keepShot(std::string("legal-terms-from-privacy-") + language);
+        follow(privacy);
+        EXPECT_EQ(title(), privacy) << language;
+        device().back();
+        device().settle();
+        device().tap(settings().leftButton());
+    }
+}
+
 TEST_F(Settings, TheSliderKeepsToWholeSizesWithinItsRange) {
     const Bounds holder = settings().textSizeSlider().children().front()->contentBounds();
     EXPECT_DOUBLE_EQ(slider().contentBounds().width(), holder.width() - 54);

@@ -36,9 +36,8 @@ ZMContentWebview::ZMContentWebview(const LibraryServices& services, Config confi
 void ZMContentWebview::addHeader() {
     const ZMScreenDimensions& screen = services_.screen;
     const double middle = screen.screenTop + kHeaderHeight / 2;
-    const auto title = insert(services_.style.newText(
-        {.style = config_.titleStyle, .label = config_.title, .x = screen.centerX, .y = middle}));
-    title->setScale(std::min(1.0, (screen.screenWidth - 2 * kHeaderHeight) / title->width()));
+    title_ = insert(services_.style.newText({.style = config_.titleStyle, .x = screen.centerX, .y = middle}));
+    setTitle(config_.title);
 
     const auto face = [this] {
         return services_.style.newImage(
@@ -47,6 +46,12 @@ void ZMContentWebview::addHeader() {
     add<ButtonBasic>(services_, ButtonBasic::Config{.contents = face,
                                                     .action = {.onReleaseInBounds = [this] { finish(); }}})
         ->setPosition(screen.screenRight - kHeaderHeight / 2, middle);
+}
+
+void ZMContentWebview::setTitle(std::string title) {
+    title_->setText(std::move(title));
+    // Clear of the close button, and of as much room on the other side.
+    title_->setScale(std::min(1.0, (services_.screen.screenWidth - 2 * kHeaderHeight) / title_->width()));
 }
 
 void ZMContentWebview::finishSoon() {

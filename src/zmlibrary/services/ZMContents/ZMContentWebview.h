@@ -33,6 +33,8 @@ public:
     ZMContentWebview(const LibraryServices& services, Config config);
 
     void finish() { gameObject_stop(); }
+    /// For a page that has a title of its own, such as one that the first page leads to.
+    void setTitle(std::string title);
     /// For the request listener, whose page is still at work.
     void finishSoon();
 
@@ -45,6 +47,7 @@ private:
 
     const LibraryServices& services_;
     Config config_;
+    std::shared_ptr<Text> title_;
     std::shared_ptr<WebView> page_;
 };
 

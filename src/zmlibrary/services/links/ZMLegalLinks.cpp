@@ -1,6 +1,10 @@
 #include "zmlibrary/services/links/ZMLegalLinks.h"
 
+#include "engine/Engine.h"
+#include "engine/net/Url.h"
 #include "engine/system/Encoding.h"
+#include "engine/web/ShippedPages.h"
+#include "engine/web/WebView.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
 #include "zmlibrary/services/LibraryServices.h"
 #include "zmlibrary/services/ServiceConfigs.h"
@@ -19,12 +23,48 @@ std::string pageUrl(const LibraryServices& services, const std::string& base) {
            "&locale=" + services.i18n.getLocale();
 }
 
-void openPage(const LibraryServices& services, const std::string& title, const std::string& url) {
-    ZMContentWebview::open(services,
-                           {.title = title, .link = url, .onClose = [&services](ZMContentWebview& view) {
-                                services.notifications.notify({"ZMLegalLinks", "webview", "close"});
-                                view.removeSelf();
-                            }});
+/// A legal page as its link names it.
+struct Page {
+    std::string title;
+    std::string url;
+};
+
+/// Places in `legalPages`.
+constexpr std::size_t kPrivacyPolicy = 0;
+constexpr std::size_t kTermsOfService = 1;
+
+/// Both, in the language of the link, since each page leads to the other.
+std::vector<Page> legalPages(const LibraryServices& services) {
+    return {{services.i18n.t("ZMLegalLinks Privacy Policy"), getPrivacyPolicyUrl(services)},
+            {services.i18n.t("ZMLegalLinks Terms of Service"), getTermsOfServiceUrl(services)}};
+}
+
+/// What an address shows, whatever it asks of the page: a shipped page in the language that it names, or
+/// anything else without its query and fragment.
+std::string pageAt(const Files& files, std::string_view address) {
+    Url url = Url::parse(address);
+    if (const auto shipped = findShipped(files, url))
+        return *shipped;
+    url.query.reset();
+    url.fragment.reset();
+    return url.text();
+}
+
+void openPage(const LibraryServices& services, const std::vector<Page>& pages, const Page& page) {
+    const auto retitle = [&services, pages](ZMContentWebview& view, const PageRequest& request) {
+        const std::string requested = pageAt(services.engine.files(), request.url);
+        for (const Page& legal : pages)
+            if (pageAt(services.engine.files(), legal.url) == requested)
+                view.setTitle(legal.title);
+        return true;
+    };
+    ZMContentWebview::open(services, {.title = page.title,
+                                      .link = page.url,
+                                      .urlRequestListener = retitle,
+                                      .onClose = [&services](ZMContentWebview& view) {
+                                          services.notifications.notify({"ZMLegalLinks", "webview", "close"});
+                                          view.removeSelf();
+                                      }});
     services.notifications.notify({"ZMLegalLinks", "webview", "open"});
 }
 
@@ -34,23 +74,25 @@ std::shared_ptr<Text> newText(const LibraryServices& services, const ExternalLin
         {.style = TextStyle{style.font, style.size, style.color}, .label = std::move(label)});
 }
 
+/// Opens the page of `pages` at `which`.
 std::shared_ptr<Group> newLink(const LibraryServices& services, const LegalLinkParams& params,
-                               std::string_view labelKey, std::string url) {
-    const std::string label = services.i18n.t(labelKey);
+                               std::size_t which) {
+    std::vector<Page> pages = legalPages(services);
     auto link = std::make_shared<Group>();
-    const Size size = link->insert(newText(services, params.style, label))->boundsInParent().size();
+    const Size size =
+        link->insert(newText(services, params.style, pages[which].title))->boundsInParent().size();
 
     const auto touchArea = link->add<Rect>(Size{size.width, size.height + kTouchAreaSurplus});
     touchArea->setVisible(false);
     touchArea->setHitTestable(true);
     touchArea
-        ->onTouch([&services, label, url = std::move(url),
+        ->onTouch([&services, pages = std::move(pages), which,
                    sound = std::string(params.buttonSound)](const TouchEvent& event) {
             if (event.phase != TouchEvent::Phase::Ended)
                 return true;
             if (!sound.empty())
                 services.audio.playSound(sound);
-            openPage(services, label, url);
+            openPage(services, pages, pages[which]);
             return true;
         })
         .detach();
@@ -78,11 +120,11 @@ std::string getPrivacyPolicyUrl(const LibraryServices& services) {
 }
 
 std::shared_ptr<Group> newTermsOfService(const LibraryServices& services, const LegalLinkParams& params) {
-    return newLink(services, params, "ZMLegalLinks Terms of Service", getTermsOfServiceUrl(services));
+    return newLink(services, params, kTermsOfService);
 }
 
 std::shared_ptr<Group> newPrivacyPolicy(const LibraryServices& services, const LegalLinkParams& params) {
-    return newLink(services, params, "ZMLegalLinks Privacy Policy", getPrivacyPolicyUrl(services));
+    return newLink(services, params, kPrivacyPolicy);
 }
 
 std::shared_ptr<Group> newPrivacyPolicyAndTermsOfService(const LibraryServices& services,
