@@ -43,6 +43,17 @@ void expectSeamless(const Audio& audio) {
         EXPECT_LE(stepInto(count + channel), largestNearby);
 }
 
+/// Anything else is heard from silence to silence; a sound that begins or ends on a louder sample clicks
+/// there.
+void expectSilentEnds(const Audio& audio) {
+    constexpr float kSilence = 0.005;
+    const std::size_t last = audio.samples.size() - audio.channels;
+    for (std::size_t channel = 0; channel < audio.channels; ++channel) {
+        EXPECT_NEAR(audio.samples[channel], 0, kSilence) << "at the start of channel " << channel;
+        EXPECT_NEAR(audio.samples[last + channel], 0, kSilence) << "at the end of channel " << channel;
+    }
+}
+
 TEST(ShippedSounds, AreEvenlyLoudUnclippedAndFreeOfClicks) {
     for (const auto& file : shipped("", ".ogg")) {
         const std::string name = file.stem();
@@ -59,7 +70,7 @@ TEST(ShippedSounds, AreEvenlyLoudUnclippedAndFreeOfClicks) {
         if (name.ends_with("_loop") || name == "snd_garden_plant_take_care")
             expectSeamless(audio);
         else
-            EXPECT_NEAR(audio.samples.back(), 0, 0.005);
+            expectSilentEnds(audio);
     }
 }
 

@@ -66,6 +66,17 @@ void Audio::trimTail(double longest) {
             static_cast<float>(std::min(1.0, static_cast<double>(samples.size() - 1 - index) / fade));
 }
 
+void Audio::fadeIn(double seconds) {
+    const std::size_t length = std::min(framesIn(seconds), frames());
+    for (std::size_t frame = 0; frame < length; ++frame)
+        for (std::size_t channel = 0; channel < channels; ++channel)
+            samples[frame * channels + channel] *= static_cast<float>(frame) / static_cast<float>(length);
+}
+
+void Audio::delay(double seconds) {
+    samples.insert(samples.begin(), framesIn(seconds) * channels, 0.0F);
+}
+
 double Audio::loudness(Measure measure) const {
     const auto destroy = [](ebur128_state* state) { ebur128_destroy(&state); };
     const std::unique_ptr<ebur128_state, decltype(destroy)> meter(

@@ -27,6 +27,10 @@ struct Audio {
 
     /// Drops the inaudible end and whatever lies beyond `longest` seconds, and fades out what is left.
     void trimTail(double longest);
+    /// Rises from silence over the first `seconds`.
+    void fadeIn(double seconds);
+    /// Puts that much silence before the sound.
+    void delay(double seconds);
 
     /// In LUFS. `Whole` suits music; a short sound is judged by its `LoudestMoment`.
     enum class Measure { Whole, LoudestMoment };

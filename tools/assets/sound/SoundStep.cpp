@@ -14,6 +14,12 @@ constexpr double kEffectLoudness = -18;
 /// Leaves room for the encoder's overshoot, and for an effect on top of the music.
 constexpr double kHighestPeak = 0.6;
 constexpr double kLongestEffect = 4;
+/// Long enough that a sound that begins at full strength doesn't click, too short to soften its attack.
+constexpr double kFadeIn = 0.005;
+/// The encoder spreads some of the noise of a loud block into the one before it, so a sound that rises at
+/// once begins a little off silence. This much true silence ahead of the fade, too short to be heard as a
+/// delay, keeps its first sample at 0.
+constexpr double kLeadingSilence = 0.003;
 
 Audio render(const Tune& tune, const fs::path& scratch) {
     Score score = parseScore(tune);
@@ -32,11 +38,14 @@ Audio render(const Tune& tune, const fs::path& scratch) {
     if (audio.peak() == 0 || score.length == 0.0)
         throw SourceError(tune.file, tune.firstLine, tune.title + " is silent");
 
-    if (score.loops)
+    if (score.loops) {
         audio.fold(*score.length);
-    else
+    } else {
         audio.trimTail(score.length.value_or(score.isMusic ? static_cast<double>(audio.frames()) / kSampleRate
                                                            : kLongestEffect));
+        audio.fadeIn(kFadeIn);
+        audio.delay(kLeadingSilence);
+    }
 
     const double shortfall = score.isMusic ? kMusicLoudness - audio.loudness(Audio::Measure::Whole)
                                            : kEffectLoudness - audio.loudness(Audio::Measure::LoudestMoment);
