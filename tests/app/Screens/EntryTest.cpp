@@ -48,7 +48,8 @@ insert into i18n (id, en) values
   ('Season1Option903Text', 'An attic.{character:slotId=0|backgroundSlot=left}{background:style=Shadows}~'),
   ('Season1Option904Title', 'Go down'), ('Season1Option904Text', 'A cellar.'),
   ('Season1Entry2Title', 'Morning'),
-  ('Season1Entry2Text', '{image:dog}{character:slotId=77|backgroundSlot=left}{background:style=Sun}All is well.');
+  ('Season1Entry2Text', '{image:dog}{character:slotId=77|backgroundSlot=left}{background:style=Sun}' ||
+     '<<id=1|open=Up in the attic, all|default=All>> is well.');
 update i18n set en = replace(en, '~', replace(printf('%.30c', '~'), '~', char(10) || 'So it went on.'));
 )sql";
 
@@ -259,6 +260,18 @@ TEST_F(EntryTest, AnEntryWithoutOptionsEndsTheSeasonWhateverIsWrongWithItsMarkup
     game->wait(2s);
     EXPECT_EQ(game->screenPath(), paths::kEntrySelection);
     EXPECT_TRUE(services().audio.isPlaying("MenuTheme"));
+}
+
+TEST_F(EntryTest, TheListPreviewsADayAsItReadsUnderTheSavedFlags) {
+    choose(*game, "Open it");
+    choose(*game, "Go up");
+    tapAndSettle("EntryNextEntry");
+    EXPECT_TRUE(shows("Up in the attic, all is well."));
+    game->open({paths::kEntrySelection, EntrySelectionConfig{1}});
+    game->settle();
+    EXPECT_TRUE(shows("Up in the attic, all is well..."));
+    for (const auto& shown : game->texts())
+        EXPECT_THAT(shown.text, testing::Not(testing::HasSubstr("<<")));
 }
 
 TEST_F(EntryTest, AChangeOfDestinyTakesBackTheLaterTextPictureAndDays) {

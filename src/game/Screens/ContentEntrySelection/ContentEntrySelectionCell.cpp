@@ -54,7 +54,10 @@ std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
                             .y = styles::kCellTitleY,
                             .anchorX = 0}));
     Util::shrinkToWidth(*title, styles::kCellTextWidth);
-    face->insert(newPreview(game.style, markup::preview(storyText(StoryText::Text))));
+    // The words that the day shows, for the flags as they are saved now.
+    face->insert(newPreview(
+        game.style, markup::preview(markup::interpolateFlags(storyText(StoryText::Text), game.gameDB.flags(),
+                                                             game.engine.diagnostics()))));
     return face;
 }
 
