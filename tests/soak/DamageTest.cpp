@@ -444,12 +444,11 @@ std::optional<Ending> expectEnding(TestGame& game, const fs::path& folder, const
 /// The rows that don't end well yet, with the mend that each waits for.
 std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
     const std::string_view form = damage.name;
-    if (form == "Pipe")
-        return "a file that isn't a regular file is read as unreadable, not opened";
-    if (form == "ForeignJournal")
-        return "a save is set aside as it was found, before a journal beside it is played back";
+    if (form == "Pipe" ||
+        (form == "Folder" && (target.file == kDocuments || target.file == "currenttutorial.json")))
+        return "a file that isn't a regular file is never opened, and is set aside and told or can't be saved";
     if (target.document || target.file == "currenttutorial.json" ||
-        (target.file == kDocuments && form != "Garbage" && form != "OutOfRange"))
+        (target.file == kDocuments && form != "Garbage" && form != "OutOfRange" && form != "ForeignJournal"))
         return "a document that can't be read is set aside and told";
     return std::nullopt;
 }
@@ -513,7 +512,7 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
             if (ended)
                 ++endings[*ended];
             fmt::print("{:<40} {:<16} {}{}\n", target.name(), damage.name, ended ? nameOf(*ended) : "FAILED",
-                       holdsProgress(target) ? "" : " (an index, which holds nothing to tell of)");
+                       holdsProgress(target) ? "" : ", or not told: an index holds nothing to tell of");
         }
     EXPECT_THAT(endings, testing::SizeIs(3)) << "one of the three endings is tested nowhere";
 }

@@ -227,6 +227,29 @@ TEST_F(SaveRecoveryTest, AKillKeepsWhatWasCommittedAndNothingElse) {
     ASSERT_TRUE(files.exists("save.sqlite-journal", Directory::Documents));
     EXPECT_EQ(play(), 3);
     EXPECT_THAT(troubles, IsEmpty());
+    EXPECT_FALSE(files.exists("save.sqlite.unplayed", Directory::Documents));
+}
+
+TEST_F(SaveRecoveryTest, AJournalOfAnotherFileIsSetAsideWithTheSaveAsItWasBeforeItIsPlayedBack) {
+    play();
+    if (::fork() == 0) {
+        Database other(documents.path() / "other.sqlite", {});
+        static_cast<void>(other.execute({"create table other (text)"}));
+        Transaction transaction(other);
+        static_cast<void>(other.execute({"insert into other values (?)", {std::string(4'000'000, 'x')}}));
+        std::raise(SIGKILL);
+    }
+    ::wait(nullptr);
+    const std::string journal = documents.read("other.sqlite-journal");
+    const std::string save = documents.read("save.sqlite");
+    documents.write("save.sqlite-journal", journal);
+
+    EXPECT_EQ(play(), 1);
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+    EXPECT_TRUE(documents.read(troubles[0].keptAs) == save);
+    EXPECT_TRUE(documents.read(troubles[0].keptAs + "-journal") == journal);
+    EXPECT_FALSE(files.exists("save.sqlite.unplayed", Directory::Documents));
 }
 
 TEST_F(SaveRecoveryTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {

@@ -62,12 +62,16 @@ bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string
     const bool mayBeDamaged = document.directory != Directory::Resource &&
                               checked_.insert(document.directory).second &&
                               files_.exists(schema_.dbFilename, document.directory);
+    if (mayBeDamaged)
+        databases_.keepUnplayed(schema_.dbFilename, document.directory);
     if (const Status sound = mayBeDamaged ? checkIntegrity(database) : Status();
         !sound && database.seemsDamaged()) {
         diagnostics_.reportError(fmt::format("{}: integrity check of '{}' failed: {}", schema_.className,
                                              database.path().string(), sound.error()));
         static_cast<void>(startAfresh(database, document.directory));
     }
+    if (mayBeDamaged)
+        databases_.dropUnplayed(schema_.dbFilename, document.directory);
     if (attempt(database, document, failure, work))
         return true;
     return database.seemsDamaged() && startAfresh(database, document.directory) &&

@@ -19,6 +19,10 @@ std::string journalOf(std::string_view name) {
     return std::string(name).append("-journal");
 }
 
+std::string unplayedOf(std::string_view name) {
+    return std::string(name).append(".unplayed");
+}
+
 } // namespace
 
 Status checkIntegrity(Database& database) {
@@ -61,7 +65,8 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     bool usable = false;
     if (!files_.exists(name, Directory::Documents)) {
         usable = copyShipped(name);
-    } else if (checkIntegrity(database) && isReadable(database)) {
+    } else if (keepUnplayed(name, Directory::Documents); checkIntegrity(database) && isReadable(database)) {
+        dropUnplayed(name, Directory::Documents);
         usable = true;
     } else {
         // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow.
@@ -81,14 +86,39 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
     for (int number = 2; files_.exists(keptAs, directory); ++number)
         keptAs = fmt::format("{}.damaged-{}", name, number);
 
-    if (const FileStatus renamed = files_.rename(name, keptAs, directory); !renamed) {
+    // What playing back a journal made of the file is worth less than the file and the journal as they were.
+    const std::string unplayed = unplayedOf(name);
+    const bool copied = files_.exists(unplayed, directory);
+    if (const FileStatus renamed = files_.rename(copied ? unplayed : std::string(name), keptAs, directory);
+        !renamed) {
         diagnostics_.reportError(fmt::format("{}: cannot be set aside: {}", name, renamed.error.message()));
         return std::nullopt;
     }
     // There is seldom a journal, and the save is safe without it.
-    static_cast<void>(files_.rename(journalOf(name), journalOf(keptAs), directory));
+    static_cast<void>(files_.rename(journalOf(copied ? unplayed : name), journalOf(keptAs), directory));
+    if (copied)
+        static_cast<void>(files_.remove(name, directory));
     diagnostics_.reportError(fmt::format("{}: cannot be read and was set aside as {}", name, keptAs));
     return keptAs;
+}
+
+void Databases::keepUnplayed(std::string_view name, Directory directory) {
+    dropUnplayed(name, directory);
+    if (!files_.exists(journalOf(name), directory))
+        return;
+    const std::string unplayed = unplayedOf(name);
+    // The journal first: a copy without its journal is taken for one whose journal was played back.
+    if (!files_.copy(journalOf(name), directory, journalOf(unplayed), directory) ||
+        !files_.copy(name, directory, unplayed, directory)) {
+        diagnostics_.reportError(fmt::format("{}: cannot be copied before its journal is played back", name));
+        dropUnplayed(name, directory);
+    }
+}
+
+void Databases::dropUnplayed(std::string_view name, Directory directory) {
+    const std::string unplayed = unplayedOf(name);
+    static_cast<void>(files_.remove(unplayed, directory));
+    static_cast<void>(files_.remove(journalOf(unplayed), directory));
 }
 
 bool Databases::replaceDamaged(std::string_view name) {

@@ -49,7 +49,13 @@ public:
     [[nodiscard]] static bool isWritable(const std::filesystem::path& file);
 
     /// Renames a closed database, with its journal, to a name that nothing has yet, and gives that name.
+    /// Where keepUnplayed() kept a copy, that copy is set aside instead, and the file is removed.
     std::optional<std::string> setAside(std::string_view name, Directory directory);
+    /// A journal beside a database is played back into it at the first read, and one that belongs to another
+    /// file wrecks it. Call this before the first read: where there is a journal, it copies the file and the
+    /// journal as they are, for setAside(). dropUnplayed() removes the copy once the file is found sound.
+    void keepUnplayed(std::string_view name, Directory directory);
+    void dropUnplayed(std::string_view name, Directory directory);
     void note(SaveTrouble trouble);
 
     /// All so far, oldest first.
