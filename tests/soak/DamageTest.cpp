@@ -22,6 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kDocuments = "tables.db";
+/// Written once the player picks a language, which the recorded player never does.
+constexpr std::string_view kLanguage = "ZMI18n.json";
 
 enum class Ending { ReadWhole, SetAside, NotSaving };
 
@@ -441,13 +443,17 @@ std::optional<Ending> expectEnding(TestGame& game, const fs::path& folder, const
     return expect(kept == damaged.found, Ending::SetAside, "what was set aside is not as it was");
 }
 
+int failures() {
+    return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
 /// The rows that don't end well yet, with the mend that each waits for.
 std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
     const std::string_view form = damage.name;
-    if (form == "Pipe" ||
-        (form == "Folder" && (target.file == kDocuments || target.file == "currenttutorial.json")))
+    const bool isPlainFile = target.file == "currenttutorial.json" || target.file == kLanguage;
+    if (form == "Pipe" || (form == "Folder" && (target.file == kDocuments || isPlainFile)))
         return "a file that isn't a regular file is never opened, and is set aside and told or can't be saved";
-    if (target.document || target.file == "currenttutorial.json" ||
+    if (target.document || isPlainFile ||
         (target.file == kDocuments && form != "Garbage" && form != "OutOfRange" && form != "ForeignJournal"))
         return "a document that can't be read is set aside and told";
     return std::nullopt;
@@ -455,7 +461,8 @@ std::optional<std::string_view> awaitedMend(const Target& target, const Damage& 
 
 TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCantBeSaved) {
     const Playthrough& recorded = Playthrough::recorded();
-    const Snapshot& played = recorded.activities.back().before;
+    Snapshot played = recorded.activities.back().before;
+    played.files[std::string(kLanguage)] = R"({"locale":"pt"})";
     const TestFolders folders;
     const fs::path& folder = folders.documents.path();
     // The saves as played, to compare with.
@@ -473,6 +480,7 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
                 continue;
             }
             SCOPED_TRACE(fmt::format("{} {}", target.name(), damage.name));
+            const int failedBefore = failures();
             const auto damageIt = [&] {
                 played.restore(folders);
                 damage.apply(folder, target, played);
@@ -511,8 +519,13 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
             });
             if (ended)
                 ++endings[*ended];
-            fmt::print("{:<40} {:<16} {}{}\n", target.name(), damage.name, ended ? nameOf(*ended) : "FAILED",
-                       holdsProgress(target) ? "" : ", or not told: an index holds nothing to tell of");
+            const bool failed = !ended || failures() > failedBefore;
+            fmt::print("{:<40} {:<16} {}\n", target.name(), damage.name,
+                       failed                        ? "FAILED"
+                       : holdsProgress(target)       ? nameOf(*ended)
+                       : *ended == Ending::SetAside  ? "set aside, and not told of an index"
+                       : *ended == Ending::NotSaving ? "left alone, and not told of an index"
+                                                     : nameOf(*ended));
         }
     EXPECT_THAT(endings, testing::SizeIs(3)) << "one of the three endings is tested nowhere";
 }
