@@ -1,5 +1,6 @@
 /// A kill, a full disk and a power cut at each storage write of the things a player does, and kills at random
 /// moments.
+#include "base/Json.h"
 #include "base/Random.h"
 #include "engine/time/WallClock.h"
 #include "game/Configs/GameDB.h"
@@ -154,6 +155,16 @@ void expectSoundAfter(const TestFolders& folders, const Scene& scene, Fault faul
     });
 }
 
+/// The plain documents that are not JSON. Each is replaced whole, so no fault may leave one cut short.
+std::vector<std::string> unreadableDocuments(const TestFolders& folders) {
+    std::vector<std::string> unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
+        if (const std::string name = entry.path().filename().string();
+            name.ends_with(".json") && !parseJson(folders.documents.read(name)))
+            unreadable.push_back(name);
+    return unreadable;
+}
+
 /// Tries the fault at each write in turn, or at a few of them in a short run; answers how many writes there
 /// are.
 long faultEachWrite(const Scene& scene, Fault fault) {
@@ -179,6 +190,7 @@ long faultEachWrite(const Scene& scene, Fault fault) {
                                   : "The scene no longer has as many writes");
             break;
         }
+        EXPECT_THAT(unreadableDocuments(folders), IsEmpty()) << "as the fault left them";
         expectSoundAfter(folders, scene, fault, ending.told);
         if (testing::Test::HasFailure())
             break;
