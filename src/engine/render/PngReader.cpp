@@ -147,42 +147,46 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
             joined.insert(joined.end(), chunk.begin(), chunk.end());
         compressed = joined;
     }
+    // The pixels are inflated into the end of the picture's own memory and unpacked row by row towards its
+    // start, each row landing where the rows still packed have already been read: so a picture takes hardly
+    // more memory while it is read than once it is.
     const std::size_t rowBytes = header->width * header->pixelBytes;
     const std::size_t filteredBytes = (rowBytes + 1) * header->height;
-    const std::unique_ptr<std::uint8_t[]> filtered =
-        std::make_unique_for_overwrite<std::uint8_t[]>(filteredBytes);
+    const std::size_t pictureBytes = std::size_t{4} * header->width * header->height;
+    std::vector<std::uint8_t> bytes(std::max(pictureBytes, filteredBytes));
+    std::uint8_t* const filtered = bytes.data() + (bytes.size() - filteredBytes);
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
         libdeflate_alloc_decompressor());
-    if (!decompressor ||
-        libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(), filtered.get(),
-                                   filteredBytes, nullptr) != LIBDEFLATE_SUCCESS)
+    if (!decompressor || libdeflate_zlib_decompress(decompressor.get(), compressed.data(), compressed.size(),
+                                                    filtered, filteredBytes, nullptr) != LIBDEFLATE_SUCCESS)
         return std::nullopt;
 
-    Bitmap bitmap = Bitmap::blank({static_cast<int>(header->width), static_cast<int>(header->height)});
-    const std::vector<std::uint8_t> zeros(rowBytes);
-    std::span<const std::uint8_t> above = zeros;
-    std::uint8_t* pixel = bitmap.bytes.data();
+    // The row before, unfiltered, which its filter needs and which the unpacked row before may overwrite.
+    std::vector<std::uint8_t> above(rowBytes);
+    std::uint8_t* pixel = bytes.data();
     for (std::size_t y = 0; y < header->height; ++y) {
-        const std::size_t start = y * (rowBytes + 1);
-        const std::span<std::uint8_t> row(&filtered[start + 1], rowBytes);
-        if (filtered[start] > static_cast<std::uint8_t>(Filter::paeth))
+        std::uint8_t* const start = filtered + y * (rowBytes + 1);
+        const std::span<std::uint8_t> row(start + 1, rowBytes);
+        if (*start > static_cast<std::uint8_t>(Filter::paeth))
             return std::nullopt;
-        unfilter(static_cast<Filter>(filtered[start]), row, above, header->pixelBytes);
-        above = row;
-        // Most pixels of drawn art are clear, which the blank bitmap already is, or opaque, which stay as
-        // they are.
+        unfilter(static_cast<Filter>(*start), row, above, header->pixelBytes);
+        std::memcpy(above.data(), row.data(), rowBytes);
+        // Most pixels of drawn art are clear or opaque, which need no arithmetic.
         for (std::size_t x = 0; x < rowBytes; x += header->pixelBytes, pixel += 4) {
-            const unsigned alpha = header->pixelBytes == 4 ? row[x + 3] : 255;
-            if (alpha == 0)
+            const unsigned alpha = header->pixelBytes == 4 ? above[x + 3] : 255;
+            if (alpha == 0) {
+                std::memset(pixel, 0, 4);
                 continue;
-            std::memcpy(pixel, &row[x], 3);
+            }
+            std::memcpy(pixel, &above[x], 3);
             pixel[3] = static_cast<std::uint8_t>(alpha);
             if (alpha != 255)
                 for (std::size_t channel = 0; channel < 3; ++channel)
                     pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
         }
     }
-    return bitmap;
+    bytes.resize(pictureBytes);
+    return Bitmap{{static_cast<int>(header->width), static_cast<int>(header->height)}, std::move(bytes)};
 }
 
 } // namespace mw
