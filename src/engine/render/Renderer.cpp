@@ -30,6 +30,9 @@ namespace {
 
 /// Eight texture units are guaranteed, and one holds the picture. Only the innermost masks count beyond this.
 constexpr std::size_t kMaxStencils = 7;
+/// Of the pictures being read for one frame and not yet on the graphics card. Enough for two or three sheets
+/// to be read side by side, and little beside the larger sheets that a screen is drawn from.
+constexpr std::size_t kMostBytesInReading = std::size_t{8} << 20;
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
@@ -253,10 +256,11 @@ void Renderer::uploadNewTextures(const Batch& batch) {
         for (const Batch::Stencil& stencil : call.stencils)
             add(stencil.texture);
     }
-    // A new screen brings several pictures at once, which are read side by side.
-    std::vector<Result<Bitmap>> bitmaps = Texture::fetchAll(textures);
-    for (std::size_t index = 0; index < textures.size(); ++index)
-        upload(*textures[index], std::move(bitmaps[index]));
+    // A new screen brings several pictures at once, which are read side by side and each sent to the graphics
+    // card as soon as it is read.
+    Texture::fetchAll(textures, kMostBytesInReading, [&](std::size_t index, Result<Bitmap> bitmap) {
+        upload(*textures[index], std::move(bitmap));
+    });
 }
 
 void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {

@@ -5,10 +5,13 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <exception>
+#include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace mw {
 
@@ -19,29 +22,51 @@ Result<Bitmap> Texture::fetch() const {
     return bitmap;
 }
 
-std::vector<Result<Bitmap>> Texture::fetchAll(std::span<const Texture* const> textures) {
-    std::vector<std::optional<Result<Bitmap>>> fetched(textures.size());
+void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take) {
     std::vector<std::size_t> shared;
     for (std::size_t index = 0; index < textures.size(); ++index)
         if (textures[index]->shared_)
             shared.push_back(index);
 
+    struct Read {
+        std::size_t task = 0;
+        std::optional<Result<Bitmap>> bitmap{};
+        std::exception_ptr thrown{};
+    };
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::size_t next = 0;
+    std::size_t held = 0;
+    bool stopping = false;
+    std::deque<Read> done;
+    const auto cost = [&](std::size_t task) { return textures[shared[task]]->bytes(); };
+
     // Decoding a picture file takes long and needs nothing of the rest of the game.
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::exception_ptr> thrown(shared.size());
     const auto work = [&] {
-        for (std::size_t task = next++; task < shared.size(); task = next++) {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [&] {
+                return stopping || next == shared.size() || held == 0 || held + cost(next) <= budget;
+            });
+            if (stopping || next == shared.size())
+                return;
+            Read read{.task = next++};
+            held += cost(read.task);
+            lock.unlock();
             try {
-                fetched[shared[task]].emplace(textures[shared[task]]->source_());
+                read.bitmap.emplace(textures[shared[read.task]]->source_());
             } catch (...) {
-                thrown[task] = std::current_exception();
+                read.thrown = std::current_exception();
             }
+            lock.lock();
+            done.push_back(std::move(read));
+            changed.notify_all();
         }
     };
+    std::exception_ptr thrown;
     {
         const std::size_t helpers =
-            std::min<std::size_t>(shared.size(), std::max(1U, std::thread::hardware_concurrency())) -
-            std::min<std::size_t>(shared.size(), 1);
+            std::min<std::size_t>(shared.size(), std::max(1U, std::thread::hardware_concurrency()));
         std::vector<std::jthread> threads;
         for (std::size_t helper = 0; helper < helpers; ++helper)
             threads.emplace_back([&work] {
@@ -49,24 +74,40 @@ std::vector<Result<Bitmap>> Texture::fetchAll(std::span<const Texture* const> te
                 // The picture library keeps the text of a thread's last error until the thread frees it.
                 SDL_TLSCleanup();
             });
-        for (std::size_t index = 0; index < textures.size(); ++index)
-            if (!textures[index]->shared_)
-                fetched[index].emplace(textures[index]->source_());
-        work();
+        try {
+            for (std::size_t index = 0; index < textures.size(); ++index)
+                if (!textures[index]->shared_)
+                    take(index, textures[index]->fetch());
+            for (std::size_t taken = 0; taken < shared.size() && !thrown; ++taken) {
+                std::unique_lock lock(mutex);
+                changed.wait(lock, [&] { return !done.empty(); });
+                Read read = std::move(done.front());
+                done.pop_front();
+                lock.unlock();
+                if (read.thrown) {
+                    thrown = read.thrown;
+                    continue;
+                }
+                const Texture& texture = *textures[shared[read.task]];
+                if (!*read.bitmap && texture.onFailure_)
+                    texture.onFailure_(read.bitmap->error());
+                take(shared[read.task], *std::move(read.bitmap));
+                // The picture is gone once taken.
+                lock.lock();
+                held -= cost(read.task);
+                changed.notify_all();
+            }
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+        // The helpers that wait for room would otherwise never end after a throw.
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+        changed.notify_all();
     }
     // What a source throws goes on as if it had run here.
-    for (const std::exception_ptr& exception : thrown)
-        if (exception)
-            std::rethrow_exception(exception);
-
-    std::vector<Result<Bitmap>> bitmaps;
-    bitmaps.reserve(textures.size());
-    for (std::size_t index = 0; index < textures.size(); ++index) {
-        if (!*fetched[index] && textures[index]->onFailure_)
-            textures[index]->onFailure_(fetched[index]->error());
-        bitmaps.push_back(*std::move(fetched[index]));
-    }
-    return bitmaps;
+    if (thrown)
+        std::rethrow_exception(thrown);
 }
 
 } // namespace mw

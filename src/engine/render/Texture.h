@@ -4,11 +4,11 @@
 #include "base/Geometry.h"
 #include "engine/system/Device.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace mw {
 
@@ -39,8 +39,15 @@ public:
     /// In content units.
     [[nodiscard]] Size size() const { return {pixels_.width / density_, pixels_.height / density_}; }
     [[nodiscard]] Result<Bitmap> fetch() const;
-    /// Fetches each in turn, but the pictures of shared sources side by side on other threads.
-    [[nodiscard]] static std::vector<Result<Bitmap>> fetchAll(std::span<const Texture* const> textures);
+    /// What the picture takes in memory once fetched.
+    [[nodiscard]] std::size_t bytes() const { return std::size_t{4} * pixels_.width * pixels_.height; }
+
+    using Take = std::function<void(std::size_t index, Result<Bitmap> bitmap)>;
+    /// Fetches each, the pictures of shared sources side by side on other threads, and hands each to `take`
+    /// on this thread as soon as it is there, in no particular order. The pictures being read and those not
+    /// yet taken hold no more than `budget` bytes together, unless one alone is larger: so a screen's sheets
+    /// are never all in memory at once. What a source throws is thrown here once the others have ended.
+    static void fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take);
 
     /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
     /// Must be asked for before the first drawing.

@@ -4,7 +4,9 @@
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
 
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace mw {
@@ -12,6 +14,17 @@ namespace {
 
 constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
+constexpr std::size_t kNoLimit = std::size_t{1} << 40;
+
+/// Each picture as it is taken, in the order of the textures.
+std::vector<std::optional<Result<Bitmap>>> fetchAll(std::span<const Texture* const> textures,
+                                                    std::size_t budget) {
+    std::vector<std::optional<Result<Bitmap>>> bitmaps(textures.size());
+    Texture::fetchAll(textures, budget, [&](std::size_t index, Result<Bitmap> bitmap) {
+        bitmaps.at(index).emplace(std::move(bitmap));
+    });
+    return bitmaps;
+}
 
 class RenderTest : public test::EngineTest {
 protected:
@@ -208,20 +221,55 @@ TEST(TextureTest, SharedSourcesAreReadSideBySideAndTheirFailuresToldOnTheFetchin
     const TexturePtr failing = shared(true);
     const std::vector<const Texture*> textures{first.get(), plain.get(), failing.get()};
 
-    const std::vector<Result<Bitmap>> bitmaps = Texture::fetchAll(textures);
+    const std::vector<std::optional<Result<Bitmap>>> bitmaps = fetchAll(textures, kNoLimit);
     ASSERT_EQ(bitmaps.size(), 3U);
-    ASSERT_TRUE(bitmaps[0]);
-    ASSERT_TRUE(bitmaps[1]);
-    EXPECT_EQ(bitmaps[1]->size, (PixelSize{2, 2}));
-    ASSERT_FALSE(bitmaps[2]);
-    EXPECT_EQ(bitmaps[2].error(), "unreadable");
+    ASSERT_TRUE(bitmaps[0] && *bitmaps[0]);
+    ASSERT_TRUE(bitmaps[1] && *bitmaps[1]);
+    EXPECT_EQ((*bitmaps[1])->size, (PixelSize{2, 2}));
+    ASSERT_TRUE(bitmaps[2] && !*bitmaps[2]);
+    EXPECT_EQ(bitmaps[2]->error(), "unreadable");
     EXPECT_EQ(toldOn, std::vector{std::this_thread::get_id()});
 
     const auto throwing = std::make_shared<Texture>(
         PixelSize{1, 1}, 1,
         Texture::SharedSource{.read = []() -> Result<Bitmap> { throw std::bad_alloc(); }});
-    const std::vector<const Texture*> unreadable{throwing.get(), throwing.get()};
-    EXPECT_THROW(std::ignore = Texture::fetchAll(unreadable), std::bad_alloc);
+    const std::vector<const Texture*> unreadable{throwing.get(), throwing.get(), first.get()};
+    EXPECT_THROW(std::ignore = fetchAll(unreadable, kNoLimit), std::bad_alloc);
+}
+
+TEST(TextureTest, PicturesInReadingAndNotYetTakenStayWithinTheBudget) {
+    // Each picture counts from the start of its reading until it has been taken.
+    std::mutex mutex;
+    std::size_t held = 0;
+    std::size_t mostHeld = 0;
+    const auto picture = [&](int side) {
+        return std::make_shared<Texture>(PixelSize{side, side}, 1,
+                                         Texture::SharedSource{.read = [&, side]() -> Result<Bitmap> {
+                                             const std::scoped_lock lock(mutex);
+                                             held += std::size_t{4} * side * side;
+                                             mostHeld = std::max(mostHeld, held);
+                                             return Bitmap::blank({side, side});
+                                         }});
+    };
+    std::vector<TexturePtr> pictures;
+    for (const int side : {10, 10, 10, 10, 10, 10, 30, 10})
+        pictures.push_back(picture(side));
+    std::vector<const Texture*> textures;
+    for (const TexturePtr& texture : pictures)
+        textures.push_back(texture.get());
+
+    std::vector<std::size_t> taken;
+    Texture::fetchAll(textures, 800, [&](std::size_t index, Result<Bitmap> bitmap) {
+        ASSERT_TRUE(bitmap);
+        const std::scoped_lock lock(mutex);
+        held -= bitmap->bytes.size();
+        taken.push_back(index);
+    });
+    std::ranges::sort(taken);
+    EXPECT_EQ(taken, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6, 7}));
+    // The larger picture, alone over the budget, is read by itself.
+    EXPECT_EQ(mostHeld, 4U * 30 * 30);
+    EXPECT_EQ(held, 0U);
 }
 
 TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
