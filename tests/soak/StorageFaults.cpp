@@ -359,10 +359,12 @@ struct Watch {
 Watch* watch = nullptr;
 /// A thread of the game may write while another does.
 std::recursive_mutex watching;
+/// While the power goes, the thread that puts the folder back passes unseen, and the others wait for the end.
+thread_local bool cutting = false;
 
 /// The name within the watched folder, empty for the folder itself, or nothing for a file elsewhere.
 std::optional<std::string> watchedName(std::string_view path) {
-    if (!watch || !path.starts_with(watch->folder))
+    if (!watch || cutting || !path.starts_with(watch->folder))
         return std::nullopt;
     if (path.size() == watch->folder.size())
         return std::string();
@@ -408,10 +410,11 @@ off64_t here(int file) {
     return ::lseek64(file, 0, SEEK_CUR);
 }
 
+/// Runs with the watch locked, so no other thread writes again.
 [[noreturn]] void cutThePower() {
     std::mt19937_64 random(watch->seed);
-    const Watch* cut = std::exchange(watch, nullptr);
-    cut->disk.restore(cut->folder, cut->fault == Fault::PowerCutKeepingSome ? &random : nullptr);
+    cutting = true;
+    watch->disk.restore(watch->folder, watch->fault == Fault::PowerCutKeepingSome ? &random : nullptr);
     std::raise(SIGKILL);
     std::abort();
 }

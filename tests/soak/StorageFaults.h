@@ -33,8 +33,9 @@ public:
         /// The power goes before the chosen write: the folder is put back as the disk last synced it, every
         /// later write and change of name lost, and the process dies with SIGKILL.
         PowerCut,
-        /// As `PowerCut`, but the disk had already stored some of the later writes and changes of name, a
-        /// subset picked at random from the seed of arm(), and in no order of sync.
+        /// As `PowerCut`, but the disk had already stored some of the later writes and changes of name: each
+        /// is
+        /// kept or lost by the toss of a coin, from the seed of arm().
         PowerCutKeepingSome,
     };
 
