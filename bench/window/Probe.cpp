@@ -1,23 +1,59 @@
 /// Preloaded into a program that draws with SDL and OpenGL ES, it writes a line for each frame shown to the
 /// file that MOONWARDEN_PROBE names:
 ///
-///     frame MILLISECONDS RESIDENT_KIB DRAW_CALLS
+///     frame MILLISECONDS RESIDENT_KIB DRAW_CALLS HEAP_PEAK_KIB HEAP_KIB
 ///
 /// The milliseconds count from MOONWARDEN_PROBE_START, nanoseconds of the system's clock taken just before
-/// the program was started; the draw calls are those since the frame before.
+/// the program was started; the draw calls are those since the frame before. The heap's peak is the most
+/// that the program held allocated at once since then, and the last figure what it holds as the frame is
+/// shown; the graphics driver's own allocations count too, and with a software rasterizer they hold the
+/// pictures on the "graphics card". A program that wants the figures of its own frames finds them with
+/// `dlsym` as `moonwardenProbeHeapPeakKib` and `moonwardenProbeHeapKib`.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* block, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* block);
+}
 
 namespace {
 
 int output = -1;
 long long startNs = 0;
 long drawCalls = 0;
+
+/// Bytes allocated now and the most since the last frame shown, and both as they were when it was shown.
+std::atomic<long long> heapNow{0};
+std::atomic<long long> heapPeak{0};
+std::atomic<long long> lastFrameHeap{0};
+std::atomic<long long> lastFrameHeapPeak{0};
+
+void counted(void* block) {
+    if (!block)
+        return;
+    const auto size = static_cast<long long>(malloc_usable_size(block));
+    const long long now = heapNow.fetch_add(size, std::memory_order_relaxed) + size;
+    for (long long peak = heapPeak.load(std::memory_order_relaxed);
+         now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed);)
+        ;
+}
+
+void uncounted(void* block) {
+    if (block)
+        heapNow.fetch_sub(static_cast<long long>(malloc_usable_size(block)), std::memory_order_relaxed);
+}
 
 long long nowNs() {
     timespec now{};
@@ -53,13 +89,74 @@ Function next(const char* name) {
 
 extern "C" {
 
+// The heap is counted by standing in for the allocator's entry points and passing each call on to it.
+
+void* malloc(size_t size) noexcept {
+    void* const block = __libc_malloc(size);
+    counted(block);
+    return block;
+}
+
+void* calloc(size_t count, size_t size) noexcept {
+    void* const block = __libc_calloc(count, size);
+    counted(block);
+    return block;
+}
+
+void* realloc(void* block, size_t size) noexcept {
+    const auto before = block ? static_cast<long long>(malloc_usable_size(block)) : 0;
+    void* const moved = __libc_realloc(block, size);
+    if (moved || size == 0)
+        heapNow.fetch_sub(before, std::memory_order_relaxed);
+    counted(moved);
+    return moved;
+}
+
+void free(void* block) noexcept {
+    uncounted(block);
+    __libc_free(block);
+}
+
+void* memalign(size_t alignment, size_t size) noexcept {
+    void* const block = __libc_memalign(alignment, size);
+    counted(block);
+    return block;
+}
+
+void* aligned_alloc(size_t alignment, size_t size) noexcept {
+    return memalign(alignment, size);
+}
+
+int posix_memalign(void** result, size_t alignment, size_t size) noexcept {
+    void* const block = memalign(alignment, size);
+    if (!block)
+        return ENOMEM;
+    *result = block;
+    return 0;
+}
+
+void* valloc(size_t size) noexcept {
+    return memalign(static_cast<size_t>(sysconf(_SC_PAGESIZE)), size);
+}
+
+long moonwardenProbeHeapPeakKib() {
+    return static_cast<long>(lastFrameHeapPeak.load() / 1024);
+}
+
+long moonwardenProbeHeapKib() {
+    return static_cast<long>(lastFrameHeap.load() / 1024);
+}
+
 void SDL_GL_SwapWindow(void* window) {
     static const auto swap = next<void (*)(void*)>("SDL_GL_SwapWindow");
     swap(window);
+    lastFrameHeap = heapNow.load();
+    lastFrameHeapPeak = heapPeak.exchange(lastFrameHeap);
     if (output >= 0) {
-        char line[96];
-        const int length = std::snprintf(line, sizeof line, "frame %.1f %ld %ld\n", (nowNs() - startNs) / 1e6,
-                                         residentKib(), drawCalls);
+        char line[128];
+        const int length =
+            std::snprintf(line, sizeof line, "frame %.1f %ld %ld %ld %ld\n", (nowNs() - startNs) / 1e6,
+                          residentKib(), drawCalls, moonwardenProbeHeapPeakKib(), moonwardenProbeHeapKib());
         if (length > 0) [[maybe_unused]]
             const ssize_t written = write(output, line, static_cast<size_t>(length));
     }

@@ -1,13 +1,16 @@
 /// The whole game in a real window, shown one screen after another, with what each costs:
 ///
 ///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB FRAMES_SHOWN_IN_THE_LAST_SECOND
+///         HEAP_PEAK_MIB HEAP_BEFORE_MIB
 ///     busiest NAME P99_FRAME_MS MEAN_FRAME_MS FRAMES
 ///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER_ONE_ROUND RESIDENT_MIB_AFTER_TWO
 ///
 /// Building counts from the push to the end of the first frame shown; of that, showing it took the second
 /// figure, which is mostly reading the pictures and sending them to the driver. A frame counts the tick and
 /// the batching, not the driver's drawing. The player has taken every decision of the story, so each day's
-/// page is as long as it gets.
+/// page is as long as it gets. The heap's peak is the most allocated at once while the screen was built and
+/// its first frame shown, and the last figure what the heap held before, on the home screen, as the probe
+/// counts them when it is preloaded; without the probe they are 0.
 #include "app/Game.h"
 #include "engine/Engine.h"
 #include "engine/desktop/Launch.h"
@@ -23,6 +26,7 @@
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -50,6 +54,13 @@ double residentMib() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Of the frame shown last, as the probe counted it: the most that the heap held, or what it held at the end.
+double heapMib(const char* figure) {
+    using Figure = long (*)();
+    const auto probe = reinterpret_cast<Figure>(dlsym(RTLD_DEFAULT, figure));
+    return probe ? static_cast<double>(probe()) / 1024 : 0;
 }
 
 double millisecondsSince(Clock::time_point start) {
@@ -96,6 +107,7 @@ public:
         // What the last screen let go of goes at the end of a frame.
         show(game::paths::kHome);
         frame(true);
+        const double heapBefore = heapMib("moonwardenProbeHeapKib");
         const Clock::time_point start = Clock::now();
         show(stop.route);
         engine_.tick();
@@ -104,6 +116,7 @@ public:
         window_.present(shown_);
         const double build = millisecondsSince(start);
         const double present = millisecondsSince(built);
+        const double heapPeak = heapMib("moonwardenProbeHeapPeakKib");
 
         std::size_t drawCalls = 0;
         int presentedBefore = 0;
@@ -113,8 +126,9 @@ public:
             if (++frame == kSettleFrames - kFramesPerSecond)
                 presentedBefore = presented_;
         });
-        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {}\n", stop.name, build, present,
-                   percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore);
+        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {} {:.1f} {:.1f}\n", stop.name, build, present,
+                   percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore, heapPeak,
+                   heapBefore);
         std::fflush(stdout);
         return std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     }
