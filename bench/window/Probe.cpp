@@ -9,6 +9,9 @@
 /// shown; the graphics driver's own allocations count too, and with a software rasterizer they hold the
 /// pictures on the "graphics card". A program that wants the figures of its own frames finds them with
 /// `dlsym` as `moonwardenProbeHeapPeakKib` and `moonwardenProbeHeapKib`.
+///
+/// On SIGUSR1 it saves the next frame shown, as the window has it, to the file that MOONWARDEN_PROBE_SHOT
+/// names: a line "WIDTH HEIGHT" and then the pixels, four bytes each, from the bottom row up.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -16,6 +19,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -31,6 +35,8 @@ void __libc_free(void* block);
 namespace {
 
 int output = -1;
+const char* shotFile = nullptr;
+volatile std::sig_atomic_t shotWanted = 0;
 long long startNs = 0;
 long drawCalls = 0;
 
@@ -78,11 +84,36 @@ __attribute__((constructor)) void open() {
     if (file)
         output = ::open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     startNs = start ? std::atoll(start) : nowNs();
+    shotFile = std::getenv("MOONWARDEN_PROBE_SHOT");
+    if (shotFile)
+        std::signal(SIGUSR1, [](int) { shotWanted = 1; });
 }
 
 template <class Function>
 Function next(const char* name) {
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
+}
+
+/// What the window is about to show.
+void saveShot(void* window) {
+    static const auto drawableSize = next<void (*)(void*, int*, int*)>("SDL_GL_GetDrawableSize");
+    static const auto readPixels =
+        next<void (*)(int, int, int, int, unsigned, unsigned, void*)>("glReadPixels");
+    int width = 0;
+    int height = 0;
+    drawableSize(window, &width, &height);
+    const std::size_t bytes =
+        std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    auto* const pixels = static_cast<unsigned char*>(__libc_malloc(bytes));
+    constexpr unsigned kRgba = 0x1908;
+    constexpr unsigned kUnsignedByte = 0x1401;
+    readPixels(0, 0, width, height, kRgba, kUnsignedByte, pixels);
+    if (FILE* shot = std::fopen(shotFile, "wb")) {
+        std::fprintf(shot, "%d %d\n", width, height);
+        std::fwrite(pixels, 1, bytes, shot);
+        std::fclose(shot);
+    }
+    __libc_free(pixels);
 }
 
 } // namespace
@@ -149,6 +180,10 @@ long moonwardenProbeHeapKib() {
 
 void SDL_GL_SwapWindow(void* window) {
     static const auto swap = next<void (*)(void*)>("SDL_GL_SwapWindow");
+    if (shotWanted && shotFile) {
+        shotWanted = 0;
+        saveShot(window);
+    }
     swap(window);
     lastFrameHeap = heapNow.load();
     lastFrameHeapPeak = heapPeak.exchange(lastFrameHeap);
