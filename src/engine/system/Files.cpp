@@ -27,6 +27,18 @@ FileStatus refusal(Step step, Directory directory) {
     return failure(step, directory == Directory::Resource ? EROFS : EINVAL);
 }
 
+/// Opening does not wait for the other end of a pipe, and anything but a regular file is refused, since
+/// reading a pipe or a device could wait for ever.
+Descriptor openRegular(const fs::path& location, int flags, mode_t permissions = 0) {
+    Descriptor file{::open(location.c_str(), flags | O_NONBLOCK | O_CLOEXEC, permissions)};
+    if (struct stat facts{}; file && (::fstat(file.get(), &facts) != 0 || !S_ISREG(facts.st_mode))) {
+        const int code = S_ISDIR(facts.st_mode) ? EISDIR : EINVAL;
+        file = Descriptor();
+        errno = code;
+    }
+    return file;
+}
+
 bool writeAll(int file, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(file, bytes.data(), bytes.size());
@@ -91,6 +103,12 @@ bool Files::exists(std::string_view name, Directory directory) const {
     return file && fs::is_regular_file(*file, ignored);
 }
 
+bool Files::holdsOther(std::string_view name, Directory directory) const {
+    const auto file = path(name, directory);
+    std::error_code ignored;
+    return file && fs::exists(fs::symlink_status(*file, ignored)) && !fs::is_regular_file(*file, ignored);
+}
+
 std::optional<std::string> Files::read(std::string_view name, Directory directory) const {
     std::string bytes;
     if (!read(name, directory, bytes))
@@ -103,10 +121,10 @@ FileStatus Files::read(std::string_view name, Directory directory, std::string& 
     const auto location = path(name, directory);
     if (!location)
         return failure(Step::Open, EINVAL);
-    Descriptor file{::open(location->c_str(), O_RDONLY | O_CLOEXEC)};
+    Descriptor file = openRegular(*location, O_RDONLY);
     if (!file)
         return failure(Step::Open);
-    if (struct stat facts{}; ::fstat(file.get(), &facts) == 0 && S_ISREG(facts.st_mode))
+    if (struct stat facts{}; ::fstat(file.get(), &facts) == 0)
         bytes.reserve(static_cast<std::size_t>(facts.st_size));
 
     std::array<char, 65536> chunk;
@@ -168,7 +186,7 @@ FileStatus Files::store(std::string_view name, Directory directory, std::string_
     const auto location = writablePath(name, directory);
     if (!location)
         return refusal(Step::Open, directory);
-    Descriptor file{::open(location->c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | mode, kFilePermissions)};
+    Descriptor file = openRegular(*location, O_WRONLY | O_CREAT | mode, kFilePermissions);
     if (!file)
         return failure(Step::Open);
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0)

@@ -48,7 +48,10 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> writablePath(std::string_view name,
                                                                     Directory directory);
 
+    /// Whether a regular file is there: only those are read and written.
     [[nodiscard]] bool exists(std::string_view name, Directory directory = Directory::Resource) const;
+    /// Whether something else, such as a folder or a pipe, stands where the file would be.
+    [[nodiscard]] bool holdsOther(std::string_view name, Directory directory) const;
 
     [[nodiscard]] std::optional<std::string> read(std::string_view name,
                                                   Directory directory = Directory::Resource) const;

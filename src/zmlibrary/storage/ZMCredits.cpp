@@ -3,6 +3,7 @@
 #include "base/Console.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "zmlibrary/storage/documents/TableBackend.h"
 
 #include <fmt/format.h>
 
@@ -11,8 +12,47 @@
 
 namespace mw::zm {
 
-ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications)
-    : notifications_(notifications), record_(tables, events, "ZMCreditsFile.json") {}
+namespace {
+
+constexpr const char* kFilename = "ZMCreditsFile.json";
+
+std::optional<int> usable(const Json& stored) {
+    using Limits = std::numeric_limits<int>;
+    if (stored.is_string())
+        return text::toInt(stored.get<std::string>());
+    if (!stored.is_number())
+        return std::nullopt;
+    const double number = stored.get<double>();
+    if (!(number >= Limits::min() && number <= Limits::max()))
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+} // namespace
+
+ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
+                     Diagnostics& diagnostics)
+    : notifications_(notifications), record_(tables, events, kFilename) {
+    dropUnusable(tables, diagnostics);
+}
+
+void ZMCredits::dropUnusable(TableBackend& tables, Diagnostics& diagnostics) {
+    std::vector<std::string> unusable;
+    for (const auto& [name, stored] : record_.data().items())
+        if (!usable(stored)) {
+            diagnostics.reportError(
+                fmt::format("ZMCredits: credit '{}' is not a usable number: {}", name, stored.dump()));
+            unusable.push_back(name);
+        }
+    if (unusable.empty())
+        return;
+    // Every later change of such a credit would fail. What was stored is kept as it was, and the rest of the
+    // credits are saved at once, so that they don't depend on the kept copy.
+    tables.setAside({kFilename});
+    for (const std::string& name : unusable)
+        record_.data().erase(name);
+    record_.save();
+}
 
 void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& console) {
     if (!config) {
@@ -51,9 +91,7 @@ void ZMCredits::deleteCredits(std::string_view name, Save when) {
 
 std::optional<int> ZMCredits::valueOf(std::string_view name) const {
     const Json& stored = member(record_.data(), name);
-    if (stored.is_null())
-        return 0;
-    return stored.is_string() ? text::toInt(stored.get<std::string>()) : intAt(record_.data(), name);
+    return stored.is_null() ? 0 : usable(stored);
 }
 
 int ZMCredits::change(std::string_view name, double by, Save when, std::string_view operation) {

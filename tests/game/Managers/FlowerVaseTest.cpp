@@ -27,8 +27,12 @@ public:
     int writesLeft = std::numeric_limits<int>::max();
     int writes = 0;
 
+    bool setAside(const zm::DocumentName& document) override { return real_.setAside(document); }
+
 private:
-    Json load(const zm::DocumentName& document) override { return real_.read(document.filename); }
+    Json load(const zm::DocumentName& document, zm::Shape shape, zm::Found& found) override {
+        return real_.read(document, shape, found);
+    }
     bool store(const Json& table, const zm::DocumentName& document) override {
         ++writes;
         return writesLeft-- > 0 && real_.write(table, document.filename);
@@ -45,7 +49,7 @@ struct Session {
     const zm::StorageServices& real = device.services();
     MortalTables tables{real.tableToDisk};
     zm::ZMSettingsFile settings{tables, real.engine.events(), Json::object()};
-    zm::ZMCredits credits{tables, real.engine.events(), real.notifications};
+    zm::ZMCredits credits{tables, real.engine.events(), real.notifications, real.engine.diagnostics()};
     zm::StorageServices services{real,     real.databases, tables,    real.tableToFile,
                                  settings, credits,        real.tags, real.i18n};
     EnergyManager energy{services};

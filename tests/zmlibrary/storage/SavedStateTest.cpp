@@ -2,6 +2,7 @@
 #include "engine/net/Http.h"
 #include "support/engine/FullDisk.h"
 #include "support/engine/LoopbackServer.h"
+#include "support/engine/StrictPermissions.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/ZMAsyncData.h"
 #include "zmlibrary/storage/ZMChildMode.h"
@@ -9,7 +10,13 @@
 #include "zmlibrary/storage/ZMVibrate.h"
 #include "zmlibrary/storage/documents/ZMRemoteJson.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <limits>
+#include <span>
 
 namespace mw::zm {
 namespace {
@@ -35,6 +42,11 @@ struct SavedStateTest : testing::Test {
                      config);
     }
 
+    void clearDocuments() const {
+        for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
+            std::filesystem::remove_all(entry.path());
+    }
+
     const StorageServices& services() { return game->services(); }
     TableBackend& tables() { return services().tableToDisk; }
     ZMSettingsFile& settings() { return services().settings; }
@@ -56,7 +68,7 @@ TEST_F(SavedStateTest, APlainFileIsReadUntilTheDocumentMovesIntoTheDatabase) {
     ASSERT_TRUE(tables().write(Json::array(), "old.json"));
     EXPECT_EQ(folders.documents.read("old.json"), "[]");
     restart();
-    EXPECT_EQ(tables().readRecord("old.json"), Json::object());
+    EXPECT_EQ(tables().read("old.json"), Json::array());
     EXPECT_THAT(game->errorHits, IsEmpty());
 }
 
@@ -121,17 +133,110 @@ TEST_F(SavedStateTest, AStoreCutShortIsFoundOutAtTheFirstUseAndRescued) {
     EXPECT_THAT(services().databases.troubles(), IsEmpty());
 }
 
-TEST_F(SavedStateTest, ADocumentThatIsNoJsonIsReportedAndReplaced) {
-    test::runSql(saved("tables.db"),
-                 "update tabletodb set content = 'false' where file = 'ZMCreditsFile.json'");
+/// Damage to the credits' document, or to the whole of the file that holds it.
+struct Damage {
+    const char* name;
+    std::function<void(const std::filesystem::path& file)> apply;
+    /// Whether the other documents of the file are still there.
+    bool othersSurvive = false;
+};
+
+std::function<void(const std::filesystem::path&)> creditsBecome(std::string content) {
+    return [content = std::move(content)](const std::filesystem::path& file) {
+        test::runSql(file,
+                     "update tabletodb set content = '" + content + "' where file = 'ZMCreditsFile.json'");
+    };
+}
+
+void overwrite(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void makePipe(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+}
+
+void makeFolder(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+}
+
+const Damage kStoreDamages[] = {
+    {"garbage", creditsBecome("{\"energy\": 6"), true},
+    {"false", creditsBecome("false"), true},
+    {"a list", creditsBecome("[6]"), true},
+    {"a number", creditsBecome("6"), true},
+    {"no bytes", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+    {"rows deleted", [](const std::filesystem::path& file) { test::runSql(file, "delete from tabletodb"); }},
+    {"table dropped", [](const std::filesystem::path& file) { test::runSql(file, "drop table tabletodb"); }},
+    {"a pipe", makePipe},
+    {"a folder", makeFolder},
+};
+
+const Damage kFileDamages[] = {
+    {"garbage", [](const std::filesystem::path& file) { overwrite(file, "{\"energy\""); }},
+    {"no bytes", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
+    {"a list", [](const std::filesystem::path& file) { overwrite(file, "[6]"); }},
+    {"a pipe", makePipe},
+    {"a folder", makeFolder},
+};
+
+TEST_F(SavedStateTest, WhatCantBeReadIsKeptAsItWasToldOnceAndStartsFromItsDefaults) {
+    for (const Device& device : {Device::phone(), Device::simulatedPhone()}) {
+        const bool inStore = !device.simulator;
+        const char* file = inStore ? "tables.db" : "ZMCreditsFile.json";
+        for (const Damage& damage :
+             inStore ? std::span<const Damage>(kStoreDamages) : std::span<const Damage>(kFileDamages)) {
+            SCOPED_TRACE(fmt::format("{} {}", file, damage.name));
+            clearDocuments();
+            restart(device);
+            credits().addCredits("energy");
+            settings().write("Size", 18);
+            damage.apply(saved(file));
+            const auto kind = std::filesystem::symlink_status(saved(file)).type();
+            const std::string bytes =
+                kind == std::filesystem::file_type::regular ? folders.documents.read(file) : "";
+
+            restart(device);
+            const auto& troubles = services().databases.troubles();
+            ASSERT_EQ(troubles.size(), 1U);
+            EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+            EXPECT_EQ(troubles[0].name, file);
+            const std::filesystem::path kept = saved(troubles[0].keptAs.c_str());
+            EXPECT_EQ(std::filesystem::symlink_status(kept).type(), kind);
+            if (kind == std::filesystem::file_type::regular) {
+                EXPECT_TRUE(folders.documents.read(troubles[0].keptAs) == bytes)
+                    << "what was kept has changed";
+            }
+            EXPECT_THAT(game->errorHits, Contains(HasSubstr("ZMCreditsFile.json")));
+            EXPECT_EQ(credits().getCredits("energy"), 5);
+            EXPECT_EQ(settings().read<int>("Size"), !inStore || damage.othersSurvive ? 18 : 15);
+
+            credits().addCredits("energy");
+            restart(device);
+            EXPECT_THAT(services().databases.troubles(), IsEmpty());
+            EXPECT_EQ(credits().getCredits("energy"), 6);
+        }
+    }
+}
+
+TEST_F(SavedStateTest, AStoreWithoutADocumentIsNoDamageUntilTheDocumentWasSaved) {
+    // A kill may leave a file that has only just been made.
+    clearDocuments();
+    folders.documents.write("tables.db", "");
     restart();
-    EXPECT_THAT(
-        game->errorHits,
-        ElementsAre(
-            "ZMTableToDB: File 'ZMCreditsFile.json' is not a JSON file.",
-            "ZMTableToDisk: read for 'ZMCreditsFile.json' failed with saved module 'zmlibrary.ZMTableToDB'"));
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
+
+    std::filesystem::permissions(saved("tables.db"), std::filesystem::perms{0444});
+    {
+        const test::StrictPermissions strict;
+        settings().write("Sound", false);
+    }
+    std::filesystem::permissions(saved("tables.db"), std::filesystem::perms{0644});
     restart();
-    EXPECT_THAT(game->errorHits, IsEmpty());
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
+    EXPECT_EQ(settings().read<bool>("Sound"), std::nullopt);
 }
 
 TEST_F(SavedStateTest, AFailedWriteIsToldKeepsTheOldDocumentAndIsMadeUpFor) {
@@ -155,16 +260,8 @@ TEST_F(SavedStateTest, AFailedWriteIsToldKeepsTheOldDocumentAndIsMadeUpFor) {
     }
 }
 
-TEST_F(SavedStateTest, AnEmptyOrReadOnlyStoreIsReportedAndPlayGoesOn) {
+TEST_F(SavedStateTest, AReadOnlyStoreIsReportedAndPlayGoesOn) {
     credits().addCredits("energy");
-    folders.documents.write("tables.db", "");
-    restart();
-    credits().addCredits("energy");
-    EXPECT_THAT(services().databases.troubles(), IsEmpty());
-    EXPECT_THAT(game->errorHits, Contains("ZMTableToDisk: read for 'ZMCreditsFile.json' failed with saved "
-                                          "module 'zmlibrary.ZMTableToDB'"));
-    EXPECT_EQ(credits().getCredits("energy"), 6);
-
     std::filesystem::permissions(folders.documents.path(), std::filesystem::perms::all);
     std::filesystem::permissions(saved("tables.db"), std::filesystem::perms{0444});
     // No file is read-only for the superuser.
@@ -215,11 +312,42 @@ TEST_F(SavedStateTest, CreditsAreSavedBeforeTheyAreAnnouncedAndMayGoNegative) {
     EXPECT_EQ(heard, (decltype(heard){{5, -2, -2}, {-2, -2, -2}, {-2, -1, -2}}));
     restart();
     EXPECT_EQ(credits().getCredits("energy"), -2);
+}
 
-    tables().write({{"text", "4"}, {"junk", true}}, "ZMCreditsFile.json");
+TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefault) {
+    using Limits = std::numeric_limits<int>;
+    tables().write({{"text", "4"}, {"least", Limits::min()}, {"noAds", 1}}, "ZMCreditsFile.json");
     restart();
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
     EXPECT_EQ(credits().addCredits("text"), 5);
-    EXPECT_THROW(credits().addCredits("junk"), Error);
+    EXPECT_EQ(credits().removeCredits("least"), Limits::min());
+    restart();
+    EXPECT_EQ(credits().addCredits("least"), Limits::min() + 1);
+
+    for (const Json& stored : {Json("abc"), Json(true), Json::object(), Json(1e30), Json(-2147483649.0)}) {
+        SCOPED_TRACE(stored.dump());
+        Json document = tables().read("ZMCreditsFile.json");
+        document["energy"] = stored;
+        tables().write(document, "ZMCreditsFile.json");
+        restart();
+        const auto& troubles = services().databases.troubles();
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        EXPECT_THAT(game->errorHits, Contains(HasSubstr("credit 'energy' is not a usable number")));
+        Database kept(saved(troubles[0].keptAs.c_str()), {});
+        const auto rows = kept.nrows({"select content from tabletodb where file = 'ZMCreditsFile.json'"});
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(
+            parseJson(rows[0].at("content").as<std::string>().value_or("")).valueOr(nullptr).at("energy"),
+            stored);
+
+        EXPECT_EQ(credits().getCredits("energy"), 5);
+        EXPECT_EQ(credits().getCredits("noAds"), 1);
+        EXPECT_EQ(credits().addCredits("energy"), 6);
+        restart();
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+        EXPECT_EQ(credits().getCredits("energy"), 6);
+    }
 }
 
 TEST_F(SavedStateTest, AsyncDataAnnouncesChangesByItsRules) {

@@ -5,6 +5,7 @@
 #include "zmlibrary/storage/sql/TableExtras.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -270,6 +271,26 @@ TEST_F(SaveRecoveryTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
     for (std::size_t i = 0; i < kept.size(); ++i)
         EXPECT_TRUE(documents.read(kept[i]) == damaged[i]) << kept[i];
     EXPECT_EQ(play(), 2);
+}
+
+TEST_F(SaveRecoveryTest, AFolderOrAPipeInASavesPlaceIsKeptAsideUnopened) {
+    const std::filesystem::path save = documents.path() / "save.sqlite";
+    const std::function<void()> others[] = {
+        [&] { std::filesystem::create_directories(save / "inside"); },
+        // Opening it would wait for a writer that never comes.
+        [&] { ASSERT_EQ(::mkfifo(save.c_str(), 0644), 0); },
+    };
+    for (const auto& other : others) {
+        std::filesystem::remove_all(save);
+        other();
+        const auto kind = std::filesystem::symlink_status(save).type();
+        EXPECT_FALSE(Databases::isWritable(save));
+        EXPECT_EQ(play(), 1);
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        EXPECT_EQ(std::filesystem::symlink_status(documents.path() / troubles[0].keptAs).type(), kind);
+        EXPECT_EQ(play(), 2);
+    }
 }
 
 TEST_F(SaveRecoveryTest, ASaveThatIsOutOfReachIsLeftAloneAndPlayGoesOn) {

@@ -7,7 +7,12 @@
 namespace mw::zm {
 
 Json TableBackend::read(const std::string& filename, Directory directory) {
-    return load({filename, directory});
+    Found found{};
+    return load({filename, directory}, Shape::Document, found);
+}
+
+Json TableBackend::read(const DocumentName& document, Shape shape, Found& found) {
+    return load(document, shape, found);
 }
 
 Json TableBackend::read(const std::string& filename, Directory directory, const DocumentName& fallback) {
@@ -16,17 +21,16 @@ Json TableBackend::read(const std::string& filename, Directory directory, const 
 }
 
 Json TableBackend::restore(const DocumentName& document, const DocumentName& fallback) {
-    Json table = load(fallback);
+    Json table = read(fallback.filename, fallback.directory);
     if (!table.is_null())
         write(table, document.filename, document.directory);
     return table;
 }
 
 Json TableBackend::readRecord(const std::string& filename, Directory directory) {
-    Json table = read(filename, directory);
-    if (!table.is_object())
-        table = Json::object();
-    return table;
+    Found found{};
+    Json table = read({filename, directory}, Shape::Record, found);
+    return table.is_null() ? Json::object() : table;
 }
 
 bool TableBackend::write(const Json& table, const std::string& filename, Directory directory) {
@@ -40,6 +44,17 @@ bool TableBackend::write(const Json& table, const std::string& filename, Directo
 Json TableBackend::decode(std::string_view text) {
     Result<Json> table = parseJson(text);
     return table && table->is_structured() ? *std::move(table) : Json();
+}
+
+Json TableBackend::decode(std::string_view text, Shape shape, std::string_view& fault) {
+    Json table = decode(text);
+    if (table.is_null())
+        fault = "is not a JSON file.";
+    else if (shape == Shape::Record && !table.is_object())
+        fault = "is not a JSON object.";
+    else
+        return table;
+    return nullptr;
 }
 
 } // namespace mw::zm

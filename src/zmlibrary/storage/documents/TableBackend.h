@@ -12,8 +12,24 @@ struct DocumentName {
     Directory directory = Directory::Documents;
 };
 
+/// What a reader takes for its document: any document, or only an object.
+enum class Shape { Document, Record };
+
+/// What a read found.
+enum class Found {
+    Document,
+    /// The place was read and holds no such document.
+    Nothing,
+    /// What was there could not be read as the document. It has been set aside untouched, under a name of its
+    /// own, and the player told; the next write starts the document afresh.
+    SetAside,
+    /// The place can't be reached now, and is left alone: it may be fine at the next start.
+    OutOfReach,
+};
+
 /// A document is a JSON object or array, written and read whole. Every failure is reported to the diagnostics
-/// and leaves the previous document in place, so a caller may simply go on.
+/// and leaves the previous document in place, so a caller may simply go on. What can't be read is never
+/// overwritten: it is set aside first.
 class TableBackend {
 public:
     virtual ~TableBackend() = default;
@@ -22,11 +38,18 @@ public:
     [[nodiscard]] Json read(const std::string& filename, Directory directory = Directory::Documents);
     /// When the document is missing or unreadable, `fallback` is read and saved in its place.
     [[nodiscard]] Json read(const std::string& filename, Directory directory, const DocumentName& fallback);
-    /// The document as an object, which is empty when there is nothing usable.
+    /// The document as an object, which is empty when there is nothing usable. Anything else is damage.
     [[nodiscard]] Json readRecord(const std::string& filename, Directory directory = Directory::Documents);
+    /// Null unless a document of that shape is there; `found` says what was.
+    [[nodiscard]] Json read(const DocumentName& document, Shape shape, Found& found);
 
     /// True once the document is on the disk. Throws for the resource folder and for a null `table`.
     bool write(const Json& table, const std::string& filename, Directory directory = Directory::Documents);
+
+    /// For a document that reads well but holds values that can't be used: keeps what holds it now under a
+    /// name of its own and tells the player, before the caller writes it again. False when nothing could be
+    /// kept.
+    virtual bool setAside(const DocumentName& document) = 0;
 
 protected:
     /// `name` stands in the messages.
@@ -34,11 +57,13 @@ protected:
 
     /// Null unless the text is a document.
     [[nodiscard]] static Json decode(std::string_view text);
+    /// Null unless the text is a document of that shape; `fault` then says what is wrong with it.
+    [[nodiscard]] static Json decode(std::string_view text, Shape shape, std::string_view& fault);
     /// Copies the default document into the place of a missing one and gives it back.
     virtual Json restore(const DocumentName& document, const DocumentName& fallback);
 
 private:
-    virtual Json load(const DocumentName& document) = 0;
+    virtual Json load(const DocumentName& document, Shape shape, Found& found) = 0;
     virtual bool store(const Json& table, const DocumentName& document) = 0;
 
     std::string name_;

@@ -26,14 +26,22 @@ constexpr ZMTableToDiskCommon::Schema kSchema{
 ZMTableToDB::ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics)
     : TableBackend("ZMTableToDB"), diagnostics_(diagnostics), rows_(kSchema, databases, files, diagnostics) {}
 
-Json ZMTableToDB::load(const DocumentName& document) {
-    const auto content = rows_.read(document);
+bool ZMTableToDB::setAside(const DocumentName& document) {
+    return rows_.setAside(document.directory);
+}
+
+Json ZMTableToDB::load(const DocumentName& document, Shape shape, Found& found) {
+    const auto content = rows_.read(document, found);
     if (!content)
         return nullptr;
-    Json table = decode(*content);
-    if (table.is_null())
-        diagnostics_.reportError(
-            fmt::format("ZMTableToDB: File '{}' is not a JSON file.", document.filename));
+    std::string_view fault;
+    Json table = decode(*content, shape, fault);
+    if (table.is_null()) {
+        diagnostics_.reportError(fmt::format("ZMTableToDB: File '{}' {}", document.filename, fault));
+        found = setAside(document) ? Found::SetAside : Found::OutOfReach;
+        if (found == Found::SetAside)
+            static_cast<void>(rows_.remove(document));
+    }
     return table;
 }
 

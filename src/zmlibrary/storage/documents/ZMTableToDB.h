@@ -11,8 +11,11 @@ public:
 
     ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics);
 
+    bool setAside(const DocumentName& document) override;
+
 private:
-    Json load(const DocumentName& document) override;
+    /// A row that can't be read is kept with the whole file, and taken out of the new one.
+    Json load(const DocumentName& document, Shape shape, Found& found) override;
     bool store(const Json& table, const DocumentName& document) override;
 
     Diagnostics& diagnostics_;

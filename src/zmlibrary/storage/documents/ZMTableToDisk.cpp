@@ -34,24 +34,42 @@ ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modul
             fallbacks_.push_back(std::move(backend));
 }
 
-Json ZMTableToDisk::load(const DocumentName& document) {
+Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found) {
     // Without a record the document may still be there, and the caller's next write would replace it.
     const Backend recorded = recordedBackend(document);
     const Backend& first = recorded.module ? recorded : primary_;
-    Json table = first.module->read(document.filename, document.directory);
-    if (table.is_null() && recorded.module)
+    Json table = first.module->read(document, shape, found);
+    if (table.is_null() && recorded.module) {
         diagnostics_.reportError(fmt::format("ZMTableToDisk: read for '{}' failed with saved module '{}'",
                                              document.filename, recorded.modulePath));
+        if (found == Found::Nothing && first.module->setAside(document))
+            found = Found::SetAside;
+        // What was lost is kept where it was set aside, so the document now counts as new.
+        if (found == Found::SetAside)
+            static_cast<void>(metadata_.remove(document));
+    }
 
     for (const Backend& fallback : fallbacks_)
-        if (table.is_null() && fallback.module != first.module)
-            table = fallback.module->read(document.filename, document.directory);
+        if (table.is_null() && fallback.module != first.module) {
+            Found there{};
+            table = fallback.module->read(document, shape, there);
+            if (found != Found::SetAside || there != Found::Nothing)
+                found = there;
+        }
     return table;
 }
 
+bool ZMTableToDisk::setAside(const DocumentName& document) {
+    const Backend recorded = recordedBackend(document);
+    return (recorded.module ? recorded : primary_).module->setAside(document);
+}
+
 bool ZMTableToDisk::store(const Json& table, const DocumentName& document) {
+    // Recorded only once it is there: a record without its document is the sign of damage.
+    if (!primary_.module->write(table, document.filename, document.directory))
+        return false;
     metadata_.write(document, primary_.modulePath);
-    return primary_.module->write(table, document.filename, document.directory);
+    return true;
 }
 
 ZMTableToDisk::Backend ZMTableToDisk::loadBackend(std::string modulePath) {
@@ -62,7 +80,8 @@ ZMTableToDisk::Backend ZMTableToDisk::loadBackend(std::string modulePath) {
 ZMTableToDisk::Backend ZMTableToDisk::recordedBackend(const DocumentName& document) {
     if (document.directory == Directory::Resource)
         return loadBackend(std::string(ZMTableToFile::kModulePath));
-    const auto modulePath = metadata_.read(document);
+    Found found{};
+    const auto modulePath = metadata_.read(document, found);
     if (!modulePath)
         return {};
     Backend backend = loadBackend(*modulePath);

@@ -17,13 +17,17 @@ struct ZMTableToDiskConfig {
     std::vector<std::string> fallback{std::string(ZMTableToFile::kModulePath)};
 };
 
-/// Writes through the primary backend and records that it did. Reads through the recorded backend, or the
-/// primary where nothing is recorded, and then through the fallbacks.
+/// Writes through the primary backend and records that it did, once the document is there. Reads through the
+/// recorded backend, or the primary where nothing is recorded, and then through the fallbacks. So a recorded
+/// document that its backend no longer holds was lost to damage: what holds it is set aside, and the record
+/// forgotten.
 class ZMTableToDisk final : public TableBackend {
 public:
     /// Throws when the primary backend can't be loaded.
     ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases, Files& files,
                   Diagnostics& diagnostics);
+
+    bool setAside(const DocumentName& document) override;
 
 private:
     struct Backend {
@@ -31,7 +35,7 @@ private:
         std::shared_ptr<TableBackend> module;
     };
 
-    Json load(const DocumentName& document) override;
+    Json load(const DocumentName& document, Shape shape, Found& found) override;
     bool store(const Json& table, const DocumentName& document) override;
 
     [[nodiscard]] Backend loadBackend(std::string modulePath);

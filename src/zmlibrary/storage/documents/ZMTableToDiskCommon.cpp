@@ -17,15 +17,34 @@ ZMTableToDiskCommon::ZMTableToDiskCommon(const Schema& schema, Databases& databa
                                          Diagnostics& diagnostics)
     : schema_(schema), databases_(databases), files_(files), diagnostics_(diagnostics) {}
 
-std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& document) {
+std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& document, Found& found) {
     std::optional<std::string> text;
-    if (!files_.exists(schema_.dbFilename, document.directory))
+    found = Found::Nothing;
+    if (!files_.exists(schema_.dbFilename, document.directory) &&
+        !(document.directory != Directory::Resource &&
+          files_.holdsOther(schema_.dbFilename, document.directory)))
         return text;
-    withDatabase(document, schema_.readFailure, [&](Database& database) {
-        const auto found = find(database, document.filename);
-        text = found.valueOr(std::nullopt);
-        return found ? Status() : found.failure();
-    });
+    const bool reached = withDatabase(
+        document, schema_.readFailure,
+        [&](Database& database) -> Status {
+            // A file of no bytes, or one whose table is gone, holds no rows; creating the table now would
+            // change the file before it could be kept.
+            bool hasTable = false;
+            const Status looked =
+                database.query({"select 1 from sqlite_master where type = 'table' and name = ?",
+                                {std::string(schema_.table)}},
+                               [&](const Database::Record&) {
+                                   hasTable = true;
+                                   return Status();
+                               });
+            if (!looked || !hasTable)
+                return looked;
+            const auto row = find(database, document.filename);
+            text = row.valueOr(std::nullopt);
+            return row ? Status() : row.failure();
+        },
+        false);
+    found = text ? Found::Document : reached ? Found::Nothing : Found::OutOfReach;
     return text;
 }
 
@@ -41,6 +60,25 @@ bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string&
     return written;
 }
 
+bool ZMTableToDiskCommon::remove(const DocumentName& document) {
+    return withDatabase(document, schema_.writeFailure, [&](Database& database) {
+        return database.execute(SqlBuilder::deleteFrom(
+            schema_.table, SqlBuilder::AND({{schema_.nameColumn, document.filename}})));
+    });
+}
+
+bool ZMTableToDiskCommon::setAside(Directory directory) {
+    if (directory == Directory::Resource)
+        return false;
+    if (setAside_.contains(directory))
+        return true;
+    if (!files_.exists(schema_.dbFilename, directory) && !files_.holdsOther(schema_.dbFilename, directory))
+        return false;
+    Database database(files_.writablePath(schema_.dbFilename, directory).value_or(""),
+                      {.busyTimeout = kBusyTimeout});
+    return startAfresh(database, directory);
+}
+
 void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
     if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
         return;
@@ -53,12 +91,18 @@ void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
 }
 
 bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string_view failure,
-                                       const Work& work) {
+                                       const Work& work, bool creates) {
     const auto path = document.directory == Directory::Resource
                           ? files_.path(schema_.dbFilename)
                           : files_.writablePath(schema_.dbFilename, document.directory);
     Database database(path.value_or(""),
                       {.readOnly = document.directory == Directory::Resource, .busyTimeout = kBusyTimeout});
+    if (document.directory != Directory::Resource &&
+        files_.holdsOther(schema_.dbFilename, document.directory)) {
+        diagnostics_.reportError(
+            fmt::format("{}: '{}' is not a regular file", schema_.className, database.path().string()));
+        static_cast<void>(startAfresh(database, document.directory));
+    }
     const bool mayBeDamaged = document.directory != Directory::Resource &&
                               checked_.insert(document.directory).second &&
                               files_.exists(schema_.dbFilename, document.directory);
@@ -72,14 +116,14 @@ bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string
     }
     if (mayBeDamaged)
         databases_.dropUnplayed(schema_.dbFilename, document.directory);
-    if (attempt(database, document, failure, work))
+    if (attempt(database, document, failure, work, creates))
         return true;
     return database.seemsDamaged() && startAfresh(database, document.directory) &&
-           attempt(database, document, failure, work);
+           attempt(database, document, failure, work, creates);
 }
 
 bool ZMTableToDiskCommon::attempt(Database& database, const DocumentName& document, std::string_view failure,
-                                  const Work& work) {
+                                  const Work& work, bool creates) {
     const auto succeeds = [&](const Status& status, std::string_view step) {
         if (!status)
             diagnostics_.reportError(fmt::format("{}: {} to '{}' failed: {}", schema_.className, step,
@@ -88,7 +132,7 @@ bool ZMTableToDiskCommon::attempt(Database& database, const DocumentName& docume
         return status.ok();
     };
     if (!succeeds(database.establishConnection(), "establish_connection") ||
-        !succeeds(database.execute({std::string(schema_.sql_create)}), "execute sql_create"))
+        (creates && !succeeds(database.execute({std::string(schema_.sql_create)}), "execute sql_create")))
         return false;
 
     const Status status = work(database);
@@ -106,27 +150,29 @@ bool ZMTableToDiskCommon::startAfresh(Database& database, Directory directory) {
             rescued.emplace(*name, *text);
         return Status();
     };
-    // Reading stops at the damage, so the table is read from both ends.
+    // Reading stops at the damage, so the table is read from both ends. Only a regular file is opened.
     const std::string columns =
         SqlBuilder::quoted(schema_.nameColumn) + ',' + SqlBuilder::quoted(schema_.textColumn);
-    for (const std::string_view order : {"order by id", "order by id desc"})
-        static_cast<void>(database.query(SqlBuilder::select(columns, schema_.table, {}, order), rescue));
+    if (files_.exists(schema_.dbFilename, directory))
+        for (const std::string_view order : {"order by id", "order by id desc"})
+            static_cast<void>(database.query(SqlBuilder::select(columns, schema_.table, {}, order), rescue));
 
     database.closeConnection();
     const auto keptAs = databases_.setAside(schema_.dbFilename, directory);
     if (!keptAs)
         return false;
+    setAside_.insert(directory);
 
     Transaction transaction(database);
     transaction.require(database.execute({std::string(schema_.sql_create)}));
     for (const auto& [name, text] : rescued)
         transaction.require(put(database, name, text));
-    const bool started = transaction.commit().ok();
+    static_cast<void>(transaction.commit());
     if (schema_.holdsProgress && directory == Directory::Documents)
         databases_.note({.kind = SaveTrouble::Kind::SetAside,
                          .name = std::string(schema_.dbFilename),
                          .keptAs = *keptAs});
-    return started;
+    return true;
 }
 
 Result<std::optional<std::string>> ZMTableToDiskCommon::find(Database& database,

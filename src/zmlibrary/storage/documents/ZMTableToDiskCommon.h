@@ -19,6 +19,7 @@ class Databases;
 /// Every folder has its own file, which is open only during a call. A damaged file would refuse every later
 /// save, so it is set aside and a new one started with the rows that can still be read. Damage that SQLite
 /// only finds by looking, as in a file cut short, is looked for at the first use of each folder's file.
+/// A folder or a pipe in the file's place is set aside unopened.
 class ZMTableToDiskCommon {
 public:
     struct Schema {
@@ -38,16 +39,27 @@ public:
 
     ZMTableToDiskCommon(const Schema& schema, Databases& databases, Files& files, Diagnostics& diagnostics);
 
-    [[nodiscard]] std::optional<std::string> read(const DocumentName& document);
+    /// Reading changes nothing in the file, so that what is set aside afterwards is as it was found.
+    [[nodiscard]] std::optional<std::string> read(const DocumentName& document, Found& found);
     /// Leaves the file untouched when the row holds this text already.
     bool write(const DocumentName& document, const std::string& text);
+    /// Takes the document's row out of the file.
+    bool remove(const DocumentName& document);
+
+    /// Keeps the folder's file as it is under a name of its own, tells the player if it holds progress, and
+    /// starts a new one with whatever rows can be read. Once in a run is enough: the file that was kept holds
+    /// whatever is found damaged later. False when nothing could be kept.
+    bool setAside(Directory directory);
 
 private:
     using Work = std::function<Status(Database&)>;
 
-    bool withDatabase(const DocumentName& document, std::string_view failure, const Work& work);
-    bool attempt(Database& database, const DocumentName& document, std::string_view failure,
-                 const Work& work);
+    /// Whether the work was done. Unless it `creates` the table, the file is only read.
+    bool withDatabase(const DocumentName& document, std::string_view failure, const Work& work,
+                      bool creates = true);
+    bool attempt(Database& database, const DocumentName& document, std::string_view failure, const Work& work,
+                 bool creates);
+    /// Whether the file is set aside.
     bool startAfresh(Database& database, Directory directory);
     /// Tells the player, once, when a failed save was refused by the file or its folder.
     void noteIfUnwritable(Directory directory);
@@ -60,6 +72,7 @@ private:
     Diagnostics& diagnostics_;
     bool toldNotSaving_ = false;
     std::set<Directory> checked_;
+    std::set<Directory> setAside_;
 };
 
 } // namespace mw::zm

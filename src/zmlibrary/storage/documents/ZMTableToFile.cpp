@@ -2,6 +2,7 @@
 
 #include "base/Console.h"
 #include "base/Json.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 
@@ -14,8 +15,8 @@ constexpr int kWriteAttempts = 3;
 
 } // namespace
 
-ZMTableToFile::ZMTableToFile(Files& files, Diagnostics& diagnostics)
-    : TableBackend("ZMTableToFile"), files_(files), diagnostics_(diagnostics) {}
+ZMTableToFile::ZMTableToFile(Databases& databases, Files& files, Diagnostics& diagnostics)
+    : TableBackend("ZMTableToFile"), databases_(databases), files_(files), diagnostics_(diagnostics) {}
 
 std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& filename,
                                                              Directory directory) {
@@ -30,21 +31,39 @@ std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& 
     return text;
 }
 
-Json ZMTableToFile::load(const DocumentName& document) {
+Json ZMTableToFile::load(const DocumentName& document, Shape shape, Found& found) {
+    const bool writable = document.directory != Directory::Resource;
     const auto text = readContentsOfFile(document.filename, document.directory);
-    if (!text)
-        return nullptr;
-    Json table = decode(*text);
-    if (table.is_null())
-        report(fmt::format("File '{}' is not a JSON file.", document.filename));
+    std::string_view fault;
+    Json table;
+    if (text)
+        table = decode(*text, shape, fault);
+    else if (writable && files_.holdsOther(document.filename, document.directory))
+        fault = "is not a regular file.";
+
+    if (!table.is_null())
+        found = Found::Document;
+    else if (fault.empty())
+        found = files_.exists(document.filename, document.directory) ? Found::OutOfReach : Found::Nothing;
+    else {
+        report(fmt::format("File '{}' {}", document.filename, fault));
+        found = writable && setAside(document) ? Found::SetAside : Found::OutOfReach;
+    }
     return table;
+}
+
+bool ZMTableToFile::setAside(const DocumentName& document) {
+    const auto keptAs = databases_.setAside(document.filename, document.directory);
+    if (keptAs && document.directory == Directory::Documents)
+        databases_.note({.kind = SaveTrouble::Kind::SetAside, .name = document.filename, .keptAs = *keptAs});
+    return keptAs.has_value();
 }
 
 bool ZMTableToFile::store(const Json& table, const DocumentName& document) {
     const std::string text = toJsonText(table);
     const DocumentName copy{document.filename + "-new", document.directory};
     for (int attempt = 0; attempt < kWriteAttempts; ++attempt) {
-        if (writeText(copy, text) && !load(copy).is_null()) {
+        if (writeText(copy, text) && readsBack(copy)) {
             const FileStatus renamed = files_.rename(copy.filename, document.filename, document.directory);
             if (!renamed)
                 report(fmt::format("Failed to rename '{}'", copy.filename), renamed);
@@ -64,6 +83,14 @@ Json ZMTableToFile::restore(const DocumentName& document, const DocumentName& fa
     if (table.is_null())
         report(fmt::format("Default file '{}' is not a JSON file.", fallback.filename));
     return table;
+}
+
+bool ZMTableToFile::readsBack(const DocumentName& copy) {
+    const auto text = readContentsOfFile(copy.filename, copy.directory);
+    const bool decodes = text && !decode(*text).is_null();
+    if (text && !decodes)
+        report(fmt::format("File '{}' is not a JSON file.", copy.filename));
+    return decodes;
 }
 
 bool ZMTableToFile::writeText(const DocumentName& file, std::string_view text) {

@@ -38,10 +38,14 @@ Databases::~Databases() = default;
 
 bool Databases::isWritable(const std::filesystem::path& file) {
     // With the rights that opening it would have. The journal is made beside the file, so the folder
-    // counts too.
+    // counts too. A folder or a pipe in the file's place takes no save, whatever its rights.
     const auto allows = [](const std::filesystem::path& path) {
         return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
     };
+    std::error_code ignored;
+    const auto kind = std::filesystem::status(file, ignored).type();
+    if (kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular)
+        return false;
     return (allows(file) || errno == ENOENT) && allows(file.parent_path());
 }
 
@@ -63,7 +67,10 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     Database& database = *slot;
 
     bool usable = false;
-    if (!files_.exists(name, Directory::Documents)) {
+    if (files_.holdsOther(name, Directory::Documents)) {
+        // Opening a pipe would wait for ever, and a folder is no save.
+        usable = replaceDamaged(name);
+    } else if (!files_.exists(name, Directory::Documents)) {
         usable = copyShipped(name);
     } else if (keepUnplayed(name, Directory::Documents); checkIntegrity(database) && isReadable(database)) {
         dropUnplayed(name, Directory::Documents);
@@ -82,8 +89,11 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
 }
 
 std::optional<std::string> Databases::setAside(std::string_view name, Directory directory) {
+    const auto taken = [&](std::string_view other) {
+        return files_.exists(other, directory) || files_.holdsOther(other, directory);
+    };
     std::string keptAs = fmt::format("{}.damaged", name);
-    for (int number = 2; files_.exists(keptAs, directory); ++number)
+    for (int number = 2; taken(keptAs); ++number)
         keptAs = fmt::format("{}.damaged-{}", name, number);
 
     // What playing back a journal made of the file is worth less than the file and the journal as they were.
