@@ -450,12 +450,12 @@ int failures() {
 /// The rows that don't end well yet, with the mend that each waits for.
 std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
     const std::string_view form = damage.name;
-    const bool isPlainFile = target.file == "currenttutorial.json" || target.file == kLanguage;
-    if (form == "Pipe" || (form == "Folder" && (target.file == kDocuments || isPlainFile)))
-        return "a file that isn't a regular file is never opened, and is set aside and told or can't be saved";
-    if (target.document || isPlainFile ||
-        (target.file == kDocuments && form != "Garbage" && form != "OutOfRange" && form != "ForeignJournal"))
-        return "a document that can't be read is set aside and told";
+    if (form == "OutOfRange" && target.document && target.document != "ZMCreditsFile.json")
+        return "a value out of range in a document is damage";
+    if (form == "OutOfRange" && target.file == kLanguage)
+        return "a choice of language that holds no number is damage when it is put out of range";
+    if (target.document == "ZMSettingsFile.json")
+        return "the how-to-play pages that settings started afresh show again let the player on";
     return std::nullopt;
 }
 

@@ -268,7 +268,8 @@ private:
             Node& node = nodes_[number];
             if (node.isFolder) {
                 readSynced(node.hold, node);
-            } else if (const int file = realOpenAt(listing, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            } else if (const int file =
+                           realOpenAt(listing, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
                        file >= 0) {
                 node.synced = contentOf(file);
                 ::close(file);

@@ -12,6 +12,9 @@
 #include "support/app/GameTest.h"
 #include "support/app/Gardening.h"
 #include "support/storage/TestStorage.h"
+#include "zmlibrary/storage/sql/Databases.h"
+
+#include <sys/stat.h>
 
 namespace mw::game {
 namespace {
@@ -151,13 +154,48 @@ TEST(TutorialProgress, ThatIsNoObjectStartsAfreshAndOneThatNamesNoSequenceRestor
         EXPECT_EQ(device.screenPath(), given.firstScreen);
         const std::string written = folders.documents.read(Tutorial::kProgressFile);
         const auto guides = test::findAll<TutorialCharacter>(device.engine().stage());
+        const auto& troubles = device.services().databases.troubles();
         if (given.unreadable) {
             EXPECT_EQ(parseJson(written).valueOr({}), (Json{{"sequenceName", "introSequence"}}));
             EXPECT_EQ(guides.size(), 1U) << "the guide greets a newcomer";
+            ASSERT_EQ(troubles.size(), 1U);
+            EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::SetAside);
+            EXPECT_EQ(folders.documents.read(troubles[0].keptAs), given.saved);
         } else {
             EXPECT_EQ(written, given.saved);
             EXPECT_TRUE(guides.empty());
+            EXPECT_TRUE(troubles.empty());
         }
+    }
+}
+
+TEST(TutorialProgress, ThatIsNoFileIsKeptAsideUnopenedAndStartsAfresh) {
+    const auto makePipe = [](const std::filesystem::path& file) {
+        ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+    };
+    const auto makeFolder = [](const std::filesystem::path& file) {
+        std::filesystem::create_directories(file / "inside");
+    };
+    // Opening the pipe to read it would wait for ever for somebody to write to it.
+    using Make = std::function<void(const std::filesystem::path&)>;
+    for (const Make& other : {Make(makePipe), Make(makeFolder)}) {
+        const test::TestFolders folders;
+        const std::filesystem::path progress = folders.documents.path() / Tutorial::kProgressFile;
+        other(progress);
+        const auto kind = std::filesystem::symlink_status(progress).type();
+        test::TestGame device(folders, {}, test::TestGame::Player::New);
+        device.finishLoading();
+        device.wait(2s);
+
+        EXPECT_EQ(device.screenPath(), paths::kWardrobe);
+        EXPECT_EQ(parseJson(folders.documents.read(Tutorial::kProgressFile)).valueOr({}),
+                  (Json{{"sequenceName", "introSequence"}}));
+        const auto& troubles = device.services().databases.troubles();
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].name, Tutorial::kProgressFile);
+        EXPECT_EQ(std::filesystem::symlink_status(folders.documents.path() / troubles[0].keptAs).type(),
+                  kind);
+        EXPECT_TRUE(device.findText(device.t("SaveSetAsideTitle")));
     }
 }
 

@@ -42,9 +42,11 @@ void Tutorial::onStart() {
     whileAlive(onTap([this](const TapEvent&) { return !enableGameplay; }));
     whileAlive(onWheel([this](const WheelEvent&) { return !enableGameplay; }));
 
-    // What is not an object can't be the progress of anybody, so it counts as a first run. The garden's
-    // lessons pass over what a returning player has already done there.
-    const Json progress = game_.tableToFile.read(kProgressFile);
+    // What is not an object can't be the progress of anybody, so it counts as a first run; it has been set
+    // aside, and the player told. The garden's lessons pass over what a returning player has already done
+    // there.
+    zm::Found found{};
+    const Json progress = game_.tableToFile.read({kProgressFile}, zm::Shape::Record, found);
     if (!progress.is_object())
         return beginSequence(kFirstSequence);
     for (const auto& [name, value] : member(progress, "tutorialFlags").items())
