@@ -9,29 +9,46 @@
 namespace mw::app {
 namespace {
 
+using Kind = zm::SaveTrouble::Kind;
+
 class SaveNotices {
 public:
     explicit SaveNotices(const zm::StorageServices& services)
         : services_(services), listening_(services.databases.onTrouble.connect(
-                                   [this](const zm::SaveTrouble& trouble) { tell(trouble); })) {
+                                   [this](const zm::SaveTrouble& trouble) { tell(trouble); })),
+          savedAgain_(services.databases.onSaved.connect([this](const std::string& name) { saved(name); })) {
         for (const zm::SaveTrouble& trouble : services.databases.troubles())
             tell(trouble);
     }
 
 private:
     void tell(const zm::SaveTrouble& trouble) {
-        if (!told_.insert(trouble.kind).second)
+        const bool failed = trouble.kind != Kind::SetAside;
+        if (failed)
+            failing_.insert(trouble.name);
+        // A full disk fails every save in turn, and one alert says it all.
+        if (std::exchange(failed ? toldFailing_ : toldSetAside_, true))
             return;
-        const std::string key =
-            trouble.kind == zm::SaveTrouble::Kind::SetAside ? "SaveSetAside" : "SaveNotSaving";
+        const std::string title = trouble.kind == Kind::SetAside ? "SaveSetAsideTitle" : "SaveNotSavingTitle";
+        const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
+                                    : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
+                                                                      : "EntryNotSavedMessage";
         // The file's name is for the console, where setting it aside was reported.
         services_.engine.dialogs().showAlert(
-            {.title = services_.i18n.t(key + "Title"), .message = services_.i18n.t(key + "Message")});
+            {.title = services_.i18n.t(title), .message = services_.i18n.t(message)});
+    }
+
+    void saved(const std::string& name) {
+        if (failing_.erase(name) > 0 && failing_.empty())
+            toldFailing_ = false;
     }
 
     const zm::StorageServices& services_;
-    std::set<zm::SaveTrouble::Kind> told_;
+    bool toldSetAside_ = false;
+    bool toldFailing_ = false;
+    std::set<std::string> failing_;
     Subscription listening_;
+    Subscription savedAgain_;
 };
 
 } // namespace

@@ -1,11 +1,12 @@
 /// Each saved file, and each document in "tables.db", damaged in every way tried: garbled, emptied, of the
-/// wrong shape, out of range, cut short, beside a journal of another file, or a folder or a pipe in its
-/// place. Each must end in one of three ways: read whole; set aside untouched and told; or told that it can't
-/// be saved. Never reset in silence, hung or crashed. Each file is also garbled in a few more ways, where it
-/// is enough that the game neither crashes nor hangs and keeps what it sets aside.
+/// wrong shape, out of range, cut short, beside a journal of another file, a folder or a pipe in its
+/// place, or read-only. Each must end in one of three ways: read whole; set aside untouched and told; or told
+/// that it can't be saved. Never reset in silence, hung or crashed. Each file is also garbled in a few more
+/// ways, where it is enough that the game neither crashes nor hangs and keeps what it sets aside.
 #include "base/Json.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
+#include "support/engine/StrictPermissions.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
@@ -181,6 +182,8 @@ struct Damage {
     bool replacesTheFile = false;
     /// No value of a save is as far out as this, so none can be taken as read.
     bool outOfRange = false;
+    /// The file is sound but can't be written, even by the superuser, while the game runs.
+    bool unwritable = false;
 };
 
 /// Changes the target's bytes, in its file or in its row.
@@ -289,6 +292,11 @@ std::vector<Damage> damages() {
                              std::ofstream(path / "inside") << "a file in the folder";
                          }),
         inPlaceOfTheFile("Pipe", [](const fs::path& path) { ::mkfifo(path.c_str(), 0644); }),
+        {.name = "ReadOnly",
+         .apply = [](const fs::path& folder, const Target& target,
+                     const Snapshot&) { fs::permissions(folder / target.file, fs::perms{0444}); },
+         .appliesTo = [](const Target& target) { return target.isDatabase(); },
+         .unwritable = true},
     };
 }
 
@@ -490,6 +498,9 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
                 return damaged;
             };
             static_cast<void>(damageIt());
+            std::optional<StrictPermissions> strict;
+            if (damage.unwritable)
+                strict.emplace();
             // A crash or a hang must not end the soak, so the first start is a child of its own.
             const ChildEnding ending = runInChild(
                 folders,
@@ -509,7 +520,7 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
                 ended = expectEnding(game, folder, target, damaged);
                 if (damage.replacesTheFile) {
                     EXPECT_NE(ended, Ending::ReadWhole) << "a file that isn't there was taken as read";
-                } else {
+                } else if (!damage.unwritable) {
                     EXPECT_NE(ended, Ending::NotSaving)
                         << "a file that can be moved aside was left in the way of the saves";
                 }

@@ -152,6 +152,35 @@ TEST_F(EntryTest, NothingIsDecidedWithoutEnergyOrOnAFullDisk) {
     EXPECT_EQ(decisions(), 1U);
 }
 
+TEST_F(EntryTest, AFullDiskIsToldOnceAndAgainOnlyAfterADecisionWasSaved) {
+    setEnergy(3);
+    const std::string title = game->t("SaveNotSavingTitle");
+    const auto refusedAndTold = [&](const std::function<void()>& decide) {
+        {
+            const test::FullDisk full;
+            decide();
+        }
+        game->wait(2s);
+        const bool told = shows(title);
+        if (told) {
+            game->tapText("OK");
+            game->settle();
+        }
+        return told;
+    };
+    readToTheEnd(*game);
+    EXPECT_TRUE(refusedAndTold([&] { confirm(*game, "Open it"); }));
+    EXPECT_FALSE(refusedAndTold([&] { game->tapText(game->t("EntryConfirm")); }));
+    EXPECT_FALSE(refusedAndTold([&] { game->tapText(game->t("EntryConfirm")); }));
+    EXPECT_EQ(decisions(), 0U);
+
+    tapAndSettle("EntryConfirm");
+    ASSERT_EQ(decisions(), 1U);
+    readToTheEnd(*game);
+    EXPECT_TRUE(refusedAndTold([&] { confirm(*game, "Go down"); }));
+    EXPECT_EQ(decisions(), 1U);
+}
+
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {
     setEnergy(1);
     readToTheEnd(*game);

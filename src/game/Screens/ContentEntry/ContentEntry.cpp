@@ -1,7 +1,6 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 
 #include "engine/Engine.h"
-#include "engine/native/Dialogs.h"
 #include "engine/system/EventBus.h"
 #include "game/Character/Character.h"
 #include "game/Character/Characters.h"
@@ -31,6 +30,7 @@
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
+#include "zmlibrary/storage/sql/Databases.h"
 #include "zmlibrary/style/ZMStyle.h"
 
 #include <algorithm>
@@ -60,15 +60,17 @@ Entry entryOf(const GameDB& story, int savedEntryId) {
     return *entry;
 }
 
-/// Tells the player of a save that failed; the story is then as it was.
+/// Has the player told of a save that failed; the story is then as it was.
 template <class Outcome>
 bool succeeded(const GameServices& game, const Outcome& outcome) {
-    if (!outcome) {
-        game.engine.diagnostics().reportError(outcome.error());
-        game.engine.dialogs().showAlert(
-            {.title = game.i18n.t("SaveNotSavingTitle"), .message = game.i18n.t("EntryNotSavedMessage")});
+    const std::string file(GameDB::kSaveFile);
+    if (outcome) {
+        game.databases.noteSaved(file);
+        return true;
     }
-    return outcome.ok();
+    game.engine.diagnostics().reportError(outcome.error());
+    game.databases.note({.kind = zm::SaveTrouble::Kind::Undone, .name = file});
+    return false;
 }
 
 TvMessage tvMessageFor(const GameServices&, const markup::ShowBackground& scene) {

@@ -153,12 +153,18 @@ void Databases::playInMemory(Database& database, std::string_view name,
                              const std::optional<std::string>& image) {
     if (database.moveIntoMemory(image.value_or("")))
         diagnostics_.reportError(fmt::format("{}: cannot be used; this game will not be saved", name));
+    inMemory_.emplace(name);
     note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(name)});
 }
 
 void Databases::note(SaveTrouble trouble) {
     troubles_.push_back(trouble);
     onTrouble.emit(trouble);
+}
+
+void Databases::noteSaved(std::string_view name) {
+    if (!inMemory_.contains(name))
+        onSaved.emit(std::string(name));
 }
 
 } // namespace mw::zm

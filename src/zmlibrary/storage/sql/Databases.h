@@ -5,6 +5,8 @@
 #include "engine/system/Files.h"
 #include "zmlibrary/storage/sql/Table.h"
 
+#include <set>
+
 namespace mw::zm {
 
 /// Something that happened to a save and that the player should be told.
@@ -14,6 +16,8 @@ struct SaveTrouble {
         SetAside,
         /// The save can't be written or reached. It is left alone, and what is played now will not be kept.
         NotSaving,
+        /// A step of play could not be saved and was taken back, so the game is as it was before the step.
+        Undone,
     };
 
     Kind kind;
@@ -57,10 +61,14 @@ public:
     void keepUnplayed(std::string_view name, Directory directory);
     void dropUnplayed(std::string_view name, Directory directory);
     void note(SaveTrouble trouble);
+    /// That a save which may have failed before has been written now. A save played in memory never is.
+    void noteSaved(std::string_view name);
 
     /// All so far, oldest first.
     [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
     Signal<const SaveTrouble&> onTrouble;
+    /// Hears the names that noteSaved() is given.
+    Signal<const std::string&> onSaved;
 
 private:
     using Check = std::function<bool(Database&)>;
@@ -74,6 +82,7 @@ private:
     Diagnostics& diagnostics_;
     std::map<std::filesystem::path, std::unique_ptr<Database>> databases_;
     std::vector<SaveTrouble> troubles_;
+    std::set<std::string, std::less<>> inMemory_;
 };
 
 } // namespace mw::zm
