@@ -62,6 +62,37 @@ TEST(Prompts, FeedbackIsAskedForOnceADayUntilThePlayerRefuses) {
     EXPECT_FALSE(isAsked("Later"));
 }
 
+TEST(Prompts, AnAnswerOutlivesAKill) {
+    const test::TestFolders folders;
+    shipChanged(folders, kConstants,
+                {{"feedbackConfig", {{"action", "rating"}, {"confirmsAmountToShowFeedback", 3}}}});
+    constexpr WallTime start{1'800'000'000s};
+    // Each answer is given in a run that is then killed, and the next run asks again a little later.
+    struct Case {
+        Seconds later;
+        const char* answer;
+        bool asked;
+    };
+    for (const Case& run : {Case{0s, "Later", true},
+                            {1h, "Later", false},
+                            {25h, "No, thanks", true},
+                            {24h * 30, "Later", false}}) {
+        SCOPED_TRACE(run.later.count());
+        test::TestGame device(folders, {.now = start + run.later});
+        device.finishLoading();
+        zm::ZMInteractionManager& rules = device.services().interactions;
+        if (run.later == 0s)
+            rules.notificationCenter().notify(game::kDecisionCountEvent, 3);
+        ASSERT_EQ(rules.perform(game::kFeedbackInteraction, {.contentStack = &device.services().popupStack}),
+                  run.asked);
+        if (run.asked) {
+            device.wait(1s);
+            device.tapText(run.answer);
+            device.wait(1s);
+        }
+    }
+}
+
 TEST(Prompts, WhoRatedAnEarlierVersionIsAskedAboutANewerOne) {
     const test::TestFolders folders;
     std::vector<bool> asked;

@@ -26,13 +26,14 @@ CriterionValue valueOf(const std::any& payload) {
 } // namespace
 
 ZMInteraction::ZMInteraction(const CoreServices& services, InteractionConfig config, ZMNotification& centre,
-                             Json& data)
-    : services_(services), config_(std::move(config)), data_(data) {
+                             Json& data, std::function<void()> changed)
+    : services_(services), config_(std::move(config)), data_(data), changed_(std::move(changed)) {
     for (const auto& entry : config_.criteria)
         if (entry.second.update)
             listeners_.push_back(
                 centre.registerListener(entry.first, [this, &entry](const Notification& sent) {
                     entry.second.update(usageData(), entry.first, valueOf(sent.payload));
+                    changed_();
                 }));
 }
 
@@ -61,6 +62,7 @@ void ZMInteraction::reset() {
     for (const auto& [name, criterion] : config_.criteria)
         if (criterion.reset)
             criterion.reset(usageData(), name);
+    changed_();
 }
 
 } // namespace mw::zm

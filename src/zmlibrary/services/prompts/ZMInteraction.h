@@ -47,8 +47,10 @@ using ZMInteractionConfig = std::map<std::string, InteractionConfig, std::less<>
 
 class ZMInteraction {
 public:
-    /// Listens on `centre` and stores in `data`, both of which must outlive it.
-    ZMInteraction(const CoreServices& services, InteractionConfig config, ZMNotification& centre, Json& data);
+    /// Listens on `centre` and stores in `data`, both of which must outlive it. `changed` runs after each
+    /// change of `data`.
+    ZMInteraction(const CoreServices& services, InteractionConfig config, ZMNotification& centre, Json& data,
+                  std::function<void()> changed);
     ZMInteraction(const ZMInteraction&) = delete;
     ZMInteraction& operator=(const ZMInteraction&) = delete;
 
@@ -62,6 +64,7 @@ private:
     const CoreServices& services_;
     InteractionConfig config_;
     Json& data_;
+    std::function<void()> changed_;
     std::vector<Subscription> listeners_;
 };
 

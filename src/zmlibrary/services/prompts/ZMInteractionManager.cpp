@@ -17,7 +17,9 @@ void ZMInteractionManager::addInteraction(const std::string& id, InteractionConf
     if (!data.is_object())
         data = Json::object();
     interactions_.erase(id);
-    interactions_.try_emplace(id, services_, std::move(config), notificationCenter_, data);
+    // An answer or a showing is kept at once: a refusal forgotten in a kill would bring the prompt back.
+    interactions_.try_emplace(id, services_, std::move(config), notificationCenter_, data,
+                              [this] { usage_.save(); });
 }
 
 bool ZMInteractionManager::perform(std::string_view id, const PromptParams& params) {

@@ -13,7 +13,8 @@ struct StorageServices;
 ///     interactions.notificationCenter().notify("DecisionCount", count);
 ///     interactions.perform("feedbackInteraction", {.contentStack = &stack});
 ///
-/// What the rules have heard is saved on suspend and on exit.
+/// What the rules hear is saved as soon as they hear it, and again on suspend and on exit should that write
+/// have failed.
 class ZMInteractionManager {
 public:
     ZMInteractionManager(const StorageServices& services, ZMInteractionConfig interactions);
