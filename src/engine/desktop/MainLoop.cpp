@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "engine/Engine.h"
+#include "engine/desktop/ExitSignals.h"
 #include "engine/desktop/WindowHost.h"
 #include "engine/input/Input.h"
 #include "engine/native/Notifications.h"
@@ -31,7 +32,7 @@ public:
     MainLoop(Engine& engine, WindowHost& window) : engine_(engine), window_(window) {}
 
     void run() {
-        while (!engine_.exitRequested()) {
+        while (!engine_.exitRequested() && !signals_.raised()) {
             SDL_Event event;
             if (engine_.isSuspended() && SDL_WaitEventTimeout(&event, kSuspendedWaitMs))
                 handle(event);
@@ -150,6 +151,8 @@ private:
 
     Engine& engine_;
     WindowHost& window_;
+    /// A suspended game sleeps in waits of a quarter of a second, and hears a signal at the end of one.
+    const ExitSignals signals_;
     Clock::time_point nextStep_ = Clock::now();
     /// Where each finger has got to; only the last move of a frame is passed on.
     std::map<int, Vec2> moves_;
