@@ -67,7 +67,7 @@ void buildShippedEntry(benchmark::State& state) {
     test::TestGame game(folders);
     game.finishLoading();
     GameDB& story = game.services().gameDB;
-    const EnergyPurse bottomless{[] { return 1; }, [](int) {}};
+    const EnergyPurse bottomless{[] { return 1; }, [](int, bool) {}};
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
         std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);

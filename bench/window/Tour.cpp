@@ -183,7 +183,7 @@ private:
 };
 
 void decideEverything(game::GameDB& story) {
-    const game::EnergyPurse bottomless{[] { return 1; }, [](int) {}};
+    const game::EnergyPurse bottomless{[] { return 1; }, [](int, bool) {}};
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
         std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);

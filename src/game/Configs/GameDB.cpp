@@ -23,9 +23,9 @@ Row required(std::optional<Row> row, zm::Transaction& transaction) {
 }
 
 /// So that nobody is shut out of a season that has just opened.
-void giveStartingEnergy(const EnergyPurse& energy) {
+void giveStartingEnergy(const EnergyPurse& energy, bool lasting) {
     if (energy.getCurrentCredits() == 0)
-        energy.incrementCredits(1);
+        energy.incrementCredits(1, lasting);
 }
 
 } // namespace
@@ -201,9 +201,11 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, const EnergyPurse& e
     if (const Status committed = transaction.commit(); !committed)
         return committed.failure();
 
-    energy.incrementCredits(-choice.cost);
+    // A save played in memory is lost with the run, and so must be what the decision cost and gave.
+    const bool lasting = !save().isInMemory();
+    energy.incrementCredits(-choice.cost, lasting);
     if (openedSeason)
-        giveStartingEnergy(energy);
+        giveStartingEnergy(energy, lasting);
     return sequel;
 }
 
@@ -212,7 +214,7 @@ Status GameDB::setSeasonComplete(int savedSeasonId, const EnergyPurse& energy) {
     const bool openedSeason = completeSeason(savedSeasonId, transaction);
     Status committed = transaction.commit();
     if (committed && openedSeason)
-        giveStartingEnergy(energy);
+        giveStartingEnergy(energy, !save().isInMemory());
     return committed;
 }
 

@@ -31,8 +31,9 @@ struct DBConnection {
 struct EnergyPurse {
     /// Pending garden energy included.
     std::function<int()> getCurrentCredits;
-    /// Without applying the cap.
-    std::function<void(int amount)> incrementCredits;
+    /// Without applying the cap. A change that is not `lasting` counts for the rest of the run and never
+    /// reaches the disk, as what it pays for.
+    std::function<void(int amount, bool lasting)> incrementCredits;
 };
 
 class GameDB {
@@ -91,7 +92,8 @@ public:
     Status setSeen(int savedEntryId, bool seen);
 
     /// Takes the entry's open decision: saves the option, its flag, and the next entry or the season's end.
-    /// The cost is taken only once that is saved. Whether the player can afford it is the caller's question.
+    /// The cost is taken only once that is saved, and on the disk only if the save is. Whether the player can
+    /// afford it is the caller's question.
     Result<Sequel> decide(const Choice& choice, const EnergyPurse& energy);
 
     /// For an entry without options; decide() sees to every other ending. When this opens a next season, a

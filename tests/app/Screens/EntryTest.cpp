@@ -11,6 +11,7 @@
 #include "support/app/Reading.h"
 #include "support/app/TestGame.h"
 #include "support/engine/FullDisk.h"
+#include "support/engine/StrictPermissions.h"
 #include "support/game/StoryFiles.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -179,6 +180,24 @@ TEST_F(EntryTest, AFullDiskIsToldOnceAndAgainOnlyAfterADecisionWasSaved) {
     readToTheEnd(*game);
     EXPECT_TRUE(refusedAndTold([&] { confirm(*game, "Go down"); }));
     EXPECT_EQ(decisions(), 1U);
+}
+
+TEST_F(EntryTest, ADecisionPlayedInMemoryTakesItsEnergyOnlyThere) {
+    setEnergy(2);
+    std::filesystem::permissions(folders.documents.path() / GameDB::kSaveFile, std::filesystem::perms{0444});
+    const test::StrictPermissions strict;
+    restart();
+    game->tapText("OK");
+    game->settle();
+    readToTheEnd(*game);
+    confirm(*game, "Open it");
+    game->wait(3s);
+    EXPECT_EQ(decisions(), 1U);
+    EXPECT_EQ(energy(), 1);
+
+    restart();
+    EXPECT_EQ(decisions(), 0U);
+    EXPECT_EQ(energy(), 2) << "the energy went with the decision";
 }
 
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {

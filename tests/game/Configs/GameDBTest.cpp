@@ -84,7 +84,7 @@ protected:
     std::optional<test::TestStorage> storage;
     std::optional<GameDB> db;
     int energy = 10;
-    EnergyPurse purse{[this] { return energy; }, [this](int amount) { energy += amount; }};
+    EnergyPurse purse{[this] { return energy; }, [this](int amount, bool) { energy += amount; }};
 };
 
 TEST_F(GameDBTest, SeedsOnceAndKeepsProgressOverARestart) {

@@ -73,7 +73,7 @@ TEST_F(Energy, NotificationsAreOfferedOnceForEachListedTimeOfRunningOut) {
     const auto runOut = [&] {
         set(3);
         EXPECT_FALSE(energy->shouldOfferLocalNotifications());
-        energy->purse().incrementCredits(-3);
+        energy->purse().incrementCredits(-3, true);
         restart();
         return energy->shouldOfferLocalNotifications();
     };

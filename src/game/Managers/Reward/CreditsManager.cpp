@@ -9,7 +9,8 @@ CreditsManager::CreditsManager(const zm::StorageServices& services, RewardType r
     : services_(services), rewardType_(rewardType), config_(rewardsConfig(rewardType, services.tags)) {}
 
 int CreditsManager::getCurrentCredits(bool ignorePending) const {
-    return services_.credits.getCredits(config_.creditName) - (ignorePending ? amountPending_ : 0);
+    return services_.credits.getCredits(config_.creditName) + amountNotLasting_ -
+           (ignorePending ? amountPending_ : 0);
 }
 
 bool CreditsManager::incrementCredits(int amount, Increment how) {
@@ -18,7 +19,10 @@ bool CreditsManager::incrementCredits(int amount, Increment how) {
     const bool aboveMax = !how.overrideMax && amount > room;
     const int granted = aboveMax ? room : amount;
 
-    services_.credits.addCredits(config_.creditName, granted);
+    if (how.lasting)
+        services_.credits.addCredits(config_.creditName, granted);
+    else
+        amountNotLasting_ += granted;
     if (how.pending)
         amountPending_ += granted;
     services_.notifications.notify(kCreditChanged);

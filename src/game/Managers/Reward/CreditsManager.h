@@ -12,13 +12,17 @@ namespace mw::game {
 inline constexpr std::string_view kCreditChanged = "CreditChanged";
 
 /// The rules of one capped credit. The amount itself lives among the credit counters; only the pending part
-/// of it, granted but not yet collected on screen, is kept here, and so lasts no longer than the run.
+/// of it, granted but not yet collected on screen, and the changes that do not last are kept here, and so
+/// last no longer than the run.
 class CreditsManager {
 public:
     struct Increment {
         bool overrideMax = false;
         /// What is granted counts as pending.
         bool pending = false;
+        /// False for a change that stands for something that lives only in memory, such as a decision
+        /// that can't be saved: it counts until the run ends, and never reaches the disk.
+        bool lasting = true;
     };
 
     /// The cap is read now, and does not follow constants that arrive later.
@@ -42,6 +46,7 @@ private:
     RewardType rewardType_;
     RewardConfig config_;
     int amountPending_ = 0;
+    int amountNotLasting_ = 0;
 };
 
 } // namespace mw::game

@@ -41,7 +41,10 @@ int EnergyManager::costOfOption(int optionId) const {
 
 EnergyPurse EnergyManager::purse() {
     return {.getCurrentCredits = [this] { return getCurrentCredits(); },
-            .incrementCredits = [this](int amount) { incrementCredits(amount, {.overrideMax = true}); }};
+            .incrementCredits =
+                [this](int amount, bool lasting) {
+                    incrementCredits(amount, {.overrideMax = true, .lasting = lasting});
+                }};
 }
 
 bool EnergyManager::shouldOfferLocalNotifications() const {

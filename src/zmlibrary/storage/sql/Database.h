@@ -52,6 +52,8 @@ public:
 
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     [[nodiscard]] bool isOpen() const { return connection_ != nullptr; }
+    /// After moveIntoMemory(): whatever it reports as written is gone at the end of the run.
+    [[nodiscard]] bool isInMemory() const { return inMemory_; }
 
     Status establishConnection();
     /// Does nothing during a transaction or for a database in memory, where closing would lose work.
