@@ -147,6 +147,18 @@ TEST_F(EnergyPopupTest, AClockPutRightAfterARunAheadIsNoticedAtTheStartAndTheVas
     }
 }
 
+TEST_F(EnergyPopupTest, AClockSetToNoCalendarTimeIsNotRememberedAsTheLastOne) {
+    const WallTime now = game().engine.wallClock().now();
+    game().engine.exit();
+    for (const double absurd : {std::numeric_limits<double>::quiet_NaN(), 3e19, -1e6}) {
+        restart({.now = WallTime(Seconds(absurd))});
+        game().engine.exit();
+    }
+    restart({.now = now - 1min});
+    device().settle();
+    EXPECT_EQ(device().popupPath(), paths::kPopupTimeTravel);
+}
+
 TEST_F(EnergyPopupTest, EveryTextIsTranslatedAndOnScreen) {
     using enum PurchaseFeedback;
     const auto feedback = [](PurchaseFeedback type) {
