@@ -455,6 +455,18 @@ int failures() {
     return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
 }
 
+/// Starts the game once on the damaged folder. A crash or a hang must not end the soak, so the start is a
+/// child of its own.
+ChildEnding startOnce(const TestFolders& folders, WallTime now, Seconds limit) {
+    return runInChild(
+        folders,
+        [&](StorageFaults&, int) {
+            TestGame game(folders, {.now = now}, TestGame::Player::New);
+            game.finishLoading();
+        },
+        limit);
+}
+
 /// The rows that don't end well yet, with the mend that each waits for.
 std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
     const std::string_view form = damage.name;
@@ -501,14 +513,7 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
             std::optional<StrictPermissions> strict;
             if (damage.unwritable)
                 strict.emplace();
-            // A crash or a hang must not end the soak, so the first start is a child of its own.
-            const ChildEnding ending = runInChild(
-                folders,
-                [&](StorageFaults&, int) {
-                    TestGame game(folders, {.now = played.now}, TestGame::Player::New);
-                    game.finishLoading();
-                },
-                20s);
+            const ChildEnding ending = startOnce(folders, played.now, 20s);
             if (ending.kind == ChildEnding::Kind::Broke) {
                 ADD_FAILURE() << "The game " << ending.description;
                 fmt::print("{:<40} {:<16} the game {}\n", target.name(), damage.name, ending.description);
@@ -581,14 +586,7 @@ TEST(Damage, NoSavedFileCanCrashOrHangTheGameAndAnUnreadableDatabaseIsKeptAside)
             Snapshot damaged = played;
             damaged.files[file] = damage.apply(sound);
             damaged.restore(folders);
-            // A crash or a hang must not end the soak, so the first start is a child of its own.
-            const ChildEnding ending = runInChild(
-                folders,
-                [&](StorageFaults&, int) {
-                    TestGame game(folders, {.now = played.now}, TestGame::Player::New);
-                    game.finishLoading();
-                },
-                60s);
+            const ChildEnding ending = startOnce(folders, played.now, 60s);
             ASSERT_NE(ending.kind, ChildEnding::Kind::Broke) << "The game " << ending.description;
             damaged.restore(folders);
             expectPlayable(folders, played.now + 1h, [&](TestGame& game) {
