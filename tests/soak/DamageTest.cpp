@@ -474,8 +474,6 @@ std::optional<std::string_view> awaitedMend(const Target& target, const Damage& 
         return "a value out of range in a document is damage";
     if (form == "OutOfRange" && target.file == kLanguage)
         return "a choice of language that holds no number is damage when it is put out of range";
-    if (target.document == "ZMSettingsFile.json")
-        return "the how-to-play pages that settings started afresh show again let the player on";
     return std::nullopt;
 }
 

@@ -88,7 +88,8 @@ bool SeededPlayer::answerOverlay() {
     if (game_.findText("seconds left for reward"))
         return true;
     if (!game_.findText("Dummy Interstitial") && !shows("SaveSetAsideTitle") && !shows("SaveNotSavingTitle"))
-        return tapLabel("ZMFeedback Later");
+        // The how-to-play pages cover a prompt that opened beneath them, until they are passed.
+        return game_.screenPath() != paths::kHowToPlay && tapLabel("ZMFeedback Later");
     game_.back();
     return true;
 }
