@@ -33,11 +33,13 @@ void notifyAfter(const GameServices& game, Seconds delay, std::string alert) {
                                               delay);
 }
 
-/// From now to that hour of today, in local time; negative once it has passed.
-Seconds offsetToHour(WallTime now, int hour) {
-    const auto epoch = static_cast<std::time_t>(now.time_since_epoch().count());
+/// From now to that hour of today, in local time; negative once it has passed. None while the clock reads no
+/// calendar time, which has no today.
+std::optional<Seconds> offsetToHour(WallTime now, int hour) {
+    const auto epoch = calendarSeconds(now);
     std::tm local{};
-    localtime_r(&epoch, &local);
+    if (!epoch || !localtime_r(&*epoch, &local))
+        return std::nullopt;
     local.tm_hour = hour;
     local.tm_min = local.tm_sec = 0;
     local.tm_isdst = -1;
@@ -51,8 +53,8 @@ Seconds offsetToReferenceTime(const GameServices& game) {
     for (const Json& hour : tuning["notificationHours"]) {
         if (!hour.is_number() || hour < 0 || hour > 23)
             continue;
-        const Seconds offset = offsetToHour(game.engine.wallClock().now(), hour.get<int>());
-        if (!nearest || abs(offset) < abs(*nearest))
+        const auto offset = offsetToHour(game.engine.wallClock().now(), hour.get<int>());
+        if (offset && (!nearest || abs(*offset) < abs(*nearest)))
             nearest = offset;
     }
     return nearest.value_or(0s);

@@ -5,6 +5,7 @@
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/ZMConfig/Products.h"
 #include "support/app/GameTest.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/base/TimeZone.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
@@ -73,6 +74,17 @@ TEST_F(NotificationSchedulerTest, AFinishedSeasonHasOneNoticeAndTheGardenWaitsFo
     EXPECT_THAT(suspendAt(14h + 1min), ElementsAre(notice("LocalNotificationEnergyFull", 14h + 21min),
                                                    notice("LocalNotificationLast", 15h)));
     EXPECT_THAT(suspendAt(22h + 50min), ElementsAre(notice("LocalNotificationEnergyFull", 24h + 7h)));
+}
+
+TEST_F(NotificationSchedulerTest, NothingIsScheduledWhileTheClockReadsNoCalendarTime) {
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        restart({.now = WallTime(Seconds(absurd))});
+        game().engine.suspend();
+        EXPECT_THAT(game().engine.notifications().pending(), testing::IsEmpty());
+    }
+    restart({.now = kMidnight});
+    EXPECT_THAT(suspendAt(2h), testing::SizeIs(4)) << "a clock put right schedules them again";
 }
 
 } // namespace

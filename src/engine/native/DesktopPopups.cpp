@@ -15,6 +15,8 @@
 
 #include <fmt/chrono.h>
 
+#include <ctime>
+
 namespace mw {
 namespace {
 
@@ -153,8 +155,11 @@ Result<std::filesystem::path> DesktopPopups::saveToPhotoLibrary(const StoredFile
         return Failure{"There is no pictures folder"};
 
     Files library({.documents = folder});
-    const auto now = fmt::localtime(static_cast<std::time_t>(engine_.wallClock().epochSeconds()));
-    const std::string stem(text::trimmed(fmt::format("{} {:%Y-%m-%d %H.%M.%S}", options_.appName, now)));
+    // A clock that reads no calendar time has no date to give the picture, and its name does without one.
+    std::string stem(text::trimmed(options_.appName));
+    std::tm local{};
+    if (const auto now = calendarSeconds(engine_.wallClock().now()); now && localtime_r(&*now, &local))
+        stem = text::trimmed(fmt::format("{} {:%Y-%m-%d %H.%M.%S}", options_.appName, local));
     const std::string extension = std::filesystem::path(picture.filename).extension();
     std::string name = stem + extension;
     for (int copy = 2; library.exists(name, Directory::Documents); ++copy)

@@ -8,7 +8,6 @@
 #include "engine/time/WallClock.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace mw {
 namespace {
@@ -45,7 +44,8 @@ std::optional<Notifications::Id> Notifications::scheduleNotification(When when,
     const WallTime now = engine_.wallClock().now();
     const auto* delay = std::get_if<Seconds>(&when);
     const WallTime due = delay ? now + *delay : std::get<WallTime>(when);
-    if (!std::isfinite(due.time_since_epoch().count()) || due < now)
+    // No clock reaches an instant that no calendar shows, and one that reads it is set wrong.
+    if (!isCalendarTime(now) || !isCalendarTime(due) || due < now)
         return std::nullopt;
     std::vector<Pending>& pending = list();
     pending.insert(std::ranges::upper_bound(pending, due, {}, &Pending::due), {++lastId_, due, content});

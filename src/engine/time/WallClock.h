@@ -2,6 +2,9 @@
 
 #include "base/Time.h"
 
+#include <cmath>
+#include <cstdint>
+#include <ctime>
 #include <optional>
 
 namespace mw {
@@ -35,6 +38,16 @@ private:
     // NaN fails both comparisons.
     const double seconds = time.time_since_epoch().count();
     return seconds >= 0 && seconds < kEndOfTheYear9999;
+}
+
+static_assert(sizeof(std::time_t) >= sizeof(std::int64_t), "a calendar time must fit the system's time");
+
+/// The whole seconds since the Unix epoch, rounded down, of an instant that a calendar can show; none for any
+/// other. Turning any other into a whole number is undefined, so every such turn goes through here.
+[[nodiscard]] inline std::optional<std::time_t> calendarSeconds(WallTime time) {
+    if (!isCalendarTime(time))
+        return std::nullopt;
+    return static_cast<std::time_t>(std::floor(time.time_since_epoch().count()));
 }
 
 } // namespace mw

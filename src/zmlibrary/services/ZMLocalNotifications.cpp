@@ -32,9 +32,13 @@ NotificationScheduler* nativeScheduler(const StorageServices& services) {
 }
 
 Occurrence fitToWindow(WallTime now, Seconds delay, const std::optional<TimeWindow>& window) {
-    const auto due = static_cast<std::time_t>((now + delay).time_since_epoch().count());
+    // An instant that no calendar shows has no hour of the day, and no device would ever reach it: the clock
+    // or the delay is wrong.
+    const auto due = calendarSeconds(now + delay);
+    if (!due || !isCalendarTime(now))
+        return {.scheduled = false, .secondsFromNow = delay};
     std::tm local{};
-    if (!window || !localtime_r(&due, &local) ||
+    if (!window || !localtime_r(&*due, &local) ||
         (window->from <= local.tm_hour && local.tm_hour < window->to))
         return {.scheduled = true, .secondsFromNow = delay};
 
@@ -151,14 +155,15 @@ const NotificationOptions* ZMLocalNotifications::definition(std::string_view nam
     return found == config_.definitions.end() ? nullptr : &found->second;
 }
 
-ZMLocalNotifications::UTCDate ZMLocalNotifications::formatUTCDate(WallTime time) {
-    const auto seconds = static_cast<std::time_t>(time.time_since_epoch().count());
+std::optional<ZMLocalNotifications::UTCDate> ZMLocalNotifications::formatUTCDate(WallTime time) {
+    const auto seconds = calendarSeconds(time);
     std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    return {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
+    if (!seconds || !gmtime_r(&*seconds, &utc))
+        return std::nullopt;
+    return UTCDate{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
 }
 
-ZMLocalNotifications::UTCDate ZMLocalNotifications::getUTCDate() const {
+std::optional<ZMLocalNotifications::UTCDate> ZMLocalNotifications::getUTCDate() const {
     return formatUTCDate(services_.engine.wallClock().now());
 }
 

@@ -70,8 +70,10 @@ public:
     /// A notification of the configuration, which analytics will know by its name; null when there is none.
     [[nodiscard]] const NotificationOptions* definition(std::string_view name) const;
 
-    [[nodiscard]] static UTCDate formatUTCDate(WallTime time);
-    [[nodiscard]] UTCDate getUTCDate() const;
+    /// None for an instant that no calendar shows.
+    [[nodiscard]] static std::optional<UTCDate> formatUTCDate(WallTime time);
+    /// None while the clock reads no calendar time.
+    [[nodiscard]] std::optional<UTCDate> getUTCDate() const;
 
 private:
     [[nodiscard]] NotificationScheduler& chooseScheduler() const;

@@ -1,6 +1,7 @@
 #include "engine/native/DesktopPopups.h"
 
 #include "engine/desktop/UserFolders.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/engine/EngineTest.h"
 
 #include <gmock/gmock.h>
@@ -58,6 +59,18 @@ TEST_F(Desktop, NeverSavesAPictureOverAnother) {
     EXPECT_EQ(folders.documents.read(*first), "first");
     EXPECT_EQ(folders.documents.read(*second), "second");
     EXPECT_FALSE(popups.saveToPhotoLibrary({"missing.png"}));
+}
+
+TEST(DesktopPictures, AClockThatReadsNoCalendarTimeGivesThePictureNoDate) {
+    const test::TestFolders folders;
+    folders.temporary.write("photo.png", "taken");
+    for (const double absurd : test::kAbsurdClocks) {
+        test::TestEngine device(folders, {.now = WallTime(Seconds(absurd))});
+        DesktopPopups popups{device.engine(), {.appName = "Game"}};
+        const auto saved = popups.saveToPhotoLibrary({"photo.png"});
+        ASSERT_TRUE(saved) << absurd;
+        EXPECT_THAT(saved->filename().string(), testing::MatchesRegex(R"(Game( \([0-9]\))?\.png)")) << absurd;
+    }
 }
 
 TEST_F(Desktop, TheShareSheetSaysWhatBecameOfThePictureAndTheText) {

@@ -1,6 +1,7 @@
 #include "engine/native/Notifications.h"
 
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/engine/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +43,21 @@ TEST(NotificationsTest, ThePendingOnesOutliveTheGameButNoneIsMadeUpFor) {
     game.engine().suspend();
     game.wait(2h);
     EXPECT_THAT(game.host().shownNotifications, ElementsAre("Still to come"));
+}
+
+TEST(NotificationsTest, NoneIsScheduledForAnInstantThatNoCalendarShows) {
+    const TestFolders folders;
+    for (const double absurd : kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        EXPECT_FALSE(TestEngine(folders, {.now = WallTime(Seconds(absurd))})
+                         .engine()
+                         .notifications()
+                         .scheduleNotification(Seconds(1h), {.alert = "Never"}));
+        TestEngine right(folders);
+        EXPECT_FALSE(right.engine().notifications().scheduleNotification(WallTime(Seconds(absurd)), {}));
+        EXPECT_FALSE(right.engine().notifications().scheduleNotification(Seconds(absurd), {}));
+        EXPECT_THAT(right.engine().notifications().pending(), IsEmpty());
+    }
 }
 
 TEST(NotificationsTest, ADamagedListCountsAsEmpty) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Transitions.h"
 #include "engine/time/Timers.h"
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/engine/EngineTest.h"
 
 namespace mw {
@@ -104,6 +105,15 @@ TEST_F(TimeTest, AnExceptionInACallbackBecomesAnEventAndTheLoopGoesOn) {
     device.frames();
     EXPECT_EQ(std::exchange(device.errors, {}), (std::vector<std::string>{"timer", "frame"}));
     EXPECT_EQ(log, "f");
+}
+
+TEST(WallClockTest, OnlyAnInstantThatACalendarShowsBecomesWholeSeconds) {
+    EXPECT_EQ(calendarSeconds(WallTime(0s)), 0);
+    EXPECT_EQ(calendarSeconds(WallTime(1'711'753'200.75s)), 1'711'753'200);
+    EXPECT_EQ(calendarSeconds(WallTime(253'402'300'799.5s)), 253'402'300'799) << "the last second of 9999";
+    EXPECT_EQ(calendarSeconds(WallTime(253'402'300'800s)), std::nullopt);
+    for (const double absurd : test::kAbsurdClocks)
+        EXPECT_EQ(calendarSeconds(WallTime(Seconds(absurd))), std::nullopt) << absurd;
 }
 
 } // namespace

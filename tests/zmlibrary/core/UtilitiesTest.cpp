@@ -1,5 +1,6 @@
 #include "engine/net/Http.h"
 #include "engine/scene/Shapes.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/core/TestCore.h"
 #include "support/engine/FullDisk.h"
 #include "support/engine/LoopbackServer.h"
@@ -36,6 +37,8 @@ TEST(ZMUtil, NumbersAndTimes) {
     EXPECT_EQ(minElement(std::vector{30000.0, 20000.0}), 20000);
     EXPECT_EQ(minElement({}), 10000);
     EXPECT_EQ(seedFromClock(WallTime(1'234'567'890.5s)), 50'987'654U);
+    for (const double absurd : test::kAbsurdClocks)
+        EXPECT_EQ(seedFromClock(WallTime(Seconds(absurd))), 0U) << absurd;
     EXPECT_EQ(*makeTimeStamp("1970-01-02T01:30:07.5+01:30"), WallTime(24h + 7.5s));
     for (const char* text : {"", "1970-01-02", "1970-01-02T01:30:07", "1970-01-02T01:30:07Zx"})
         EXPECT_FALSE(makeTimeStamp(text)) << text;

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/monetisation/TestMonetisation.h"
 #include "zmlibrary/monetisation/offers/ZMOffersManager.h"
 
@@ -130,6 +131,19 @@ TEST_F(OffersTest, ARunGoesOnAcrossRestartsAndEndsAtTheFirstTickAfterItsTime) {
     launch(kFriday + 2h);
     EXPECT_FALSE(weekend().isActive()) << "its conditions no longer hold";
     EXPECT_THAT(heard, ElementsAre("start weekend", "stop weekend"));
+}
+
+TEST_F(OffersTest, ARunEndedWhileTheClockReadsNoCalendarTimeLeavesItsLastEndAsItWas) {
+    for (const double absurd : kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        allowed = true;
+        launch(kFriday);
+        EXPECT_THAT(active(), ElementsAre("coins", "weekend"));
+        allowed = false;
+        launch(WallTime(Seconds(absurd)));
+        EXPECT_FALSE(weekend().isActive());
+        EXPECT_EQ(member(member(saved(), "weekend"), "lastTimeOffered"), 0);
+    }
 }
 
 TEST_F(OffersTest, BuyingEitherProductEndsTheRunAndJoinsTheHistory) {

@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/monetisation/TestMonetisation.h"
 #include "zmlibrary/monetisation/shop/ZMTrialsManager.h"
 
@@ -178,6 +179,32 @@ TEST(AllowanceTest, AClockSetBackEarnsNothing) {
     EXPECT_EQ(allowance.getCurrentTrials(), 0);
     EXPECT_EQ(allowance.checkForNegativeTime(true).elapsed, -72h);
     EXPECT_EQ(allowance.timeToUpdate(), 24h);
+}
+
+TEST(AllowanceTest, NoTimePassesWhileTheClockReadsNoCalendarTime) {
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        const TestFolders folders;
+        // What a visit finds: the allowance, whether the clock went back, and the time to the next refill.
+        const auto visit = [&](WallTime now) {
+            TestStorage game(folders, {.now = now});
+            ZMTrialsManager allowance(game.services(), kDaily);
+            allowance.init();
+            allowance.check();
+            const bool wentBack = allowance.checkForNegativeTime(true).isNegative;
+            const auto found =
+                std::tuple{allowance.getCurrentTrials(), wentBack, allowance.timeToUpdate().count()};
+            game.engine().exit();
+            return found;
+        };
+        const WallTime wrong(Seconds{absurd});
+        const std::tuple nothingYet{0, false, Seconds(24h).count()};
+        EXPECT_EQ(visit(wrong), nothingYet);
+        EXPECT_EQ(visit(WallTime(1'000'000s)), nothingYet)
+            << "the first period starts with a clock that is right";
+        EXPECT_EQ(visit(wrong), nothingYet);
+        EXPECT_EQ(visit(WallTime(1'000'000s + 24h)), std::tuple(3, false, Seconds(24h).count()));
+    }
 }
 
 TEST(AllowanceTest, StaysWithinItsBoundsInBothDirections) {

@@ -1,3 +1,4 @@
+#include "support/base/AbsurdClocks.h"
 #include "zmlibrary/services/ServicesTest.h"
 #include "zmlibrary/services/ZMContents/ZMContentParentalGate.h"
 #include "zmlibrary/services/ZMContents/ZMContentYearPicker.h"
@@ -181,6 +182,18 @@ TEST_F(GateAndPicker, ThePickerOpensOnThePlaceholderAboveTheTargetAge) {
     device->wait(1s);
     EXPECT_TRUE(stack->isEmpty());
     EXPECT_THAT(heard, ElementsAre(std::to_string(kThisYear - 15)));
+}
+
+TEST_F(GateAndPicker, AClockThatReadsNoCalendarTimeShowsTheYearsUpToTheEpoch) {
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        setup.options.now = WallTime(Seconds(absurd));
+        begin();
+        show(picker(0));
+        arrow(1);
+        confirm();
+        EXPECT_THAT(heard, ElementsAre("1970"));
+    }
 }
 
 TEST_F(GateAndPicker, TheWheelStopsAtItsEnds) {

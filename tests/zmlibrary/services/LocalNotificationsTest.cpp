@@ -1,4 +1,5 @@
 #include "engine/native/Extensions.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/base/TimeZone.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
@@ -68,9 +69,25 @@ TEST_F(LocalNotificationsTest, ThePlayersConsentIsKeptAndObeyed) {
 }
 
 TEST_F(LocalNotificationsTest, ADateInUTCMindsNoWindow) {
-    notifications.registerUTC(daytime, ZMLocalNotifications::formatUTCDate(kMidnight + 3h + 5s));
+    notifications.registerUTC(daytime, *ZMLocalNotifications::formatUTCDate(kMidnight + 3h + 5s));
     ASSERT_THAT(pending(), SizeIs(1));
     EXPECT_EQ(pending()[0].due, kMidnight + 3h + 5s);
+}
+
+TEST_F(LocalNotificationsTest, NoneIsScheduledWhileTheClockReadsNoCalendarTime) {
+    for (const double absurd : kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        const TestFolders elsewhere;
+        TestStorage wrong{elsewhere, {.now = WallTime(Seconds(absurd))}};
+        ZMLocalNotifications scheduler{wrong.services(), {}};
+        EXPECT_FALSE(scheduler.registerNotification(daytime, 12h).scheduled);
+        EXPECT_FALSE(scheduler.registerNotification({}, 12h, 1, 24h).scheduled);
+        EXPECT_THAT(wrong.engine().notifications().pending(), IsEmpty());
+        EXPECT_EQ(scheduler.getUTCDate(), std::nullopt);
+        EXPECT_EQ(ZMLocalNotifications::formatUTCDate(WallTime(Seconds(absurd))), std::nullopt);
+    }
+    EXPECT_FALSE(notifications.registerNotification(daytime, 3e19s).scheduled) << "nor so far ahead";
+    EXPECT_THAT(pending(), IsEmpty());
 }
 
 struct NativeScheduler final : ZMNNativeLocalNotifications {

@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "zmlibrary/services/ServicesTest.h"
 #include "zmlibrary/services/prompts/Dialogues.h"
 #include "zmlibrary/services/prompts/ZMInteractionCommonActions.h"
@@ -128,6 +129,30 @@ TEST_F(PromptRules, TheBookkeepingAsksAtAnExactUseAndAfterItsDays) {
     device->engine().wallClock().advance(26h);
     EXPECT_EQ(rating.checkConditionsAndDisplay(), ZMRating::kEventDays);
     EXPECT_EQ(rating.checkConditionsAndDisplay(), std::nullopt);
+}
+
+TEST_F(PromptRules, AClockThatReadsNoCalendarTimeNeitherBringsTheDaysNorMovesThem) {
+    config.rating.daysToPrompt = 40;
+    config.rating.customEvents = {{"level", {3.0}}};
+    start();
+    const WallTime begun = device->engine().wallClock().now();
+    device->engine().suspend();
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        setup.options.now = WallTime(Seconds(absurd));
+        start();
+        EXPECT_EQ(library().rating.checkConditionsAndDisplay(), std::nullopt);
+        EXPECT_EQ(library().rating.logEvent("level", 3.0), "level") << "which sets the days again";
+        library().rating.resetEvent("level");
+        device->engine().suspend();
+
+        setup.options.now = begun + 39 * 24h;
+        start();
+        EXPECT_EQ(library().rating.checkConditionsAndDisplay(), std::nullopt);
+    }
+    setup.options.now = begun + 40 * 24h;
+    start();
+    EXPECT_EQ(library().rating.checkConditionsAndDisplay(), ZMRating::kEventDays);
 }
 
 TEST_F(PromptRules, TheMailDialogueReportsEachAnswer) {

@@ -1,5 +1,6 @@
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/clocks/ZMRealWorldAlarms.h"
 #include "zmlibrary/storage/clocks/ZMRealWorldClocks.h"
@@ -130,6 +131,27 @@ TEST_F(ClocksTest, TheTimeManagerTellsAbsencesAndEachTimeTravelOnce) {
         EXPECT_EQ(std::exchange(heard, {}), (acceptsNewClock ? std::vector<std::string>{"90", "travel", "60"}
                                                              : std::vector<std::string>{"90", "travel"}));
     }
+}
+
+TEST_F(ClocksTest, TheTimeManagerNeitherKeepsNorComparesAClockThatReadsNoCalendarTime) {
+    const test::TestFolders elsewhere;
+    const auto run = [&](WallTime now) {
+        test::TestStorage device(elsewhere, {.now = now});
+        ZMTimeManager manager(
+            device.services(),
+            {.onTimePassed = [&](Seconds away) { heard.push_back(std::to_string(away.count())); },
+             .onTimeTravel = [&] { heard.emplace_back("travel"); }});
+        manager.calculateOfflineTime();
+        manager.saveCurrentTime();
+    };
+    run(kStart);
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        run(WallTime(Seconds(absurd)));
+        EXPECT_THAT(std::exchange(heard, {}), testing::IsEmpty());
+    }
+    run(kStart + 60s);
+    EXPECT_THAT(heard, ElementsAre(std::to_string(60.0)));
 }
 
 } // namespace

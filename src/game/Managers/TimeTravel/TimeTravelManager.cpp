@@ -8,8 +8,6 @@
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
-#include <cmath>
-
 namespace mw::game {
 namespace {
 
@@ -24,11 +22,10 @@ void tellIfTheClockWentBack(const GameServices& game) {
 
 TimeTravelManager::TimeTravelManager(const GameServices& game)
     : systemEvents_(game.engine.events().listen<SystemEvent>([&game](const SystemEvent& event) {
-          const WallTime now = game.engine.wallClock().now();
           // A clock set wrong is not remembered: the next one to compare with it would be told nothing.
-          if (event.type == SystemEvent::Type::Suspend && isCalendarTime(now))
-              game.settings.write(kLastSavedTime, Json(static_cast<std::int64_t>(
-                                                      std::floor(now.time_since_epoch().count()))));
+          const auto now = calendarSeconds(game.engine.wallClock().now());
+          if (event.type == SystemEvent::Type::Suspend && now)
+              game.settings.write(kLastSavedTime, Json(static_cast<std::int64_t>(*now)));
           else if (event.type == SystemEvent::Type::Resume)
               tellIfTheClockWentBack(game);
       })) {

@@ -54,16 +54,18 @@ bool ZMAlert::displayAlert(const std::string& title) {
     Registered& registered = found->second;
     Table<AlertRow> table(database_);
     std::optional<AlertRow> row = table.find(title);
-    if (!row || now() < row->dontShowBefore || row->timesDisplayed < 0 ||
+    // A clock that reads no calendar time can't say whether its interval has passed.
+    const auto current = now();
+    if (!row || !current || *current < row->dontShowBefore || row->timesDisplayed < 0 ||
         hasReached(row->timesDisplayed, registered.timesToDisplay) ||
         hasReached(registered.displayedThisSession, registered.timesPerSession))
         return false;
 
     if (registered.timeInterval)
-        row->dontShowBefore = now() + registered.timeInterval->count();
+        row->dontShowBefore = *current + registered.timeInterval->count();
     ++registered.displayedThisSession;
     ++row->timesDisplayed;
-    row->lastDisplayed = now();
+    row->lastDisplayed = *current;
     // A count that can't be kept is reported by the database, and is no reason to withhold the message.
     std::ignore = table.save(*row);
     engine_.dialogs().showAlert(registered.alert);
@@ -84,21 +86,27 @@ std::optional<WallTime> ZMAlert::getLastTimeDisplayed(const std::string& title) 
 }
 
 Status ZMAlert::add(Registered registered) {
+    // One added while the clock reads no calendar time counts from the epoch, and so may show once it is
+    // right.
+    const std::int64_t added = now().value_or(0);
     AlertRow row{.title = registered.alert.title,
-                 .dontShowBefore = now() + registered.timeInterval.value_or(0s).count(),
-                 .lastDisplayed = now()};
+                 .dontShowBefore = added + registered.timeInterval.value_or(0s).count(),
+                 .lastDisplayed = added};
     registered_.insert_or_assign(row.title, std::move(registered));
     Table<AlertRow> table(database_);
     return table.find(row.title) ? Status() : table.save(row);
 }
 
 Status ZMAlert::setTimesDisplayed(const std::string& title, int times) {
-    return database_.execute(
-        {"UPDATE alerts SET timesDisplayed = ?, lastDisplayed = ? WHERE title = ?", {times, now(), title}});
+    // The answer is kept whatever the clock reads; only a time that a calendar shows is.
+    if (const auto current = now())
+        return database_.execute({"UPDATE alerts SET timesDisplayed = ?, lastDisplayed = ? WHERE title = ?",
+                                  {times, *current, title}});
+    return database_.execute({"UPDATE alerts SET timesDisplayed = ? WHERE title = ?", {times, title}});
 }
 
-std::int64_t ZMAlert::now() const {
-    return static_cast<std::int64_t>(engine_.wallClock().epochSeconds());
+std::optional<std::int64_t> ZMAlert::now() const {
+    return calendarSeconds(engine_.wallClock().now());
 }
 
 } // namespace mw::zm

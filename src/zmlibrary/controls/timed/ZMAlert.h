@@ -36,7 +36,8 @@ private:
 
     Status add(Registered registered);
     Status setTimesDisplayed(const std::string& title, int times);
-    [[nodiscard]] std::int64_t now() const;
+    /// None while the clock reads no calendar time.
+    [[nodiscard]] std::optional<std::int64_t> now() const;
 
     Engine& engine_;
     Database database_;

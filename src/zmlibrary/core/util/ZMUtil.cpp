@@ -1,8 +1,10 @@
 #include "zmlibrary/core/util/ZMUtil.h"
 
 #include "base/Random.h"
+#include "engine/time/WallClock.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 
 namespace mw::zm {
@@ -16,7 +18,9 @@ void setRandomSeed(Random& random, std::uint64_t seed) {
 
 std::uint64_t seedFromClock(WallTime now) {
     constexpr int kSeedDigits = 10;
-    auto rest = static_cast<std::uint64_t>(std::max(0.0, Milliseconds(now.time_since_epoch()).count()));
+    // A clock that reads no calendar time gives the seed of the epoch.
+    auto rest = static_cast<std::uint64_t>(
+        isCalendarTime(now) ? std::floor(Milliseconds(now.time_since_epoch()).count()) : 0.0);
     std::uint64_t seed = 0;
     for (int digit = 0; digit < kSeedDigits && rest > 0; ++digit, rest /= 10)
         seed = seed * 10 + rest % 10;

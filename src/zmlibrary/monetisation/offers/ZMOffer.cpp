@@ -61,7 +61,10 @@ void ZMOffer::startOffer() {
 void ZMOffer::stopOffer() {
     active_ = false;
     clocks_.clearClock(offerId_);
-    lastTimeOffered_ = WallTime(std::chrono::floor<std::chrono::seconds>(now().time_since_epoch()));
+    // A clock that reads no calendar time is set wrong, and the delay counts from the last end that it
+    // wasn't.
+    if (const auto seconds = calendarSeconds(now()))
+        lastTimeOffered_ = WallTime(Seconds(*seconds));
     save();
     call(config_.onStop);
 }

@@ -19,17 +19,21 @@ constexpr Seconds kNever{std::numeric_limits<double>::infinity()};
 } // namespace
 
 void ZMTrialsManager::init() {
-    if (!numberAt(services_.settings.read(params_.key), kLastUpdateTime))
-        startPeriod(Save::Now);
+    const auto current = now();
+    if (current && !numberAt(services_.settings.read(params_.key), kLastUpdateTime))
+        startPeriod(*current, Save::Now);
 }
 
 void ZMTrialsManager::check(Save when) {
+    const auto current = now();
+    if (!current)
+        return;
     if (isAtItsEnd())
-        startPeriod(Save::Later);
-    const Seconds passed = elapsed();
+        startPeriod(*current, Save::Later);
+    const Seconds passed = *current - getLastUpdateTime();
     if (params_.updateTime <= 0s || passed < params_.updateTime)
         return;
-    startPeriod(Save::Later);
+    startPeriod(*current, Save::Later);
     update(std::floor(passed / params_.updateTime), when);
 }
 
@@ -45,7 +49,7 @@ void ZMTrialsManager::update(double times, Save when) {
 ZMTrialsManager::ClockCheck ZMTrialsManager::checkForNegativeTime(bool shouldFix) {
     const Seconds passed = elapsed();
     if (passed < 0s && shouldFix)
-        startPeriod(Save::Later);
+        startPeriod(*now(), Save::Later);
     return {.isNegative = passed < 0s, .absolute = std::chrono::abs(passed), .elapsed = passed};
 }
 
@@ -59,7 +63,7 @@ int ZMTrialsManager::addCurrentTrials(int amount) {
 
 WallTime ZMTrialsManager::getLastUpdateTime() const {
     const auto saved = numberAt(services_.settings.read(params_.key), kLastUpdateTime);
-    return saved ? WallTime(Seconds(*saved)) : now();
+    return saved ? WallTime(Seconds(*saved)) : now().value_or(services_.engine.wallClock().now());
 }
 
 Seconds ZMTrialsManager::timeToTrials(int trials) const {
@@ -71,16 +75,22 @@ Seconds ZMTrialsManager::timeToTrials(int trials) const {
     return isAtItsEnd() ? Seconds{} : params_.updateTime * missing / params_.trialsForUpdate;
 }
 
-WallTime ZMTrialsManager::now() const {
-    return std::chrono::floor<std::chrono::seconds>(services_.engine.wallClock().now());
+std::optional<WallTime> ZMTrialsManager::now() const {
+    const auto seconds = calendarSeconds(services_.engine.wallClock().now());
+    return seconds ? std::optional(WallTime(Seconds(*seconds))) : std::nullopt;
+}
+
+Seconds ZMTrialsManager::elapsed() const {
+    const auto current = now();
+    return current ? *current - getLastUpdateTime() : 0s;
 }
 
 bool ZMTrialsManager::isAtItsEnd() const {
     return (params_.trialsForUpdate > 0 && isMaxed()) || (params_.trialsForUpdate < 0 && isMin());
 }
 
-void ZMTrialsManager::startPeriod(Save when) {
-    const auto seconds = static_cast<std::int64_t>(now().time_since_epoch().count());
+void ZMTrialsManager::startPeriod(WallTime start, Save when) {
+    const auto seconds = static_cast<std::int64_t>(start.time_since_epoch().count());
     services_.settings.write(params_.key, Json{{kLastUpdateTime, seconds}}, when);
 }
 

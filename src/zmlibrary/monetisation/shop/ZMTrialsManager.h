@@ -4,6 +4,7 @@
 #include "base/Time.h"
 #include "zmlibrary/storage/documents/SavedRecord.h"
 
+#include <optional>
 #include <string>
 
 namespace mw::zm {
@@ -68,11 +69,13 @@ public:
     void setUpdateTime(Seconds period) { params_.updateTime = period; }
 
 private:
-    /// In whole seconds.
-    [[nodiscard]] WallTime now() const;
-    [[nodiscard]] Seconds elapsed() const { return now() - getLastUpdateTime(); }
+    /// In whole seconds. None while the clock reads no calendar time: it is set wrong, so no time passes for
+    /// the allowance, and its reading is not kept.
+    [[nodiscard]] std::optional<WallTime> now() const;
+    [[nodiscard]] Seconds elapsed() const;
     [[nodiscard]] bool isAtItsEnd() const;
-    void startPeriod(Save when);
+    /// The start is whole seconds of the calendar.
+    void startPeriod(WallTime start, Save when);
 
     const StorageServices& services_;
     Params params_;

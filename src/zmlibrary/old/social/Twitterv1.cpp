@@ -194,7 +194,9 @@ void Twitterv1::send(const std::string& url, Method method, oauth1::Parameters p
 
 oauth1::Freshness Twitterv1::freshness() {
     return {.nonce = fmt::format("{:016x}", services_.engine.random().bits()),
-            .timestamp = static_cast<long long>(services_.engine.wallClock().epochSeconds())};
+            // A clock that reads no calendar time signs as of the epoch, which the service refuses as it
+            // refuses any clock set wrong.
+            .timestamp = calendarSeconds(services_.engine.wallClock().now()).value_or(0)};
 }
 
 } // namespace mw::zm

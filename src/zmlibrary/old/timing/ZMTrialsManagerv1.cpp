@@ -23,16 +23,22 @@ void ZMTrialsManagerv1::init(Params params) {
     if (!(params.updateTime > 0s))
         throw Error("ERROR : ZMTrialsManager : init - updateTime must be above 0");
     params_ = std::move(params);
-    if (!numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime))
-        writeLastUpdateTime(now());
+    const auto current = now();
+    if (current && !numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime))
+        writeLastUpdateTime(*current);
 }
 
 void ZMTrialsManagerv1::check() {
-    const Seconds elapsed = now() - lastUpdateTime();
+    const auto current = now();
+    if (!current)
+        return;
+    const Seconds elapsed = *current - lastUpdateTime();
     if (elapsed < params().updateTime)
         return;
-    const auto intervals = static_cast<int>(std::floor(elapsed / params().updateTime));
-    writeLastUpdateTime(now());
+    // More intervals than the cap could never be granted, and so many would not fit a whole number.
+    const auto intervals =
+        static_cast<int>(std::min<double>(std::floor(elapsed / params().updateTime), params().maxTrials));
+    writeLastUpdateTime(*current);
     update(intervals);
 }
 
@@ -45,7 +51,8 @@ void ZMTrialsManagerv1::update(std::optional<int> multipleUpdates) {
 }
 
 Seconds ZMTrialsManagerv1::timeToUpdate() const {
-    return params().updateTime - (now() - lastUpdateTime());
+    const auto current = now();
+    return params().updateTime - (current ? *current - lastUpdateTime() : 0s);
 }
 
 Seconds ZMTrialsManagerv1::timeToFullTrials() const {
@@ -62,13 +69,14 @@ int ZMTrialsManagerv1::trials() const {
     return services_.credits.getCredits(params().trialsCredit);
 }
 
-WallTime ZMTrialsManagerv1::now() const {
-    return std::chrono::floor<std::chrono::seconds>(services_.engine.wallClock().now());
+std::optional<WallTime> ZMTrialsManagerv1::now() const {
+    const auto seconds = calendarSeconds(services_.engine.wallClock().now());
+    return seconds ? std::optional(WallTime(Seconds(*seconds))) : std::nullopt;
 }
 
 WallTime ZMTrialsManagerv1::lastUpdateTime() const {
     const auto saved = numberAt(services_.settings.read(kSettingsKey), kLastUpdateTime);
-    return saved ? WallTime(Seconds(*saved)) : now();
+    return saved ? WallTime(Seconds(*saved)) : now().value_or(services_.engine.wallClock().now());
 }
 
 void ZMTrialsManagerv1::writeLastUpdateTime(WallTime time) {

@@ -44,7 +44,8 @@ public:
 private:
     [[nodiscard]] const Params& params() const;
     [[nodiscard]] int trials() const;
-    [[nodiscard]] WallTime now() const;
+    /// In whole seconds; none while the clock reads no calendar time, for which no time passes.
+    [[nodiscard]] std::optional<WallTime> now() const;
     /// Now, when the record is missing.
     [[nodiscard]] WallTime lastUpdateTime() const;
     void writeLastUpdateTime(WallTime time);

@@ -15,10 +15,14 @@ namespace {
 constexpr int kYearsShown = 100;
 constexpr Vec2 kEntrySize{80, 24};
 
+/// A clock that reads no calendar time has lost it, and stands where a clock that lost its time does: in the
+/// year of the epoch.
 int localYear(WallTime now) {
-    const std::time_t instant = static_cast<std::time_t>(now.time_since_epoch().count());
+    constexpr int kEpochYear = 1970;
+    const auto instant = calendarSeconds(now);
     std::tm date{};
-    localtime_r(&instant, &date);
+    if (!instant || !localtime_r(&*instant, &date))
+        return kEpochYear;
     return date.tm_year + 1900;
 }
 

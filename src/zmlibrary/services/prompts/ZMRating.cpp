@@ -22,17 +22,19 @@ constexpr std::string_view kVersion = "kRatingVersion";
 
 constexpr int kFirstYear = 1900;
 
-/// The local date, with a day that may lie beyond the month's end.
-Json dateAfter(double epochSeconds, double days) {
-    const auto instant = static_cast<std::time_t>(epochSeconds);
+/// The local date, with a day that may lie beyond the month's end. None while the clock reads no calendar
+/// time, which has no date.
+std::optional<Json> dateAfter(WallTime now, double days) {
+    const auto instant = calendarSeconds(now);
     std::tm date{};
-    localtime_r(&instant, &date);
-    return {{"year", date.tm_year + kFirstYear},
-            {"month", date.tm_mon + 1},
-            {"day", date.tm_mday + days},
-            {"hour", date.tm_hour},
-            {"min", date.tm_min},
-            {"sec", date.tm_sec}};
+    if (!instant || !localtime_r(&*instant, &date))
+        return std::nullopt;
+    return Json{{"year", date.tm_year + kFirstYear},
+                {"month", date.tm_mon + 1},
+                {"day", date.tm_mday + days},
+                {"hour", date.tm_hour},
+                {"min", date.tm_min},
+                {"sec", date.tm_sec}};
 }
 
 double epochSecondsOf(const Json& record) {
@@ -121,8 +123,10 @@ std::optional<std::string> ZMRating::logEvent(std::string_view eventName,
 std::optional<std::string> ZMRating::dueCondition() const {
     if (didRate() || boolAt(status(), kCanceled).value_or(false))
         return std::nullopt;
+    const WallTime now = services_.engine.wallClock().now();
+    // A clock set so wrong that it reads no calendar time would make any date due.
     if (const Json& due = member(status(), kEventDays);
-        due.is_object() && epochSecondsOf(due) <= services_.engine.wallClock().epochSeconds())
+        due.is_object() && isCalendarTime(now) && epochSecondsOf(due) <= now.time_since_epoch().count())
         return std::string(kEventDays);
     if (config_.usesToPrompt && intAt(status(), kEventUses) == config_.usesToPrompt)
         return std::string(kEventUses);
@@ -161,9 +165,11 @@ void ZMRating::resetEvent(std::string_view eventName) {
 }
 
 void ZMRating::resetDaysEvent() {
-    if (config_.daysToPrompt)
-        status()[kEventDays] = dateAfter(services_.engine.wallClock().epochSeconds(), *config_.daysToPrompt);
-    else
+    // With a clock that reads no calendar time the date stays as it was, or absent until the clock is right.
+    if (config_.daysToPrompt) {
+        if (auto date = dateAfter(services_.engine.wallClock().now(), *config_.daysToPrompt))
+            status()[kEventDays] = std::move(*date);
+    } else
         resetEvent(kEventDays);
 }
 

@@ -13,8 +13,7 @@
 namespace mw::zm {
 namespace {
 
-Json utcDate(WallTime time) {
-    const auto date = ZMLocalNotifications::formatUTCDate(time);
+Json utcDate(const ZMLocalNotifications::UTCDate& date) {
     return {{"year", date.year}, {"month", date.month}, {"day", date.day},
             {"hour", date.hour}, {"min", date.min},     {"sec", date.sec}};
 }
@@ -87,8 +86,10 @@ WPLocalNotifications::scheduleNotification(When when, const NotificationContent&
     Json payload{{"alert", content.alert}, {"title", appName_}};
     if (const auto* delay = std::get_if<Seconds>(&when))
         payload["secondsFromNow"] = delay->count();
+    else if (const auto date = ZMLocalNotifications::formatUTCDate(std::get<WallTime>(when)))
+        payload["coordinatedUniversalTime"] = utcDate(*date);
     else
-        payload["coordinatedUniversalTime"] = utcDate(std::get<WallTime>(when));
+        return std::nullopt;
     const Json answer = channel_.call("WP8-scheduleNotification", payload);
     return answer.is_number_integer() ? std::optional<Id>(answer.get<Id>()) : std::nullopt;
 }

@@ -43,22 +43,26 @@ ZMTimeManager::ZMTimeManager(const StorageServices& services, Params params)
 }
 
 void ZMTimeManager::saveCurrentTime() {
+    const auto current = now();
+    if (!current)
+        return;
     Record record = params_.persistance.load();
-    record.latestTimeEver = std::max(now(), record.latestTimeEver.value_or(WallTime()));
+    record.latestTimeEver = std::max(*current, record.latestTimeEver.value_or(WallTime()));
     params_.persistance.save(record);
 }
 
 void ZMTimeManager::calculateOfflineTime() {
-    const WallTime current = now();
+    const auto now = this->now();
     const Record record = params_.persistance.load();
-    if (!record.latestTimeEver)
+    if (!now || !record.latestTimeEver)
         return;
+    const WallTime current = *now;
     if (current >= *record.latestTimeEver) {
         params_.persistance.save({.latestTimeEver = current});
         if (params_.onTimePassed)
             params_.onTimePassed(current - *record.latestTimeEver);
     } else if (current < record.timeTravelLastFixed.value_or(WallTime::max())) {
-        handleTimeTravel(*record.latestTimeEver);
+        handleTimeTravel(*record.latestTimeEver, current);
     }
 }
 
@@ -72,16 +76,16 @@ void ZMTimeManager::onStart() {
     startTimer(0ms, [this] { calculateOfflineTime(); });
 }
 
-WallTime ZMTimeManager::now() const {
-    return std::chrono::floor<std::chrono::seconds>(core().engine.wallClock().now());
+std::optional<WallTime> ZMTimeManager::now() const {
+    const auto seconds = calendarSeconds(core().engine.wallClock().now());
+    return seconds ? std::optional(WallTime(Seconds(*seconds))) : std::nullopt;
 }
 
-void ZMTimeManager::handleTimeTravel(WallTime futureTime) {
+void ZMTimeManager::handleTimeTravel(WallTime futureTime, WallTime now) {
     if (params_.onTimeTravel)
         params_.onTimeTravel();
-    const WallTime latest =
-        params_.fixTimeAfterTimeTravel ? params_.fixTimeAfterTimeTravel(futureTime) : now();
-    params_.persistance.save({.latestTimeEver = latest, .timeTravelLastFixed = now()});
+    const WallTime latest = params_.fixTimeAfterTimeTravel ? params_.fixTimeAfterTimeTravel(futureTime) : now;
+    params_.persistance.save({.latestTimeEver = latest, .timeTravelLastFixed = now});
 }
 
 } // namespace mw::zm

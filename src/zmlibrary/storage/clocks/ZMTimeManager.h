@@ -6,7 +6,8 @@
 
 namespace mw::zm {
 
-/// Pauses and resumes itself with the application. It counts in whole seconds.
+/// Pauses and resumes itself with the application. It counts in whole seconds. A clock that reads no calendar
+/// time is set wrong: it is neither remembered nor compared.
 class ZMTimeManager : public ZMGameObject {
 public:
     struct Record {
@@ -42,8 +43,9 @@ protected:
     void onResume() override { calculateOfflineTime(); }
 
 private:
-    [[nodiscard]] WallTime now() const;
-    void handleTimeTravel(WallTime futureTime);
+    /// None while the clock reads no calendar time.
+    [[nodiscard]] std::optional<WallTime> now() const;
+    void handleTimeTravel(WallTime futureTime, WallTime now);
 
     Params params_;
 };

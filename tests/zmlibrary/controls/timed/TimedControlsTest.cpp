@@ -1,4 +1,5 @@
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/controls/ControlTest.h"
 #include "zmlibrary/controls/timed/ZMAlert.h"
 #include "zmlibrary/controls/timed/ZMAnimatedLabel.h"
@@ -122,6 +123,27 @@ TEST_F(TimedControlsTest, ATimedAlertWaitsItsIntervalAcrossRuns) {
     }
     EXPECT_EQ(ZMAlert(game.engine()).getLastTimeDisplayed("Rest"),
               std::chrono::floor<std::chrono::seconds>(clock.now()));
+}
+
+TEST_F(TimedControlsTest, AnAlertWaitsForAClockThatReadsACalendarTimeAndAnAnswerIsKept) {
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        const test::TestFolders elsewhere;
+        {
+            test::TestEngine wrong(elsewhere, {.now = WallTime(Seconds(absurd))});
+            ZMAlert alerts(wrong.engine());
+            EXPECT_TRUE(alerts.addTimeControledAlert({.title = "Rest"}, -1, 60min));
+            EXPECT_TRUE(alerts.addAlert({.title = "Never"}));
+            EXPECT_FALSE(alerts.displayAlert("Never"));
+            EXPECT_TRUE(alerts.dontShowAgain("Never"));
+        }
+        test::TestEngine right(elsewhere, {.now = WallTime(1'000'000s)});
+        ZMAlert alerts(right.engine());
+        EXPECT_TRUE(alerts.addTimeControledAlert({.title = "Rest"}, -1, 60min));
+        EXPECT_TRUE(alerts.addAlert({.title = "Never"}));
+        EXPECT_TRUE(alerts.displayAlert("Rest"));
+        EXPECT_FALSE(alerts.displayAlert("Never"));
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
+#include "support/base/AbsurdClocks.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/core/ZMNotification.h"
 #include "zmlibrary/storage/ZMCredits.h"
@@ -92,6 +93,29 @@ TEST_F(ZMTrialsManagerv1Test, AClockSetBackHoldsRefillsBackUntilItPassesTheStore
     later(40s);
     allowance.check();
     EXPECT_EQ(trials(), 1);
+}
+
+TEST_F(ZMTrialsManagerv1Test, NoTimePassesWhileTheClockReadsNoCalendarTime) {
+    allowance.init({.trialsCredit = "trials"});
+    game.engine().exit();
+    for (const double absurd : test::kAbsurdClocks) {
+        SCOPED_TRACE(absurd);
+        test::TestStorage wrong(folders, {.now = WallTime(Seconds(absurd))});
+        ZMTrialsManagerv1 held(wrong.services());
+        held.init({.trialsCredit = "trials"});
+        held.check();
+        EXPECT_EQ(held.timeToUpdate(), 10s);
+        wrong.engine().exit();
+    }
+    test::TestStorage right(folders, {.now = kStart + 35s});
+    ZMTrialsManagerv1 again(right.services());
+    again.init({.trialsCredit = "trials"});
+    again.check();
+    EXPECT_EQ(right.services().credits.getCredits("trials"), 3);
+
+    right.services().settings.write(ZMTrialsManagerv1::kSettingsKey, Json{{"lastUpdateTime", -1e300}});
+    again.check();
+    EXPECT_EQ(right.services().credits.getCredits("trials"), 50) << "ages ago, and no more than the cap";
 }
 
 TEST_F(ZMTrialsManagerv1Test, NeedsACreditAndAnInitFirst) {
