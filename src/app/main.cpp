@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/LaunchFrame.h"
 #include "engine/Engine.h"
 #include "engine/desktop/Launch.h"
 #include "engine/desktop/MainLoop.h"
@@ -15,14 +16,21 @@ int main(int argc, char** argv) {
                           .version = MOONWARDEN_VERSION};
     return launch(program, argc, argv, [](Launch options) {
         WindowHost window("Moonwarden", options.engine.device.pixels, options.fixedWindow);
-        window.setIcon(options.engine.folders.resources / "Icon.png");
         options.engine.device.pixels = window.devicePixels();
-
         Engine engine(window, options.engine);
+
+        // The launch image is up before the rest of the game is built behind it, as a phone shows it.
+        std::optional<app::LaunchFrame> launch = app::launchFrame(engine);
+        if (launch)
+            window.present(launch->batch);
+        const auto firstFrame = std::chrono::steady_clock::now();
+
+        window.setIcon(options.engine.folders.resources / "Icon.png");
         engine.console()
             .onLine.connect([](std::string_view line) { fmt::print(stderr, "{}\n", line); })
             .detach();
         app::Game game(engine);
-        runMainLoop(engine, window);
+        launch.reset();
+        runMainLoop(engine, window, firstFrame);
     });
 }

@@ -1,8 +1,13 @@
+#include "app/LaunchFrame.h"
+#include "engine/desktop/StepPacer.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/Sprite.h"
 #include "game/Configs/GameDB.h"
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/TestGame.h"
 #include "support/engine/StrictPermissions.h"
+#include "zmlibrary/stage/LoadingConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
 #include "zmlibrary/storage/ZMCredits.h"
@@ -43,6 +48,57 @@ TEST(StartUp, ReachesOneScreenThroughTheLoadingContentOnEveryProfile) {
 
         device.finishLoading();
         EXPECT_THAT(device.game().stacks().main, ElementsAre(Ne(ZMContentLoading::kPath)));
+    }
+}
+
+TEST(StartUp, TheLaunchFrameShowsTheLoadingContentsPictureAloneWhereItWillLie) {
+    struct Case {
+        const char* name;
+        Device device;
+        bool shown;
+    };
+    for (const Case& profile : {Case{"phone", Device::phone(), true},
+                                {"tablet", Device::tablet(), true},
+                                {"simulator", Device::simulatedPhone(), false},
+                                {"television", Device::television(), true}}) {
+        SCOPED_TRACE(profile.name);
+        const test::TestFolders folders;
+        std::optional<LaunchFrame> launch;
+        test::TestGame device(folders, {.device = profile.device}, test::TestGame::Player::PastTheTutorial,
+                              [&launch](Engine& engine) { launch = launchFrame(engine); });
+        ASSERT_EQ(launch.has_value(), profile.shown);
+        if (!launch)
+            continue;
+
+        const zm::Content& loading = *device.services().mainStack.peekContent(1);
+        const auto picture = std::ranges::find_if(loading.children(), [](const auto& child) {
+            return dynamic_cast<const Image*>(child.get()) && !dynamic_cast<const Sprite*>(child.get());
+        });
+        ASSERT_NE(picture, loading.children().end());
+        Engine& engine = device.engine();
+        const Bitmap shown = device.host().rasterize(launch->batch, engine.device().pixels);
+        const Bitmap expected = engine.capture(**picture, engine.viewport().screen());
+        EXPECT_EQ(shown.size, expected.size);
+        EXPECT_TRUE(shown.bytes == expected.bytes) << "the launch frame differs from the loading content";
+        EXPECT_EQ(shown.bytes[shown.bytes.size() / 2 + 3], 255) << "the picture covers the screen";
+    }
+}
+
+TEST(StartUp, TheLoadingContentLastsItsTimeFromTheLaunchFrameHoweverLongTheGameTookToBuild) {
+    using Clock = StepPacer::Clock;
+    constexpr auto kDisplayPeriod = std::chrono::duration_cast<Clock::duration>(kFrameTime);
+    for (const Milliseconds building : {0ms, 90ms, 700ms}) {
+        SCOPED_TRACE(building.count());
+        const test::TestFolders folders;
+        const Clock::time_point shown{};
+        StepPacer pacer(shown);
+        test::TestGame device(folders);
+        Clock::time_point now = shown + std::chrono::duration_cast<Clock::duration>(building);
+        for (; device.game().stacks().main.front() == ZMContentLoading::kPath; now += kDisplayPeriod)
+            device.frames(pacer.due(now));
+        // To within a step: the first is taken as the launch image is shown.
+        const Milliseconds lasted = now - kDisplayPeriod - shown;
+        EXPECT_NEAR(lasted.count(), zm::LoadingConfig().loadingTime.count(), 1.1 * kFrameTime.count());
     }
 }
 

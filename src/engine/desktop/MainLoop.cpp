@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "engine/Engine.h"
 #include "engine/desktop/ExitSignals.h"
+#include "engine/desktop/StepPacer.h"
 #include "engine/desktop/WindowHost.h"
 #include "engine/input/Input.h"
 #include "engine/native/Notifications.h"
@@ -16,20 +17,16 @@
 namespace mw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = StepPacer::Clock;
 using Phase = TouchEvent::Phase;
 
-constexpr auto kStep = std::chrono::duration_cast<Clock::duration>(kFrameTime);
-/// A step that is nearly due is taken now, or jitter in the display's rhythm would bunch the steps.
-constexpr auto kEarliness = 2ms;
-/// After a longer stall the game carries on from where it was instead of rushing to catch up.
-constexpr int kMaxStepsPerFrame = 8;
 constexpr int kSuspendedWaitMs = 250;
 constexpr int kMouseTouchId = 1;
 
 class MainLoop {
 public:
-    MainLoop(Engine& engine, WindowHost& window) : engine_(engine), window_(window) {}
+    MainLoop(Engine& engine, WindowHost& window, Clock::time_point firstFrame)
+        : engine_(engine), window_(window), pacer_(firstFrame) {}
 
     void run() {
         while (!engine_.exitRequested() && !signals_.raised()) {
@@ -45,15 +42,13 @@ public:
             flushMoves();
             step();
             draw();
-            std::this_thread::sleep_until(nextStep_ - kEarliness);
+            std::this_thread::sleep_until(pacer_.next() - StepPacer::kEarliness);
         }
     }
 
 private:
     void step() {
-        const Clock::time_point now = Clock::now();
-        nextStep_ = std::max(nextStep_, now - kMaxStepsPerFrame * kStep);
-        for (; nextStep_ <= now + kEarliness; nextStep_ += kStep)
+        for (int steps = pacer_.due(Clock::now()); steps > 0; --steps)
             engine_.tick();
     }
 
@@ -103,7 +98,7 @@ private:
             engine_.suspend();
         } else if (engine_.isSuspended() &&
                    (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)) {
-            nextStep_ = Clock::now();
+            pacer_.restart(Clock::now());
             engine_.resume();
         }
     }
@@ -153,7 +148,7 @@ private:
     WindowHost& window_;
     /// A suspended game sleeps in waits of a quarter of a second, and hears a signal at the end of one.
     const ExitSignals signals_;
-    Clock::time_point nextStep_ = Clock::now();
+    StepPacer pacer_;
     /// Where each finger has got to; only the last move of a frame is passed on.
     std::map<int, Vec2> moves_;
     Batch shown_;
@@ -163,9 +158,9 @@ private:
 
 } // namespace
 
-void runMainLoop(Engine& engine, WindowHost& window) {
+void runMainLoop(Engine& engine, WindowHost& window, std::chrono::steady_clock::time_point firstFrame) {
     engine.events().dispatch(SystemEvent{SystemEvent::Type::Start});
-    MainLoop(engine, window).run();
+    MainLoop(engine, window, firstFrame).run();
     engine.exit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace mw {
 
 class Engine;
@@ -7,7 +9,8 @@ class WindowHost;
 
 /// Raises the start event, runs the engine in the window until that is closed, the game asks to end or the
 /// desktop signals it to (`ExitSignals`), and raises suspend and exit. A frame in which nothing changed is
-/// not drawn, and a minimised game sleeps.
-void runMainLoop(Engine& engine, WindowHost& window);
+/// not drawn, and a minimised game sleeps. The game's time counts from `firstFrame`, when the window first
+/// showed something (`StepPacer`).
+void runMainLoop(Engine& engine, WindowHost& window, std::chrono::steady_clock::time_point firstFrame);
 
 } // namespace mw

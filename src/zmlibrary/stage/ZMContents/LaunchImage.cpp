@@ -57,15 +57,17 @@ Candidates launchImages(const ZMDevices& platform, const ZMScreenDimensions& scr
 }
 
 std::shared_ptr<Image> firstLaunchImage(const CoreServices& services) {
-    Engine& engine = services.engine;
-    for (const LaunchImage& candidate :
-         launchImages(services.platform, services.screen, engine.viewport().pixelsPerUnit())) {
+    return firstLaunchImage(services.engine, services.platform, services.screen);
+}
+
+std::shared_ptr<Image> firstLaunchImage(Engine& engine, const ZMDevices& platform,
+                                        const ZMScreenDimensions& screen) {
+    for (const LaunchImage& candidate : launchImages(platform, screen, engine.viewport().pixelsPerUnit())) {
         if (const Result<TexturePtr> texture = engine.textures().loadExact(candidate.file)) {
             auto image = std::make_shared<Image>(*texture, candidate.size);
             image->setRotation(candidate.rotation);
             // A tablet that is given a phone's picture would show bars beside it.
-            image->setScale(
-                std::max(fillProportion(services.screen.size(), image->boundsInParent().size()), 1.0));
+            image->setScale(std::max(fillProportion(screen.size(), image->boundsInParent().size()), 1.0));
             return image;
         }
     }

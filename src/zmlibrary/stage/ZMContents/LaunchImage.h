@@ -7,8 +7,9 @@
 #include <vector>
 
 namespace mw {
+class Engine;
 class Image;
-}
+} // namespace mw
 
 namespace mw::zm {
 
@@ -29,5 +30,8 @@ struct LaunchImage {
 
 /// The first candidate that loads, covering the screen and for the caller to place; null when none does.
 [[nodiscard]] std::shared_ptr<Image> firstLaunchImage(const CoreServices& services);
+/// The same before the core layer exists, from the facts that it would hold.
+[[nodiscard]] std::shared_ptr<Image> firstLaunchImage(Engine& engine, const ZMDevices& platform,
+                                                      const ZMScreenDimensions& screen);
 
 } // namespace mw::zm
