@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace mw {
 
@@ -109,11 +110,44 @@ GLuint linkProgram(std::size_t stencilCount) {
     return program;
 }
 
-GLuint createTexture(PixelSize size, const std::uint8_t* bytes, bool mipmapped) {
+/// Packs a picture whose every pixel is opaque into 16 bits a pixel, in place, and says whether it could:
+/// half the memory on the graphics card. The red and blue keep 5 bits and the green 6, so each is rounded
+/// up or down after an ordered pattern of thresholds, which keeps the average of every small area and so
+/// spares a smooth gradient the bands that plain rounding would draw across it.
+bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size) {
+    for (std::size_t at = 3; at < bytes.size(); at += 4)
+        if (bytes[at] != 255)
+            return false;
+    constexpr std::array<std::array<unsigned, 4>, 4> kThresholds{
+        {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+    // The channel times the largest value it packs to, plus the pixel's threshold between two of those,
+    // in 32nds of a step so that the thresholds lie evenly about the middle.
+    const auto pack = [](unsigned channel, unsigned most, unsigned threshold) {
+        return (channel * most * 32 + (2 * threshold + 1) * 255) / (255 * 32);
+    };
+    std::uint8_t* packed = bytes.data();
+    const std::uint8_t* pixel = bytes.data();
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x, pixel += 4, packed += 2) {
+            const unsigned threshold = kThresholds[y % 4][x % 4];
+            const auto value = static_cast<std::uint16_t>(pack(pixel[0], 31, threshold) << 11 |
+                                                          pack(pixel[1], 63, threshold) << 5 |
+                                                          pack(pixel[2], 31, threshold));
+            std::memcpy(packed, &value, sizeof value);
+        }
+    bytes.resize(bytes.size() / 2);
+    return true;
+}
+
+GLuint createTexture(PixelSize size, const std::uint8_t* bytes, bool mipmapped, bool packed = false) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
+    if (packed)
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size.width, size.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     bytes);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     if (mipmapped)
         glGenerateMipmap(GL_TEXTURE_2D);
@@ -186,6 +220,8 @@ Renderer::Renderer()
     for (const GLuint attribute : {kPosition, kUv, kColor})
         glEnableVertexAttribArray(attribute);
     glEnable(GL_BLEND);
+    // The rows of a packed picture of an odd width end halfway through four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
 }
 
 Renderer::~Renderer() {
@@ -265,9 +301,10 @@ void Renderer::uploadNewTextures(const Batch& batch) {
 
 void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
     // A picture that can't be had has been reported by its source, and is drawn as nothing.
-    const Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
+    Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
+    const bool packed = packOpaque(bitmap.bytes, bitmap.size);
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(
-        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_), deadTextures_);
+        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_, packed), deadTextures_);
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {

@@ -174,6 +174,36 @@ TEST_F(RenderTest, ImagesAreChosenByScaleAndSharedWhileHeld) {
     EXPECT_EQ(engine.textures().memoryUsed(), 0U);
 }
 
+TEST_F(RenderTest, AnOpaquePictureIsPackedSmallerAndKeepsTheShadeOfEveryArea) {
+    // Sixteen patches of 4 by 4 pixels, each of one shade, most of them between two that 16 bits can hold.
+    constexpr int kPatch = 4;
+    constexpr int kPatches = 16;
+    const auto shade = [](int patch) { return std::array{3 + 16 * patch, 250 - 15 * patch, 7 * patch}; };
+    const auto picture = std::make_shared<Texture>(PixelSize{kPatch * kPatches, kPatch}, 2, [&] {
+        Bitmap bitmap = Bitmap::blank({kPatch * kPatches, kPatch});
+        for (std::size_t pixel = 0; pixel < bitmap.bytes.size() / 4; ++pixel) {
+            const std::array<int, 3> colour = shade(static_cast<int>(pixel % (kPatch * kPatches)) / kPatch);
+            std::ranges::copy(colour, &bitmap.bytes[4 * pixel]);
+            bitmap.bytes[4 * pixel + 3] = 255;
+        }
+        return bitmap;
+    });
+    stage.add<Image>(picture)->setAnchor(0, 0);
+
+    // Each shade is kept on average over its patch, which rounding each pixel alone would not do.
+    const Bitmap screen = device.screenshot();
+    for (int patch = 0; patch < kPatches; ++patch) {
+        std::array<double, 3> sum{};
+        for (int y = 0; y < kPatch; ++y)
+            for (int x = patch * kPatch; x < (patch + 1) * kPatch; ++x)
+                for (int channel = 0; channel < 3; ++channel)
+                    sum[channel] += screen.bytes[4 * (y * screen.size.width + x) + channel];
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(sum[channel] / (kPatch * kPatch), shade(patch)[channel], 1.2)
+                << "patch " << patch << ", channel " << channel;
+    }
+}
+
 TEST_F(RenderTest, TheNewPicturesOfAFrameAreReadTogetherAndAFaultyOneIsToldOfOnce) {
     folders.addImage("red.png", {10, 10}, kRed);
     folders.addImage("blue.png", {10, 10}, kBlue);

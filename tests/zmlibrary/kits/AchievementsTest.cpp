@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace mw::zm {
 namespace {
 
@@ -137,7 +139,9 @@ TEST_F(AchievementsTest, BannersFollowOneAnotherAtTheTopOfTheScreen) {
     device->keepShot("achievement-banner");
     EXPECT_EQ(device->colorAt({160 - 105, 25}), night);
     // The star and the texts are centred together, and span -82 to 76 around the banner's centre.
-    EXPECT_EQ(device->colorAt({160 - 70 + 3, 25}), star);
+    // An opaque picture is drawn from 16 bits a pixel, and so may be a shade off.
+    const Color seen = device->colorAt({160 - 70 + 3, 25});
+    EXPECT_LT(std::hypot(seen.r - star.r, seen.g - star.g, seen.b - star.b), 0.02);
     EXPECT_LT(device->findText("Night Owl")->y, device->findText("Read 3 entries")->y);
     EXPECT_FALSE(device->findText("Early Bird"));
 
