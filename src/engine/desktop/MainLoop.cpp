@@ -54,8 +54,12 @@ private:
 
     void draw() {
         engine_.draw(next_);
-        if (std::exchange(exposed_, false) || !next_.drawsSameAs(shown_))
+        if (std::exchange(exposed_, false) || !next_.drawsSameAs(shown_)) {
+            // The pictures that only the frame before drew, such as those of a screen that has just gone,
+            // are let go before the new frame's pictures are read, rather than a frame after.
+            shown_.begin(shown_.view(), shown_.pixelsPerUnit());
             window_.present(next_);
+        }
         std::swap(next_, shown_);
     }
 
