@@ -4,6 +4,7 @@
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -297,6 +298,10 @@ void Renderer::uploadNewTextures(const Batch& batch) {
     Texture::fetchAll(textures, kMostBytesInReading, [&](std::size_t index, Result<Bitmap> bitmap) {
         upload(*textures[index], std::move(bitmap));
     });
+    // Reading pictures leaves freed memory all over the heap, of the driver's copying too, which the
+    // allocator would otherwise keep in hand.
+    if (!textures.empty())
+        malloc_trim(0);
 }
 
 void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {

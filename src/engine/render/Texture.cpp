@@ -27,6 +27,10 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
     for (std::size_t index = 0; index < textures.size(); ++index)
         if (textures[index]->shared_)
             shared.push_back(index);
+    // The largest first: while it is read, and then held twice as it is sent to the graphics card, the driver
+    // holds as few of the others as it can; and the longest reading doesn't start last.
+    std::ranges::stable_sort(shared, std::ranges::greater{},
+                             [&](std::size_t index) { return textures[index]->bytes(); });
 
     struct Read {
         std::size_t task = 0;
