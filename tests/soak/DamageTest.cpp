@@ -469,10 +469,7 @@ ChildEnding startOnce(const TestFolders& folders, WallTime now, Seconds limit) {
 
 /// The rows that don't end well yet, with the mend that each waits for.
 std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
-    const std::string_view form = damage.name;
-    if (form == "OutOfRange" && target.document && target.document != "ZMCreditsFile.json")
-        return "a value out of range in a document is damage";
-    if (form == "OutOfRange" && target.file == kLanguage)
+    if (std::string_view(damage.name) == "OutOfRange" && target.file == kLanguage)
         return "a choice of language that holds no number is damage when it is put out of range";
     return std::nullopt;
 }

@@ -28,9 +28,12 @@ StorageLayer::StorageLayer(const CoreServices& core, StorageConfig config)
       tags_(std::move(config.tags), *tableToFile_, core.modules, core.engine.diagnostics()),
       i18n_(std::move(config.i18n), systemLocale(core.engine.device()), *tableToFile_, core.engine.files(),
             core.modules, core.engine.console()),
-      settings_(tableToDisk_, core.engine.events(), config.settings ? *config.settings : Json::object()),
-      credits_(tableToDisk_, core.engine.events(), core.notifications, core.engine.diagnostics()),
-      services_{core, databases_, tableToDisk_, *tableToFile_, settings_, credits_, tags_, i18n_} {
+      settings_(tableToDisk_, core.engine.events(), config.settings ? *config.settings : Json::object(),
+                config.settingsShape.value_or(StoredShape())),
+      credits_(tableToDisk_, core.engine.events(), core.notifications), services_{core,         databases_,
+                                                                                  tableToDisk_, *tableToFile_,
+                                                                                  settings_,    credits_,
+                                                                                  tags_,        i18n_} {
     ZMVersion(std::move(config.version), settings_, core.modules, core.engine.console())
         .init(core.build.version, core.eventHits);
     credits_.init(config.credits ? std::optional(config.credits(tags_)) : std::nullopt,

@@ -6,6 +6,7 @@
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
 #include "zmlibrary/storage/ZMVersion.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 #include "zmlibrary/storage/documents/ZMTableToDisk.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
@@ -16,6 +17,8 @@ struct StorageConfig {
     std::optional<ZMTableToDiskConfig> tableToDisk{};
     /// The defaults of the settings, as an object.
     std::shared_ptr<const Json> settings{};
+    /// What the settings may hold; anything, when absent.
+    std::optional<StoredShape> settingsShape{};
     /// A function, since starting values may be remote constants.
     std::function<ZMCreditsConfig(ZMTagsManager&)> credits{};
     ZMTagsManagerConfig tags{};

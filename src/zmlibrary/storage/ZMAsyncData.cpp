@@ -38,7 +38,7 @@ void ZMAsyncData::clearLocalData() {
 void ZMAsyncData::restoreLocalData() {
     clearLocalData();
     // Everything is in place before anybody hears of it: a listener that saved half-way would lose the rest.
-    const Json saved = tables_.readRecord(config_.filename);
+    const Json saved = tables_.readRecord(config_.filename, config_.shape);
     data_->update(saved);
     for (const auto& [key, value] : saved.items())
         sendDataNotification(key);

@@ -3,6 +3,7 @@
 
 #include "base/JsonFwd.h"
 #include "zmlibrary/core/ZMNotification.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <map>
 
@@ -33,6 +34,8 @@ public:
         /// Lets the owner announce a payload of its own type in place of a `Change`; an empty one is not
         /// sent.
         std::function<std::any(const Change&)> makePayload{};
+        /// What the document may hold; what doesn't fit is damage, and is not restored.
+        StoredShape shape{};
     };
 
     /// Starts empty: only restoreLocalData() reads the document.

@@ -3,7 +3,7 @@
 #include "base/Console.h"
 #include "base/Json.h"
 #include "base/Text.h"
-#include "zmlibrary/storage/documents/TableBackend.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <fmt/format.h>
 
@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kFilename = "ZMCreditsFile.json";
 
+/// A credit may also be stored as text that holds a number.
 std::optional<int> usable(const Json& stored) {
     using Limits = std::numeric_limits<int>;
     if (stored.is_string())
@@ -30,29 +31,12 @@ std::optional<int> usable(const Json& stored) {
 
 } // namespace
 
-ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
-                     Diagnostics& diagnostics)
-    : notifications_(notifications), record_(tables, events, kFilename) {
-    dropUnusable(tables, diagnostics);
-}
-
-void ZMCredits::dropUnusable(TableBackend& tables, Diagnostics& diagnostics) {
-    std::vector<std::string> unusable;
-    for (const auto& [name, stored] : record_.data().items())
-        if (!usable(stored)) {
-            diagnostics.reportError(
-                fmt::format("ZMCredits: credit '{}' is not a usable number: {}", name, stored.dump()));
-            unusable.push_back(name);
-        }
-    if (unusable.empty())
-        return;
-    // Every later change of such a credit would fail. What was stored is kept as it was, and the rest of the
-    // credits are saved at once, so that they don't depend on the kept copy.
-    tables.setAside({kFilename});
-    for (const std::string& name : unusable)
-        record_.data().erase(name);
-    record_.save();
-}
+ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications)
+    // Every later change of a credit that can't be used would fail.
+    : notifications_(notifications),
+      record_(tables, events, kFilename, StoredShape::record({}, StoredShape([](const Json& stored) {
+                                                                 return usable(stored).has_value();
+                                                             }))) {}
 
 void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& console) {
     if (!config) {

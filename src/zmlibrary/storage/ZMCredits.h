@@ -9,7 +9,6 @@
 
 namespace mw {
 class Console;
-class Diagnostics;
 } // namespace mw
 
 namespace mw::zm {
@@ -31,8 +30,7 @@ class ZMCredits {
 public:
     /// A stored credit that is no whole number within the bounds of an int is damage: the document is set
     /// aside and the credit starts from its configured value, or from none.
-    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
-              Diagnostics& diagnostics);
+    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications);
 
     /// Adds the configured credits that the document lacks, and saves.
     void init(const std::optional<ZMCreditsConfig>& config, Console& console);
@@ -56,7 +54,6 @@ public:
     bool saveCredits() { return record_.save(); }
 
 private:
-    void dropUnusable(TableBackend& tables, Diagnostics& diagnostics);
     [[nodiscard]] std::optional<int> valueOf(std::string_view name) const;
     int change(std::string_view name, double by, Save when, std::string_view operation);
 

@@ -19,8 +19,9 @@ std::optional<T> plainAt(const Json& record, std::string_view key) {
 
 } // namespace
 
-ZMSettingsFile::ZMSettingsFile(TableBackend& tables, EventBus& events, const Json& defaults)
-    : record_(tables, events, "ZMSettingsFile.json"), defaults_(std::make_unique<Json>(defaults)) {}
+ZMSettingsFile::ZMSettingsFile(TableBackend& tables, EventBus& events, const Json& defaults,
+                               const StoredShape& shape)
+    : record_(tables, events, "ZMSettingsFile.json", shape), defaults_(std::make_unique<Json>(defaults)) {}
 
 ZMSettingsFile::~ZMSettingsFile() = default;
 

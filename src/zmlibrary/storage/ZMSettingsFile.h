@@ -2,6 +2,7 @@
 #pragma once
 
 #include "zmlibrary/storage/documents/SavedRecord.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <concepts>
 #include <optional>
@@ -16,8 +17,10 @@ concept PlainSetting =
 
 class ZMSettingsFile {
 public:
-    /// `defaults` is an object of the app's values for keys that are not stored; it is never saved.
-    ZMSettingsFile(TableBackend& tables, EventBus& events, const Json& defaults);
+    /// `defaults` is an object of the app's values for keys that are not stored; it is never saved. A stored
+    /// value that doesn't fit `shape` is damage, and the key reads as not stored.
+    ZMSettingsFile(TableBackend& tables, EventBus& events, const Json& defaults,
+                   const StoredShape& shape = StoredShape());
     ~ZMSettingsFile();
 
     /// The stored value, else the app's default, else null. Valid until the next write.

@@ -22,7 +22,8 @@ constexpr int kCap = 20;
 /// Passes a number of writes on and drops the rest, which leaves the disk as a kill at that point would.
 class MortalTables final : public zm::TableBackend {
 public:
-    explicit MortalTables(TableBackend& real) : TableBackend("MortalTables"), real_(real) {}
+    MortalTables(TableBackend& real, Diagnostics& diagnostics)
+        : TableBackend("MortalTables", diagnostics), real_(real) {}
 
     int writesLeft = std::numeric_limits<int>::max();
     int writes = 0;
@@ -47,9 +48,9 @@ struct Session {
 
     test::TestStorage device;
     const zm::StorageServices& real = device.services();
-    MortalTables tables{real.tableToDisk};
+    MortalTables tables{real.tableToDisk, real.engine.diagnostics()};
     zm::ZMSettingsFile settings{tables, real.engine.events(), Json::object()};
-    zm::ZMCredits credits{tables, real.engine.events(), real.notifications, real.engine.diagnostics()};
+    zm::ZMCredits credits{tables, real.engine.events(), real.notifications};
     zm::StorageServices services{real,     real.databases, tables,    real.tableToFile,
                                  settings, credits,        real.tags, real.i18n};
     EnergyManager energy{services};

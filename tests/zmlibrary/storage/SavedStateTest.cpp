@@ -8,6 +8,7 @@
 #include "zmlibrary/storage/ZMChildMode.h"
 #include "zmlibrary/storage/ZMSettingsDB.h"
 #include "zmlibrary/storage/ZMVibrate.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 #include "zmlibrary/storage/documents/ZMRemoteJson.h"
 
 #include <fmt/format.h>
@@ -333,7 +334,8 @@ TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefa
         const auto& troubles = services().databases.troubles();
         ASSERT_EQ(troubles.size(), 1U);
         EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
-        EXPECT_THAT(game->errorHits, Contains(HasSubstr("credit 'energy' is not a usable number")));
+        EXPECT_THAT(game->errorHits,
+                    Contains(HasSubstr("'ZMCreditsFile.json' holds a value that can't be used, energy")));
         Database kept(saved(troubles[0].keptAs.c_str()), {});
         const auto rows = kept.nrows({"select content from tabletodb where file = 'ZMCreditsFile.json'"});
         ASSERT_EQ(rows.size(), 1U);
@@ -348,6 +350,57 @@ TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefa
         EXPECT_THAT(services().databases.troubles(), IsEmpty());
         EXPECT_EQ(credits().getCredits("energy"), 6);
     }
+}
+
+TEST_F(SavedStateTest, AValueOutOfItsRangeIsKeptToldAndOnlyItStartsFromItsDefault) {
+    config.settingsShape = StoredShape::record({{"Size", StoredShape::whole(14, 20)}});
+    restart();
+    settings().write("Size", 20);
+    settings().write("Sound", -1e30);
+    restart();
+    EXPECT_THAT(services().databases.troubles(), IsEmpty()) << "what the game writes was taken for damage";
+
+    for (const Json& stored : {Json(21), Json(-1e30), Json("18")}) {
+        SCOPED_TRACE(stored.dump());
+        Json document = tables().read("ZMSettingsFile.json");
+        document["Size"] = stored;
+        tables().write(document, "ZMSettingsFile.json");
+        restart();
+        const auto& troubles = services().databases.troubles();
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        EXPECT_THAT(game->errorHits,
+                    Contains(HasSubstr("'ZMSettingsFile.json' holds a value that can't be used, Size")));
+        Database kept(saved(troubles[0].keptAs.c_str()), {});
+        const auto rows = kept.nrows({"select content from tabletodb where file = 'ZMSettingsFile.json'"});
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(parseJson(rows[0].at("content").as<std::string>().value_or("")).valueOr(nullptr).at("Size"),
+                  stored);
+
+        EXPECT_EQ(settings().read<int>("Size"), 15);
+        EXPECT_EQ(settings().read<double>("Sound"), -1e30);
+        restart();
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+        EXPECT_EQ(settings().read<int>("Size"), 15);
+    }
+}
+
+TEST_F(SavedStateTest, AsyncDataRestoresOnlyWhatFitsItsShape) {
+    const StoredShape clock = StoredShape::record({{"at", StoredShape::time()}}).whole();
+    tables().write(R"({"sound": {"at": 5, "more": 1}, "damaged": {"at": -1e30}})"_json, "clocks.json");
+    std::vector<std::string> heard;
+    const auto listener = services().notifications.registerListener("clocks", [&](const Notification& sent) {
+        heard.push_back(std::any_cast<const ZMAsyncData::Change&>(sent.payload).key);
+    });
+    ZMAsyncData data(tables(), services().notifications,
+                     {.filename = "clocks.json",
+                      .notificationsPrefix = {"clocks"},
+                      .shouldNotifyNils = false,
+                      .shape = StoredShape::record({}, clock)});
+    data.restoreLocalData();
+    EXPECT_THAT(heard, ElementsAre("sound"));
+    EXPECT_EQ(services().databases.troubles().size(), 1U);
+    EXPECT_EQ(tables().read("clocks.json"), R"({"sound": {"at": 5, "more": 1}})"_json);
 }
 
 TEST_F(SavedStateTest, AsyncDataAnnouncesChangesByItsRules) {

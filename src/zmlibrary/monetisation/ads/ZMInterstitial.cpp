@@ -6,6 +6,7 @@
 #include "engine/time/WallClock.h"
 #include "zmlibrary/core/util/SafeCall.h"
 #include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,8 @@ ZMInterstitial::ZMInterstitial(const StorageServices& services, NetworkLoader& l
               {.interstitial = {{.close = [this] { onClosed(); },
                                  .invalidate = [this](const PreparedAdPtr& ad) { onInvalidated(ad); }}}}),
       waterfall_(services, kLimits), timers_(services.timers),
-      info_(services.tableToDisk, services.engine.events(), "ZMInterstitialInfo.json"),
+      info_(services.tableToDisk, services.engine.events(), "ZMInterstitialInfo.json",
+            StoredShape::record({{"showCount", StoredShape::count()}})),
       suspendedAt_(services.engine.wallClock().now()),
       systemEvents_(services.engine.events().listen<SystemEvent>(
           [this](const SystemEvent& event) { onSystemEvent(event); })) {}

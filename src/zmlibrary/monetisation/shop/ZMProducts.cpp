@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,10 @@ constexpr std::string_view kSellingCount = "sellingCount";
 
 ZMProducts::ZMProducts(const StorageServices& services, std::optional<ZMProductsConfig> config)
     : ProductRules(services.credits), configured_(config.has_value()),
-      books_(services.tableToDisk, services.engine.events(), "ZMProductsFile.json") {
+      books_(services.tableToDisk, services.engine.events(), "ZMProductsFile.json",
+             StoredShape::record({},
+                                 StoredShape::record({{std::string(kPurchaseCount), StoredShape::count()},
+                                                      {std::string(kSellingCount), StoredShape::count()}}))) {
     if (!config)
         return;
     for (auto& [name, product] : *config) {

@@ -1,13 +1,36 @@
 #include "zmlibrary/services/prompts/ZMInteractionManager.h"
 
 #include "base/Json.h"
+#include "zmlibrary/services/prompts/PromptParams.h"
 #include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 namespace mw::zm {
+namespace {
+
+/// What the criteria of the rules store: a count or a time, which goes no further than a calendar does, a
+/// flag, or a flag for each version.
+StoredShape usageShape() {
+    using namespace promptEvents;
+    const StoredShape flag = StoredShape::flag();
+    const StoredShape time = StoredShape::time();
+    std::map<std::string, StoredShape, std::less<>> criteria{
+        {std::string(kDisplayedFeedbackContent), time},
+        {std::string(kDisplayedRateDialogue), time},
+        {"version", StoredShape::text()},
+    };
+    for (const std::string_view answer : {kAcceptedFeedback, kRefusedRating, kAcceptedMail, kRefusedMail})
+        criteria.emplace(answer, flag);
+    return StoredShape::record(
+        {}, StoredShape::record(std::move(criteria), time | flag | StoredShape::record({}, flag)));
+}
+
+} // namespace
 
 ZMInteractionManager::ZMInteractionManager(const StorageServices& services, ZMInteractionConfig interactions)
     : services_(services), notificationCenter_(services.engine),
-      usage_(services.tableToDisk, services.engine.events(), "ZMInteractionsUsageDataFileName.json") {
+      usage_(services.tableToDisk, services.engine.events(), "ZMInteractionsUsageDataFileName.json",
+             usageShape()) {
     for (auto& [id, config] : interactions)
         addInteraction(id, std::move(config));
 }

@@ -33,10 +33,16 @@ ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config) {
             .notificationsPrefix = config.notificationsPrefix,
             .shouldNotifyNils = false,
             .staticFields = config.staticFields,
-            .makePayload = [](const ZMAsyncData::Change& change) {
-                const auto clock = clockOf(change.value);
-                return clock ? std::any(ClockAnnouncement{*clock, change.key}) : std::any();
-            }};
+            .makePayload =
+                [](const ZMAsyncData::Change& change) {
+                    const auto clock = clockOf(change.value);
+                    return clock ? std::any(ClockAnnouncement{*clock, change.key}) : std::any();
+                },
+            // A clock that has lost a moment is no clock.
+            .shape = StoredShape::record({}, StoredShape::record({{"startTime", StoredShape::time()},
+                                                                  {"endTime", StoredShape::time()},
+                                                                  {"pauseTime", StoredShape::time()}})
+                                                 .whole())};
 }
 
 } // namespace

@@ -12,6 +12,7 @@ class EventBus;
 
 namespace mw::zm {
 
+class StoredShape;
 class TableBackend;
 
 /// When a change reaches the disk. `Later` lets several changes share one write.
@@ -21,6 +22,8 @@ enum class Save { Now, Later };
 class SavedRecord {
 public:
     SavedRecord(TableBackend& tables, EventBus& events, std::string filename);
+    /// What doesn't fit `shape` is damage, and is not read (`TableBackend::readRecord`).
+    SavedRecord(TableBackend& tables, EventBus& events, std::string filename, const StoredShape& shape);
     SavedRecord(const SavedRecord&) = delete;
     SavedRecord& operator=(const SavedRecord&) = delete;
     ~SavedRecord();

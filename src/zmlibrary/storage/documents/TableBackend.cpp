@@ -1,6 +1,8 @@
 #include "zmlibrary/storage/documents/TableBackend.h"
 
+#include "base/Console.h"
 #include "base/Json.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <fmt/format.h>
 
@@ -31,6 +33,33 @@ Json TableBackend::readRecord(const std::string& filename, Directory directory) 
     Found found{};
     Json table = read({filename, directory}, Shape::Record, found);
     return table.is_null() ? Json::object() : table;
+}
+
+Json TableBackend::readRecord(const std::string& filename, const StoredShape& shape) {
+    Json table = fitted(readRecord(filename), filename, shape);
+    return table.is_null() ? Json::object() : table;
+}
+
+Json TableBackend::read(const std::string& filename, const StoredShape& shape) {
+    Json table = read(filename);
+    return table.is_null() ? table : fitted(std::move(table), filename, shape);
+}
+
+Json TableBackend::fitted(Json table, const std::string& filename, const StoredShape& shape) {
+    std::vector<std::string> refused;
+    const bool fits = shape.prune(table, refused);
+    if (!fits)
+        refused = {"all of it"};
+    if (refused.empty())
+        return table;
+    for (const std::string& value : refused)
+        diagnostics_.reportError(
+            fmt::format("{}: '{}' holds a value that can't be used, {}", name_, filename, value));
+    setAside({filename, Directory::Documents});
+    if (!fits)
+        return nullptr;
+    write(table, filename);
+    return table;
 }
 
 bool TableBackend::write(const Json& table, const std::string& filename, Directory directory) {

@@ -4,7 +4,13 @@
 #include "base/JsonFwd.h"
 #include "engine/system/Files.h"
 
+namespace mw {
+class Diagnostics;
+}
+
 namespace mw::zm {
+
+class StoredShape;
 
 /// Names a document.
 struct DocumentName {
@@ -40,6 +46,12 @@ public:
     [[nodiscard]] Json read(const std::string& filename, Directory directory, const DocumentName& fallback);
     /// The document as an object, which is empty when there is nothing usable. Anything else is damage.
     [[nodiscard]] Json readRecord(const std::string& filename, Directory directory = Directory::Documents);
+    /// The same, less whatever doesn't fit `shape`, as `read` with a shape.
+    [[nodiscard]] Json readRecord(const std::string& filename, const StoredShape& shape);
+    /// The document less whatever doesn't fit `shape`, or null where it doesn't fit at all. What doesn't fit
+    /// is damage too: it is reported, the document as it was is set aside and the player told, and what is
+    /// left is written in its place at once, so that it doesn't depend on the copy.
+    [[nodiscard]] Json read(const std::string& filename, const StoredShape& shape);
     /// Null unless a document of that shape is there; `found` says what was.
     [[nodiscard]] Json read(const DocumentName& document, Shape shape, Found& found);
 
@@ -53,7 +65,7 @@ public:
 
 protected:
     /// `name` stands in the messages.
-    explicit TableBackend(std::string_view name) : name_(name) {}
+    TableBackend(std::string_view name, Diagnostics& diagnostics) : diagnostics_(diagnostics), name_(name) {}
 
     /// Null unless the text is a document.
     [[nodiscard]] static Json decode(std::string_view text);
@@ -62,7 +74,11 @@ protected:
     /// Copies the default document into the place of a missing one and gives it back.
     virtual Json restore(const DocumentName& document, const DocumentName& fallback);
 
+    Diagnostics& diagnostics_;
+
 private:
+    [[nodiscard]] Json fitted(Json table, const std::string& filename, const StoredShape& shape);
+
     virtual Json load(const DocumentName& document, Shape shape, Found& found) = 0;
     virtual bool store(const Json& table, const DocumentName& document) = 0;
 

@@ -24,7 +24,7 @@ constexpr ZMTableToDiskCommon::Schema kSchema{
 } // namespace
 
 ZMTableToDB::ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics)
-    : TableBackend("ZMTableToDB"), diagnostics_(diagnostics), rows_(kSchema, databases, files, diagnostics) {}
+    : TableBackend("ZMTableToDB", diagnostics), rows_(kSchema, databases, files, diagnostics) {}
 
 bool ZMTableToDB::setAside(const DocumentName& document) {
     return rows_.setAside(document.directory);

@@ -18,7 +18,6 @@ private:
     Json load(const DocumentName& document, Shape shape, Found& found) override;
     bool store(const Json& table, const DocumentName& document) override;
 
-    Diagnostics& diagnostics_;
     ZMTableToDiskCommon rows_;
 };
 

@@ -25,7 +25,7 @@ constexpr ZMTableToDiskCommon::Schema kMetadata{
 
 ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases,
                              Files& files, Diagnostics& diagnostics)
-    : TableBackend("ZMTableToDisk"), modules_(modules), diagnostics_(diagnostics),
+    : TableBackend("ZMTableToDisk", diagnostics), modules_(modules),
       metadata_(kMetadata, databases, files, diagnostics), primary_(loadBackend(config.primary)) {
     if (!primary_.module)
         throw Error("ZMTableToDisk: invalid primary module");

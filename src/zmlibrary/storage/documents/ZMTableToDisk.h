@@ -42,7 +42,6 @@ private:
     [[nodiscard]] Backend recordedBackend(const DocumentName& document);
 
     ZMRequire& modules_;
-    Diagnostics& diagnostics_;
     ZMTableToDiskCommon metadata_;
     Backend primary_;
     std::vector<Backend> fallbacks_;

@@ -16,7 +16,7 @@ constexpr int kWriteAttempts = 3;
 } // namespace
 
 ZMTableToFile::ZMTableToFile(Databases& databases, Files& files, Diagnostics& diagnostics)
-    : TableBackend("ZMTableToFile"), databases_(databases), files_(files), diagnostics_(diagnostics) {}
+    : TableBackend("ZMTableToFile", diagnostics), databases_(databases), files_(files) {}
 
 std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& filename,
                                                              Directory directory) {

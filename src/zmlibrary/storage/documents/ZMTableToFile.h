@@ -39,7 +39,6 @@ private:
 
     Databases& databases_;
     Files& files_;
-    Diagnostics& diagnostics_;
 };
 
 } // namespace mw::zm
