@@ -4,7 +4,7 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 egl)
 pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Cannot reach the display: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -15,14 +16,36 @@ namespace mw {
 namespace {
 
 SDL_Window* createWindow(const std::string& title, PixelSize size, std::uint32_t flags) {
+    // Through EGL the window's picture can be kept from one frame to the next (`keepsPicture`).
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                            size.height, flags | SDL_WINDOW_OPENGL);
+    const auto create = [&] {
+        return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                size.height, flags | SDL_WINDOW_OPENGL);
+    };
+    if (SDL_Window* const window = create())
+        return window;
+    // A system without EGL may still have its own way to OpenGL ES.
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "0");
+    return create();
+}
+
+/// Asks that the current context's window keep what was drawn in it after each swap, which a driver may
+/// refuse.
+bool keepPicture() {
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE)
+        return false;
+    EGLint behaviour = 0;
+    return eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+           eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE &&
+           behaviour == EGL_BUFFER_PRESERVED;
 }
 
 } // namespace
@@ -46,6 +69,7 @@ GlWindow::GlWindow(const VideoSystem&, const std::string& title, PixelSize size,
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context_)
         throw Error(std::string("Cannot open a window with OpenGL ES 2: ") + SDL_GetError());
+    keepsPicture_ = keepPicture();
     renderer_ = std::make_unique<Renderer>();
 }
 

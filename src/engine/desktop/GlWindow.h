@@ -29,6 +29,8 @@ public:
     ~GlWindow();
 
     [[nodiscard]] SDL_Window* handle() const { return window_.get(); }
+    /// Whether what is drawn into the window stays there after a swap, to be drawn over in the next frame.
+    [[nodiscard]] bool keepsPicture() const { return keepsPicture_; }
     /// Makes the context current.
     [[nodiscard]] Renderer& renderer();
 
@@ -36,6 +38,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
     std::unique_ptr<Renderer> renderer_;
+    bool keepsPicture_ = false;
 };
 
 } // namespace mw

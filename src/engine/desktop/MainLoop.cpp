@@ -54,11 +54,12 @@ private:
 
     void draw() {
         engine_.draw(next_);
-        if (std::exchange(exposed_, false) || !next_.drawsSameAs(shown_)) {
+        // After a change to the window, all of it is drawn again.
+        if (const bool exposed = std::exchange(exposed_, false); exposed || !next_.drawsSameAs(shown_)) {
             // The pictures that only the frame before drew, such as those of a screen that has just gone,
             // are let go before the new frame's pictures are read, rather than a frame after.
             shown_.begin(shown_.view(), shown_.pixelsPerUnit());
-            window_.present(next_);
+            window_.present(next_, exposed);
         }
         std::swap(next_, shown_);
     }

@@ -83,9 +83,28 @@ void WindowHost::setIcon(const std::filesystem::path& file) {
         SDL_SetWindowIcon(window_.handle(), surface.get());
 }
 
-void WindowHost::present(const Batch& batch) {
-    window_.renderer().drawToWindow(batch, pictureArea());
+void WindowHost::present(const Batch& batch, bool whole) {
+    const Renderer::Area area = pictureArea();
+    const PixelSize drawable = drawableSize();
+    Renderer& renderer = window_.renderer();
+    // A window that has changed its size holds nothing of what was drawn before.
+    if (!window_.keepsPicture() || whole || !shown_ || shown_->area != area || shown_->drawable != drawable) {
+        shown_.reset();
+        renderer.drawToWindow(batch, area);
+    } else {
+        const std::vector<Bounds> changed = batch.changedAreas(shown_->batch);
+        // The pictures that only the batch before drew go before the new ones are read.
+        shown_->batch.begin(shown_->batch.view(), shown_->batch.pixelsPerUnit());
+        renderer.drawChangesToWindow(batch, area, changed);
+    }
     SDL_GL_SwapWindow(window_.handle());
+    if (!window_.keepsPicture())
+        return;
+    if (!shown_)
+        shown_.emplace();
+    shown_->batch = batch;
+    shown_->area = area;
+    shown_->drawable = drawable;
 }
 
 Vec2 WindowHost::toPicture(Vec2 shareOfWindow) const {

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace mw {
 
@@ -21,7 +22,9 @@ public:
     /// A file that can't be read leaves the desktop's default.
     void setIcon(const std::filesystem::path& file);
 
-    void present(const Batch& batch);
+    /// Shows the batch. Unless `whole`, only what differs from the batch shown last is drawn again where the
+    /// window keeps its picture.
+    void present(const Batch& batch, bool whole = false);
     /// Turns shares of the window's sides into shares of the picture's.
     [[nodiscard]] Vec2 toPicture(Vec2 shareOfWindow) const;
     /// In the units of mouse events.
@@ -41,10 +44,18 @@ private:
     [[nodiscard]] PixelSize drawableSize() const;
     [[nodiscard]] Renderer::Area pictureArea() const;
 
+    /// What the window holds.
+    struct Shown {
+        Batch batch;
+        Renderer::Area area;
+        PixelSize drawable;
+    };
+
     std::string title_;
     VideoSystem video_;
     GlWindow window_;
     PixelSize devicePixels_;
+    std::optional<Shown> shown_;
 };
 
 } // namespace mw

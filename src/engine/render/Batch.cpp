@@ -1,5 +1,6 @@
 #include "engine/render/Batch.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace mw {
@@ -29,6 +30,96 @@ bool shareCall(const Material& a, const Material& b) {
 Batch::Vertex vertex(Vec2 position, Vec2 uv, std::array<std::uint8_t, 4> color) {
     return {static_cast<float>(position.x), static_cast<float>(position.y), static_cast<float>(uv.x),
             static_cast<float>(uv.y), color};
+}
+
+double areaOf(const Bounds& bounds) {
+    return bounds.width() * bounds.height();
+}
+
+/// Rectangles that together cover all that is added to them, a few at most. Two are joined where drawing
+/// their union costs little more than drawing both, so that a moving figure and its shadow become one.
+class ChangedAreas {
+public:
+    /// `pixelsPerUnit` prices what each rectangle costs beside its pixels.
+    ChangedAreas(const Bounds& view, double pixelsPerUnit)
+        : view_(view), costOfOne_(kPixelsOfOne / (pixelsPerUnit * pixelsPerUnit)) {}
+
+    void add(Bounds area) {
+        area = area.intersected(view_);
+        if (!(area.width() > 0 && area.height() > 0))
+            return;
+        for (std::size_t at = 0; at < areas_.size();) {
+            if (cheaperJoined(areas_[at], area)) {
+                area = area.united(areas_[at]);
+                areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(at));
+                at = 0;
+            } else {
+                ++at;
+            }
+        }
+        areas_.push_back(area);
+        if (areas_.size() > kMostKept)
+            joinCheapestPair();
+    }
+
+    [[nodiscard]] std::vector<Bounds> take() && {
+        while (areas_.size() > kMost)
+            joinCheapestPair();
+        double covered = 0;
+        for (const Bounds& area : areas_)
+            covered += areaOf(area);
+        if (covered > kMostShareOfView * areaOf(view_))
+            return {view_};
+        return std::move(areas_);
+    }
+
+private:
+    /// Each rectangle is drawn in a pass of its own, which costs about as much as this many more pixels.
+    static constexpr double kPixelsOfOne = 64 * 64;
+    static constexpr std::size_t kMost = 6;
+    static constexpr std::size_t kMostKept = 4 * kMost;
+    /// Past this, drawing the whole view once is cheaper than drawing the rectangles one by one.
+    static constexpr double kMostShareOfView = 0.7;
+
+    [[nodiscard]] double growth(const Bounds& a, const Bounds& b) const {
+        return areaOf(a.united(b)) - areaOf(a) - areaOf(b) - costOfOne_;
+    }
+    [[nodiscard]] bool cheaperJoined(const Bounds& a, const Bounds& b) const { return growth(a, b) <= 0; }
+
+    void joinCheapestPair() {
+        std::size_t first = 0;
+        std::size_t second = 1;
+        for (std::size_t a = 0; a < areas_.size(); ++a)
+            for (std::size_t b = a + 1; b < areas_.size(); ++b)
+                if (growth(areas_[a], areas_[b]) < growth(areas_[first], areas_[second])) {
+                    first = a;
+                    second = b;
+                }
+        areas_[first] = areas_[first].united(areas_[second]);
+        areas_.erase(areas_.begin() + static_cast<std::ptrdiff_t>(second));
+    }
+
+    Bounds view_;
+    double costOfOne_;
+    std::vector<Bounds> areas_;
+};
+
+/// Of the triangle whose corners are the three indices from `first`, within the call's clip.
+Bounds triangleBounds(const Batch& batch, const Batch::Call& call, std::uint32_t first) {
+    Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (std::uint32_t corner = first; corner < first + 3; ++corner) {
+        const Batch::Vertex& vertex = batch.vertices()[batch.indices()[corner]];
+        bounds = bounds.united({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    return bounds.intersected(call.clip);
+}
+
+bool sameTriangle(const Batch& a, std::uint32_t firstOfA, const Batch& b, std::uint32_t firstOfB) {
+    for (std::uint32_t corner = 0; corner < 3; ++corner)
+        if (std::memcmp(&a.vertices()[a.indices()[firstOfA + corner]],
+                        &b.vertices()[b.indices()[firstOfB + corner]], sizeof(Batch::Vertex)) != 0)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -100,6 +191,35 @@ void Batch::popClip() {
 bool Batch::canShow(const Transform& transform, const Bounds& box) const {
     const Bounds shown = clips_.back().bounds.intersected(transform.apply(box));
     return shown.width() > 0 && shown.height() > 0;
+}
+
+std::vector<Bounds> Batch::changedAreas(const Batch& before) const {
+    if (view() != before.view() || pixelsPerUnit_ != before.pixelsPerUnit_ ||
+        calls_.size() != before.calls_.size())
+        return {view()};
+    // Outside the triangles that differ, the same fragments are blended in the same order, so the pixels
+    // there come out the same.
+    ChangedAreas changed(view(), pixelsPerUnit_);
+    const auto addAll = [&changed](const Batch& batch, const Call& call) {
+        for (std::uint32_t first = call.firstIndex; first < call.firstIndex + call.indexCount; first += 3)
+            changed.add(triangleBounds(batch, call, first));
+    };
+    for (std::size_t index = 0; index < calls_.size(); ++index) {
+        const Call& now = calls_[index];
+        const Call& then = before.calls_[index];
+        if (!shareCall(now.material, then.material) || now.clip != then.clip ||
+            now.stencils != then.stencils || now.indexCount != then.indexCount) {
+            addAll(*this, now);
+            addAll(before, then);
+            continue;
+        }
+        for (std::uint32_t offset = 0; offset < now.indexCount; offset += 3)
+            if (!sameTriangle(*this, now.firstIndex + offset, before, then.firstIndex + offset)) {
+                changed.add(triangleBounds(*this, now, now.firstIndex + offset));
+                changed.add(triangleBounds(before, then, then.firstIndex + offset));
+            }
+    }
+    return std::move(changed).take();
 }
 
 bool Batch::drawsSameAs(const Batch& other) const {

@@ -86,6 +86,10 @@ public:
     [[nodiscard]] std::span<const Call> calls() const { return calls_; }
     /// Whether the two would give the same picture.
     [[nodiscard]] bool drawsSameAs(const Batch& other) const;
+    /// A few rectangles of content outside which this batch draws the same picture as `before`: none when
+    /// the two are the same, and the whole view when they differ too much to be compared or nearly
+    /// everywhere. A picture is taken to stay the same while its texture does.
+    [[nodiscard]] std::vector<Bounds> changedAreas(const Batch& before) const;
 
 private:
     struct Clip {

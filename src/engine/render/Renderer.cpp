@@ -191,6 +191,13 @@ Bounds boundsOf(const Renderer::Area& area) {
     return {1.0 * area.x, 1.0 * area.y, 1.0 * area.x + area.size.width, 1.0 * area.y + area.size.height};
 }
 
+/// From content coordinates to the window's pixels, whose rows count from the bottom.
+Transform toWindow(const Batch& batch, const Renderer::Area& area) {
+    Bounds upsideDown = boundsOf(area);
+    std::swap(upsideDown.yMin, upsideDown.yMax);
+    return mapping(batch.view(), upsideDown);
+}
+
 /// OpenGL takes an offset into the bound buffer as a pointer.
 const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
@@ -200,6 +207,28 @@ void clear(GLfloat alpha) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+[[nodiscard]] bool isEmpty(const Bounds& bounds) {
+    return !(bounds.width() > 0 && bounds.height() > 0);
+}
+
+/// Whole pixels that hold every pixel whose centre lies within `pixels`, and one more on each side for
+/// rounding; within `target`.
+Bounds wholePixels(const Bounds& pixels, const Bounds& target) {
+    return Bounds{std::floor(pixels.xMin) - 1, std::floor(pixels.yMin) - 1, std::ceil(pixels.xMax) + 1,
+                  std::ceil(pixels.yMax) + 1}
+        .intersected(target);
+}
+
+/// Of what the call draws, in the target's pixels.
+Bounds drawnBy(const Batch& batch, const Batch::Call& call, const Transform& toPixels) {
+    Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const std::uint32_t index : batch.indices().subspan(call.firstIndex, call.indexCount)) {
+        const Batch::Vertex& vertex = batch.vertices()[index];
+        bounds = bounds.united({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    return toPixels.apply(bounds.intersected(call.clip));
 }
 
 } // namespace
@@ -233,9 +262,19 @@ Renderer::~Renderer() {
 
 void Renderer::drawToWindow(const Batch& batch, const Area& area) {
     clear(1);
-    Bounds upsideDown = boundsOf(area);
-    std::swap(upsideDown.yMin, upsideDown.yMax);
-    draw(batch, area, mapping(batch.view(), upsideDown));
+    draw(batch, area, toWindow(batch, area));
+}
+
+void Renderer::drawChangesToWindow(const Batch& batch, const Area& area, std::span<const Bounds> changed) {
+    if (changed.size() == 1 && changed.front() == batch.view())
+        return drawToWindow(batch, area);
+    const Transform toPixels = toWindow(batch, area);
+    std::vector<Bounds> limits;
+    for (const Bounds& content : changed)
+        if (const Bounds pixels = wholePixels(toPixels.apply(content), boundsOf(area)); !isEmpty(pixels))
+            limits.push_back(pixels);
+    if (!limits.empty())
+        draw(batch, area, toPixels, limits);
 }
 
 Bitmap Renderer::drawToBitmap(const Batch& batch, PixelSize size) {
@@ -256,7 +295,8 @@ Bitmap Renderer::drawToBitmap(const Batch& batch, PixelSize size) {
     return bitmap;
 }
 
-void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPixels) {
+void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPixels,
+                    std::span<const Bounds> limits) {
     glDeleteTextures(static_cast<GLsizei>(deadTextures_->size()), deadTextures_->data());
     deadTextures_->clear();
 
@@ -265,13 +305,34 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
     glViewport(area.x, area.y, area.size.width, area.size.height);
     glEnable(GL_SCISSOR_TEST);
     const Transform projection = mapping(boundsOf(area), {-1, -1, 1, 1}) * toPixels;
-    for (const Batch::Call& call : batch.calls()) {
-        if (!(call.clip.width() > 0 && call.clip.height() > 0))
-            continue;
-        applyScissor(toPixels.apply(call.clip));
+
+    const auto drawCall = [&](const Batch::Call& call, const Bounds& scissor) {
+        applyScissor(scissor);
         applyMaterial(call, projection);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(call.indexCount), GL_UNSIGNED_INT,
                        bufferOffset(call.firstIndex * sizeof(GLuint)));
+    };
+    if (limits.empty()) {
+        for (const Batch::Call& call : batch.calls())
+            if (!isEmpty(call.clip))
+                drawCall(call, toPixels.apply(call.clip));
+        return;
+    }
+    // Each rectangle is drawn again whole, with every call that reaches into it, in order.
+    std::vector<Bounds> drawn;
+    for (const Batch::Call& call : batch.calls())
+        drawn.push_back(isEmpty(call.clip) ? Bounds{}
+                                           : wholePixels(drawnBy(batch, call, toPixels), boundsOf(area)));
+    for (const Bounds& limit : limits) {
+        applyScissor(limit);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        for (std::size_t index = 0; index < batch.calls().size(); ++index) {
+            const Batch::Call& call = batch.calls()[index];
+            const Bounds scissor = toPixels.apply(call.clip).intersected(limit);
+            if (!isEmpty(call.clip) && !isEmpty(scissor) && drawn[index].overlaps(limit))
+                drawCall(call, scissor);
+        }
     }
 }
 

@@ -16,6 +16,8 @@ public:
         int x = 0;
         int y = 0;
         PixelSize size;
+
+        friend bool operator==(const Area&, const Area&) = default;
     };
 
     Renderer();
@@ -25,6 +27,9 @@ public:
 
     /// Clears the window to black and stretches the batch's view over `area`.
     void drawToWindow(const Batch& batch, const Area& area);
+    /// Draws the batch over `area` again only within `changed`, rectangles of content, where the window
+    /// still holds the batch that they were found against (`Batch::changedAreas`).
+    void drawChangesToWindow(const Batch& batch, const Area& area, std::span<const Bounds> changed);
     [[nodiscard]] Bitmap drawToBitmap(const Batch& batch, PixelSize size);
 
 private:
@@ -34,8 +39,10 @@ private:
         int stencilRows = 0;
     };
 
-    /// `toPixels` maps content coordinates to those of the target.
-    void draw(const Batch& batch, const Area& area, const Transform& toPixels);
+    /// `toPixels` maps content coordinates to those of the target. Only the pixels within `limit`, of the
+    /// target, are touched; without it all of `area` may be.
+    void draw(const Batch& batch, const Area& area, const Transform& toPixels,
+              std::span<const Bounds> limits = {});
     void upload(const Batch& batch);
     /// Of the textures that the batch draws, those that are not on the graphics card yet.
     void uploadNewTextures(const Batch& batch);

@@ -1,0 +1,143 @@
+#include "engine/desktop/GlWindow.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Image.h"
+#include "engine/scene/Shapes.h"
+#include "support/engine/EngineTest.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_video.h>
+
+#include <algorithm>
+
+namespace mw {
+namespace {
+
+/// A window's picture is drawn over a smaller area of it, as when the window has other proportions.
+constexpr PixelSize kWindow{660, 1000};
+constexpr Renderer::Area kArea{.x = 10, .y = 20, .size = {640, 960}};
+
+class ChangedAreasTest : public test::EngineTest {
+protected:
+    ChangedAreasTest() {
+        stage.add<Rect>(Bounds{0, 0, 320, 480})->setFillColor({0.2, 0.1, 0.3});
+        // Colours that change from pixel to pixel show any pixel that is drawn a little off.
+        const auto texture = std::make_shared<Texture>(PixelSize{24, 24}, 1, [] {
+            Bitmap bitmap = Bitmap::blank({24, 24});
+            for (std::size_t at = 0; at < bitmap.bytes.size(); ++at)
+                bitmap.bytes[at] = static_cast<std::uint8_t>(at % 4 == 3 ? 220 : at * 37 % 220);
+            return bitmap;
+        });
+        for (int row = 0; row < 4; ++row) {
+            images.push_back(stage.add<Image>(texture));
+            images.back()->setPosition({40.0 + 60 * row, 40.0 + 90 * row});
+            images.back()->setRotation(10.0 * row);
+        }
+        glow = stage.add<Image>(texture);
+        glow->setPosition(250, 80);
+        glow->setScale(3);
+        glow->setBlend(Blend::Add);
+
+        // Shows what lies within 100 to 200 across and 300 to 400 down.
+        const auto clipped = stage.add<Container>(Size{100, 100});
+        clipped->setPosition(150, 350);
+        flame = clipped->add<Rect>(Bounds{-30, -30, 0, 30}, 6);
+        flame->setFillColor({1, 0.7, 0.2, 0.8});
+
+        masked = stage.add<Group>();
+        masked->setPosition(80, 420);
+        masked->setMask(std::make_shared<Mask>(texture));
+        masked->maskPlacement().scale = {2, 2};
+        masked->add<Rect>(Size{60, 60})->setFillColor({0.9, 0.9, 1});
+    }
+
+    /// The window's pixels, bottom row first.
+    Bitmap windowPixels() {
+        (void)window.renderer();
+        Bitmap picture = Bitmap::blank(kWindow);
+        glReadPixels(0, 0, kWindow.width, kWindow.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+        return picture;
+    }
+
+    Batch batch() {
+        Batch drawn;
+        engine.draw(drawn);
+        return drawn;
+    }
+
+    VideoSystem video{"offscreen"};
+    GlWindow window{video, "", kWindow, SDL_WINDOW_HIDDEN};
+    std::vector<std::shared_ptr<Image>> images;
+    std::shared_ptr<Image> glow;
+    std::shared_ptr<Rect> flame;
+    std::shared_ptr<Group> masked;
+};
+
+TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        /// Whether only a small part of the view is to be drawn again.
+        bool small;
+    };
+    const Change changes[] = {
+        {"a flame that flickers", [&] { flame->setScale(1.07), flame->setX(flame->x() + 0.3); }, true},
+        {"a picture that turns by a little", [&] { images[1]->setRotation(10.2); }, true},
+        {"a glow that fades", [&] { glow->setAlpha(0.6); }, true},
+        {"a mask that moves", [&] { masked->maskPlacement().position.x += 3; }, true},
+        {"two pictures far apart", [&] { images[0]->setAlpha(0.5), images[3]->setX(images[3]->x() + 1); },
+         true},
+        {"a picture that leaves", [&] { images[2]->removeSelf(); }, true},
+        {"a shape that comes at the edge",
+         [&] {
+             stage.add<Rect>(Bounds{0, 440, 30, 480}, 4)->setFillColor({0, 1, 0});
+         },
+         false},
+        {"a flame that leaves its clip", [&] { flame->setY(flame->y() + 70); }, true},
+        {"everything moving", [&] { stage.setX(2.5); }, false},
+        {"nothing", [] {}, true},
+    };
+    Renderer& renderer = window.renderer();
+    Batch shown = batch();
+    renderer.drawToWindow(shown, kArea);
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        engine.scene().endFrame();
+        const Batch next = batch();
+        const std::vector<Bounds> changed = next.changedAreas(shown);
+        double changedShare = 0;
+        for (const Bounds& area : changed)
+            changedShare += area.width() * area.height() / (320 * 480);
+        EXPECT_EQ(changedShare < 0.1, change.small) << changedShare;
+
+        renderer.drawChangesToWindow(next, kArea, changed);
+        const Bitmap partly = windowPixels();
+        renderer.drawToWindow(next, kArea);
+        const Bitmap whole = windowPixels();
+        const auto differing = std::ranges::mismatch(partly.bytes, whole.bytes).in1 - partly.bytes.begin();
+        ASSERT_EQ(differing, std::ssize(whole.bytes)) << "first at pixel " << differing / 4;
+        shown = next;
+    }
+}
+
+TEST_F(ChangedAreasTest, AreTheTrianglesThatDifferWhereTheyWereAndAreWithinTheirClip) {
+    const Batch before = batch();
+    flame->setX(flame->x() + 2);
+    const std::vector<Bounds> changed = batch().changedAreas(before);
+    ASSERT_EQ(changed.size(), 1U);
+    // The flame where it was and where it is, with its smoothed edge, within its clip.
+    EXPECT_NEAR(changed.front().xMin, 120, 0.5);
+    EXPECT_NEAR(changed.front().xMax, 152, 0.5);
+    EXPECT_GE(changed.front().yMin, 300 - 1e-3);
+    EXPECT_LE(changed.front().yMax, 400 + 1e-3);
+
+    EXPECT_TRUE(before.changedAreas(before).empty());
+    Batch other;
+    other.begin({0, 0, 10, 10}, 2);
+    EXPECT_EQ(other.changedAreas(before), std::vector<Bounds>{other.view()});
+}
+
+} // namespace
+} // namespace mw
