@@ -7,6 +7,7 @@
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
 #include "support/engine/StrictPermissions.h"
+#include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
@@ -264,6 +265,9 @@ std::vector<Damage> damages() {
              [](const fs::path& folder, const Target& target, const Snapshot& played) {
                  if (target.isDatabase())
                      numbersOutOfRange(folder / target.file);
+                 else if (target.file == kLanguage)
+                     // The choice holds no number, but it may name a language that the game doesn't speak.
+                     std::ofstream(folder / target.file, std::ios::trunc) << R"({"locale":"de"})";
                  else
                      bytesDamage("", [](std::string text) {
                          return outOfRange(text);
@@ -467,13 +471,6 @@ ChildEnding startOnce(const TestFolders& folders, WallTime now, Seconds limit) {
         limit);
 }
 
-/// The rows that don't end well yet, with the mend that each waits for.
-std::optional<std::string_view> awaitedMend(const Target& target, const Damage& damage) {
-    if (std::string_view(damage.name) == "OutOfRange" && target.file == kLanguage)
-        return "a choice of language that holds no number is damage when it is put out of range";
-    return std::nullopt;
-}
-
 TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCantBeSaved) {
     const Playthrough& recorded = Playthrough::recorded();
     Snapshot played = recorded.activities.back().before;
@@ -490,10 +487,6 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
         for (const Damage& damage : damages()) {
             if (!damage.appliesTo(target))
                 continue;
-            if (const auto mend = awaitedMend(target, damage)) {
-                fmt::print("{:<40} {:<16} waits until {}\n", target.name(), damage.name, *mend);
-                continue;
-            }
             SCOPED_TRACE(fmt::format("{} {}", target.name(), damage.name));
             const int failedBefore = failures();
             const auto damageIt = [&] {
@@ -524,7 +517,12 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
                     EXPECT_NE(ended, Ending::NotSaving)
                         << "a file that can be moved aside was left in the way of the saves";
                 }
-                if (damage.outOfRange && !target.isDatabase()) {
+                if (damage.outOfRange && target.file == kLanguage) {
+                    // Any language may be stored, as a television stores the one its phone sends: one that
+                    // the game doesn't speak is read as the nearest one that it does.
+                    EXPECT_EQ(ended, Ending::ReadWhole);
+                    EXPECT_EQ(game.services().i18n.getLocale(), "en");
+                } else if (damage.outOfRange && !target.isDatabase()) {
                     EXPECT_NE(ended, Ending::ReadWhole) << "a value out of range was taken as read";
                 }
             });

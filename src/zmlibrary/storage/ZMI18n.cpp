@@ -6,6 +6,7 @@
 #include "engine/system/Locale.h"
 #include "zmlibrary/core/ZMConfig.h"
 #include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 #include "zmlibrary/storage/documents/TableBackend.h"
 
 #include <fmt/format.h>
@@ -16,6 +17,14 @@ namespace mw::zm {
 namespace {
 
 constexpr const char* kChoiceFile = "ZMI18n.json";
+
+/// The player's choice. Any code is kept, since a language that the game doesn't speak is read as the nearest
+/// one that it does; only a code that is no text can't be read.
+Json readChoice(TableBackend& tableToFile) {
+    return tableToFile.readRecord(
+        kChoiceFile,
+        StoredShape::record({{"locale", StoredShape::text()}, {"fallbackLocale", StoredShape::text()}}));
+}
 
 void fillStyles(Json& styles, const Json& more) {
     for (const auto& [key, value] : more.items()) {
@@ -42,7 +51,7 @@ ZMI18n::ZMI18n(ZMI18nConfig config, SystemLocale system, TableBackend& tableToFi
 
 void ZMI18n::setup() {
     reset();
-    const Json chosen = tableToFile_.readRecord(kChoiceFile);
+    const Json chosen = readChoice(tableToFile_);
     const std::string wanted =
         textAt(chosen, "locale").value_or(config_.currentLocale.value_or(getSystemLocale()));
     translator_.setFallbackLocale(textAt(chosen, "fallbackLocale").value_or(config_.fallbackLocale));
@@ -126,7 +135,7 @@ Json ZMI18n::localizeStylesheet(const std::string& path, const LocaleChoice& cho
 }
 
 void ZMI18n::choose(const std::string& field, const std::string& locale) {
-    Json chosen = tableToFile_.readRecord(kChoiceFile);
+    Json chosen = readChoice(tableToFile_);
     chosen[field] = locale;
     tableToFile_.write(chosen, kChoiceFile);
     setup();

@@ -5,6 +5,7 @@
 #include "zmlibrary/storage/clocks/ZMRealWorldAlarms.h"
 #include "zmlibrary/storage/clocks/ZMRealWorldClocks.h"
 #include "zmlibrary/storage/clocks/ZMTimeManager.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <gmock/gmock.h>
 
@@ -12,6 +13,7 @@ namespace mw::zm {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct ClocksTest : testing::Test {
     static constexpr WallTime kStart{1'700'000'000s};
@@ -110,6 +112,43 @@ TEST_F(ClocksTest, AnAlarmThatWasSleptThroughRingsAtTheNextChangeAndDelaysNoOthe
     EXPECT_THAT(heard, ElementsAre("missed"));
     game.wait(1.1s);
     EXPECT_THAT(heard, ElementsAre("missed", "next"));
+}
+
+TEST(Alarms, ADamagedScheduleIsKeptToldAndOnlyItsSoundAlarmsRing) {
+    const struct {
+        const char* name;
+        const char* saved;
+        std::vector<std::string> rings;
+    } cases[] = {
+        {"one alarm where a list belongs", R"({"notification": ["P", "sound"], "time": 1700000001})", {}},
+        {"no alarms in the list", R"(["not", "alarms"])", {}},
+        {"a time that no calendar holds",
+         R"([{"notification": ["P", "sound"], "time": 1700000001}, {"notification": ["P", "far"], "time": -1e30}])",
+         {"sound"}},
+        {"a signal that is no name",
+         R"([{"notification": "P", "time": 1700000001}, {"notification": {"P": 1}, "time": 1700000001}])",
+         {"P"}},
+    };
+    for (const auto& [name, saved, rings] : cases) {
+        SCOPED_TRACE(name);
+        test::TestFolders folders;
+        test::TestStorage game{folders, {.now = ClocksTest::kStart}};
+        const StorageServices& services = game.services();
+        services.tableToDisk.write(*parseJson(saved), "zmrealworldalarms.json");
+        std::vector<std::string> heard;
+        const Subscription listener = services.notifications.registerListener(
+            "P", [&](const Notification& sent) { heard.push_back(sent.path.names().back()); });
+
+        ZMRealWorldAlarms alarms(services, {});
+        alarms.gameObject_start();
+        game.wait(2s);
+        EXPECT_THAT(heard, ElementsAreArray(rings));
+        const auto& troubles = services.databases.troubles();
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        alarms.gameObject_stop();
+        EXPECT_EQ(services.tableToDisk.read("zmrealworldalarms.json").size(), rings.size());
+    }
 }
 
 TEST_F(ClocksTest, TheTimeManagerTellsAbsencesAndEachTimeTravelOnce) {

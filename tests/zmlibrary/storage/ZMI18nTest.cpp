@@ -2,6 +2,7 @@
 #include "support/engine/FullDisk.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/LocalizationFormats.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <gmock/gmock.h>
 
@@ -40,6 +41,21 @@ TEST_F(ZMI18nTest, TheDeviceDecidesUntilThePlayerChooses) {
         i18n.setLocale("en");
     }
     EXPECT_EQ(i18n.getLocale(), "pt");
+}
+
+TEST_F(ZMI18nTest, AChoiceOfALanguageNotSpokenFallsBackAndOneThatIsNoTextIsKeptAndTold) {
+    folders.documents.write("ZMI18n.json", R"({"locale":"de"})");
+    EXPECT_EQ(start("pt_BR").getLocale(), "en");
+    EXPECT_THAT(game->services().databases.troubles(), testing::IsEmpty());
+    EXPECT_EQ(folders.documents.read("ZMI18n.json"), R"({"locale":"de"})");
+
+    folders.documents.write("ZMI18n.json", R"({"locale":7,"fallbackLocale":"pt"})");
+    EXPECT_EQ(start("de").getLocale(), "pt");
+    const auto& troubles = game->services().databases.troubles();
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+    EXPECT_EQ(folders.documents.read(troubles[0].keptAs), R"({"locale":7,"fallbackLocale":"pt"})");
+    EXPECT_EQ(folders.documents.read("ZMI18n.json"), R"({"fallbackLocale":"pt"})");
 }
 
 TEST_F(ZMI18nTest, TextsComeFromTheLibraryThenTheGameThenTheFallbackThenTheKey) {

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "engine/time/WallClock.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 #include "zmlibrary/storage/documents/TableBackend.h"
 
 #include <algorithm>
@@ -10,6 +11,13 @@ namespace mw::zm {
 namespace {
 
 constexpr std::string_view kAlarmTimer = "kAlarm";
+
+/// The schedule as it is saved: a signal of names, or of numbers, which stand for their text, and a time.
+StoredShape scheduleShape() {
+    const StoredShape name = StoredShape::text() | StoredShape::number();
+    return StoredShape::list(StoredShape::record(
+        {{"notification", name | StoredShape::list(name)}, {"time", StoredShape::time()}}));
+}
 
 } // namespace
 
@@ -57,7 +65,7 @@ bool ZMRealWorldAlarms::save() {
 
 void ZMRealWorldAlarms::load() {
     schedule_.clear();
-    for (const Json& record : tables_.read(filename_)) {
+    for (const Json& record : tables_.read(filename_, scheduleShape())) {
         std::vector<std::string> names;
         for (const Json& name : member(record, "notification"))
             names.push_back(name.is_string() ? name.get<std::string>() : toJsonText(name));
