@@ -100,6 +100,9 @@ GLuint linkProgram(std::size_t stencilCount) {
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
     glLinkProgram(program);
+    // A game links a handful of programs, most at its start, and what the compiler keeps between links would
+    // otherwise stay in memory for good: some 6 MiB in Mesa. The next link takes some 6 ms more for it.
+    glReleaseShaderCompiler();
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
