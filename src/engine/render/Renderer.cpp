@@ -14,13 +14,15 @@ namespace mw {
 
 struct Texture::Uploaded {
     // Spelled out for compilers that can't yet make an aggregate from parentheses.
-    Uploaded(GLuint id, std::weak_ptr<std::vector<GLuint>> deadTextures)
-        : id(id), deadTextures(std::move(deadTextures)) {}
+    Uploaded(GLuint id, std::weak_ptr<std::vector<GLuint>> deadTextures, bool opaque)
+        : id(id), deadTextures(std::move(deadTextures)), opaque(opaque) {}
     Uploaded(const Uploaded&) = delete;
     Uploaded& operator=(const Uploaded&) = delete;
 
     GLuint id = 0;
     std::weak_ptr<std::vector<GLuint>> deadTextures;
+    /// Whether every pixel is opaque, so that whatever the picture covers needn't be drawn.
+    bool opaque = false;
 
     ~Uploaded() {
         if (const auto dead = deadTextures.lock())
@@ -224,6 +226,50 @@ Bounds wholePixels(const Bounds& pixels, const Bounds& target) {
         .intersected(target);
 }
 
+/// The pixels of the target that the call paints over whole, hiding whatever was drawn there before: those
+/// of an upright rectangle in one opaque picture, drawn without blending into what lies below. Empty for any
+/// other call.
+Bounds coveredBy(const Batch& batch, const Batch::Call& call, bool opaqueTexture, const Transform& toPixels,
+                 const Bounds& target) {
+    constexpr std::uint32_t kQuad = 6;
+    if (!opaqueTexture || call.indexCount != kQuad || !call.stencils.empty() ||
+        call.material.blend != Blend::Normal)
+        return {};
+    const auto indices = batch.indices().subspan(call.firstIndex, kQuad);
+    Bounds box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const std::uint32_t index : indices) {
+        const Batch::Vertex& vertex = batch.vertices()[index];
+        if (vertex.color[3] != 255)
+            return {};
+        box = box.united({vertex.x, vertex.y, vertex.x, vertex.y});
+    }
+    // Two triangles with their corners at the box's, which together fill it.
+    double area = 0;
+    for (std::size_t first = 0; first < kQuad; first += 3) {
+        const auto corner = [&](std::size_t at) { return batch.vertices()[indices[first + at]]; };
+        for (std::size_t at = 0; at < 3; ++at)
+            if ((corner(at).x != box.xMin && corner(at).x != box.xMax) ||
+                (corner(at).y != box.yMin && corner(at).y != box.yMax))
+                return {};
+        area += std::abs((corner(1).x - corner(0).x) * (corner(2).y - corner(0).y) -
+                         (corner(2).x - corner(0).x) * (corner(1).y - corner(0).y)) /
+                2;
+    }
+    if (area < box.width() * box.height() * (1 - 1e-6))
+        return {};
+    // Only the pixels whose centres lie well inside, up to the target's edges.
+    const Bounds pixels = toPixels.apply(box.intersected(call.clip));
+    return {pixels.xMin <= target.xMin ? target.xMin : std::ceil(pixels.xMin) + 1,
+            pixels.yMin <= target.yMin ? target.yMin : std::ceil(pixels.yMin) + 1,
+            pixels.xMax >= target.xMax ? target.xMax : std::floor(pixels.xMax) - 1,
+            pixels.yMax >= target.yMax ? target.yMax : std::floor(pixels.yMax) - 1};
+}
+
+bool within(const Bounds& inner, const Bounds& outer) {
+    return inner.xMin >= outer.xMin && inner.yMin >= outer.yMin && inner.xMax <= outer.xMax &&
+           inner.yMax <= outer.yMax;
+}
+
 /// Of what the call draws, in the target's pixels.
 Bounds drawnBy(const Batch& batch, const Batch::Call& call, const Transform& toPixels) {
     Bounds bounds{INFINITY, INFINITY, -INFINITY, -INFINITY};
@@ -309,6 +355,23 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
     glEnable(GL_SCISSOR_TEST);
     const Transform projection = mapping(boundsOf(area), {-1, -1, 1, 1}) * toPixels;
 
+    // What each call draws, and whether a later one hides it all.
+    const std::span<const Batch::Call> calls = batch.calls();
+    std::vector<Bounds> drawn(calls.size());
+    std::vector<bool> hidden(calls.size());
+    std::vector<Bounds> covers;
+    for (std::size_t index = calls.size(); index-- > 0;) {
+        const Batch::Call& call = calls[index];
+        if (isEmpty(call.clip))
+            continue;
+        drawn[index] = wholePixels(drawnBy(batch, call, toPixels), boundsOf(area));
+        hidden[index] =
+            std::ranges::any_of(covers, [&](const Bounds& cover) { return within(drawn[index], cover); });
+        const Texture* const texture = call.material.texture.get();
+        const bool opaque = texture && texture->uploaded_ && texture->uploaded_->opaque;
+        if (const Bounds cover = coveredBy(batch, call, opaque, toPixels, boundsOf(area)); !isEmpty(cover))
+            covers.push_back(cover);
+    }
     const auto drawCall = [&](const Batch::Call& call, const Bounds& scissor) {
         applyScissor(scissor);
         applyMaterial(call, projection);
@@ -316,24 +379,20 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
                        bufferOffset(call.firstIndex * sizeof(GLuint)));
     };
     if (limits.empty()) {
-        for (const Batch::Call& call : batch.calls())
-            if (!isEmpty(call.clip))
-                drawCall(call, toPixels.apply(call.clip));
+        for (std::size_t index = 0; index < calls.size(); ++index)
+            if (!isEmpty(calls[index].clip) && !hidden[index])
+                drawCall(calls[index], toPixels.apply(calls[index].clip));
         return;
     }
     // Each rectangle is drawn again whole, with every call that reaches into it, in order.
-    std::vector<Bounds> drawn;
-    for (const Batch::Call& call : batch.calls())
-        drawn.push_back(isEmpty(call.clip) ? Bounds{}
-                                           : wholePixels(drawnBy(batch, call, toPixels), boundsOf(area)));
     for (const Bounds& limit : limits) {
         applyScissor(limit);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        for (std::size_t index = 0; index < batch.calls().size(); ++index) {
-            const Batch::Call& call = batch.calls()[index];
+        for (std::size_t index = 0; index < calls.size(); ++index) {
+            const Batch::Call& call = calls[index];
             const Bounds scissor = toPixels.apply(call.clip).intersected(limit);
-            if (!isEmpty(call.clip) && !isEmpty(scissor) && drawn[index].overlaps(limit))
+            if (!isEmpty(call.clip) && !hidden[index] && !isEmpty(scissor) && drawn[index].overlaps(limit))
                 drawCall(call, scissor);
         }
     }
@@ -373,7 +432,7 @@ void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
     Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
     const bool packed = packOpaque(bitmap.bytes, bitmap.size);
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(
-        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_, packed), deadTextures_);
+        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_, packed), deadTextures_, packed);
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {

@@ -320,5 +320,47 @@ TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
     EXPECT_FALSE(after.drawsSameAs(before));
 }
 
+TEST_F(RenderTest, OnlyWhatAnOpaquePictureHidesWhollyIsLeftUndrawn) {
+    // One picture opaque, the other with a clear column down its left edge.
+    const auto picture = [](bool clearEdge) {
+        return std::make_shared<Texture>(PixelSize{300, 300}, 2, [=] {
+            Bitmap bitmap{{300, 300}, {}};
+            for (int pixel = 0; pixel < 300 * 300; ++pixel)
+                for (const std::uint8_t channel : {0, 0, 255, 255})
+                    bitmap.bytes.push_back(clearEdge && pixel % 300 < 10 ? 0 : channel);
+            return bitmap;
+        });
+    };
+    const auto below = [&](Vec2 at) { stage.add<Rect>(Bounds::at(at, {40, 40}))->setFillColor(kRed); };
+    const auto above = [&](const TexturePtr& texture, Vec2 at) {
+        const auto image = stage.add<Image>(texture);
+        image->setAnchor(0, 0);
+        image->setPosition(at);
+        return image;
+    };
+    const TexturePtr opaque = picture(false);
+    // Wholly below the picture, and partly beside it.
+    below({20, 20});
+    below({140, 20});
+    above(opaque, {0, 0});
+    // Below a picture that fades, that screens, that is turned, and that is clear at its edge.
+    below({10, 200});
+    above(opaque, {0, 180})->setAlpha(0.5);
+    below({170, 200});
+    above(opaque, {160, 180})->setBlend(Blend::Screen);
+    below({10, 360});
+    above(opaque, {30, 330})->setRotation(10);
+    below({166, 360});
+    above(picture(true), {165, 340});
+
+    expectColors({{{40, 40}, kBlue},
+                  {{175, 40}, kRed},
+                  {{20, 220}, {0.5, 0, 0.5}},
+                  {{180, 220}, {1, 0, 1}},
+                  {{12, 365}, kRed},
+                  {{168, 380}, kRed},
+                  {{190, 380}, kBlue}});
+}
+
 } // namespace
 } // namespace mw
