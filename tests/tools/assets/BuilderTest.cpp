@@ -104,6 +104,25 @@ TEST_F(AssetBuilder, TakesTheLargestCanvasFromTheCatalogueWhereItGivesOne) {
                                     R"(the source-ipadhd of "gem" doesn't come down to its source)")));
 }
 
+TEST_F(AssetBuilder, NamesTheFrameThatAFixedSheetHasNoRoomFor) {
+    const struct {
+        std::string frames;
+        std::string complaint;
+    } cases[] = {
+        {R"({"name": "gem", "size": [8, 6], "at": [4, 2]})",
+         R"(Box/Box: "gem" lies outside the sheet's border)"},
+        {R"({"name": "gem", "size": [8, 6], "at": [2, 2]}, {"name": "jem", "size": [2, 2], "at": [2, 9]})",
+         R"(Box/Box: "jem" lies outside)"},
+        {R"({"name": "gem", "size": [4, 6], "at": [2, 2]}, {"name": "jem", "size": [2, 2], "at": [7, 2]})",
+         R"(Box/Box: "gem" and "jem" are nearer each other than the border)"},
+    };
+    for (const auto& [frames, complaint] : cases) {
+        content.write("art/sheet-layout.json",
+                      R"({"Box/Box": {"size": [12, 10], "border": 2, "frames": [)" + frames + "]}}");
+        EXPECT_THAT([&] { run(); }, testing::ThrowsMessage<SourceError>(HasSubstr(complaint))) << frames;
+    }
+}
+
 TEST_F(AssetBuilder, PacksOtherSheetsAndExtendsTheEdgesOfTheirFrames) {
     content.write("art/assets/Tiles-sheet/tiles.svg",
                   svg(R"(<symbol id="a" viewBox="5 5 7 8"><rect width="99" height="99" fill="red"/></symbol>
@@ -212,7 +231,9 @@ TEST_F(AssetBuilder, NamesTheFileAndTheReasonOfABadSource) {
         {kGemSource, svg(R"(<symbol id="gem" viewBox="0 0 10 20"/>)"), "not the shape of its 20x10 canvas"},
         {"art/assets/Box/Box-sheet/more.svg", gem(""), "more.svg: the frame \"gem\" is already drawn"},
         {"art/assets/Box/Box-sheet/more.svg", svg(R"(<symbol id="jem" viewBox="0 0 2 2"/>)"),
-         "no frame \"jem\""},
+         "the frame \"jem\" has no place in this sheet, whose layout is fixed in"},
+        {"art/assets/Box/Box-sheet/more.svg", svg(R"(<symbol id="jem" viewBox="0 0 2 2"/>)"),
+         "sheet-layout.json: add it to \"Box/Box\" there, and grow the sheet's \"size\""},
         {"art/a.svg", svg("<g>"), "a.svg:2:"},
         {"art/a.svg", svg(""), "needs a viewBox"},
         {"art/a.svg", svg(R"(<include href="lost.svg"/>)"), "a.svg:2: there is no \"lost.svg\""},

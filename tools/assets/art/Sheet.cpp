@@ -184,12 +184,23 @@ SheetSource loadSheet(const fs::path& folder, const fs::path& artFolder, const S
     const auto fixed = catalogue.find(folder.lexically_relative(artFolder));
     sheet.layout = fixed != catalogue.end() ? fixed->second : packedLayout(sheet.drawings, folder);
     for (const auto& [name, drawing] : sheet.drawings) {
-        if (!std::ranges::binary_search(sheet.layout.frames, name, {}, &FrameLayout::name)) {
-            throw SourceError(drawing.file,
-                              fmt::format("this sheet has no frame \"{}\"; a symbol that is only there "
-                                          "to be used belongs in <defs>",
-                                          name));
+        if (std::ranges::binary_search(sheet.layout.frames, name, {}, &FrameLayout::name)) {
+            continue;
         }
+        // A new frame of a fixed sheet is the usual case, and the catalogue is not where anybody looks first.
+        if (fixed != catalogue.end()) {
+            throw SourceError(drawing.file,
+                              fmt::format("the frame \"{}\" has no place in this sheet, whose layout "
+                                          "is fixed in {}: add it to \"{}\" there, and grow the "
+                                          "sheet's \"size\" if it is full; a symbol that is only "
+                                          "there to be used belongs in <defs>",
+                                          name, (artFolder / kCatalogueFile).string(),
+                                          catalogueName(fixed->first)));
+        }
+        throw SourceError(drawing.file,
+                          fmt::format("this sheet has no frame \"{}\"; a symbol that is only there "
+                                      "to be used belongs in <defs>",
+                                      name));
     }
     return sheet;
 }

@@ -44,13 +44,33 @@ const FrameLayout* mismatchedMasterSource(const SheetLayout& layout) {
     return nullptr;
 }
 
-bool holdsItsFrames(const SheetLayout& layout) {
-    return std::ranges::all_of(layout.frames, [&](const FrameLayout& frame) {
+/// The first frame that reaches into the sheet's border, if any.
+const FrameLayout* frameOutside(const SheetLayout& layout) {
+    const auto found = std::ranges::find_if(layout.frames, [&](const FrameLayout& frame) {
         const PixelBox& box = frame.packed;
-        return std::min(box.at.x, box.at.y) >= layout.border &&
-               box.right() + layout.border <= layout.size.width &&
-               box.bottom() + layout.border <= layout.size.height;
+        return std::min(box.at.x, box.at.y) < layout.border ||
+               box.right() + layout.border > layout.size.width ||
+               box.bottom() + layout.border > layout.size.height;
     });
+    return found != layout.frames.end() ? &*found : nullptr;
+}
+
+/// Two frames that come nearer each other than the border, if any: a frame placed by hand on a full sheet.
+std::optional<std::pair<std::string, std::string>> crowdedFrames(const SheetLayout& layout) {
+    const auto grown = [&](const PixelBox& box) {
+        return PixelBox{{box.at.x - layout.border, box.at.y - layout.border},
+                        {box.size.width + 2 * layout.border, box.size.height + 2 * layout.border}};
+    };
+    for (auto first = layout.frames.begin(); first != layout.frames.end(); ++first) {
+        const PixelBox a = grown(first->packed);
+        for (auto second = std::next(first); second != layout.frames.end(); ++second) {
+            const PixelBox& b = second->packed;
+            if (a.at.x < b.right() && b.at.x < a.right() && a.at.y < b.bottom() && b.at.y < a.bottom()) {
+                return std::pair(first->name, second->name);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 /// Lays the boxes out in rows no wider than `width`, or than the widest box.
@@ -70,6 +90,17 @@ PixelSize packInRows(const std::vector<PixelBox*>& boxes, int spacing, int width
 
 } // namespace
 
+std::string catalogueName(std::string_view resourcePath) {
+    std::string_view name = resourcePath;
+    if (name.starts_with("assets/")) {
+        name.remove_prefix(std::string_view("assets/").size());
+    }
+    if (name.ends_with("-sheet")) {
+        name.remove_suffix(std::string_view("-sheet").size());
+    }
+    return std::string(name);
+}
+
 SheetCatalogue loadSheetCatalogue(const fs::path& artFolder) {
     const fs::path file = artFolder / kCatalogueFile;
     if (!fs::exists(file)) {
@@ -79,8 +110,14 @@ SheetCatalogue loadSheetCatalogue(const fs::path& artFolder) {
         SheetCatalogue catalogue;
         for (const auto& [name, sheet] : json.items()) {
             const SheetLayout& layout = catalogue["assets/" + name + "-sheet"] = layoutOf(sheet);
-            if (!holdsItsFrames(layout)) {
-                throw SourceError(file, name + " has a frame outside its border");
+            if (const FrameLayout* frame = frameOutside(layout)) {
+                throw SourceError(file,
+                                  name + ": \"" + frame->name +
+                                      "\" lies outside the sheet's border; grow its \"size\" to hold it");
+            }
+            if (const auto crowded = crowdedFrames(layout)) {
+                throw SourceError(file, name + ": \"" + crowded->first + "\" and \"" + crowded->second +
+                                            "\" are nearer each other than the border");
             }
             if (const FrameLayout* frame = mismatchedMasterSource(layout)) {
                 throw SourceError(file, name + ": the source-ipadhd of \"" + frame->name +

@@ -33,6 +33,9 @@ using SheetCatalogue = std::map<std::string, SheetLayout>;
 
 inline constexpr auto kCatalogueFile = "sheet-layout.json";
 
+/// A sheet's name in the catalogue file ("Character/Body"), from its resource path.
+[[nodiscard]] std::string catalogueName(std::string_view resourcePath);
+
 /// Reads the catalogue file of the art folder; without one, no layout is fixed.
 [[nodiscard]] SheetCatalogue loadSheetCatalogue(const fs::path& artFolder);
 
