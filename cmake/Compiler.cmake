@@ -12,7 +12,10 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
-if(MOONWARDEN_SANITIZE)
+if(MOONWARDEN_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=thread)
+elseif(MOONWARDEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
