@@ -16,8 +16,10 @@ if(MOONWARDEN_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-sanitize-recover=all)
   add_link_options(-fsanitize=thread)
 elseif(MOONWARDEN_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # The undefined-behaviour group leaves out a fraction too large for the whole number it is turned into.
+  add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+                      -D_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 if(MOONWARDEN_FUZZ)
