@@ -5,13 +5,24 @@
 #include "base/Text.h"
 #include "engine/desktop/Harness.h"
 #include "engine/time/WallClock.h"
+#include "game/Configs/GameDB.h"
+#include "game/GameServices.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/MainStack.h"
+#include "game/Screens/Routes.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace mw::tools {
 namespace {
 
 constexpr Milliseconds kLongestWait = 24h;
+/// Of game time, which the driver runs as fast as it can.
+constexpr Milliseconds kLongestLoading = 60s;
 
 /// One command and the text that follows it. Arguments of the wrong form throw `Error`.
 struct Command {
@@ -44,6 +55,14 @@ struct Command {
         return time;
     }
 
+    /// A whole number from 1.
+    [[nodiscard]] int count() const {
+        const double number = numbers(1).front();
+        if (number < 1 || number > std::numeric_limits<int>::max() || number != std::floor(number))
+            throw Error(fmt::format("{} takes a whole number from 1", name));
+        return static_cast<int>(number);
+    }
+
     [[nodiscard]] std::string word() const {
         if (rest.empty())
             throw Error(fmt::format("{} takes an argument", name));
@@ -71,7 +90,51 @@ void saveShot(Harness& harness, const std::string& file) {
         throw Error(saved.error());
 }
 
-void perform(Harness& harness, const Command& command) {
+/// The season that the list of days shows.
+int currentSavedSeason(const game::GameServices& services) {
+    const std::vector<game::SavedSeason> seasons = services.gameDB.getSavedSeasons();
+    if (seasons.empty())
+        throw Error("the save has no season");
+    return seasons.front().id;
+}
+
+/// Opens the saved entry through the list of days, as a tap on its row does, once the game has loaded.
+void openSavedEntry(Harness& harness, const game::GameServices& services, int savedEntryId) {
+    const int savedSeasonId = currentSavedSeason(services);
+    const std::vector<int> reached = services.gameDB.getSavedEntryIds(savedSeasonId);
+    if (std::ranges::find(reached, savedEntryId) == reached.end())
+        throw Error(fmt::format("the save doesn't reach entry {}; it reaches {}", savedEntryId,
+                                reached.empty() ? "none" : fmt::format("{}", fmt::join(reached, ", "))));
+    for (Milliseconds waited = 0ms; !services.mainStack.canLeave() && waited < kLongestLoading;
+         waited += kFrameTime)
+        harness.frames();
+    if (!services.mainStack.canLeave())
+        throw Error("no screen has come up to leave for the list of days");
+    services.mainStack.leaveFor(
+        {game::paths::kEntrySelection,
+         game::EntrySelectionConfig{.savedSeasonId = savedSeasonId, .openedSavedEntryId = savedEntryId}});
+}
+
+/// Takes the first option of each open decision, at no cost, until the save holds `count` entries.
+void reachEntries(const game::GameServices& services, int count) {
+    game::GameDB& story = services.gameDB;
+    const int savedSeasonId = currentSavedSeason(services);
+    for (std::vector<int> reached = story.getSavedEntryIds(savedSeasonId);
+         reached.size() < static_cast<std::size_t>(count); reached = story.getSavedEntryIds(savedSeasonId)) {
+        if (reached.empty())
+            throw Error("the save holds no entry");
+        const int last = reached.back();
+        const std::vector<game::GameDB::Step> path = story.getSavedPath(last);
+        if (path.empty() || path.back().chosen || path.back().options.empty())
+            throw Error(fmt::format("the story ends at entry {}", last));
+        const auto decided = story.decide({last, path.back().options.front().id, 0}, services.energy.purse());
+        if (!decided)
+            throw Error(decided.error());
+    }
+}
+
+void perform(Harness& harness, const app::Game& game, const Command& command) {
+    const auto& services = game.parts().get<game::GameServices>();
     Engine& engine = harness.engine();
     if (command.name == "wait")
         harness.wait(command.duration());
@@ -95,6 +158,10 @@ void perform(Harness& harness, const Command& command) {
         engine.openWithURL(command.word());
     else if (command.name == "shot")
         saveShot(harness, command.word());
+    else if (command.name == "entry")
+        openSavedEntry(harness, services, command.count());
+    else if (command.name == "reach")
+        reachEntries(services, command.count());
     else
         throw Error(fmt::format("unknown command \"{}\"", command.name));
 }
@@ -108,7 +175,7 @@ std::string runCommand(Harness& harness, const app::Game& game, std::string_view
     try {
         if (command.isBare("state"))
             return toJsonText(describe(harness, game));
-        perform(harness, command);
+        perform(harness, game, command);
         return "{}";
     } catch (const std::exception& error) {
         return toJsonText({{"error", error.what()}});

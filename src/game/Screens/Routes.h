@@ -66,6 +66,8 @@ struct MagicBookConfig {
 struct EntrySelectionConfig {
     int savedSeasonId = 0;
     std::function<void()> onStartCallback;
+    /// Opens this saved entry as soon as the list starts, as a tap on its row would, if the list holds it.
+    std::optional<int> openedSavedEntryId;
 };
 
 struct EntryConfig {

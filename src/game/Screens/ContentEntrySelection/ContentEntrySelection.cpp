@@ -56,9 +56,9 @@ void ContentEntrySelection::addList(double top, double bottom) {
     list->toBack();
 
     Node& touchArea = list->controller().touchArea();
-    const std::vector<int> reached = game_.gameDB.getSavedEntryIds(route().config<Config>().savedSeasonId);
-    for (std::size_t position = reached.size(); position > 0; --position) {
-        const auto build = [this, &touchArea, id = reached[position - 1], parity = position % 2 == 1] {
+    reached_ = game_.gameDB.getSavedEntryIds(route().config<Config>().savedSeasonId);
+    for (std::size_t position = reached_.size(); position > 0; --position) {
+        const auto build = [this, &touchArea, id = reached_[position - 1], parity = position % 2 == 1] {
             const SavedEntry saved = game_.gameDB.getSavedEntry(id).value_or(SavedEntry{});
             return std::make_shared<ContentEntrySelectionCell>(
                 game_, ContentEntrySelectionCell::Params{saved, parity, touchArea,
@@ -69,6 +69,14 @@ void ContentEntrySelection::addList(double top, double bottom) {
 }
 
 void ContentEntrySelection::onStart() {
+    // The list is on its way out, so nothing of its own start belongs in front of the entry.
+    if (const std::optional<int> opened = route().config<Config>().openedSavedEntryId;
+        opened && std::ranges::find(reached_, *opened) != reached_.end()) {
+        if (const std::optional<SavedEntry> saved = game_.gameDB.getSavedEntry(*opened)) {
+            openEntry(*saved);
+            return;
+        }
+    }
     // Before a prompt or the slides, whose own handlers have to come in front of this one.
     whileAlive(game_.backKey.insertBackKeyListener([this] { header_->backButtonEvent(); }));
     game_.analytics.setScreenName("Entry Selection Screen");

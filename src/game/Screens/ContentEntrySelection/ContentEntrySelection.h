@@ -21,6 +21,8 @@ private:
     void openEntry(const SavedEntry& saved);
 
     std::shared_ptr<ScreenHeader> header_;
+    /// The saved entries that the list shows, oldest first.
+    std::vector<int> reached_;
 };
 
 } // namespace mw::game
