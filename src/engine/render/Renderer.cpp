@@ -208,6 +208,11 @@ const void* bufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }
 
+/// The last of a call's masks, as many as a shader takes.
+std::span<const Batch::Stencil> stencilsOf(const Batch::Call& call) {
+    return std::span(call.stencils).last(std::min(call.stencils.size(), kMaxStencils));
+}
+
 void clear(GLfloat alpha) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, alpha);
@@ -350,7 +355,11 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
     deadTextures_->clear();
 
     upload(batch);
-    uploadNewTextures(batch);
+    // The first frame of a screen may need a shader as well as pictures, which takes as long as reading one.
+    uploadNewTextures(batch, [&] {
+        for (const Batch::Call& call : batch.calls())
+            static_cast<void>(programFor(stencilsOf(call).size()));
+    });
     glViewport(area.x, area.y, area.size.width, area.size.height);
     glEnable(GL_SCISSOR_TEST);
     const Transform projection = mapping(boundsOf(area), {-1, -1, 1, 1}) * toPixels;
@@ -405,7 +414,7 @@ void Renderer::upload(const Batch& batch) {
                  batch.indices().data(), GL_STREAM_DRAW);
 }
 
-void Renderer::uploadNewTextures(const Batch& batch) {
+void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>& meanwhile) {
     std::vector<const Texture*> textures;
     const auto add = [&](const TexturePtr& texture) {
         if (texture && !texture->uploaded_ && std::ranges::find(textures, texture.get()) == textures.end())
@@ -418,9 +427,10 @@ void Renderer::uploadNewTextures(const Batch& batch) {
     }
     // A new screen brings several pictures at once, which are read side by side and each sent to the graphics
     // card as soon as it is read.
-    Texture::fetchAll(textures, kMostBytesInReading, [&](std::size_t index, Result<Bitmap> bitmap) {
-        upload(*textures[index], std::move(bitmap));
-    });
+    Texture::fetchAll(
+        textures, kMostBytesInReading,
+        [&](std::size_t index, Result<Bitmap> bitmap) { upload(*textures[index], std::move(bitmap)); },
+        meanwhile);
     // Reading pictures leaves freed memory all over the heap, of the driver's copying too, which the
     // allocator would otherwise keep in hand.
     if (!textures.empty())
@@ -436,7 +446,7 @@ void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {
-    const auto stencils = std::span(call.stencils).last(std::min(call.stencils.size(), kMaxStencils));
+    const auto stencils = stencilsOf(call);
     const Program& program = programFor(stencils.size());
     glUseProgram(program.id);
 

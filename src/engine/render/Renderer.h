@@ -45,7 +45,7 @@ private:
               std::span<const Bounds> limits = {});
     void upload(const Batch& batch);
     /// Of the textures that the batch draws, those that are not on the graphics card yet.
-    void uploadNewTextures(const Batch& batch);
+    void uploadNewTextures(const Batch& batch, const std::function<void()>& meanwhile);
     void upload(const Texture& texture, Result<Bitmap> bitmap);
     void applyMaterial(const Batch::Call& call, const Transform& projection);
     const Program& programFor(std::size_t stencilCount);

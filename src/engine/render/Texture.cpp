@@ -22,7 +22,8 @@ Result<Bitmap> Texture::fetch() const {
     return bitmap;
 }
 
-void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take) {
+void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take,
+                       const std::function<void()>& meanwhile) {
     std::vector<std::size_t> shared;
     for (std::size_t index = 0; index < textures.size(); ++index)
         if (textures[index]->shared_)
@@ -79,6 +80,8 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
                 SDL_TLSCleanup();
             });
         try {
+            if (meanwhile)
+                meanwhile();
             for (std::size_t index = 0; index < textures.size(); ++index)
                 if (!textures[index]->shared_)
                     take(index, textures[index]->fetch());

@@ -47,7 +47,9 @@ public:
     /// on this thread as soon as it is there, in no particular order. The pictures being read and those not
     /// yet taken hold no more than `budget` bytes together, unless one alone is larger: so a screen's sheets
     /// are never all in memory at once. What a source throws is thrown here once the others have ended.
-    static void fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take);
+    /// `meanwhile` runs on this thread while the first pictures are read.
+    static void fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take,
+                         const std::function<void()>& meanwhile = {});
 
     /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
     /// Must be asked for before the first drawing.

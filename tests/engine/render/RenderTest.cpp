@@ -302,6 +302,35 @@ TEST(TextureTest, PicturesInReadingAndNotYetTakenStayWithinTheBudget) {
     EXPECT_EQ(held, 0U);
 }
 
+TEST(TextureTest, TheCallersOwnWorkRunsWhileThePicturesAreRead) {
+    // The picture is read only once the caller's work has begun, and that work waits for the reading.
+    std::atomic<bool> working = false;
+    std::atomic<bool> reading = false;
+    const auto picture =
+        std::make_shared<Texture>(PixelSize{1, 1}, 1, Texture::SharedSource{.read = [&]() -> Result<Bitmap> {
+                                      reading = true;
+                                      for (int wait = 0; wait < 5000 && !working; ++wait)
+                                          std::this_thread::sleep_for(1ms);
+                                      return Bitmap::blank({1, 1});
+                                  }});
+    const std::vector<const Texture*> textures{picture.get()};
+    std::thread::id workedOn;
+    bool sawReading = false;
+    int taken = 0;
+    Texture::fetchAll(
+        textures, kNoLimit, [&](std::size_t, Result<Bitmap> bitmap) { taken += bitmap.ok(); },
+        [&] {
+            workedOn = std::this_thread::get_id();
+            working = true;
+            for (int wait = 0; wait < 5000 && !reading; ++wait)
+                std::this_thread::sleep_for(1ms);
+            sawReading = reading;
+        });
+    EXPECT_TRUE(sawReading);
+    EXPECT_EQ(workedOn, std::this_thread::get_id());
+    EXPECT_EQ(taken, 1);
+}
+
 TEST_F(RenderTest, OneTextureIsOneCallAndAStillFrameIsRecognised) {
     const TexturePtr texture = halves(kRed, kBlue);
     stage.add<Image>(texture);
