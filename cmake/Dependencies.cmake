@@ -4,13 +4,16 @@ find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 egl)
+pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
 pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-# The game loads these itself when it first plays a sound or makes a request (engine/system/SharedLibrary.h),
-# so that a start doesn't load the libraries behind them: only their headers are built against.
-pkg_check_modules(LoadedLater REQUIRED openal libcurl)
+# The game loads these itself when it first plays a sound, makes a request, sets a text or reads a picture that
+# isn't plain (engine/system/SharedLibrary.h), so that a start doesn't load the libraries behind them: only their
+# headers are built against.
+pkg_check_modules(LoadedLater REQUIRED openal libcurl SDL2_image SDL2_ttf)
+# The tests compare the engine's own picture reader with the picture library.
+pkg_check_modules(PictureLibrary REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(ToneEncoder REQUIRED IMPORTED_TARGET vorbisenc vorbis ogg)

@@ -2,18 +2,48 @@
 
 #include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
+#include "engine/system/SharedLibrary.h"
 
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <optional>
 
 namespace mw {
 namespace {
 
 constexpr int kMaxSide = 16384;
+
+/// The picture library reads what the engine's own reader doesn't, and writes PNG files. It is loaded
+/// when first needed, since a start reads only plain pictures and the library brings a dozen more behind it.
+struct PictureLibrary {
+    SharedLibrary library;
+    decltype(&::IMG_Load) load = nullptr;
+    decltype(&::IMG_SavePNG_RW) savePng = nullptr;
+};
+
+constexpr const char* kPictureLibraryFile = "libSDL2_image-2.0.so.0";
+
+Result<std::unique_ptr<const PictureLibrary>> loadPictureLibrary() {
+    Result<SharedLibrary> library = SharedLibrary::open(kPictureLibraryFile);
+    if (!library)
+        return Failure{"the picture library can't be loaded: " + library.error()};
+    auto pictures = std::make_unique<PictureLibrary>(PictureLibrary{.library = *std::move(library)});
+    for (const Status& status : {pictures->library.find(pictures->load, "IMG_Load"),
+                                 pictures->library.find(pictures->savePng, "IMG_SavePNG_RW")})
+        if (!status)
+            return Failure{"the picture library can't be used: " + status.error()};
+    return std::unique_ptr<const PictureLibrary>(std::move(pictures));
+}
+
+/// Loaded once, by whichever thread asks first.
+const Result<std::unique_ptr<const PictureLibrary>>& pictureLibrary() {
+    static const Result<std::unique_ptr<const PictureLibrary>> library = loadPictureLibrary();
+    return library;
+}
 
 Failure unreadable(const std::filesystem::path& file, std::string_view reason) {
     return {"Cannot read the image " + file.string() + ": " + std::string(reason)};
@@ -74,7 +104,10 @@ Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
         if (std::optional<Bitmap> bitmap = readPlainPng(*bytes))
             return *std::move(bitmap);
 
-    const Surface decoded(IMG_Load(file.c_str()));
+    const auto& pictures = pictureLibrary();
+    if (!pictures)
+        return unreadable(file, pictures.error());
+    const Surface decoded((*pictures)->load(file.c_str()));
     if (!decoded)
         return unreadable(file, IMG_GetError());
     Bitmap bitmap = blank({decoded->w, decoded->h});
@@ -108,7 +141,10 @@ Result<std::string> Bitmap::encodePng() const {
             ->append(static_cast<const char*>(data), itemSize * count);
         return count;
     };
-    if (!surface || IMG_SavePNG_RW(surface.get(), &sink, 0) != 0)
+    const auto& pictures = pictureLibrary();
+    if (!pictures)
+        return Failure{"Cannot encode the picture: " + pictures.error()};
+    if (!surface || (*pictures)->savePng(surface.get(), &sink, 0) != 0)
         return Failure{std::string("Cannot encode the picture: ") + IMG_GetError()};
     return png;
 }

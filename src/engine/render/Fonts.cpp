@@ -4,34 +4,77 @@
 #include "engine/render/Surface.h"
 #include "engine/render/Viewport.h"
 #include "engine/system/Files.h"
+#include "engine/system/SharedLibrary.h"
 
 #include <SDL_ttf.h>
 
 #include <map>
+#include <memory>
 
 namespace mw {
 namespace {
+
+/// The font library is loaded with the first text, since it brings half a dozen more behind it that a start
+/// needn't wait for.
+struct FontLibrary {
+    SharedLibrary library;
+    decltype(&::TTF_Init) init = nullptr;
+    decltype(&::TTF_Quit) quit = nullptr;
+    decltype(&::TTF_OpenFont) openFont = nullptr;
+    decltype(&::TTF_CloseFont) closeFont = nullptr;
+    decltype(&::TTF_SetFontHinting) setFontHinting = nullptr;
+    decltype(&::TTF_SizeUTF8) sizeUtf8 = nullptr;
+    decltype(&::TTF_MeasureUTF8) measureUtf8 = nullptr;
+    decltype(&::TTF_RenderUTF8_Blended) renderUtf8Blended = nullptr;
+    decltype(&::TTF_FontHeight) fontHeight = nullptr;
+};
+
+constexpr const char* kFontLibraryFile = "libSDL2_ttf-2.0.so.0";
+
+Result<std::unique_ptr<const FontLibrary>> loadFontLibrary() {
+    Result<SharedLibrary> library = SharedLibrary::open(kFontLibraryFile);
+    if (!library)
+        return Failure{"The font library can't be loaded: " + library.error()};
+    auto fonts = std::make_unique<FontLibrary>(FontLibrary{.library = *std::move(library)});
+    const SharedLibrary& found = fonts->library;
+    for (const Status& status :
+         {found.find(fonts->init, "TTF_Init"), found.find(fonts->quit, "TTF_Quit"),
+          found.find(fonts->openFont, "TTF_OpenFont"), found.find(fonts->closeFont, "TTF_CloseFont"),
+          found.find(fonts->setFontHinting, "TTF_SetFontHinting"),
+          found.find(fonts->sizeUtf8, "TTF_SizeUTF8"), found.find(fonts->measureUtf8, "TTF_MeasureUTF8"),
+          found.find(fonts->renderUtf8Blended, "TTF_RenderUTF8_Blended"),
+          found.find(fonts->fontHeight, "TTF_FontHeight")})
+        if (!status)
+            return Failure{"The font library can't be used: " + status.error()};
+    return std::unique_ptr<const FontLibrary>(std::move(fonts));
+}
+
+/// Throws when the library can't be loaded, as when a font can't be opened.
+const FontLibrary& ttf() {
+    static const Result<std::unique_ptr<const FontLibrary>> library = loadFontLibrary();
+    return **library;
+}
 
 using Face = std::shared_ptr<TTF_Font>;
 
 /// Each face keeps the font library started, because a texture may outlive its engine.
 Face openFace(const std::filesystem::path& file, int pixelSize) {
-    TTF_Init();
-    TTF_Font* const font = TTF_OpenFont(file.c_str(), pixelSize);
+    ttf().init();
+    TTF_Font* const font = ttf().openFont(file.c_str(), pixelSize);
     if (!font) {
-        TTF_Quit();
+        ttf().quit();
         throw Error("Cannot open the font " + file.string());
     }
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    ttf().setFontHinting(font, TTF_HINTING_LIGHT);
     return {font, [](TTF_Font* open) {
-                TTF_CloseFont(open);
-                TTF_Quit();
+                ttf().closeFont(open);
+                ttf().quit();
             }};
 }
 
 int widthOf(TTF_Font* font, const std::string& line) {
     int width = 0;
-    TTF_SizeUTF8(font, line.c_str(), &width, nullptr);
+    ttf().sizeUtf8(font, line.c_str(), &width, nullptr);
     return width;
 }
 
@@ -40,7 +83,7 @@ std::size_t charactersThatFit(TTF_Font* font, std::u32string_view rest, int maxW
     // No character is narrower than a pixel, so a long paragraph needn't be measured to its end.
     const std::string start = text::fromCodePoints(rest.substr(0, static_cast<std::size_t>(maxWidth) + 1));
     int count = 0;
-    TTF_MeasureUTF8(font, start.c_str(), maxWidth, nullptr, &count);
+    ttf().measureUtf8(font, start.c_str(), maxWidth, nullptr, &count);
     const auto fitting = static_cast<std::size_t>(std::max(count, 1));
     if (fitting >= rest.size())
         return rest.size();
@@ -68,7 +111,7 @@ Bitmap paint(TTF_Font* font, const std::vector<std::string>& lines, PixelSize si
     Bitmap bitmap = Bitmap::blank(size);
     int top = 0;
     for (const std::string& line : lines) {
-        if (const Surface ink{TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})}) {
+        if (const Surface ink{ttf().renderUtf8Blended(font, line.c_str(), {255, 255, 255, 255})}) {
             const int spare = size.width - ink->w;
             copyInto(bitmap, *ink,
                      align == Align::Left     ? 0
@@ -76,7 +119,7 @@ Bitmap paint(TTF_Font* font, const std::vector<std::string>& lines, PixelSize si
                                               : spare,
                      top);
         }
-        top += TTF_FontHeight(font);
+        top += ttf().fontHeight(font);
     }
     bitmap.premultiply();
     return bitmap;
@@ -116,7 +159,7 @@ TexturePtr Fonts::typeset(std::string_view text, const SystemTextStyle& style) {
         for (const std::string& line : lines)
             size.width = std::max({size.width, widthOf(face.get(), line), 1});
     if (size.height <= 0)
-        size.height = TTF_FontHeight(face.get()) * static_cast<int>(lines.size());
+        size.height = ttf().fontHeight(face.get()) * static_cast<int>(lines.size());
 
     return std::make_shared<Texture>(size, density,
                                      [face, lines = std::move(lines), size, align = style.align] {
