@@ -61,6 +61,16 @@ void buildInLongStory(benchmark::State& state, bool list) {
 BENCHMARK_CAPTURE(buildInLongStory, entryList, true)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildInLongStory, entry, false)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
+/// The whole start, up to the loading screen, of a player who has read the story to its end.
+void startInLongStory(benchmark::State& state) {
+    const test::TestFolders folders;
+    shipReadStory(folders, state.range(0));
+    for ([[maybe_unused]] auto _ : state) {
+        const test::TestGame game(folders);
+    }
+}
+BENCHMARK(startInLongStory)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
 /// One day of the shipped story with all its decisions taken, which is when its page is longest.
 void buildShippedEntry(benchmark::State& state) {
     const test::TestFolders folders;
