@@ -1,6 +1,7 @@
 /// Listener lists that tolerate every change while they are being called.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -83,11 +84,11 @@ public:
             entry->active = false;
     }
 
-    [[nodiscard]] bool empty() const {
-        for (const auto& entry : entries_)
-            if (entry->active)
-                return false;
-        return true;
+    [[nodiscard]] bool empty() const { return size() == 0; }
+
+    [[nodiscard]] std::size_t size() const {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(entries_, [](const auto& entry) { return entry->active; }));
     }
 
     [[nodiscard]] bool contains(const Subscription& listener) const {

@@ -23,6 +23,14 @@
 #include "engine/time/WallClock.h"
 
 namespace mw {
+namespace {
+
+std::size_t stepListenersOf(const EventBus& events) {
+    return events.listenerCount<FrameEvent>() + events.listenerCount<LateFrameEvent>() +
+           events.listenerCount<AccelerometerEvent>();
+}
+
+} // namespace
 
 /// In dependency order.
 struct Engine::Parts {
@@ -55,6 +63,8 @@ struct Engine::Parts {
     Notifications notifications;
     DebugDrawing debugDrawing{events};
 
+    /// Those of the engine's own parts, which a step that they alone hear changes nothing for.
+    std::size_t ownStepListeners = 0;
     std::int64_t frame = 0;
     bool suspended = false;
     bool exitRequested = false;
@@ -62,6 +72,7 @@ struct Engine::Parts {
 
 Engine::Engine(Host& host, const EngineOptions& options)
     : parts_(std::make_unique<Parts>(*this, host, options)) {
+    parts_->ownStepListeners = stepListenersOf(events());
     if (device().pixels.width > device().pixels.height)
         input().sensors().rotate(Orientation::LandscapeRight);
 }
@@ -144,6 +155,18 @@ void Engine::tick() {
     events().dispatch(FrameEvent{time(), parts_->frame});
     events().dispatch(LateFrameEvent{});
     scene().endFrame();
+}
+
+std::optional<Milliseconds> Engine::nextBusyTime() const {
+    const Parts& parts = *parts_;
+    const Milliseconds nextStep = kFrameTime * (parts.frame + 1);
+    if (parts.transitions.moving() || parts.physics.moving() || parts.http.busy() ||
+        stepListenersOf(parts.events) > parts.ownStepListeners)
+        return nextStep;
+    std::optional<Milliseconds> due = parts.timers.nextDue();
+    if (const std::optional<Seconds> quiet = parts.mixer.quietFor())
+        due = std::min(due.value_or(time() + *quiet), time() + *quiet);
+    return due ? std::optional(std::max(*due, nextStep)) : std::nullopt;
 }
 
 void Engine::draw(Batch& batch) {

@@ -11,6 +11,7 @@
 #include "engine/system/Device.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace mw {
 
@@ -89,6 +90,11 @@ public:
 
     /// Runs one step of `kFrameTime`: replies, sounds, timers, transitions, then the frame events.
     void tick();
+    /// The engine time from which a step may change anything: the next step's while something moves step by
+    /// step (a transition, a listener of the frames or of the sensors, a body, a sound, a request), else when
+    /// the next timer is due. None while only the host's input can change anything; the steps in between
+    /// may then wait and be run later, all at once.
+    [[nodiscard]] std::optional<Milliseconds> nextBusyTime() const;
     /// Gathers the picture of the whole screen.
     void draw(Batch& batch);
     void suspend();

@@ -200,6 +200,28 @@ void Mixer::resume() {
         device_->setPaused(false);
 }
 
+std::optional<Seconds> Mixer::quietFor() const {
+    // A voice queues about a second ahead; a quarter of that leaves room for a slow frame.
+    constexpr Seconds kFeedingInterval{0.25};
+    if (!completions_.empty())
+        return Seconds{};
+    std::optional<Seconds> quiet;
+    const auto atMost = [&](Seconds time) { quiet = std::min(quiet.value_or(time), time); };
+    for (const auto& channel : channels_) {
+        if (!channel || channel->paused || suspended_)
+            continue;
+        if (channel->fade)
+            atMost(Seconds{});
+        if (channel->voice)
+            atMost(kFeedingInterval);
+        if (channel->length)
+            atMost(std::max(Seconds{}, *channel->length - channel->played));
+        if (channel->options.duration)
+            atMost(std::max(Seconds{}, *channel->options.duration - channel->played));
+    }
+    return quiet;
+}
+
 Mixer::Channel* Mixer::active(int channel) const {
     return isChannel(channel) ? channels_[slotOf(channel)].get() : nullptr;
 }

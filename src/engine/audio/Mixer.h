@@ -83,6 +83,10 @@ public:
 
     /// Playing or paused.
     [[nodiscard]] bool isActive(int channel) const;
+    /// How long updates may wait and be made up later, all at once, without anything being heard or called
+    /// back out of time: none while no channel plays, nothing while a callback waits or a channel fades, and
+    /// at most a share of what the device has queued.
+    [[nodiscard]] std::optional<Seconds> quietFor() const;
     [[nodiscard]] bool isPlaying(int channel) const;
     /// What is heard of the channel, before the master volume; 0 for a free one.
     [[nodiscard]] double volume(int channel) const;

@@ -41,8 +41,7 @@ public:
             }
             flushMoves();
             step();
-            draw();
-            std::this_thread::sleep_until(pacer_.next() - StepPacer::kEarliness);
+            wait(draw());
         }
     }
 
@@ -52,16 +51,37 @@ private:
             engine_.tick();
     }
 
-    void draw() {
+    /// Answers whether the picture stayed as it was.
+    bool draw() {
         engine_.draw(next_);
         // After a change to the window, all of it is drawn again.
-        if (const bool exposed = std::exchange(exposed_, false); exposed || !next_.drawsSameAs(shown_)) {
+        const bool exposed = std::exchange(exposed_, false);
+        const bool changed = exposed || !next_.drawsSameAs(shown_);
+        if (changed) {
             // The pictures that only the frame before drew, such as those of a screen that has just gone,
             // are let go before the new frame's pictures are read, rather than a frame after.
             shown_.begin(shown_.view(), shown_.pixelsPerUnit());
             window_.present(next_, exposed);
         }
         std::swap(next_, shown_);
+        return !changed;
+    }
+
+    /// Until the next step, or while nothing moves until input comes or the engine wants its steps again.
+    void wait(bool stillPicture) {
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point until = pacer_.sleep(engine_, stillPicture, now);
+        if (!pacer_.asleep()) {
+            std::this_thread::sleep_until(until);
+            return;
+        }
+        const auto timeout = std::chrono::ceil<std::chrono::milliseconds>(until - now).count();
+        SDL_Event event;
+        if (timeout > 0 && SDL_WaitEventTimeout(&event, static_cast<int>(timeout))) {
+            // What was due before the input came is run before it is heard.
+            step();
+            handle(event);
+        }
     }
 
     void handle(const SDL_Event& event) {
@@ -151,7 +171,8 @@ private:
 
     Engine& engine_;
     WindowHost& window_;
-    /// A suspended game sleeps in waits of a quarter of a second, and hears a signal at the end of one.
+    /// A sleeping game hears a signal at the end of its wait: a suspended one waits a quarter of a second at
+    /// most, a still one `StepPacer::kLongestSleep`.
     const ExitSignals signals_;
     StepPacer pacer_;
     /// Where each finger has got to; only the last move of a frame is passed on.

@@ -9,8 +9,8 @@ class WindowHost;
 
 /// Raises the start event, runs the engine in the window until that is closed, the game asks to end or the
 /// desktop signals it to (`ExitSignals`), and raises suspend and exit. A frame in which nothing changed is
-/// not drawn, and a minimised game sleeps. The game's time counts from `firstFrame`, when the window first
-/// showed something (`StepPacer`).
+/// not drawn; a still game sleeps until its next input or timer needs it, and a minimised one until it is
+/// restored. The game's time counts from `firstFrame`, when the window first showed something (`StepPacer`).
 void runMainLoop(Engine& engine, WindowHost& window, std::chrono::steady_clock::time_point firstFrame);
 
 } // namespace mw

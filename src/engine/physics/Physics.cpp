@@ -140,6 +140,10 @@ Physics::Physics(EventBus& events)
       outlining_(events.listen<BodyOutlinesEvent>(
           [this](const BodyOutlinesEvent& asked) { world_->outline(asked.outlines); })) {}
 
+bool Physics::moving() const {
+    return !world_->bodies.empty();
+}
+
 void Physics::setGravity(Vec2 gravity) {
     world_->solver.SetGravity(toMetres(gravity));
 }

@@ -34,6 +34,8 @@ public:
 
     /// Units a second², none at first.
     void setGravity(Vec2 gravity);
+    /// True while a body lies in the world, which each step may move.
+    [[nodiscard]] bool moving() const;
 
 private:
     friend class Body;

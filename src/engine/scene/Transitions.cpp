@@ -3,6 +3,8 @@
 #include "engine/scene/Node.h"
 #include "engine/system/EventBus.h"
 
+#include <algorithm>
+
 namespace mw {
 namespace {
 
@@ -147,6 +149,11 @@ void Transitions::cancel(const Node& target) {
 void Transitions::cancelAll() {
     for (const auto& state : std::vector(running_))
         Transition(state).cancel();
+}
+
+bool Transitions::moving() const {
+    return std::ranges::any_of(running_,
+                               [](const auto& state) { return state->isRunning() && !state->paused; });
 }
 
 void Transitions::advance(Milliseconds elapsed) {

@@ -80,6 +80,8 @@ public:
     void cancelAll();
 
     void advance(Milliseconds elapsed);
+    /// True while a transition that is not paused would move something on the next step.
+    [[nodiscard]] bool moving() const;
 
     /// Hears of each transition as it starts, whoever starts it, before it has run at all.
     Signal<const Transition&> started;

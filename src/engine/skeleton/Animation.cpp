@@ -69,6 +69,11 @@ double Timeline::valueAt(Seconds time) const {
            (next->value - last.value) * next->easing((time - last.time) / (next->time - last.time));
 }
 
+bool Animation::isStill() const {
+    return events.empty() && drawOrder.size() <= 1 &&
+           std::ranges::all_of(timelines, [](const Timeline& timeline) { return timeline.keys.size() <= 1; });
+}
+
 void Animation::pose(Skeleton& skeleton, Seconds time, double weight) const {
     for (const Timeline& timeline : timelines)
         apply(timeline, skeleton, time, weight);

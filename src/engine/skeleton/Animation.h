@@ -58,6 +58,8 @@ struct Animation {
     /// Writes the keyed properties, and no others, as they are at `time`. A `weight` below 1 goes only that
     /// share of the way from the present pose; attachments, flips and the draw order switch regardless.
     void pose(Skeleton& skeleton, Seconds time, double weight = 1) const;
+    /// True when it poses the same at every moment and announces nothing.
+    [[nodiscard]] bool isStill() const;
 };
 
 } // namespace mw

@@ -80,6 +80,14 @@ bool AnimationState::isPlaying() const {
     return std::ranges::any_of(tracks_, [](const auto& track) { return track.second.current != nullptr; });
 }
 
+bool AnimationState::isHolding() const {
+    return !listeners_.onComplete && std::ranges::all_of(tracks_, [](const auto& track) {
+        const PlayingPtr& playing = track.second.current;
+        return !playing || (playing->loop && !playing->mixingFrom && track.second.queue.empty() &&
+                            playing->animation.isStill());
+    });
+}
+
 void AnimationState::update(Seconds elapsed) {
     for (auto& [number, track] : tracks_)
         if (track.current)

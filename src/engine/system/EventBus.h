@@ -49,6 +49,12 @@ public:
         });
     }
 
+    template <class Event>
+    [[nodiscard]] std::size_t listenerCount() const {
+        const auto channel = channels_.find(typeid(Event));
+        return channel == channels_.end() ? 0 : channel->second.size();
+    }
+
     /// A listener that throws does not keep the event from the others.
     template <class Event>
     void dispatch(const Event& event) {

@@ -78,6 +78,14 @@ void Timers::advanceTo(Milliseconds now) {
             fire(*timer);
 }
 
+std::optional<Milliseconds> Timers::nextDue() const {
+    std::optional<Milliseconds> earliest;
+    for (const auto& timer : running_)
+        if (timer->active && !timer->leftWhenPaused)
+            earliest = std::min(earliest.value_or(timer->dueAt), timer->dueAt);
+    return earliest;
+}
+
 void Timers::fire(Timer::State& timer) {
     // Counting from the due time keeps a repeating timer from drifting.
     timer.dueAt = std::max(timer.dueAt + timer.delay, now_);

@@ -5,6 +5,7 @@
 #include "base/Time.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace mw {
 
@@ -50,6 +51,8 @@ public:
 
     /// Runs the timers that are due, the earliest first.
     void advanceTo(Milliseconds now);
+    /// When the earliest timer that runs is due; none while every timer is paused or over.
+    [[nodiscard]] std::optional<Milliseconds> nextDue() const;
 
 private:
     void fire(Timer::State& timer);

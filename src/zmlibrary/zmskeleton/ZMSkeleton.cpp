@@ -46,6 +46,7 @@ void ZMSkeleton::setAnimationByName(std::string_view name, bool loop, int track)
         services_.engine.console().print(
             "WARNING : ZMSkeleton : calling setAnimationByName before addSkeletonEnterFrameListener.");
     state.setAnimation(track, data().animation(name), loop);
+    wake();
     if (running_)
         runFramePass();
 }
@@ -54,11 +55,13 @@ void ZMSkeleton::addAnimationByName(std::string_view name, bool loop, int track)
     const auto keepAlive = weak_from_this().lock();
     AnimationState& state = stateFor(name, "adding");
     state.addAnimation(track, data().animation(name), loop);
+    wake();
 }
 
 void ZMSkeleton::fastFowardAnimation(std::string_view name, Seconds by) {
     const auto keepAlive = weak_from_this().lock();
     stateFor(name, "forwarding").update(by * timeScale_);
+    wake();
 }
 
 void ZMSkeleton::stopAllAnimations() {
@@ -70,16 +73,24 @@ void ZMSkeleton::stopAllAnimations() {
 void ZMSkeleton::pauseAllAnimations() {
     frames_.reset();
     lastPassTime_.reset();
+    resting_ = false;
 }
 
 void ZMSkeleton::resumeAllAnimations() {
+    resting_ = false;
     if (running_ && !frames_.active())
         frames_ = services_.engine.events().listen<FrameEvent>([this](const FrameEvent&) { runFramePass(); });
+}
+
+void ZMSkeleton::wake() {
+    if (resting_)
+        resumeAllAnimations();
 }
 
 void ZMSkeleton::setToSetupPose() {
     glue_.setToSetupPose();
     idle_ = false;
+    wake();
 }
 
 void ZMSkeleton::changeSkin(std::string_view skinName) {
@@ -191,6 +202,16 @@ void ZMSkeleton::runFramePass() {
     const bool wasIdle = std::exchange(idle_, !hasAnimationPlaying());
     if (!wasIdle || !idle_)
         glue_.updateDisplay();
+    // A skeleton that plays nothing, or only holds a still pose, and has nothing to call each frame waits for
+    // its next animation without listening to the frames, so that a screen of such skeletons lets the game
+    // sleep. This pass has shown the pose that it holds.
+    const bool holding =
+        std::ranges::all_of(states_, [](const State& state) { return state.tracks.isHolding(); });
+    if (holding && !config_.enterFrameCallback && frames_.active()) {
+        frames_.reset();
+        lastPassTime_.reset();
+        resting_ = true;
+    }
 }
 
 std::shared_ptr<Node> ZMSkeleton::createImage(const Attachment& attachment) {

@@ -77,6 +77,8 @@ private:
     [[nodiscard]] AnimationState::Listeners listenersOf(const AnimationStateConfig& state);
     [[nodiscard]] AnimationState& stateFor(std::string_view animation, std::string_view doing) const;
     void runFramePass();
+    /// Listens to the frames again after a rest.
+    void wake();
     [[nodiscard]] std::shared_ptr<Node> createImage(const Attachment& attachment);
     void destroyImage(Node& node);
 
@@ -95,6 +97,8 @@ private:
     bool keepsPose_ = false;
     /// Whether the nodes show the pose and nothing will change it.
     bool idle_ = false;
+    /// Stopped listening to the frames because nothing played, rather than paused.
+    bool resting_ = false;
     /// Absent when the next pass is to count no time.
     std::optional<Milliseconds> lastPassTime_;
     Subscription frames_;

@@ -1,5 +1,11 @@
 #include "engine/desktop/StepPacer.h"
 
+#include "engine/render/Batch.h"
+#include "engine/scene/Shapes.h"
+#include "engine/scene/Transitions.h"
+#include "engine/time/Timers.h"
+#include "support/engine/TestEngine.h"
+
 #include <gtest/gtest.h>
 
 namespace mw {
@@ -24,6 +30,119 @@ TEST(StepPacer, CatchesUpTheWholeStartButOnlyPartOfALaterStall) {
     pacer.restart(at(60s));
     EXPECT_EQ(pacer.due(at(60s)), 1) << "the time asleep is not caught up";
     EXPECT_GT(pacer.next(), at(60s));
+}
+
+/// What the game did, on the engine's clock and on the loop's.
+struct Happening {
+    std::string what;
+    Milliseconds engineTime;
+    Milliseconds loopTime;
+};
+
+/// The main loop on a clock of its own: it runs the due steps, draws, and then either waits for the next
+/// step or sleeps as long as the pacer lets it.
+class Loop {
+public:
+    Loop(Engine& engine, bool sleeps) : engine_(engine), sleeps_(sleeps) {}
+
+    void runFor(Milliseconds time) {
+        while (now_ < kStart + std::chrono::duration_cast<Clock::duration>(time)) {
+            step();
+            engine_.draw(next_);
+            const bool still = next_.drawsSameAs(shown_);
+            std::swap(next_, shown_);
+            now_ = std::max(now_, pacer_.sleep(engine_, sleeps_ && still, now_));
+            ++wakes;
+        }
+        // Whatever was slept through is run before anyone looks.
+        step();
+    }
+
+    [[nodiscard]] Milliseconds time() const { return now_ - kStart; }
+
+    int wakes = 0;
+
+private:
+    static constexpr Clock::time_point kStart{};
+
+    void step() {
+        for (int steps = pacer_.due(now_); steps > 0; --steps)
+            engine_.tick();
+    }
+
+    Engine& engine_;
+    bool sleeps_;
+    Clock::time_point now_ = kStart;
+    StepPacer pacer_{kStart};
+    Batch shown_;
+    Batch next_;
+};
+
+struct Played {
+    std::vector<Happening> happened;
+    int wakes = 0;
+    /// Where the frames' listener had moved the rectangle.
+    double finalY = 0;
+};
+
+/// Timers, a transition that one of them starts and a while of listening to every frame, over four seconds.
+Played play(bool sleeps) {
+    const test::TestFolders folders;
+    test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};
+    Engine& engine = device.engine();
+    Loop loop(engine, sleeps);
+    Played run;
+    const auto note = [&](std::string what) {
+        return [&, what] { run.happened.push_back({what, engine.time(), loop.time()}); };
+    };
+    const auto rect = engine.stage().add<Rect>(Size{10, 10});
+    Subscription everyFrame;
+    const Timer moving = engine.timers().after(500ms, [&] {
+        note("moving")();
+        engine.transitions().to(*rect, {.time = 300ms, .x = 50, .onComplete = note("moved")});
+    });
+    const Timer repeating = engine.timers().after(700ms, note("repeat"), 3);
+    const Timer listening = engine.timers().after(2s, [&] {
+        note("listening")();
+        everyFrame =
+            engine.events().listen<FrameEvent>([&](const FrameEvent&) { rect->setY(rect->y() + 1); });
+    });
+    const Timer quiet = engine.timers().after(2500ms, [&] { everyFrame.reset(); });
+    const Timer last = engine.timers().after(3700ms, note("last"));
+
+    loop.runFor(4s);
+    run.wakes = loop.wakes;
+    run.finalY = rect->y();
+    return run;
+}
+
+TEST(StepPacer, ASleepingLoopRunsWhatTheGameTimesOnTheSameStepsAndInTime) {
+    const Played ticked = play(false);
+    const Played slept = play(true);
+
+    ASSERT_EQ(slept.happened.size(), ticked.happened.size());
+    for (std::size_t index = 0; index < ticked.happened.size(); ++index) {
+        const Happening& sleeping = slept.happened[index];
+        SCOPED_TRACE(sleeping.what);
+        EXPECT_EQ(sleeping.what, ticked.happened[index].what);
+        EXPECT_NEAR(sleeping.engineTime.count(), ticked.happened[index].engineTime.count(), 1e-6);
+        // A step runs a step's time before the engine time that it reaches, and the loop woke for it.
+        EXPECT_NEAR(sleeping.loopTime.count(), (sleeping.engineTime - kFrameTime).count(), 2.5);
+    }
+    EXPECT_EQ(slept.finalY, ticked.finalY);
+    EXPECT_GE(ticked.wakes, 240);
+    // Awake for the transition and the listening, and a frame or two around each timer.
+    EXPECT_LT(slept.wakes, 70);
+}
+
+TEST(StepPacer, NothingThatWaitsLetsTheLoopSleepForAtMostItsLongest) {
+    const test::TestFolders folders;
+    test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};
+    Loop loop(device.engine(), true);
+    loop.runFor(10s);
+    EXPECT_EQ(device.engine().nextBusyTime(), std::nullopt);
+    EXPECT_NEAR(device.engine().time().count(), loop.time().count() + kFrameTime.count(), 2.5);
+    EXPECT_LE(loop.wakes, 2 * 10 + 2);
 }
 
 } // namespace
