@@ -81,10 +81,12 @@ bool AnimationState::isPlaying() const {
 }
 
 bool AnimationState::isHolding() const {
-    return !listeners_.onComplete && std::ranges::all_of(tracks_, [](const auto& track) {
+    // A loop is reported complete at each wrap, so only one that nobody hears of can rest.
+    return std::ranges::all_of(tracks_, [this](const auto& track) {
         const PlayingPtr& playing = track.second.current;
-        return !playing || (playing->loop && !playing->mixingFrom && track.second.queue.empty() &&
-                            playing->animation.isStill());
+        return track.second.queue.empty() &&
+               (!playing || (!listeners_.onComplete && playing->loop && !playing->mixingFrom &&
+                             playing->animation.isStill()));
     });
 }
 

@@ -58,9 +58,9 @@ public:
     /// What the track plays, or null.
     [[nodiscard]] const TrackEntry* current(int track) const;
     [[nodiscard]] bool isPlaying() const;
-    /// True when every track that plays loops a still animation, with nothing queued or blending out and no
-    /// listener of completions: time then changes nothing that can be seen or heard, once it has been
-    /// applied.
+    /// True when no track plays, or each that plays loops a still animation, with nothing queued or blending
+    /// out and no listener of completions: time then changes nothing that can be seen or heard, once it has
+    /// been applied.
     [[nodiscard]] bool isHolding() const;
 
     /// Advances time, starts what is queued and ends what has finished. An entry that plays to its end stays

@@ -160,11 +160,11 @@ void ZMSkeleton::buildStates() {
 }
 
 AnimationState::Listeners ZMSkeleton::listenersOf(const AnimationStateConfig& state) {
-    const auto withSkeleton = [this](const auto& listener) {
-        return [this, &listener](const TrackEntry& entry) {
-            if (listener)
-                listener(*this, entry);
-        };
+    // A state without a listener of completions leaves the tracks' empty, which lets a held pose rest.
+    const auto withSkeleton = [this](const auto& listener) -> std::function<void(const TrackEntry&)> {
+        if (!listener)
+            return {};
+        return [this, &listener](const TrackEntry& entry) { listener(*this, entry); };
     };
     return {.onStart = withSkeleton(state.onStart),
             .onEnd = withSkeleton(state.onEnd),

@@ -150,6 +150,36 @@ TEST_F(ZMSkeletonTest, AListenerMayChainAnimationsOrRemoveTheSkeleton) {
     EXPECT_TRUE(toy.expired());
 }
 
+TEST_F(ZMSkeletonTest, ASkeletonThatHoldsStillStopsListeningToTheFramesUntilItsNextAnimation) {
+    int completions = 0;
+    const auto listening = [&, before = game.engine().events().listenerCount<FrameEvent>()] {
+        return game.engine().events().listenerCount<FrameEvent>() > before;
+    };
+    // Whether a state hears of completions or not, a skeleton that plays nothing rests; one that loops a
+    // still pose rests only while nobody is told of each wrap.
+    for (const bool heard : {false, true}) {
+        SCOPED_TRACE(heard);
+        config.animationStates = {{.onComplete = [&](auto&, auto&) { completions += heard; }}};
+        if (!heard)
+            config.animationStates[0].onComplete = {};
+        const auto toy = start();
+        EXPECT_FALSE(listening());
+        toy->setAnimationByName("walk");
+        EXPECT_TRUE(listening());
+        game.wait(2s);
+        EXPECT_EQ(bodyX(*toy), 102);
+        EXPECT_FALSE(listening());
+
+        toy->setAnimationByName("stand", true);
+        game.wait(2s);
+        EXPECT_EQ(bodyX(*toy), -8);
+        EXPECT_EQ(listening(), heard);
+        EXPECT_EQ(completions >= 3, heard);
+        toy->gameObject_stop();
+        completions = 0;
+    }
+}
+
 TEST_F(ZMSkeletonTest, WhatOthersDoToASlotsNodeStays) {
     const auto toy = start();
     Node& body = *toy->getObjectFromSlot("body");
