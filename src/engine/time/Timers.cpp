@@ -20,6 +20,7 @@ struct Timer::State : Subscription::Link {
     Milliseconds dueAt{};
     std::optional<Milliseconds> leftWhenPaused;
     int callsLeft = 1;
+    bool idle = false;
 
     [[nodiscard]] bool isDue() const { return active && !leftWhenPaused && dueAt <= owner->now_ + kRounding; }
 };
@@ -36,6 +37,11 @@ void Timer::resume() {
         return;
     const auto state = state_.lock();
     state->dueAt = state->owner->now_ + *std::exchange(state->leftWhenPaused, std::nullopt);
+}
+
+void Timer::setIdle(bool idle) {
+    if (const auto state = state_.lock())
+        state->idle = idle;
 }
 
 bool Timer::pending() const {
@@ -81,7 +87,7 @@ void Timers::advanceTo(Milliseconds now) {
 std::optional<Milliseconds> Timers::nextDue() const {
     std::optional<Milliseconds> earliest;
     for (const auto& timer : running_)
-        if (timer->active && !timer->leftWhenPaused)
+        if (timer->active && !timer->leftWhenPaused && !timer->idle)
             earliest = std::min(earliest.value_or(timer->dueAt), timer->dueAt);
     return earliest;
 }

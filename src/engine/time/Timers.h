@@ -22,6 +22,10 @@ public:
     void resume();
     /// Lets the timer run on without an owner; its callback must then guard whatever it touches.
     void detach() { subscription_.detach(); }
+    /// An idle timer is called on its steps as ever, but a still game need not wake for them: it runs them
+    /// with the others that it slept through when something else wakes it. Whoever makes a timer idle
+    /// vouches that its calls change nothing that anyone could see or hear until it is made busy again.
+    void setIdle(bool idle);
 
     /// True until it is cancelled or its last call begins.
     [[nodiscard]] bool pending() const;
@@ -51,7 +55,8 @@ public:
 
     /// Runs the timers that are due, the earliest first.
     void advanceTo(Milliseconds now);
-    /// When the earliest timer that runs is due; none while every timer is paused or over.
+    /// When the earliest timer that runs and is not idle is due; none while every timer is paused, idle or
+    /// over.
     [[nodiscard]] std::optional<Milliseconds> nextDue() const;
 
 private:

@@ -34,6 +34,11 @@ void PausableTimerHandle::resume() {
         state->timer.resume();
 }
 
+void PausableTimerHandle::setIdle(bool idle) {
+    if (const auto state = state_.lock())
+        state->timer.setIdle(idle);
+}
+
 bool PausableTimerHandle::pending() const {
     const auto state = state_.lock();
     return state && state->timer.pending();

@@ -29,6 +29,8 @@ public:
     /// Keeps the rest of the interval for the resume.
     void pause();
     void resume();
+    /// As `Timer::setIdle`.
+    void setIdle(bool idle);
     /// Lets the timer run on without an owner; its callback must then guard whatever it touches.
     void detach() { state_.reset(); }
 

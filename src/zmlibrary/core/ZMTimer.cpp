@@ -31,6 +31,12 @@ void ZMTimer::stopTimer(std::string_view id) {
     std::erase_if(filedTimers_, [id](const Filed& filed) { return filed.isNamed(id); });
 }
 
+void ZMTimer::setTimerIdle(std::string_view id, bool idle) {
+    for (Filed& filed : filedTimers_)
+        if (filed.isNamed(id))
+            filed.handle.setIdle(idle);
+}
+
 bool ZMTimer::hasTimer(std::string_view id) const {
     return std::any_of(filedTimers_.begin(), filedTimers_.end(),
                        [id](const Filed& filed) { return filed.isNamed(id) && filed.handle.pending(); });

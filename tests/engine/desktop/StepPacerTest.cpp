@@ -135,6 +135,34 @@ TEST(StepPacer, ASleepingLoopRunsWhatTheGameTimesOnTheSameStepsAndInTime) {
     EXPECT_LT(slept.wakes, 70);
 }
 
+TEST(StepPacer, IdleTimersWakeNobodyAndAreCalledOnTheirStepsWhenSomethingElseWakesTheLoop) {
+    const auto idleCalls = [](bool sleeps, int& wakes) {
+        const test::TestFolders folders;
+        test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};
+        Engine& engine = device.engine();
+        std::vector<Milliseconds> called;
+        Timer polling = engine.timers().after(
+            100ms, [&] { called.push_back(engine.time()); }, Timers::kForever);
+        polling.setIdle(true);
+        const Timer waking = engine.timers().after(2500ms, [] {});
+        Loop loop(engine, sleeps);
+        loop.runFor(4s);
+        wakes = loop.wakes;
+        return called;
+    };
+    int ticked = 0;
+    int slept = 0;
+    const std::vector<Milliseconds> sleeping = idleCalls(true, slept);
+    const std::vector<Milliseconds> ticking = idleCalls(false, ticked);
+    // The sleeping loop may wake past the end, and have run further.
+    ASSERT_GE(sleeping.size(), ticking.size());
+    for (std::size_t call = 0; call < ticking.size(); ++call)
+        EXPECT_NEAR(sleeping[call].count(), ticking[call].count(), 1e-6);
+    // Once a second at the longest, and for the timer that is not idle.
+    EXPECT_LE(slept, 4 + 2 + 2);
+    EXPECT_GE(ticked, 240);
+}
+
 TEST(StepPacer, NothingThatWaitsLetsTheLoopSleepForAtMostItsLongest) {
     const test::TestFolders folders;
     test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};

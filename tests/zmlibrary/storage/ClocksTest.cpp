@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "engine/time/Timers.h"
 #include "engine/time/WallClock.h"
 #include "support/base/AbsurdClocks.h"
 #include "support/storage/TestStorage.h"
@@ -80,6 +81,26 @@ TEST_F(ClocksTest, SavedClocksAreAnnouncedOnceAtTheStartAndThenEveryTick) {
     game.wait(250ms);
     EXPECT_THAT(heard, ElementsAre("a", "b", "a", "a"));
     EXPECT_TRUE(services.tableToDisk.read("vase.json").contains("a"));
+}
+
+TEST_F(ClocksTest, TicksWithoutAClockLetAStillGameSleepAndKeepTheirRhythm) {
+    const Timers& timers = game.engine().timers();
+    const auto otherwiseDue = timers.nextDue();
+    ZMRealWorldClocks clocks(services, {.notificationsPrefix = {"P"}, .tickDelay = 100ms});
+    clocks.gameObject_start();
+    EXPECT_EQ(timers.nextDue(), otherwiseDue);
+
+    game.wait(250ms);
+    clocks.setClock("grow", 1s);
+    EXPECT_EQ(timers.nextDue(), game.engine().time() + 50ms);
+    // The tick that comes is one of those that the clocks have counted since their start.
+    game.wait(60ms);
+    EXPECT_THAT(heard, ElementsAre("grow", "grow"));
+
+    clocks.clearClock("grow");
+    EXPECT_EQ(timers.nextDue(), otherwiseDue);
+    game.wait(250ms);
+    EXPECT_THAT(heard, ElementsAre("grow", "grow"));
 }
 
 TEST_F(ClocksTest, AlarmsRingInOrderOnceAndStayUntilTheyAreCleaned) {

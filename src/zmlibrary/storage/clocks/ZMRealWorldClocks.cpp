@@ -79,6 +79,7 @@ void ZMRealWorldClocks::clearClock(const std::string& key, Save when) {
 
 void ZMRealWorldClocks::clearAllClocks() {
     asyncData_.clearLocalDataAndSave();
+    idleWhileEmpty();
 }
 
 void ZMRealWorldClocks::pauseClock(const std::string& key, std::optional<WallTime> pauseTime, Save when) {
@@ -119,6 +120,7 @@ void ZMRealWorldClocks::translateClock(const std::string& key, Seconds by, Save 
 void ZMRealWorldClocks::startUpdateTask(Milliseconds tick) {
     startTimer(
         "kUpdate", tick, [this] { update(); }, kRepeatForever);
+    idleWhileEmpty();
 }
 
 void ZMRealWorldClocks::onStart() {
@@ -137,8 +139,18 @@ WallTime ZMRealWorldClocks::now() const {
 
 void ZMRealWorldClocks::write(const std::string& key, const Json& record, Save when) {
     asyncData_.writeLocalData(key, record);
+    idleWhileEmpty();
     if (when == Save::Now)
         saveClock();
+}
+
+void ZMRealWorldClocks::idleWhileEmpty() {
+    // A tick announces only the clocks that there are, so without one it does nothing, and a still game
+    // need not wake for it.
+    bool empty = true;
+    for (const Json& clock : asyncData_.getLocalData())
+        empty = empty && clock.is_null();
+    setTimerIdle("kUpdate", empty);
 }
 
 } // namespace mw::zm

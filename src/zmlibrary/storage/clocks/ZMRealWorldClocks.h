@@ -90,6 +90,7 @@ protected:
 private:
     [[nodiscard]] WallTime now() const;
     void write(const std::string& key, const Json& record, Save when);
+    void idleWhileEmpty();
 
     Milliseconds tickDelay_;
     ZMAsyncData asyncData_;
