@@ -54,6 +54,21 @@ struct SavedStateTest : testing::Test {
     ZMCredits& credits() { return services().credits; }
     std::filesystem::path saved(const char* name) const { return folders.documents.path() / name; }
 
+    /// After a start on a document whose value at `key` was `stored`: the document was set aside once, the
+    /// player told, and the copy kept aside still holds the value as it was found.
+    void expectSetAsideWith(const std::string& file, const std::string& key, const Json& stored) {
+        const auto& troubles = services().databases.troubles();
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+        EXPECT_THAT(game->errorHits,
+                    Contains(HasSubstr("'" + file + "' holds a value that can't be used, " + key)));
+        Database kept(saved(troubles[0].keptAs.c_str()), {});
+        const auto rows = kept.nrows({"select content from tabletodb where file = ?", {file}});
+        ASSERT_EQ(rows.size(), 1U);
+        EXPECT_EQ(parseJson(rows[0].at("content").as<std::string>().value_or("")).valueOr(nullptr).at(key),
+                  stored);
+    }
+
     test::TestFolders folders;
     StorageConfig config = test::TestStorage::plainStorage();
     std::optional<test::TestStorage> game;
@@ -331,17 +346,7 @@ TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefa
         document["energy"] = stored;
         tables().write(document, "ZMCreditsFile.json");
         restart();
-        const auto& troubles = services().databases.troubles();
-        ASSERT_EQ(troubles.size(), 1U);
-        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
-        EXPECT_THAT(game->errorHits,
-                    Contains(HasSubstr("'ZMCreditsFile.json' holds a value that can't be used, energy")));
-        Database kept(saved(troubles[0].keptAs.c_str()), {});
-        const auto rows = kept.nrows({"select content from tabletodb where file = 'ZMCreditsFile.json'"});
-        ASSERT_EQ(rows.size(), 1U);
-        EXPECT_EQ(
-            parseJson(rows[0].at("content").as<std::string>().value_or("")).valueOr(nullptr).at("energy"),
-            stored);
+        expectSetAsideWith("ZMCreditsFile.json", "energy", stored);
 
         EXPECT_EQ(credits().getCredits("energy"), 5);
         EXPECT_EQ(credits().getCredits("noAds"), 1);
@@ -366,16 +371,7 @@ TEST_F(SavedStateTest, AValueOutOfItsRangeIsKeptToldAndOnlyItStartsFromItsDefaul
         document["Size"] = stored;
         tables().write(document, "ZMSettingsFile.json");
         restart();
-        const auto& troubles = services().databases.troubles();
-        ASSERT_EQ(troubles.size(), 1U);
-        EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
-        EXPECT_THAT(game->errorHits,
-                    Contains(HasSubstr("'ZMSettingsFile.json' holds a value that can't be used, Size")));
-        Database kept(saved(troubles[0].keptAs.c_str()), {});
-        const auto rows = kept.nrows({"select content from tabletodb where file = 'ZMSettingsFile.json'"});
-        ASSERT_EQ(rows.size(), 1U);
-        EXPECT_EQ(parseJson(rows[0].at("content").as<std::string>().value_or("")).valueOr(nullptr).at("Size"),
-                  stored);
+        expectSetAsideWith("ZMSettingsFile.json", "Size", stored);
 
         EXPECT_EQ(settings().read<int>("Size"), 15);
         EXPECT_EQ(settings().read<double>("Sound"), -1e30);
