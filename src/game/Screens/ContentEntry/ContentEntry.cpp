@@ -62,24 +62,24 @@ Entry entryOf(const GameDB& story, int savedEntryId) {
 
 /// Has the player told of a save that failed; the story is then as it was.
 template <class Outcome>
-bool succeeded(const GameServices& game, const Outcome& outcome) {
+bool succeeded(const zm::StorageServices& services, const Outcome& outcome) {
     const std::string file(GameDB::kSaveFile);
     if (outcome) {
-        game.databases.noteSaved(file);
+        services.databases.noteSaved(file);
         return true;
     }
-    game.engine.diagnostics().reportError(outcome.error());
-    game.databases.note({.kind = zm::SaveTrouble::Kind::Undone, .name = file});
+    services.engine.diagnostics().reportError(outcome.error());
+    services.databases.note({.kind = zm::SaveTrouble::Kind::Undone, .name = file});
     return false;
 }
 
-TvMessage tvMessageFor(const GameServices&, const markup::ShowBackground& scene) {
+TvMessage tvMessageFor(Characters&, const markup::ShowBackground& scene) {
     return {.eventType = "background", .background = scene.style};
 }
 
-TvMessage tvMessageFor(const GameServices& game, const markup::PlaceCharacter& character) {
+TvMessage tvMessageFor(Characters& characters, const markup::PlaceCharacter& character) {
     return {.eventType = "character",
-            .characterConfig = game.characters.save().find(character.slotId),
+            .characterConfig = characters.save().find(character.slotId),
             .character = character};
 }
 
@@ -91,7 +91,7 @@ ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, 
       entry_(entryOf(game.gameDB, savedEntryId_)), texts_(game.databases, game.i18n),
       isAppleTVConnected_(game.tv.isConnected()),
       triggers_([this](const markup::TriggerAction& action) { return perform(action); }),
-      banners_(game, std::move(route)) {
+      banners_(game.equipmentShop, game.magicBook, game.bannerStack, std::move(route)) {
     addColumnAndPicture();
     addTitle();
     addHeader();
@@ -100,14 +100,15 @@ ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, 
 void ContentEntry::addColumnAndPicture() {
     const zm::ZMScreenDimensions& screen = game_.screen;
     if (isAppleTVConnected_) {
-        column_ = gameObject_insert(add<EntryColumn>(game_, screen.screenTop + styles::kColumnTopOnTV, 0));
+        column_ = gameObject_insert(
+            add<EntryColumn>(game_, game_.gameDB, screen.screenTop + styles::kColumnTopOnTV, 0));
         return;
     }
     const double top = screen.screenTop + styles::kPictureTop;
     const double height = styles::pictureSize(screen.screenWidth).height;
-    column_ = gameObject_insert(add<EntryColumn>(game_, top + height, styles::kParallaxMargin));
+    column_ = gameObject_insert(add<EntryColumn>(game_, game_.gameDB, top + height, styles::kParallaxMargin));
     // The group around it is what the parallax moves.
-    picture_ = gameObject_insert(add<Group>()->add<EntryPicture>(game_, entry_.background));
+    picture_ = gameObject_insert(add<Group>()->add<EntryPicture>(game_, game_.characters, entry_.background));
     picture_->setPosition(screen.centerX, top + height / 2);
 }
 
@@ -230,7 +231,7 @@ bool ContentEntry::perform(const markup::TriggerAction& action) {
             else if (picture_)
                 picture_->show(direction);
             else
-                game_.tv.sendInformation(tvMessageFor(game_, direction));
+                game_.tv.sendInformation(tvMessageFor(game_.characters, direction));
             return true;
         },
         action);

@@ -18,23 +18,23 @@ std::string labelOf(Block block) {
 
 } // namespace
 
-void reportDecision(const GameServices& game, Block block, const Option& chosen) {
+void reportDecision(const zm::LibraryServices& services, Block block, const Option& chosen) {
     const std::string action = fmt::format("Decided {}", block.getClass());
     const std::string reportedKey = fmt::format("kHasDecided{}{}", block.getClass(), block.id);
-    if (!game.settings.read(reportedKey, false)) {
-        game.analytics.sendEventHit("First Run", action + " First Time", labelOf(block), chosen.order);
-        game.settings.write(reportedKey, true, zm::Save::Later);
+    if (!services.settings.read(reportedKey, false)) {
+        services.analytics.sendEventHit("First Run", action + " First Time", labelOf(block), chosen.order);
+        services.settings.write(reportedKey, true, zm::Save::Later);
     }
-    game.analytics.sendEventHit(kGameProgress, action, labelOf(block), chosen.order);
+    services.analytics.sendEventHit(kGameProgress, action, labelOf(block), chosen.order);
 
-    const int count = game.settings.read(kDecisionCount, 0) + 1;
-    game.interactions.notificationCenter().notify(kDecisionCount, count);
-    game.settings.write(kDecisionCount, count);
+    const int count = services.settings.read(kDecisionCount, 0) + 1;
+    services.interactions.notificationCenter().notify(kDecisionCount, count);
+    services.settings.write(kDecisionCount, count);
 }
 
-void reportChangeOfDestiny(const GameServices& game, Block block, const Option& chosenBefore) {
-    game.analytics.sendEventHit(kGameProgress, fmt::format("Redecided {}", block.getClass()), labelOf(block),
-                                chosenBefore.order);
+void reportChangeOfDestiny(const zm::LibraryServices& services, Block block, const Option& chosenBefore) {
+    services.analytics.sendEventHit(kGameProgress, fmt::format("Redecided {}", block.getClass()),
+                                    labelOf(block), chosenBefore.order);
 }
 
 } // namespace mw::game

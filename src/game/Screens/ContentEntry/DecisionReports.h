@@ -1,13 +1,13 @@
 /// What analytics and the prompt rules are told of the player's decisions.
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Models/Story/StoryRecords.h"
+#include "zmlibrary/services/LibraryServices.h"
 
 namespace mw::game {
 
 /// Also counts the decision, which brings ads and the feedback prompt nearer.
-void reportDecision(const GameServices& game, Block block, const Option& chosen);
-void reportChangeOfDestiny(const GameServices& game, Block block, const Option& chosenBefore);
+void reportDecision(const zm::LibraryServices& services, Block block, const Option& chosen);
+void reportChangeOfDestiny(const zm::LibraryServices& services, Block block, const Option& chosenBefore);
 
 } // namespace mw::game

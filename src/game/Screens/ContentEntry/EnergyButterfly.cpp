@@ -9,16 +9,17 @@ namespace mw::game {
 
 namespace styles = ContentEntryStylesheet;
 
-EnergyButterfly::EnergyButterfly(const GameServices& game, Vec2 from) : ZMGameObject(game), game_(game) {
-    insert(game.style.newImage(styles::kButterfly))->setAlpha(styles::kButterflyAlpha);
-    insert(game.style.newImage(styles::kButterfly))->setBlend(Blend::Add);
+EnergyButterfly::EnergyButterfly(const zm::StyleServices& services, Vec2 from)
+    : ZMGameObject(services), services_(services) {
+    insert(services.style.newImage(styles::kButterfly))->setAlpha(styles::kButterflyAlpha);
+    insert(services.style.newImage(styles::kButterfly))->setBlend(Blend::Add);
     setPosition(from);
     setScale(styles::kVanished);
 }
 
 void EnergyButterfly::fly(std::function<Vec2()> destination, std::function<void()> onArrival) {
     const auto land = [this, onArrival = std::move(onArrival)] {
-        game_.audio.playSound(sounds::UseEnergy);
+        services_.audio.playSound(sounds::UseEnergy);
         scaleTo(styles::kVanished, 300ms, easing::inOutQuad, [this] { removeSelf(); });
         onArrival();
     };

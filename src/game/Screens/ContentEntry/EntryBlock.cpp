@@ -18,8 +18,10 @@ constexpr std::string_view kConfirmScale = "confirmScale";
 
 } // namespace
 
-EntryBlock::EntryBlock(const GameServices& game, ScrollView& scrollView, const Config& config)
-    : ZMGameObject(game), game_(game), scrollView_(scrollView), block_(config.block) {
+EntryBlock::EntryBlock(const zm::SkeletonServices& services, const GameDB& story, ScrollView& scrollView,
+                       const Config& config)
+    : ZMGameObject(services), services_(services), story_(story), scrollView_(scrollView),
+      block_(config.block) {
     addText(config);
 }
 
@@ -30,13 +32,13 @@ double EntryBlock::blockHeight() const {
 }
 
 void EntryBlock::addText(const Config& config) {
-    Diagnostics& diagnostics = game_.engine.diagnostics();
+    Diagnostics& diagnostics = services_.engine.diagnostics();
     layout_ = BlockLayout::of(
         config.label, config.marginTop,
         {
             .interpolateFlags =
                 [&](std::string_view run) {
-                    return markup::interpolateFlags(run, game_.gameDB.flags(), diagnostics);
+                    return markup::interpolateFlags(run, story_.flags(), diagnostics);
                 },
             .paragraphHeight = [this](const std::string& words) { return newParagraph(words)->height(); },
             .drawingHeight = [this](const markup::Drawing& drawing) { return drawingHeight(drawing); },
@@ -55,13 +57,13 @@ void EntryBlock::addText(const Config& config) {
 }
 
 std::shared_ptr<Node> EntryBlock::newParagraph(const std::string& words) const {
-    return game_.style.newText({.style = storyTextStyle(game_.settings),
-                                .label = words,
-                                .width = game_.screen.screenWidth - 2 * styles::kSideMargin});
+    return services_.style.newText({.style = storyTextStyle(services_.settings),
+                                    .label = words,
+                                    .width = services_.screen.screenWidth - 2 * styles::kSideMargin});
 }
 
 Result<double> EntryBlock::drawingHeight(const markup::Drawing& drawing) const {
-    const zm::SheetInfoPtr sheet = game_.sheets.scaledImageSheet(drawing.sheetInfo());
+    const zm::SheetInfoPtr sheet = services_.sheets.scaledImageSheet(drawing.sheetInfo());
     for (const std::string& frame : drawing.frames)
         if (!sheet || !sheet->getFrameIndex(frame))
             return Failure{fmt::format("there is no drawing '{}'", frame)};
@@ -69,10 +71,10 @@ Result<double> EntryBlock::drawingHeight(const markup::Drawing& drawing) const {
 }
 
 std::shared_ptr<Node> EntryBlock::newDrawing(const markup::Drawing& drawing) const {
-    const zm::Sheet sheet = game_.sheets.newImageSheet(drawing.imageSheet(), drawing.sheetInfo());
+    const zm::Sheet sheet = services_.sheets.newImageSheet(drawing.imageSheet(), drawing.sheetInfo());
     if (drawing.frames.size() == 1)
-        return game_.sheets.imageFromImageSheet(sheet, drawing.frames.front());
-    auto sprite = game_.sheets.newSprite(
+        return services_.sheets.imageFromImageSheet(sheet, drawing.frames.front());
+    auto sprite = services_.sheets.newSprite(
         sheet, {{"idle", zm::frameIndexesFromImageSheetByName(*sheet.info, drawing.frames), drawing.time}});
     sprite->play();
     return sprite;
@@ -84,7 +86,7 @@ void EntryBlock::setOptions(std::vector<OptionList::Row> rows, Actions actions) 
         options_->removeSelf();
     }
     options_ = gameObject_insert(
-        add<OptionList>(game_, scrollView_, std::move(rows), [this, onSelect = actions.onSelect] {
+        add<OptionList>(services_, scrollView_, std::move(rows), [this, onSelect = actions.onSelect] {
             growConfirmButton();
             onSelect();
         }));
@@ -97,18 +99,18 @@ void EntryBlock::addConfirmButton(const Actions& actions) {
                              std::function<void()> action) {
         return [=, this](ConfirmButton&) {
             return std::make_shared<zm::ButtonBaseSkeleton>(
-                game_, labelled(image, styles::kButtonPost, labelKey, styles::kConfirmSize, action));
+                services_, labelled(image, styles::kButtonPost, labelKey, styles::kConfirmSize, action));
         };
     };
     removeConfirmButton();
     confirmButton_ = gameObject_insert(add<ConfirmButton>(
-        game_, ConfirmButton::Config{
-                   .size = styles::kConfirmSize,
-                   .stateBuilders = {
-                       {Offer::Confirm, look(styles::kButtonConfirm, "EntryConfirm", actions.onConfirm)},
-                       {Offer::ChangeDestiny,
-                        look(styles::kButtonChangeDestiny, "EntryRedecide", actions.onChangeDestiny)},
-                   }}));
+        services_, ConfirmButton::Config{
+                       .size = styles::kConfirmSize,
+                       .stateBuilders = {
+                           {Offer::Confirm, look(styles::kButtonConfirm, "EntryConfirm", actions.onConfirm)},
+                           {Offer::ChangeDestiny,
+                            look(styles::kButtonChangeDestiny, "EntryRedecide", actions.onChangeDestiny)},
+                       }}));
     confirmButton_->setY(styles::confirmY(layout_.height, options_->count()));
     confirmButton_->setVisible(false);
 }
@@ -151,7 +153,7 @@ void EntryBlock::shrinkConfirmButton(std::function<void()> whenGone) {
 void EntryBlock::addNextButton(const zm::ImageParams& image, std::string_view labelKey,
                                std::function<void()> action) {
     const auto button = gameObject_insert(add<zm::ButtonSkeleton>(
-        game_, labelled(image, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
+        services_, labelled(image, styles::kButtonNext, labelKey, styles::kNextSize, std::move(action))));
     button->setY(styles::nextY(layout_.height));
     // A touch that met the button's picture first would rise from there to the scroll view.
     button->zmbutton().touchArea().toFront();
@@ -162,10 +164,10 @@ zm::ButtonBaseSkeleton::Config EntryBlock::labelled(const zm::ImageParams& image
                                                     std::function<void()> action) const {
     return {.size = size,
             .skeleton = zm::simpleButtonSkeleton(
-                labelledFace(game_, {.image = image,
-                                     .textStyle = style,
-                                     .label = game_.i18n.t(labelKey),
-                                     .maxLabelWidth = size.width - styles::kLabelPadding})),
+                labelledFace(services_, {.image = image,
+                                         .textStyle = style,
+                                         .label = services_.i18n.t(labelKey),
+                                         .maxLabelWidth = size.width - styles::kLabelPadding})),
             .action = clickOrScroll(scrollView_, std::move(action))};
 }
 

@@ -10,6 +10,8 @@ struct TextStyle;
 
 namespace mw::game {
 
+class GameDB;
+
 /// One block of the column: its text and drawings, and below them either a decision or the way on.
 /// Its origin is the middle of its top edge.
 class EntryBlock final : public Group, public zm::ZMGameObject {
@@ -30,7 +32,8 @@ public:
         std::function<void()> onChangeDestiny;
     };
 
-    EntryBlock(const GameServices& game, ScrollView& scrollView, const Config& config);
+    EntryBlock(const zm::SkeletonServices& services, const GameDB& story, ScrollView& scrollView,
+               const Config& config);
 
     [[nodiscard]] Block block() const { return block_; }
     [[nodiscard]] const std::vector<BlockLayout::Trigger>& triggers() const { return layout_.triggers; }
@@ -62,7 +65,8 @@ private:
                                                           std::string_view labelKey, Size size,
                                                           std::function<void()> action) const;
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    const GameDB& story_;
     ScrollView& scrollView_;
     Block block_;
     BlockLayout layout_;

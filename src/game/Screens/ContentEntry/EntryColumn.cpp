@@ -4,19 +4,20 @@
 
 namespace mw::game {
 
-EntryColumn::EntryColumn(const GameServices& game, double top, double overhang)
-    : ZMGameObject(game), game_(game), overhang_(overhang),
+EntryColumn::EntryColumn(const zm::SkeletonServices& services, const GameDB& story, double top,
+                         double overhang)
+    : ZMGameObject(services), services_(services), story_(story), overhang_(overhang),
       scrollView_(add<ScrollView>(
-          game.engine,
-          ScrollView::Options{.placement = {.left = game.screen.screenLeft, .top = top},
-                              .size = {game.screen.screenWidth, game.screen.screenBottom + overhang - top},
-                              .scrollHeight = 0,
-                              .horizontalScrollDisabled = true,
-                              .hideBackground = true})) {}
+          services.engine, ScrollView::Options{.placement = {.left = services.screen.screenLeft, .top = top},
+                                               .size = {services.screen.screenWidth,
+                                                        services.screen.screenBottom + overhang - top},
+                                               .scrollHeight = 0,
+                                               .horizontalScrollDisabled = true,
+                                               .hideBackground = true})) {}
 
 EntryBlock& EntryColumn::addText(const EntryBlock::Config& config, std::function<void()> onShowText) {
-    const auto block = gameObject_insert(content().add<EntryBlock>(game_, *scrollView_, config));
-    block->setPosition(game_.screen.screenWidth / 2, columnHeight());
+    const auto block = gameObject_insert(content().add<EntryBlock>(services_, story_, *scrollView_, config));
+    block->setPosition(services_.screen.screenWidth / 2, columnHeight());
     blocks_.push_back(block);
     transitionFrom(*block, {.time = 500ms, .alpha = 0, .onComplete = std::move(onShowText)});
     return *block;

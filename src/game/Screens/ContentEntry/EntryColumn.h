@@ -9,7 +9,7 @@ namespace mw::game {
 class EntryColumn final : public Group, public zm::ZMGameObject {
 public:
     /// The view reaches `overhang` further, so that it can be moved up.
-    EntryColumn(const GameServices& game, double top, double overhang);
+    EntryColumn(const zm::SkeletonServices& services, const GameDB& story, double top, double overhang);
 
     /// What scrolls, from its top left corner.
     [[nodiscard]] Group& content() const { return scrollView_->content(); }
@@ -32,7 +32,8 @@ public:
 private:
     [[nodiscard]] double columnHeight() const;
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    const GameDB& story_;
     double overhang_;
     double headroom_ = 0;
     std::shared_ptr<ScrollView> scrollView_;

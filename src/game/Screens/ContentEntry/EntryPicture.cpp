@@ -9,8 +9,9 @@ namespace mw::game {
 
 namespace styles = ContentEntryStylesheet;
 
-EntryPicture::EntryPicture(const GameServices& game, std::string defaultBackground)
-    : StoryScene(game, styles::pictureSize(game.screen.screenWidth)),
+EntryPicture::EntryPicture(const zm::StyleServices& services, Characters& characters,
+                           std::string defaultBackground)
+    : StoryScene(services, styles::pictureSize(services.screen.screenWidth)), characterStore_(characters),
       defaultBackground_(std::move(defaultBackground)) {
     foreground_.push_back(people());
     addDividers(people()->height() / 2);
@@ -19,7 +20,7 @@ EntryPicture::EntryPicture(const GameServices& game, std::string defaultBackgrou
 
 void EntryPicture::addDividers(double y) {
     for (const double side : {1, -1}) {
-        const auto divider = insert(game_.style.newImage(styles::kDivider));
+        const auto divider = insert(services_.style.newImage(styles::kDivider));
         divider->setAnchor(1, 0.5);
         divider->setXScale(side);
         divider->setY(y);
@@ -36,9 +37,9 @@ void EntryPicture::show(const markup::PlaceCharacter& character) {
     vacate(character.backgroundSlot);
     if (character.slotId <= 0)
         return;
-    if (!game_.characters.save().find(character.slotId))
+    if (!characterStore_.save().find(character.slotId))
         return report("character", std::to_string(character.slotId));
-    place(std::make_shared<Character>(game_.characters, character.slotId), character, styles::kPictureFade);
+    place(std::make_shared<Character>(characterStore_, character.slotId), character, styles::kPictureFade);
 }
 
 } // namespace mw::game

@@ -4,10 +4,12 @@
 
 namespace mw::game {
 
+class Characters;
+
 /// The scene above the text, between its dividers. A character whom the save lacks is reported.
 class EntryPicture final : public StoryScene {
 public:
-    EntryPicture(const GameServices& game, std::string defaultBackground);
+    EntryPicture(const zm::StyleServices& services, Characters& characters, std::string defaultBackground);
 
     /// The scene that the entry opens with, and nobody in it.
     void reset();
@@ -22,6 +24,7 @@ public:
 private:
     void addDividers(double y);
 
+    Characters& characterStore_;
     std::string defaultBackground_;
     std::vector<std::weak_ptr<Node>> foreground_;
 };

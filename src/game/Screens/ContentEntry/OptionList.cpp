@@ -38,9 +38,9 @@ zm::ButtonActions clickOrScroll(ScrollView& scrollView, std::function<void()> cl
     return {.onReleaseInBounds = std::move(click), .onEvent = handOver};
 }
 
-OptionList::OptionList(const GameServices& game, ScrollView& scrollView, std::vector<Row> rows,
+OptionList::OptionList(const zm::SkeletonServices& services, ScrollView& scrollView, std::vector<Row> rows,
                        std::function<void()> onTap)
-    : ZMGameObject(game), game_(game), scrollView_(scrollView), rows_(std::move(rows)),
+    : ZMGameObject(services), services_(services), scrollView_(scrollView), rows_(std::move(rows)),
       onTap_(std::move(onTap)) {
     for (std::size_t index = 0; index < rows_.size(); ++index)
         addButton(index);
@@ -77,14 +77,14 @@ void OptionList::addButton(std::size_t index) {
     Button::Config config{.size = styles::kOptionSize, .initialState = Look::Waiting};
     for (const Look look : {Look::Waiting, Look::Selected, Look::Disabled})
         config.stateBuilders[look] = [this, index, look](Button&) { return newLook(index, look); };
-    buttons_.push_back(gameObject_insert(add<Button>(game_, std::move(config))));
+    buttons_.push_back(gameObject_insert(add<Button>(services_, std::move(config))));
     buttons_.back()->setY(static_cast<double>(index) * styles::kOptionRow);
 }
 
 std::shared_ptr<zm::ButtonBase> OptionList::newLook(std::size_t index, Look look) {
     const Row& row = rows_[index];
     const auto tapped = [this, &row] {
-        game_.audio.playSound(sounds::OptionCheck);
+        services_.audio.playSound(sounds::OptionCheck);
         select(row.option.order);
         onTap_();
     };
@@ -99,11 +99,12 @@ std::shared_ptr<zm::ButtonBase> OptionList::newLook(std::size_t index, Look look
             {"particle", [] { return std::make_shared<Group>(); }},
         }};
     return std::make_shared<zm::ButtonBaseSkeleton>(
-        game_, zm::ButtonBaseSkeleton::Config{
-                   .size = styles::kOptionSize,
-                   .skeleton = {.json = resource(file), .customAttachmentConfigs = parts},
-                   .action = look == Look::Waiting ? clickOrScroll(scrollView_, tapped) : zm::ButtonActions{},
-               });
+        services_,
+        zm::ButtonBaseSkeleton::Config{
+            .size = styles::kOptionSize,
+            .skeleton = {.json = resource(file), .customAttachmentConfigs = parts},
+            .action = look == Look::Waiting ? clickOrScroll(scrollView_, tapped) : zm::ButtonActions{},
+        });
 }
 
 std::shared_ptr<Node> OptionList::newContent(const Row& row, Look look) const {
@@ -112,17 +113,17 @@ std::shared_ptr<Node> OptionList::newContent(const Row& row, Look look) const {
     const auto faded = content->add<Group>();
     faded->setAlpha(look == Look::Disabled ? styles::kDisabledAlpha : 1);
 
-    faded->insert(game_.style.newImage(styles::kButterfly))->setX(styles::kCostX);
-    const auto cost = faded->insert(game_.style.newText({.style = styles::kHolderEnergyCost,
-                                                         .label = std::to_string(row.cost),
-                                                         .x = styles::kCostX,
-                                                         .y = -styles::kNumberRise}));
+    faded->insert(services_.style.newImage(styles::kButterfly))->setX(styles::kCostX);
+    const auto cost = faded->insert(services_.style.newText({.style = styles::kHolderEnergyCost,
+                                                             .label = std::to_string(row.cost),
+                                                             .x = styles::kCostX,
+                                                             .y = -styles::kNumberRise}));
     Util::shrinkToWidth(*cost, styles::kCostRoom);
-    const auto title = faded->insert(game_.style.newText({.style = styles::kCheckbox,
-                                                          .label = row.title,
-                                                          .x = styles::kOptionTitleX,
-                                                          .y = -styles::kOptionTitleRise,
-                                                          .anchorX = 0}));
+    const auto title = faded->insert(services_.style.newText({.style = styles::kCheckbox,
+                                                              .label = row.title,
+                                                              .x = styles::kOptionTitleX,
+                                                              .y = -styles::kOptionTitleRise,
+                                                              .anchorX = 0}));
     Util::shrinkToWidth(*title, styles::kOptionTitleRoom);
     return content;
 }
@@ -130,15 +131,15 @@ std::shared_ptr<Node> OptionList::newContent(const Row& row, Look look) const {
 std::shared_ptr<Node> OptionList::newIcon(const Row& row) const {
     auto socket = Util::newTintableGroup();
     if (const auto icon = styles::spellIcon(row.option.spell.value_or("")))
-        socket->insert(game_.style.newImage(*icon));
+        socket->insert(services_.style.newImage(*icon));
     return socket;
 }
 
 std::shared_ptr<Node> OptionList::newFrame(zm::ZMSkeleton& owner) const {
     auto holder = std::make_shared<Group>();
     const auto frame = owner.gameObject_insert(
-        holder->add<zm::ZMSkeleton>(game_, zm::SkeletonConfig{.json = resource("OptionButtonFrame.json"),
-                                                              .playOnStart = {{"idle", true}}}));
+        holder->add<zm::ZMSkeleton>(services_, zm::SkeletonConfig{.json = resource("OptionButtonFrame.json"),
+                                                                  .playOnStart = {{"idle", true}}}));
     owner.transitionFrom(*frame, {.time = kFrameFadeIn, .alpha = 0}, "glow");
     return holder;
 }
@@ -168,7 +169,7 @@ void OptionList::sparkle(std::string_view emitterFile) {
     Group& sparks = *slotOf<Group>(*buttons_[*selected_], "particle");
     sparks.removeAll();
     sparks.insert(zm::ZMParticleLoader::newEmitter(
-        game_.engine, {.filePath = resource(emitterFile), .assetsPath = std::string(styles::kFolder)}));
+        services_.engine, {.filePath = resource(emitterFile), .assetsPath = std::string(styles::kFolder)}));
 }
 
 } // namespace mw::game

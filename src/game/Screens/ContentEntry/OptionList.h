@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Models/Story/StoryRecords.h"
 #include "zmlibrary/controls/buttons/ButtonMultiState.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw {
 class ScrollView;
@@ -24,7 +24,7 @@ public:
     };
 
     /// `onTap` hears of the player's selections, after they have been shown.
-    OptionList(const GameServices& game, ScrollView& scrollView, std::vector<Row> rows,
+    OptionList(const zm::SkeletonServices& services, ScrollView& scrollView, std::vector<Row> rows,
                std::function<void()> onTap);
 
     [[nodiscard]] std::size_t count() const { return rows_.size(); }
@@ -53,7 +53,7 @@ private:
     void dim(Button& button);
     void sparkle(std::string_view emitterFile);
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
     ScrollView& scrollView_;
     std::vector<Row> rows_;
     std::function<void()> onTap_;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
 #include "game/Models/Story/Directions.h"
 #include "zmlibrary/core/ZMGameObject.h"
+#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::game {
 
@@ -14,7 +14,7 @@ class Character;
 class StoryScene : public Group, public zm::ZMGameObject {
 public:
     /// The backgrounds are scaled to cover `size`, and the people are cut off at it.
-    StoryScene(const GameServices& game, Size size);
+    StoryScene(const zm::StyleServices& services, Size size);
 
     /// Takes the background and everybody away at once.
     void clear();
@@ -33,7 +33,7 @@ protected:
     [[nodiscard]] const std::shared_ptr<Container>& people() const { return people_; }
     void report(std::string_view what, std::string_view name) const;
 
-    const GameServices& game_;
+    const zm::StyleServices& services_;
 
 private:
     void fadeAway(Node& node);

@@ -9,11 +9,11 @@ namespace mw::game {
 using Banner = ContentNotificationBanner;
 
 bool UnlockBanners::announce(const markup::UnlockEquipment& garment) {
-    if (!game_.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName))
+    if (!equipmentShop_.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName))
         return false;
-    const auto unlock = [&game = game_, garment] {
+    const auto unlock = [&shop = equipmentShop_, garment] {
         EquipmentGroup* const group =
-            game.equipmentShop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
+            shop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
         if (!group || !group->isLocked())
             return false;
         group->unlock();
@@ -24,7 +24,7 @@ bool UnlockBanners::announce(const markup::UnlockEquipment& garment) {
 }
 
 bool UnlockBanners::announce(const markup::UnlockChapter& chapter) {
-    const auto unlock = [&book = game_.magicBook, chapter] {
+    const auto unlock = [&book = magicBook_, chapter] {
         if (!book.isChapterLockedByText(chapter.key))
             return false;
         book.setChapterLockedByText(chapter.key, false);
@@ -51,7 +51,7 @@ void UnlockBanners::showNextBanner() {
             currentBanner_ = false;
             showNextBanner();
         };
-        game_.bannerStack.pushContentAndStart(zm::Route::to<Banner>(std::move(next.bannerConfig)));
+        bannerStack_.pushContentAndStart(zm::Route::to<Banner>(std::move(next.bannerConfig)));
     }
 }
 

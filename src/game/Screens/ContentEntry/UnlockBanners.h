@@ -7,13 +7,18 @@
 
 namespace mw::game {
 
+class EquipmentShopManager;
+class MagicBookManager;
+
 /// Announces what the story unlocks, one banner at a time. A thing is unlocked as its banner appears, so
 /// whatever still waits when the screen goes stays locked until the passage is read again.
 class UnlockBanners {
 public:
     /// `returnRoute` leads back from the screen that a tap on a banner opens.
-    UnlockBanners(const GameServices& game, zm::Route returnRoute)
-        : game_(game), returnRoute_(std::move(returnRoute)) {}
+    UnlockBanners(EquipmentShopManager& equipmentShop, MagicBookManager& magicBook,
+                  zm::ZMContentStack& bannerStack, zm::Route returnRoute)
+        : equipmentShop_(equipmentShop), magicBook_(magicBook), bannerStack_(bannerStack),
+          returnRoute_(std::move(returnRoute)) {}
 
     /// Nothing is shown for what is unlocked already. False for a garment that the wardrobe doesn't have.
     bool announce(const markup::UnlockEquipment& garment);
@@ -29,7 +34,9 @@ private:
     void enqueueBanner(Waiting waiting);
     void showNextBanner();
 
-    const GameServices& game_;
+    EquipmentShopManager& equipmentShop_;
+    MagicBookManager& magicBook_;
+    zm::ZMContentStack& bannerStack_;
     zm::Route returnRoute_;
     std::deque<Waiting> bannerQueue_;
     bool currentBanner_ = false;

@@ -61,8 +61,9 @@ void ContentEntrySelection::addList(double top, double bottom) {
         const auto build = [this, &touchArea, id = reached_[position - 1], parity = position % 2 == 1] {
             const SavedEntry saved = game_.gameDB.getSavedEntry(id).value_or(SavedEntry{});
             return std::make_shared<ContentEntrySelectionCell>(
-                game_, ContentEntrySelectionCell::Params{saved, parity, touchArea,
-                                                         [this, saved] { openEntry(saved); }});
+                game_, game_.gameDB,
+                ContentEntrySelectionCell::Params{saved, parity, touchArea,
+                                                  [this, saved] { openEntry(saved); }});
         };
         list->model().insertBuilder({.scrollSize = {screen.screenWidth, styles::kRowHeight}, .build = build});
     }

@@ -33,38 +33,39 @@ std::shared_ptr<Node> newPreview(const zm::ZMStyle& style, const std::string& wo
     }
 }
 
-std::shared_ptr<Node> newFace(const GameServices& game, const Params& params) {
-    const Entry entry = game.gameDB.getEntry(params.savedEntry.entryId).value_or(Entry{});
-    const bool decided = params.savedEntry.optionOrder || !game.gameDB.ownsOptions(entry.id);
-    const I18nDB texts(game.databases, game.i18n);
+std::shared_ptr<Node> newFace(const zm::StyleServices& services, const GameDB& story, const Params& params) {
+    const Entry entry = story.getEntry(params.savedEntry.entryId).value_or(Entry{});
+    const bool decided = params.savedEntry.optionOrder || !story.ownsOptions(entry.id);
+    const I18nDB texts(services.databases, services.i18n);
     const auto storyText = [&](StoryText type) { return texts.tdb(entry.seasonId, entry.block(), type); };
 
     auto face = Util::newTintableGroup();
-    const zm::Sheet sheet = game.style.getSheet(styles::kSheet);
-    face->insert(game.style.newImage({"holder_entry", sheet}));
-    if (const auto icon = game.sheets.imageFromImageSheet(sheet, entry.image + (decided ? "_off" : "_on")))
+    const zm::Sheet sheet = services.style.getSheet(styles::kSheet);
+    face->insert(services.style.newImage({"holder_entry", sheet}));
+    if (const auto icon =
+            services.sheets.imageFromImageSheet(sheet, entry.image + (decided ? "_off" : "_on")))
         face->insert(icon)->setPosition(styles::kIconPosition);
     face->insert(
-        game.style.newImage({params.parity ? "holder_entryornament2" : "holder_entryornament1", sheet}));
+        services.style.newImage({params.parity ? "holder_entryornament2" : "holder_entryornament1", sheet}));
 
     const auto title = face->insert(
-        game.style.newText({.style = styles::kCellTitle,
-                            .label = fmt::format("{}. {}", entry.day, storyText(StoryText::Title)),
-                            .x = styles::kCellTextX,
-                            .y = styles::kCellTitleY,
-                            .anchorX = 0}));
+        services.style.newText({.style = styles::kCellTitle,
+                                .label = fmt::format("{}. {}", entry.day, storyText(StoryText::Title)),
+                                .x = styles::kCellTextX,
+                                .y = styles::kCellTitleY,
+                                .anchorX = 0}));
     Util::shrinkToWidth(*title, styles::kCellTextWidth);
     // The words that the day shows, for the flags as they are saved now.
     face->insert(newPreview(
-        game.style, markup::preview(markup::interpolateFlags(storyText(StoryText::Text), game.gameDB.flags(),
-                                                             game.engine.diagnostics()))));
+        services.style, markup::preview(markup::interpolateFlags(storyText(StoryText::Text), story.flags(),
+                                                                 services.engine.diagnostics()))));
     return face;
 }
 
 /// A touch that is not handed to the list opens the entry, wherever it ends.
-bool follow(const GameServices& game, const Params& params, const TouchEvent& event) {
+bool follow(const zm::StageServices& services, const Params& params, const TouchEvent& event) {
     if (event.phase == TouchEvent::Phase::Ended) {
-        game.audio.playSound(sounds::Button);
+        services.audio.playSound(sounds::Button);
         params.callback();
     } else if (event.phase == TouchEvent::Phase::Moved &&
                std::abs(event.position.y - event.start.y) > styles::kCellTouchSlack) {
@@ -75,12 +76,13 @@ bool follow(const GameServices& game, const Params& params, const TouchEvent& ev
 
 } // namespace
 
-ContentEntrySelectionCell::ContentEntrySelectionCell(const GameServices& game, const Params& params)
-    : ButtonSkeleton(game,
-                     {.size = styles::kCellSize,
-                      .skeleton = zm::simpleButtonSkeleton([&game, params] { return newFace(game, params); }),
-                      .action = {.onEvent = [&game, params](const TouchEvent& event) {
-                          return follow(game, params, event);
-                      }}}) {}
+ContentEntrySelectionCell::ContentEntrySelectionCell(const zm::SkeletonServices& services,
+                                                     const GameDB& story, const Params& params)
+    : ButtonSkeleton(services, {.size = styles::kCellSize,
+                                .skeleton = zm::simpleButtonSkeleton(
+                                    [&services, &story, params] { return newFace(services, story, params); }),
+                                .action = {.onEvent = [&services, params](const TouchEvent& event) {
+                                    return follow(services, params, event);
+                                }}}) {}
 
 } // namespace mw::game

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Models/Story/SaveRecords.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::game {
+
+class GameDB;
 
 /// One reached entry: its day and title, its first words, and an icon that shines while its decision is open.
 class ContentEntrySelectionCell final : public zm::ButtonSkeleton {
@@ -18,7 +20,8 @@ public:
         std::function<void()> callback;
     };
 
-    ContentEntrySelectionCell(const GameServices& game, const Params& params);
+    ContentEntrySelectionCell(const zm::SkeletonServices& services, const GameDB& story,
+                              const Params& params);
 };
 
 } // namespace mw::game

@@ -23,25 +23,27 @@ constexpr std::string_view kSlide = "slide";
 
 } // namespace
 
-RemoveAdsFooter::RemoveAdsFooter(const GameServices& game)
-    : ZMGameObject(game), game_(game), product_(game.products.getProduct(kProductRemoveAds)) {
-    const double screenWidth = game.screen.screenWidth;
-    setPosition(game.screen.centerX, game.screen.screenBottom - styles::kFooterShown);
+RemoveAdsFooter::RemoveAdsFooter(const zm::MonetisationServices& services)
+    : ZMGameObject(services), services_(services), product_(services.products.getProduct(kProductRemoveAds)) {
+    const double screenWidth = services.screen.screenWidth;
+    setPosition(services.screen.centerX, services.screen.screenBottom - styles::kFooterShown);
 
-    const auto strip = insert(game.style.newTiledImage({.image = styles::kFooterTile, .width = screenWidth}));
+    const auto strip =
+        insert(services.style.newTiledImage({.image = styles::kFooterTile, .width = screenWidth}));
     strip->setAnchor(0.5, 0);
     strip->swallowInput();
-    insert(game.style.newText({.style = styles::kRemoveAds,
-                               .label = game.i18n.t("EntrySelectionRemoveAds"),
-                               .y = styles::kFooterTextY,
-                               .width = screenWidth - 2 * styles::kFooterSideMargin}));
+    insert(services.style.newText({.style = styles::kRemoveAds,
+                                   .label = services.i18n.t("EntrySelectionRemoveAds"),
+                                   .y = styles::kFooterTextY,
+                                   .width = screenWidth - 2 * styles::kFooterSideMargin}));
 
     const auto buy = [this] {
-        game_.audio.playSound(sounds::Button);
-        game_.shop.buy(product_, {.isIAP = true});
+        services_.audio.playSound(sounds::Button);
+        services_.shop.buy(product_, {.isIAP = true});
     };
     const auto button = gameObject_insert(insert(newButton(
-        game, [this](zm::ZMSkeleton& owner) { return newButtonFace(owner); }, buy, styles::kRemoveAdsSize)));
+        services, [this](zm::ZMSkeleton& owner) { return newButtonFace(owner); }, buy,
+        styles::kRemoveAdsSize)));
     button->setPosition((screenWidth - styles::kRemoveAdsSize.width) / 2 - styles::kFooterSideMargin,
                         styles::kRemoveAdsY);
     button->zmbutton().setTouchAreaPosition({0, -styles::kRemoveAdsTouchRise});
@@ -49,27 +51,28 @@ RemoveAdsFooter::RemoveAdsFooter(const GameServices& game)
 
 std::shared_ptr<Node> RemoveAdsFooter::newButtonFace(zm::ZMSkeleton& owner) {
     auto face = Util::newTintableGroup();
-    face->insert(game_.style.newImage({"bt_red", styles::kSheet}));
-    price_ = face->insert(game_.style.newText({.style = styles::kButtonRemoveAds, .y = -styles::kLabelRise}));
+    face->insert(services_.style.newImage({"bt_red", styles::kSheet}));
+    price_ =
+        face->insert(services_.style.newText({.style = styles::kButtonRemoveAds, .y = -styles::kLabelRise}));
     showPrice("EntrySelectionRemoveAdsBuy");
     const zm::SkeletonConfig cat{.json = "assets/ContentEntrySelection/RemoveAdsCat.json",
                                  .playOnStart = {{"animation", true}}};
-    owner.gameObject_insert(face->add<zm::ZMSkeleton>(game_, cat))->setY(styles::kCatY);
+    owner.gameObject_insert(face->add<zm::ZMSkeleton>(services_, cat))->setY(styles::kCatY);
     return face;
 }
 
 void RemoveAdsFooter::onStart() {
-    whileAlive(game_.notifications.registerListener(zm::kNotificationLoadedOnlineProducts,
-                                                    [this] { showPrice("SeasonSelectionRemoveAdsBuy"); }));
-    whileAlive(game_.notifications.registerListener(zm::kNotificationDidBuy, [this] {
-        if (game_.ads.hasNoAdsCredits() && !hasTransition(kSlide))
+    whileAlive(services_.notifications.registerListener(
+        zm::kNotificationLoadedOnlineProducts, [this] { showPrice("SeasonSelectionRemoveAdsBuy"); }));
+    whileAlive(services_.notifications.registerListener(zm::kNotificationDidBuy, [this] {
+        if (services_.ads.hasNoAdsCredits() && !hasTransition(kSlide))
             slideAway();
     }));
 }
 
 void RemoveAdsFooter::showPrice(std::string_view fallbackKey) {
-    const auto price = product_ ? game_.shop.getLocalizedIAPPrice(*product_) : std::nullopt;
-    price_->setText(price.value_or(game_.i18n.t(fallbackKey)));
+    const auto price = product_ ? services_.shop.getLocalizedIAPPrice(*product_) : std::nullopt;
+    price_->setText(price.value_or(services_.i18n.t(fallbackKey)));
     Util::shrinkToWidth(*price_, styles::kRemoveAdsSize.width - styles::kRemoveAdsPadding);
 }
 
@@ -81,7 +84,7 @@ void RemoveAdsFooter::slideAway() {
     };
     transitionTo(*this,
                  {.time = 300ms,
-                  .y = game_.screen.screenBottom - contentBounds().yMin,
+                  .y = services_.screen.screenBottom - contentBounds().yMin,
                   .easing = easing::inQuad,
                   .delta = true,
                   .onComplete = leave},

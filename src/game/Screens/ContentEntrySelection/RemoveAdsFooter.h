@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
+#include "zmlibrary/monetisation/MonetisationServices.h"
 
 namespace mw::zm {
 class Text;
@@ -16,7 +16,7 @@ namespace mw::game {
 /// off.
 class RemoveAdsFooter final : public Group, public zm::ZMGameObject {
 public:
-    explicit RemoveAdsFooter(const GameServices& game);
+    explicit RemoveAdsFooter(const zm::MonetisationServices& services);
 
 private:
     void onStart() override;
@@ -25,7 +25,7 @@ private:
     void showPrice(std::string_view fallbackKey);
     void slideAway();
 
-    const GameServices& game_;
+    const zm::MonetisationServices& services_;
     const zm::Product* product_;
     std::shared_ptr<zm::Text> price_;
 };
