@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "engine/desktop/Harness.h"
 #include "engine/system/TemporaryFolder.h"
+#include "game/GameServices.h"
 #include "game/Screens/ContentMagicBook/LayoutBuilders.h"
 #include "game/Screens/ContentMagicBook/Trivia/Trivia.h"
 #include "game/Screens/ContentMagicBook/Trivia/TriviaStylesheet.h"
@@ -46,7 +47,7 @@ public:
                 at(fmt::format("chapter {}, page {}", chapter.key, page), [&] { checkPage(chapter, page); });
             if (chapter.lockedByTrivia)
                 at(fmt::format("chapter {}, riddle", chapter.key),
-                   [&] { checkSeal(game::Trivia(game_, {.id = *chapter.lockedByTrivia})); });
+                   [&] { checkSeal(game::Trivia(game_, game_.mainStack, {.id = *chapter.lockedByTrivia})); });
         }
     }
 

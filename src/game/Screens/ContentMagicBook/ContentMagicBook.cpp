@@ -124,7 +124,8 @@ void ContentMagicBook::loadSection(std::size_t sectionIndex, std::size_t chapter
         section_->removeSelf();
     }
     section_ = gameObject_insert(
-        pageArea_->add<Section>(game_, Section::Config{sectionIndex, chapterIndex, pageIndex, sectionY_}));
+        pageArea_->add<Section>(BookServices{game_, game_.magicBook, game_.mainStack},
+                                Section::Config{sectionIndex, chapterIndex, pageIndex, sectionY_}));
     title_->setText(game_.i18n.t(game_.magicBook.sections()[sectionIndex].title));
     updateButtons(sectionIndex);
 }

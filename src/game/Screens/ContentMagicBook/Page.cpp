@@ -8,30 +8,30 @@
 
 namespace mw::game {
 
-Page::Page(const GameServices& game, const ChapterConfig& chapter, int pageIndex)
-    : ZMGameObject(game), game_(game), chapterKey_(chapter.key) {
-    insert(game.style.newImage(ContentMagicBookStylesheet::imageStyle(chapter.background)));
-    const auto layout = insert(LayoutBuilders::build(game, chapter, pageIndex));
+Page::Page(const BookServices& book, const ChapterConfig& chapter, int pageIndex)
+    : ZMGameObject(book.services), book_(book), chapterKey_(chapter.key) {
+    insert(book.services.style.newImage(ContentMagicBookStylesheet::imageStyle(chapter.background)));
+    const auto layout = insert(LayoutBuilders::build(book.services, chapter, pageIndex));
     if (auto* const moving = dynamic_cast<ZMGameObject*>(layout.get()))
         gameObject_insert(*moving);
-    if (const auto riddleId = game.magicBook.isChapterLockedByTrivia(chapter.key))
+    if (const auto riddleId = book.magicBook.isChapterLockedByTrivia(chapter.key))
         addOverlay(chapter, pageIndex, *riddleId);
 }
 
 void Page::onStart() {
-    whileAlive(game_.notifications.registerListener({kMagicBookChapterUnlock, chapterKey_},
-                                                    [this] { removeOverlay(); }));
+    whileAlive(book_.services.notifications.registerListener({kMagicBookChapterUnlock, chapterKey_},
+                                                             [this] { removeOverlay(); }));
 }
 
 void Page::addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId) {
     const auto paper = chapter.background == "BackgroundLight" ? Seal::Paper::Light : Seal::Paper::Dark;
-    const auto unlock = [this] { game_.magicBook.setChapterLockedByTrivia(chapterKey_, std::nullopt); };
+    const auto unlock = [this] { book_.magicBook.setChapterLockedByTrivia(chapterKey_, std::nullopt); };
     if (pageIndex == 1)
         overlay_ = add<Trivia>(
-            game_,
+            book_.services, book_.mainStack,
             Trivia::Config{.id = riddleId, .paper = paper, .chapterKey = chapterKey_, .onSuccess = unlock});
     else
-        overlay_ = add<OverlayTrivia>(game_, paper);
+        overlay_ = add<OverlayTrivia>(book_.services, paper);
     gameObject_insert(*overlay_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
+#include "game/Screens/ContentMagicBook/BookServices.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
 #include "zmlibrary/core/ZMGameObject.h"
 
@@ -14,14 +14,14 @@ class Seal;
 class Page final : public Group, public zm::ZMGameObject {
 public:
     /// Pages count from 1.
-    Page(const GameServices& game, const ChapterConfig& chapter, int pageIndex);
+    Page(const BookServices& book, const ChapterConfig& chapter, int pageIndex);
 
 private:
     void onStart() override;
     void addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId);
     void removeOverlay();
 
-    const GameServices& game_;
+    BookServices book_;
     std::string chapterKey_;
     std::shared_ptr<Seal> overlay_;
 };

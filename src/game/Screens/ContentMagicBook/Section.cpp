@@ -12,23 +12,23 @@ namespace {
 
 namespace styles = ContentMagicBookStylesheet;
 
-std::shared_ptr<Node> newPage(const GameServices& game, const ChapterConfig& chapter, int pageIndex) {
+std::shared_ptr<Node> newPage(const BookServices& book, const ChapterConfig& chapter, int pageIndex) {
     std::shared_ptr<Node> page;
-    if (game.magicBook.isChapterLockedByText(chapter.key))
-        page = std::make_shared<PageLocked>(game);
+    if (book.magicBook.isChapterLockedByText(chapter.key))
+        page = std::make_shared<PageLocked>(book.services);
     else
-        page = std::make_shared<Page>(game, chapter, pageIndex);
+        page = std::make_shared<Page>(book, chapter, pageIndex);
     page->setScale(
-        std::min(1.0, (game.screen.screenHeight - styles::kRoomForBars) / styles::kPageSize.height));
+        std::min(1.0, (book.services.screen.screenHeight - styles::kRoomForBars) / styles::kPageSize.height));
     return page;
 }
 
 } // namespace
 
-Section::Section(const GameServices& game, const Config& config)
-    : ZMGameObject(game), game_(game), sectionIndex_(config.sectionIndex) {
-    const zm::ZMScreenDimensions& screen = game.screen;
-    const auto& chapters = game.magicBook.sections().at(sectionIndex_).chapters;
+Section::Section(const BookServices& book, const Config& config)
+    : ZMGameObject(book.services), book_(book), sectionIndex_(config.sectionIndex) {
+    const zm::ZMScreenDimensions& screen = book.services.screen;
+    const auto& chapters = book.magicBook.sections().at(sectionIndex_).chapters;
 
     std::vector<zm::PageBuilder> builders;
     std::size_t focused = 0;
@@ -38,13 +38,13 @@ Section::Section(const GameServices& game, const Config& config)
             if (chapterIndex == config.chapterIndex && page == config.pageIndex)
                 focused = builders.size();
             builders.push_back({.scrollSize = {screen.screenWidth, screen.screenHeight},
-                                .build = [&game, &chapter, page] { return newPage(game, chapter, page); }});
+                                .build = [book, &chapter, page] { return newPage(book, chapter, page); }});
         }
     }
     announce(0);
 
     pager_ = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
-        game,
+        book.services,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = screen.screenHeight,
                                .minScrollableSize = screen.screenLeft,
@@ -62,13 +62,13 @@ void Section::followFocus() {
     if (std::exchange(followed_, focused) == focused)
         return;
     announce(focused);
-    game_.audio.playSound(sounds::Swipe);
+    book_.services.audio.playSound(sounds::Swipe);
 }
 
 void Section::announce(std::size_t pageBuilderIndex) {
-    game_.notifications.notify(
+    book_.services.notifications.notify(
         kMagicBookPageSelected,
-        game_.magicBook.getChapterAndPageIndexByPageBuilderIndex(sectionIndex_, pageBuilderIndex).value());
+        book_.magicBook.getChapterAndPageIndexByPageBuilderIndex(sectionIndex_, pageBuilderIndex).value());
 }
 
 } // namespace mw::game

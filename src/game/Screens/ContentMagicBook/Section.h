@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/GameServices.h"
+#include "game/Screens/ContentMagicBook/BookServices.h"
 #include "zmlibrary/controls/scroll/LineSnapScroll.h"
 #include "zmlibrary/controls/scroll/ScrollPages.h"
 
@@ -23,13 +23,13 @@ public:
     };
 
     /// Announces the section's first page, whichever it shows.
-    Section(const GameServices& game, const Config& config);
+    Section(const BookServices& book, const Config& config);
 
 private:
     void followFocus();
     void announce(std::size_t pageBuilderIndex);
 
-    const GameServices& game_;
+    BookServices book_;
     std::size_t sectionIndex_;
     std::shared_ptr<zm::ScrollPages<zm::LineSnapScroll>> pager_;
     std::optional<std::size_t> followed_;

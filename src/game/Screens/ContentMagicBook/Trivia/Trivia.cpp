@@ -30,20 +30,22 @@ const Riddle& riddleOf(int id) {
 
 } // namespace
 
-Trivia::Trivia(const GameServices& game, Config config)
-    : Seal(game, config.paper, "MagicBookPageLockedTitle"), game_(game), config_(std::move(config)),
-      riddle_(riddleOf(config_.id)), answer_(game.i18n.t(riddle_.answer())) {
+Trivia::Trivia(const zm::AnalyticsServices& services, MainStack& mainStack, Config config)
+    : Seal(services, config.paper, "MagicBookPageLockedTitle"), analytics_(services.analytics),
+      mainStack_(mainStack), config_(std::move(config)), riddle_(riddleOf(config_.id)),
+      answer_(services.i18n.t(riddle_.answer())) {
     const bool isLight = config_.paper == Paper::Light;
     addText(isLight ? styles::text::TitleDark : styles::text::TitleLight, "TriviaSolveThePuzzleLabel",
             styles::kTitleWidth);
     addText(isLight ? styles::text::QuestionDark : styles::text::QuestionLight, riddle_.question(),
             styles::kQuestionWidth);
-    column_->insert(game.style.newImage({std::string(riddle_.imageName), styles::kSheet}));
+    column_->insert(services.style.newImage({std::string(riddle_.imageName), styles::kSheet}));
 
-    cryptex_ = gameObject_insert(column_->add<Cryptex>(game, answer_.size(), riddle_.values));
+    cryptex_ = gameObject_insert(column_->add<Cryptex>(services, answer_.size(), riddle_.values));
     cryptex_->setScale(styles::kCryptexScale);
     gameObject_insert(column_->insert(newButton(
-        game, [this] { return newButtonFace(); }, [this] { confirmButtonEvent(); }, styles::kButtonSize)));
+        services, [this] { return newButtonFace(); }, [this] { confirmButtonEvent(); },
+        styles::kButtonSize)));
 
     column_->setY(styles::kColumnY);
     spread({.segmentSize = styles::kColumnHeight, .leftSpaceSizeFactor = 0, .rightSpaceSizeFactor = 0},
@@ -52,29 +54,29 @@ Trivia::Trivia(const GameServices& game, Config config)
 
 std::shared_ptr<Node> Trivia::newButtonFace() const {
     auto face = Util::newTintableGroup();
-    face->insert(game_.style.newImage(styles::image::ButtonGreen));
-    face->insert(game_.style.newText({.style = styles::text::ButtonText,
-                                      .label = game_.i18n.t("TriviaSubmitButtonLabel"),
-                                      .y = styles::kButtonLabelY,
-                                      .width = styles::kButtonLabelWidth,
-                                      .align = Align::Center}));
+    face->insert(services_.style.newImage(styles::image::ButtonGreen));
+    face->insert(services_.style.newText({.style = styles::text::ButtonText,
+                                          .label = services_.i18n.t("TriviaSubmitButtonLabel"),
+                                          .y = styles::kButtonLabelY,
+                                          .width = styles::kButtonLabelWidth,
+                                          .align = Align::Center}));
     return face;
 }
 
 void Trivia::confirmButtonEvent() {
     if (flash_)
         return;
-    game_.audio.playSound(sounds::Button);
+    services_.audio.playSound(sounds::Button);
     const std::string counter = "TriedAndFailed" + riddle_.question();
-    const int failures = game_.settings.read(counter, 0);
+    const int failures = services_.settings.read(counter, 0);
 
     if (cryptex_->getResult() == answer_) {
         cryptex_->playRightAnswer();
         playSuccess();
-        game_.analytics.sendEventHit("Magic Book", "Solved Enigma",
-                                     riddle_.question() + " - " + config_.chapterKey, failures);
+        analytics_.sendEventHit("Magic Book", "Solved Enigma",
+                                riddle_.question() + " - " + config_.chapterKey, failures);
     } else {
-        game_.settings.write(counter, failures + 1);
+        services_.settings.write(counter, failures + 1);
         cryptex_->playWrongAnswer();
     }
 }
@@ -82,11 +84,11 @@ void Trivia::confirmButtonEvent() {
 void Trivia::playSuccess() {
     if (flash_)
         return;
-    flash_ = game_.engine.stage().add<Rect>(game_.screen.bounds());
+    flash_ = services_.engine.stage().add<Rect>(services_.screen.bounds());
     flash_->setAlpha(0);
     // A lock of the panel's own, so that lifting it can't lift that of a fade which has begun meanwhile.
-    touchLock_ = game_.mainStack.insert(game_.touchLocker.newGlobalLocker());
-    game_.backKey.lock(kBackKeyLock);
+    touchLock_ = mainStack_.insert(services_.touchLocker.newGlobalLocker());
+    services_.backKey.lock(kBackKeyLock);
 
     transitionTo(*flash_,
                  {.time = 1s, .delay = 400ms, .alpha = 1, .easing = easing::outQuad, .onComplete = [this] {
@@ -97,10 +99,10 @@ void Trivia::playSuccess() {
 void Trivia::fadeFlashOut() {
     setVisible(false);
     const auto scatterStars = [this] {
-        const auto stars = game_.engine.stage().insert(zm::ZMParticleLoader::newEmitter(
-            game_.engine, {.filePath = styles::resourcesFolder + "unlockpage.json",
-                           .assetsPath = styles::resourcesFolder}));
-        stars->setPosition(game_.screen.center());
+        const auto stars = services_.engine.stage().insert(zm::ZMParticleLoader::newEmitter(
+            services_.engine, {.filePath = styles::resourcesFolder + "unlockpage.json",
+                               .assetsPath = styles::resourcesFolder}));
+        stars->setPosition(services_.screen.center());
         stars->addOnCompleteToEmmiter();
         stars->start();
     };
@@ -121,7 +123,7 @@ void Trivia::endFlash() {
         return;
     std::exchange(flash_, nullptr)->removeSelf();
     std::exchange(touchLock_, nullptr)->removeSelf();
-    game_.backKey.unlock(kBackKeyLock);
+    services_.backKey.unlock(kBackKeyLock);
 }
 
 } // namespace mw::game

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/ContentMagicBook/Seal.h"
+#include "zmlibrary/analytics/AnalyticsServices.h"
 
 namespace mw::game {
 
 class Cryptex;
+class MainStack;
 struct Riddle;
 
 /// The riddle on the first page of its chapter: a question, a picture, a cryptex and a button to try it.
@@ -20,7 +21,8 @@ public:
         std::function<void()> onSuccess;
     };
 
-    Trivia(const GameServices& game, Config config);
+    /// The screen's touch lock goes on `mainStack` during the flash.
+    Trivia(const zm::AnalyticsServices& services, MainStack& mainStack, Config config);
 
     [[nodiscard]] Cryptex& cryptex() const { return *cryptex_; }
 
@@ -35,7 +37,8 @@ private:
     void fadeFlashOut();
     void endFlash();
 
-    const GameServices& game_;
+    zm::ZMAnalytics& analytics_;
+    MainStack& mainStack_;
     Config config_;
     const Riddle& riddle_;
     std::string answer_;
