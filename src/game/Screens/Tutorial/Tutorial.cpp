@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "engine/Engine.h"
+#include "game/GameServices.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/Tutorial/TutorialFigures.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"

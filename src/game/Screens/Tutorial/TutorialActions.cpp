@@ -1,5 +1,6 @@
 #include "game/Screens/Tutorial/TutorialActions.h"
 
+#include "game/GameServices.h"
 #include "game/Screens/Tutorial/Tutorial.h"
 #include "zmlibrary/controls/buttons/ButtonBasic.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -162,7 +163,8 @@ TutorialStep showCharacter(CharacterEntrance entrance) {
         if (character)
             return resume();
         const zm::ZMScreenDimensions& screen = tutorial.game().screen;
-        character = tutorial.add<TutorialCharacter>(tutorial.game(), entrance.characterName);
+        character = tutorial.add<TutorialCharacter>(tutorial.game(), tutorial.game().characters,
+                                                    entrance.characterName);
         character->setPosition(entrance.from.value_or(Vec2{screen.screenRight + kWings, screen.centerY}));
         character->showAboveBalloon = entrance.showAboveBalloon;
 

@@ -11,10 +11,10 @@ namespace mw::game {
 
 namespace styles = TutorialStylesheet;
 
-Spotlight::Spotlight(const GameServices& game, Size size)
-    : Rect(size), ZMGameObject(game), hole_(game.screen.center()) {
-    setPosition(game.screen.center());
-    setFill(ImageFill{*game.engine.textures().load(styles::kSpotlightImage)});
+Spotlight::Spotlight(const zm::CoreServices& services, Size size)
+    : Rect(size), ZMGameObject(services), hole_(services.screen.center()) {
+    setPosition(services.screen.center());
+    setFill(ImageFill{*services.engine.textures().load(styles::kSpotlightImage)});
     setAlpha(0);
     paint();
 }
@@ -42,27 +42,30 @@ void Spotlight::paint() {
     imageFill()->offset = {(x() - hole_.x) / diameters_.width, (y() - hole_.y) / diameters_.height};
 }
 
-std::shared_ptr<Group> newTutorialBalloon(const GameServices& game, const BalloonContents& contents) {
+std::shared_ptr<Group> newTutorialBalloon(const zm::StyleServices& services,
+                                          const BalloonContents& contents) {
     const auto* const key = std::get_if<std::string>(&contents.text);
     auto balloon = std::make_shared<Group>();
-    balloon->insert(game.style.newBox({styles::box::Default, 0, 0, contents.width, contents.height}));
-    const auto text = balloon->insert(game.style.newText(
+    balloon->insert(services.style.newBox({styles::box::Default, 0, 0, contents.width, contents.height}));
+    const auto text = balloon->insert(services.style.newText(
         {.style = contents.textStyle.value_or(styles::text::Balloon),
-         .label = key ? game.i18n.t(*key) : std::get<1>(contents.text)(),
-         .width = contents.width.value_or(game.screen.screenWidth) - 2 * styles::kTextSideMargin,
+         .label = key ? services.i18n.t(*key) : std::get<1>(contents.text)(),
+         .width = contents.width.value_or(services.screen.screenWidth) - 2 * styles::kTextSideMargin,
          .anchorY = 0}));
     text->setY(styles::kTextTop - contents.height.value_or(text->height() + styles::kTextPadding) / 2);
     return balloon;
 }
 
-TutorialCharacter::TutorialCharacter(const GameServices& game, Guide guide) : ZMGameObject(game) {
+TutorialCharacter::TutorialCharacter(const zm::SkeletonServices& services, Characters& characters,
+                                     Guide guide)
+    : ZMGameObject(services) {
     if (guide == Guide::Cinnamon) {
         gameObject_insert(add<zm::ZMSkeleton>(
-            game, zm::SkeletonConfig{.json = styles::kCat, .playOnStart = {{"animation", true}}}));
+            services, zm::SkeletonConfig{.json = styles::kCat, .playOnStart = {{"animation", true}}}));
         gameObject_start();
         return;
     }
-    const auto lily = gameObject_insert(add<Character>(game.characters));
+    const auto lily = gameObject_insert(add<Character>(characters));
     gameObject_start();
     lily->setAnimationByName("idle_avatarbuilder", true);
 }
@@ -73,8 +76,8 @@ void TutorialCharacter::shake() {
     transitionTo(*this, {.rotation = 6, .easing = wobble}, "shake");
 }
 
-TutorialHand::TutorialHand(const GameServices& game, Vec2 from, Vec2 to)
-    : ZMGameObject(game), image_(insert(game.style.newStateImage(styles::image::Hand))), from_(from),
+TutorialHand::TutorialHand(const zm::StyleServices& services, Vec2 from, Vec2 to)
+    : ZMGameObject(services), image_(insert(services.style.newStateImage(styles::image::Hand))), from_(from),
       to_(to) {
     image_->setAnchor(styles::kFingertip);
     setPosition(from);

@@ -1,11 +1,13 @@
 /// What the guided tutorial shows.
 #pragma once
 
-#include "game/GameServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
 #include "zmlibrary/style/PanelStyles.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::game {
+
+class Characters;
 
 /// Whatever is absent stays as it is.
 struct SpotlightMove {
@@ -23,7 +25,7 @@ struct SpotlightMove {
 /// Dims the screen, except for a hole. At first it is invisible.
 class Spotlight final : public Rect, public zm::ZMGameObject {
 public:
-    Spotlight(const GameServices& game, Size size);
+    Spotlight(const zm::CoreServices& services, Size size);
 
     void moveTo(SpotlightMove move);
 
@@ -42,7 +44,7 @@ struct BalloonContents {
     std::optional<double> width, height;
 };
 
-[[nodiscard]] std::shared_ptr<Group> newTutorialBalloon(const GameServices& game,
+[[nodiscard]] std::shared_ptr<Group> newTutorialBalloon(const zm::StyleServices& services,
                                                         const BalloonContents& contents);
 
 enum class Guide { Lily, Cinnamon };
@@ -50,7 +52,8 @@ enum class Guide { Lily, Cinnamon };
 /// Alive from the start.
 class TutorialCharacter final : public Group, public zm::ZMGameObject {
 public:
-    TutorialCharacter(const GameServices& game, Guide guide);
+    /// Lily is dressed as the save has her.
+    TutorialCharacter(const zm::SkeletonServices& services, Characters& characters, Guide guide);
 
     void shake();
 
@@ -60,7 +63,7 @@ public:
 /// Shows a drag from one point to another, over and over.
 class TutorialHand final : public Group, public zm::ZMGameObject {
 public:
-    TutorialHand(const GameServices& game, Vec2 from, Vec2 to);
+    TutorialHand(const zm::StyleServices& services, Vec2 from, Vec2 to);
 
 private:
     void onStart() override;
