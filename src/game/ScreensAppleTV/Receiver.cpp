@@ -12,12 +12,13 @@ constexpr std::array kReceivers{paths::kTvHome, paths::kTvWardrobe, paths::kTvEn
 
 } // namespace
 
-Receiver::Receiver(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Content(stack, std::move(route)), game_(game) {}
+Receiver::Receiver(const zm::SkeletonServices& services, Characters& characters, zm::ZMContentStack& stack,
+                   zm::Route route)
+    : Content(stack, std::move(route)), services_(services), characters_(characters) {}
 
 void Receiver::onStart() {
     whileAlive(
-        game_.notifications.registerListener({"tvOS", "dataReceived"}, [this](const TvMessage& message) {
+        services_.notifications.registerListener({"tvOS", "dataReceived"}, [this](const TvMessage& message) {
             if (message.eventType == "PushContentAndStart")
                 push(message);
             else
@@ -38,7 +39,7 @@ std::shared_ptr<Character> Receiver::newCharacter(const TvMessage& message) cons
     }
     // The phone may run another version of the game, with people whom this one does not know.
     try {
-        return std::make_shared<Character>(game_.characters, *message.characterConfig);
+        return std::make_shared<Character>(characters_, *message.characterConfig);
     } catch (const Error& error) {
         report(error.what());
         return nullptr;
@@ -46,7 +47,7 @@ std::shared_ptr<Character> Receiver::newCharacter(const TvMessage& message) cons
 }
 
 void Receiver::report(const std::string& problem) const {
-    game_.engine.diagnostics().reportError("ScreensAppleTV: " + problem);
+    services_.engine.diagnostics().reportError("ScreensAppleTV: " + problem);
 }
 
 } // namespace mw::game::television

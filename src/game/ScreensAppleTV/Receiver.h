@@ -5,10 +5,12 @@
 #include "game/Screens/Routes.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/Content.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::game {
 class Character;
-}
+class Characters;
+} // namespace mw::game
 
 namespace mw::game::television {
 
@@ -20,7 +22,9 @@ public:
     using Config = TvMessage;
 
 protected:
-    Receiver(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    /// `characters` draws the people whom the messages describe.
+    Receiver(const zm::SkeletonServices& services, Characters& characters, zm::ZMContentStack& stack,
+             zm::Route route);
 
     /// An override must call it.
     void onStart() override;
@@ -34,7 +38,10 @@ protected:
     [[nodiscard]] std::shared_ptr<Character> newCharacter(const TvMessage& message) const;
     void report(const std::string& problem) const;
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+
+private:
+    Characters& characters_;
 };
 
 } // namespace mw::game::television

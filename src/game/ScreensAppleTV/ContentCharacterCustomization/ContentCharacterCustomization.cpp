@@ -12,7 +12,7 @@ constexpr std::string_view kMirrorPose = "idle_avatarbuilder";
 
 ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game,
                                                              zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, stack, std::move(route)) {
+    : Receiver(game, game.characters, stack, std::move(route)) {
     insert(game.style.newImage(styles::kWardrobeBackground))->setPosition(game.screen.center());
     row_ = add<Group>();
     row_->setPosition(game.screen.center() + styles::kAvatarRowFromCenter);
@@ -57,7 +57,7 @@ void ContentCharacterCustomization::arrangeRow() {
     }
     const std::vector<double> widths(avatars_.size(), styles::kAvatarWidth);
     const std::vector<double> centers =
-        zm::distributedCenters(widths, {.segmentSize = game_.screen.screenWidth});
+        zm::distributedCenters(widths, {.segmentSize = services_.screen.screenWidth});
     for (std::size_t index = 0; index < avatars_.size(); ++index)
         avatars_[index]->setX(centers[index]);
 }

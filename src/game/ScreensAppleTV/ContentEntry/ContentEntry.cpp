@@ -15,10 +15,11 @@ namespace styles = TelevisionStylesheet;
 /// Covers the screen in light, holds it a moment, clears and is gone.
 class Flash final : public zm::ZMSkeleton {
 public:
-    explicit Flash(const GameServices& game)
-        : ZMSkeleton(game, {.json = styles::kFlashSkeleton,
-                            .playOnStart = {{"fade_in"}},
-                            .animationStates = {{.onComplete = [this](auto&, const auto&) { goOn(); }}}}) {}
+    explicit Flash(const zm::SkeletonServices& services)
+        : ZMSkeleton(services,
+                     {.json = styles::kFlashSkeleton,
+                      .playOnStart = {{"fade_in"}},
+                      .animationStates = {{.onComplete = [this](auto&, const auto&) { goOn(); }}}}) {}
 
 private:
     void goOn() {
@@ -34,7 +35,7 @@ private:
 } // namespace
 
 ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, stack, std::move(route)),
+    : Receiver(game, game.characters, stack, std::move(route)),
       scene_(gameObject_insert(add<StoryScene>(game, game.screen.size()))) {
     scene_->setPosition(game.screen.center());
     scene_->show({config().background});
@@ -55,10 +56,10 @@ void ContentEntry::receive(const TvMessage& message) {
 
 void ContentEntry::playSound(const std::string& name) {
     if (const std::string playing = std::exchange(entrySound_, {}); !playing.empty())
-        game_.audio.stopSound(playing);
+        services_.audio.stopSound(playing);
     if (name.empty())
         return;
-    game_.audio.playSound(name);
+    services_.audio.playSound(name);
     entrySound_ = name;
 }
 
@@ -90,7 +91,7 @@ void ContentEntry::resetHeroine() {
 }
 
 void ContentEntry::flash() {
-    gameObject_insert(add<Flash>(game_))->setPosition(game_.screen.center());
+    gameObject_insert(add<Flash>(services_))->setPosition(services_.screen.center());
 }
 
 } // namespace mw::game::television

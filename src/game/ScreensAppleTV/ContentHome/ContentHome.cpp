@@ -9,7 +9,7 @@ namespace mw::game::television {
 namespace styles = TelevisionStylesheet;
 
 ContentHome::ContentHome(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, stack, std::move(route)) {
+    : Receiver(game, game.characters, stack, std::move(route)) {
     const auto room = add<Group>();
     room->setPosition(game.screen.center());
     room->insert(game.style.newImage(styles::kHomeBackground));

@@ -14,7 +14,7 @@ constexpr int kFirstRiddle = 1;
 } // namespace
 
 ContentTrivia::ContentTrivia(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, stack, std::move(route)) {
+    : Receiver(game, game.characters, stack, std::move(route)) {
     showRiddle(kFirstRiddle);
 }
 
@@ -34,7 +34,7 @@ void ContentTrivia::changeLocale(const std::string& locale) {
     };
     if (locale.empty() || !std::ranges::all_of(locale, isPlain))
         return report("'" + locale + "' is no locale");
-    game_.i18n.setLocale(locale);
+    services_.i18n.setLocale(locale);
 }
 
 void ContentTrivia::showRiddle(int id) {
@@ -42,9 +42,9 @@ void ContentTrivia::showRiddle(int id) {
         old->gameObject_stop();
         old->removeSelf();
     }
-    if (const auto module = game_.modules.require<TriviaPanel::Module>(TriviaPanel::kPath)) {
-        panel_ = gameObject_insert(insert((*module)({.id = id, .size = game_.screen.size()})));
-        panel_->setPosition(game_.screen.center());
+    if (const auto module = services_.modules.require<TriviaPanel::Module>(TriviaPanel::kPath)) {
+        panel_ = gameObject_insert(insert((*module)({.id = id, .size = services_.screen.size()})));
+        panel_->setPosition(services_.screen.center());
     }
 }
 
