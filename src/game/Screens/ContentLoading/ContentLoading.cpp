@@ -4,12 +4,13 @@
 
 namespace mw::game {
 
-ContentLoading::ContentLoading(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
+ContentLoading::ContentLoading(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                               zm::Route route)
     : Content(stack, std::move(route)) {
     const zm::SkeletonConfig animation{
         .json = "assets/ContentPopupPurchaseFeedback/ContentVideoSuccessful.json",
         .playOnStart = {{"shadow_on"}, {.animation = "idle", .loop = true, .track = 1}}};
-    gameObject_insert(add<zm::ZMSkeleton>(game, animation))->setPosition(game.screen.center());
+    gameObject_insert(add<zm::ZMSkeleton>(services, animation))->setPosition(services.screen.center());
 }
 
 } // namespace mw::game

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/Routes.h"
 #include "zmlibrary/stage/Content.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::game {
 
@@ -11,7 +11,7 @@ class ContentLoading final : public zm::Content {
 public:
     static constexpr std::string_view kPath = paths::kSplash;
 
-    ContentLoading(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentLoading(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };
 
 } // namespace mw::game

@@ -38,14 +38,15 @@ Color rainbow(std::size_t dotCount) {
 
 } // namespace
 
-ContentSpellEditor::ContentSpellEditor(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Content(stack, std::move(route)), game_(game),
-      recognizer_(shippedSpellRecognizer(game.engine.files())) {
+ContentSpellEditor::ContentSpellEditor(const zm::LibraryServices& services, zm::ZMContentStack& stack,
+                                       zm::Route route)
+    : Content(stack, std::move(route)), services_(services),
+      recognizer_(shippedSpellRecognizer(services.engine.files())) {
     const std::vector<double> widths(std::size(spells::kSpells), kButtonSize.width);
     std::vector<Vec2> places;
-    for (const double x : zm::distributedCenters(widths, {.segmentSize = game.screen.screenWidth})) {
+    for (const double x : zm::distributedCenters(widths, {.segmentSize = services.screen.screenWidth})) {
         const spells::Spell& spell = spells::kSpells[places.size()];
-        places.push_back({game.screen.centerX + x, game.screen.screenTop + kRowInset});
+        places.push_back({services.screen.centerX + x, services.screen.screenTop + kRowInset});
         addButton(*this, std::string(spell.name), places.back(), [this, &spell] { select(spell); });
     }
     addButton(*this, "Visible", places[0] + kToUpperRow,
@@ -54,15 +55,15 @@ ContentSpellEditor::ContentSpellEditor(const GameServices& game, zm::ZMContentSt
               [this] { circleColorEnabled_ = !circleColorEnabled_; });
     addButton(*this, "SAVE", places.back() + kToUpperRow, [this] { save(); });
 
-    area_ = add<Rect>(Bounds::around(game.screen.center(), kAreaSize));
+    area_ = add<Rect>(Bounds::around(services.screen.center(), kAreaSize));
     area_->setAlpha(0.05);
     area_->onTouch([this](const TouchEvent& event) { return trace(event), true; }).detach();
     paths_ = add<Group>();
     drawing_ = add<Group>();
     removeButton_ = add<Group>();
     verdict_ = add<Group>();
-    paths_->setPosition(game.screen.center());
-    drawing_->setPosition(game.screen.center());
+    paths_->setPosition(services.screen.center());
+    drawing_->setPosition(services.screen.center());
 }
 
 std::shared_ptr<Node> ContentSpellEditor::addButton(Group& parent, const std::string& label, Vec2 position,
@@ -70,11 +71,12 @@ std::shared_ptr<Node> ContentSpellEditor::addButton(Group& parent, const std::st
     const auto face = [this, label] {
         auto group = std::make_shared<Group>();
         group->add<Rect>(kButtonSize)->setAlpha(0.4);
-        Util::shrinkToWidth(*group->insert(game_.style.newText({zm::TextStyle{kFont, 12}, label})),
+        Util::shrinkToWidth(*group->insert(services_.style.newText({zm::TextStyle{kFont, 12}, label})),
                             kButtonSize.width);
         return group;
     };
-    auto button = gameObject_insert(parent.insert(newButton(game_, face, std::move(action), kButtonSize)));
+    auto button =
+        gameObject_insert(parent.insert(newButton(services_, face, std::move(action), kButtonSize)));
     button->setPosition(position);
     return button;
 }
@@ -82,8 +84,8 @@ std::shared_ptr<Node> ContentSpellEditor::addButton(Group& parent, const std::st
 void ContentSpellEditor::select(const spells::Spell& spell) {
     currentSpell_ = spell.name;
     paths_->removeAll();
-    paths_->insert(game_.style.newImage(spell.blur()))->setFillColor(ContentSpellStylesheet::kBlurTint);
-    paths_->insert(game_.style.newImage(spell.path()));
+    paths_->insert(services_.style.newImage(spell.blur()))->setFillColor(ContentSpellStylesheet::kBlurTint);
+    paths_->insert(services_.style.newImage(spell.path()));
     showRemoveButton();
 }
 
@@ -91,7 +93,7 @@ void ContentSpellEditor::showRemoveButton() {
     removeButton_->removeAll();
     if (!recognizer_.getGesture(currentSpell_))
         return;
-    addButton(*removeButton_, "Remove", {game_.screen.centerX, game_.screen.screenBottom - kRowInset},
+    addButton(*removeButton_, "Remove", {services_.screen.centerX, services_.screen.screenBottom - kRowInset},
               [this] {
                   recognizer_.removeGesture(currentSpell_);
                   hasGesture_[currentSpell_] = false;
@@ -103,7 +105,7 @@ void ContentSpellEditor::trace(const TouchEvent& event) {
     if (currentSpell_.empty())
         return;
     if (!event.isOver()) {
-        game_.engine.input().setFocus(*area_, event.id);
+        services_.engine.input().setFocus(*area_, event.id);
         addDot(drawing_->contentToLocal(event.position));
     } else if (!points_.empty()) {
         judgeStroke();
@@ -119,15 +121,15 @@ void ContentSpellEditor::addDot(Vec2 position) {
 }
 
 void ContentSpellEditor::judgeStroke() {
-    game_.touchLocker.lockGlobalTouch(*this);
+    services_.touchLocker.lockGlobalTouch(*this);
     verdict_->toFront();
 
-    const zm::ZMScreenDimensions& screen = game_.screen;
+    const zm::ZMScreenDimensions& screen = services_.screen;
     if (recognizer_.getGesture(currentSpell_)) {
         const std::optional<double> score = recognizer_.match(points_, currentSpell_);
         verdict_->insert(
-            game_.style.newText({zm::TextStyle{kFont, 20}, score ? text::fromNumber(*score) : "X",
-                                 screen.centerX, screen.screenBottom - kScoreInset}));
+            services_.style.newText({zm::TextStyle{kFont, 20}, score ? text::fromNumber(*score) : "X",
+                                     screen.centerX, screen.screenBottom - kScoreInset}));
         startTimer(kScoreTime, [this] { clearStroke(); });
         return;
     }
@@ -155,12 +157,12 @@ void ContentSpellEditor::save() {
             templates[name].push_back({{"x", static_cast<int>(point.x)}, {"y", static_cast<int>(point.y)}});
         }
     }
-    const MailOptions mail{.to = {game_.build.supplied("links/spellTemplatesMail")},
+    const MailOptions mail{.to = {services_.build.supplied("links/spellTemplatesMail")},
                            .subject = "Moonwarden Gestures",
                            .body = toJsonText(templates)};
-    if (!game_.popups.composeMail(mail))
-        game_.engine.console().print("WARNING : ContentSpellEditor : no mail composer opened for " +
-                                     mail.body);
+    if (!services_.popups.composeMail(mail))
+        services_.engine.console().print("WARNING : ContentSpellEditor : no mail composer opened for " +
+                                         mail.body);
 }
 
 } // namespace mw::game

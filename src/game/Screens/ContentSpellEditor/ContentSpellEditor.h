@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/ContentSpell/SpellRecognizer.h"
 #include "game/Screens/Routes.h"
+#include "zmlibrary/services/LibraryServices.h"
 #include "zmlibrary/stage/Content.h"
 
 namespace mw::game {
@@ -18,7 +18,7 @@ class ContentSpellEditor final : public zm::Content {
 public:
     static constexpr std::string_view kPath = paths::kSpellEditor;
 
-    ContentSpellEditor(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentSpellEditor(const zm::LibraryServices& services, zm::ZMContentStack& stack, zm::Route route);
 
 private:
     std::shared_ptr<Node> addButton(Group& parent, const std::string& label, Vec2 position,
@@ -31,7 +31,7 @@ private:
     void clearStroke();
     void save();
 
-    const GameServices& game_;
+    const zm::LibraryServices& services_;
     SpellRecognizer recognizer_;
     /// Empty until one is chosen.
     std::string currentSpell_;
