@@ -112,7 +112,8 @@ void openMagicBook(Assembly& parts) {
 
 void startGarden(Assembly& parts) {
     const LibraryServices& services = library(parts);
-    parts.make<game::FlowerVaseManager>(services, parts.make<game::EnergyManager>(services));
+    parts.make<game::FlowerVaseManager>(services, parts.make<game::EnergyManager>(services),
+                                        parts.make<game::VaseEvents>());
 }
 
 void gatherGameServices(Assembly& parts) {

@@ -72,8 +72,8 @@ std::vector<Scene> scenes() {
             ASSERT_TRUE(nextReward) << "the vase stopped";
             // Above the garden's cap it pays nothing, but says so.
             int rewards = 0;
-            const Subscription paying = game.services().notifications.registerListener(
-                game::kFlowerVaseRewardedNotification, [&](const game::VaseReward&) { ++rewards; });
+            const Subscription paying = game.services().flowerVases.events().onReward.connect(
+                [&](const game::VaseReward&) { ++rewards; });
             game.engine().wallClock().advance(*nextReward + 1s);
             game.wait(1s);
             EXPECT_GT(rewards, 0) << "the vase pays no more";

@@ -56,8 +56,8 @@ TEST_F(Energy, TheCapCutsGrantsButNeverTakesAway) {
 TEST_F(Energy, ListenersSeeEveryOperationCompleteAndPendingEnergyOutlastsAKill) {
     set(5);
     std::vector<int> collected;
-    Subscription listener = device->services().notifications.registerListener(
-        kCreditChanged, [&] { collected.push_back(energy->getCurrentCredits(true)); });
+    Subscription listener =
+        energy->onCreditChanged.connect([&] { collected.push_back(energy->getCurrentCredits(true)); });
     energy->incrementCredits(2, {.pending = true});
     energy->resetPendingCredits();
     energy->resetPendingCredits();

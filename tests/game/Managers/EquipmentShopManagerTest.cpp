@@ -55,8 +55,7 @@ TEST_F(EquipmentShopManagerTest, ShowsWhatIsFreeOrForSale) {
 
 TEST_F(EquipmentShopManagerTest, UnlocksAndClearedMarksOutlastAKill) {
     int cleared = 0;
-    Subscription counting =
-        device->services().notifications.registerListener(kEquipmentMarkedNew, [&] { ++cleared; });
+    Subscription counting = shop->events.onNewMarkCleared.connect([&] { ++cleared; });
     shop->markCategorySeen("hat");
     group("hat", "ribbon").markNew();
     EXPECT_EQ(cleared, 3);
@@ -72,9 +71,8 @@ TEST_F(EquipmentShopManagerTest, UnlocksAndClearedMarksOutlastAKill) {
 
 TEST_F(EquipmentShopManagerTest, APurchaseUnlocksEveryGroupOfItsProductEvenAfterTheirSaveIsLost) {
     std::vector<std::string> announced;
-    Subscription listening = device->services().notifications.registerListener(
-        kEquipmentGroupUnlocked,
-        [&](EquipmentGroup* unlocked) { announced.push_back(unlocked->getCategory()); });
+    Subscription listening = shop->events.onUnlocked.connect(
+        [&](const EquipmentGroup& unlocked) { announced.push_back(unlocked.getCategory()); });
     group("hat", "set_star").buyUnlock();
     EXPECT_THAT(announced, testing::UnorderedElementsAre("hair", "hat", "top", "socks", "special"));
     listening.reset();

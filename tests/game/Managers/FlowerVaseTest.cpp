@@ -57,15 +57,14 @@ struct Session {
 
     std::vector<DisplayState> shown;
     std::vector<bool> capped;
-    Subscription updates =
-        real.notifications.registerListener(kFlowerVaseUpdatedNotification, [this](const VaseUpdate& update) {
-            if (update.state)
-                shown.push_back(*update.state);
-        });
-    Subscription rewards = real.notifications.registerListener(
-        kFlowerVaseRewardedNotification,
+    VaseEvents events;
+    Subscription updates = events.onUpdate.connect([this](const VaseUpdate& update) {
+        if (update.state)
+            shown.push_back(*update.state);
+    });
+    Subscription rewards = events.onReward.connect(
         [this](const VaseReward& reward) { capped.push_back(reward.energyAboveMax); });
-    FlowerVaseManager vases{services, energy};
+    FlowerVaseManager vases{services, energy, events};
 };
 
 class FlowerVaseTest : public testing::Test {
@@ -136,13 +135,11 @@ TEST_F(FlowerVaseTest, ASeedWaitsForTwoSecondsOfWaterAndBloomsTenSecondsLater) {
     EXPECT_EQ(run->tables.writes, writes) << "a tick must not write";
     // Shown grown before the energy that it brings, whose change is logged as no state.
     std::vector<std::optional<DisplayState>> heard;
-    const Subscription paid =
-        run->real.notifications.registerListener(kCreditChanged, [&] { heard.emplace_back(); });
-    const Subscription grown = run->real.notifications.registerListener(
-        kFlowerVaseUpdatedNotification, [&](const VaseUpdate& update) {
-            if (update.state)
-                heard.emplace_back(update.state);
-        });
+    const Subscription paid = run->energy.onCreditChanged.connect([&] { heard.emplace_back(); });
+    const Subscription grown = run->events.onUpdate.connect([&](const VaseUpdate& update) {
+        if (update.state)
+            heard.emplace_back(update.state);
+    });
     run->device.wait(400ms);
     EXPECT_THAT(heard, ElementsAre(SproutingAdult, Producing, std::nullopt));
     EXPECT_THAT(takeShown(), ElementsAre(SproutingAdult, Producing));

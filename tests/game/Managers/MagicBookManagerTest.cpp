@@ -47,9 +47,8 @@ TEST(MagicBookManager, AnnouncesEveryClearingOfALockAndNothingElse) {
     const test::TestStorage device(folders);
     MagicBookManager book(device.services(), smallBook());
     std::vector<std::string> announced;
-    const Subscription listening = device.services().notifications.registerListener(
-        kMagicBookChapterUnlock,
-        [&](const zm::Notification& sent) { announced.push_back(sent.path.names()[1]); });
+    const Subscription listening = book.onChapterUnlocked.connect(
+        [&](std::string_view chapterKey) { announced.emplace_back(chapterKey); });
 
     book.setChapterLockedByText("Open", false);
     book.setChapterLockedByText("Open", true);

@@ -11,9 +11,9 @@
 
 namespace mw::game {
 
-EquipmentGroup::EquipmentGroup(const zm::MonetisationServices& services, Tables tables,
-                               ShopEquipmentGroup data, ShopEquipmentGroupSave save)
-    : services_(services), tables_(tables), data_(std::move(data)), save_(save),
+EquipmentGroup::EquipmentGroup(const zm::MonetisationServices& services, EquipmentGroupEvents& events,
+                               Tables tables, ShopEquipmentGroup data, ShopEquipmentGroupSave save)
+    : services_(services), events_(events), tables_(tables), data_(std::move(data)), save_(save),
       product_(data_.product ? services.products.getProduct(*data_.product) : nullptr) {
     if (!product_)
         return;
@@ -50,14 +50,14 @@ std::optional<int> EquipmentGroup::equippedVariant(const Character& character) c
 void EquipmentGroup::unlock() {
     save_.unlocked = true;
     std::ignore = tables_.saves.save(save_);
-    services_.notifications.notify(kEquipmentGroupUnlocked, this);
+    events_.onUnlocked.emit(*this);
 }
 
 void EquipmentGroup::markNew() {
     if (!std::exchange(save_.isNew, false))
         return;
     std::ignore = tables_.saves.save(save_);
-    services_.notifications.notify(kEquipmentMarkedNew);
+    events_.onNewMarkCleared.emit();
 }
 
 std::optional<std::string> EquipmentGroup::getUnlockPrice() const {

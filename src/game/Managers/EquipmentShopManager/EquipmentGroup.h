@@ -11,11 +11,16 @@ struct Product;
 namespace mw::game {
 
 class Character;
+class EquipmentGroup;
 
-/// After every unlock, with the group as `EquipmentGroup*`.
-inline constexpr std::string_view kEquipmentGroupUnlocked = "kEquipmentGroupUnlocked";
-/// After a new mark has been cleared.
-inline constexpr std::string_view kEquipmentMarkedNew = "kEquipmentMarkedNew";
+/// What the wardrobe's groups announce, one list for them all, so that a tab hears every group of its
+/// category.
+struct EquipmentGroupEvents {
+    /// After every unlock.
+    Signal<EquipmentGroup&> onUnlocked;
+    /// After a new mark has been cleared.
+    Signal<> onNewMarkCleared;
+};
 
 /// One cell of the wardrobe: the variants of one piece, of which one is worn at a time, or a set of pieces
 /// that are worn together. The story or a purchase unlocks it, and nothing locks it again.
@@ -30,8 +35,8 @@ public:
     };
 
     /// Unlocks itself if its product has been bought already.
-    EquipmentGroup(const zm::MonetisationServices& services, Tables tables, ShopEquipmentGroup data,
-                   ShopEquipmentGroupSave save);
+    EquipmentGroup(const zm::MonetisationServices& services, EquipmentGroupEvents& events, Tables tables,
+                   ShopEquipmentGroup data, ShopEquipmentGroupSave save);
     EquipmentGroup(const EquipmentGroup&) = delete;
     EquipmentGroup& operator=(const EquipmentGroup&) = delete;
 
@@ -62,6 +67,7 @@ public:
 
 private:
     const zm::MonetisationServices& services_;
+    EquipmentGroupEvents& events_;
     Tables tables_;
     ShopEquipmentGroup data_;
     ShopEquipmentGroupSave save_;

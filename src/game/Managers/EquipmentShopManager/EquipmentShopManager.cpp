@@ -38,7 +38,7 @@ EquipmentShopManager::EquipmentShopManager(const zm::MonetisationServices& servi
     addMissingRows(tables.saves, rows);
     for (const ShopEquipmentGroup& row : rows) {
         const auto saved = tables.saves.findFirstBy(&ShopEquipmentGroupSave::groupId, row.id);
-        groups_.emplace_back(services, tables, row, saved.value_or(defaultsOf(row)));
+        groups_.emplace_back(services, events, tables, row, saved.value_or(defaultsOf(row)));
     }
 }
 

@@ -30,6 +30,9 @@ public:
     /// Clears the new marks of the shown groups, with one write to the disk.
     void markCategorySeen(std::string_view categoryName);
 
+    /// What every group announces.
+    EquipmentGroupEvents events;
+
 private:
     zm::Database& data_;
     zm::Database* save_ = nullptr;

@@ -47,10 +47,11 @@ std::string timerOf(Care care) {
 
 } // namespace
 
-FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energy, const FlowerTable& flowers,
-                       int id)
-    : ZMGameObject(services), services_(services), energy_(energy), flowers_(flowers), id_(id),
-      clockKey_(fmt::format("FlowerVase{}Clock", id)), record_(VaseRecord::read(services.settings, id)),
+FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energy, VaseEvents& events,
+                       const FlowerTable& flowers, int id)
+    : ZMGameObject(services), services_(services), energy_(energy), events_(events), flowers_(flowers),
+      id_(id), clockKey_(fmt::format("FlowerVase{}Clock", id)),
+      record_(VaseRecord::read(services.settings, id)),
       clocks_(services, {.filename = fmt::format("flowerVase{}Clocks.json", id),
                          .notificationsPrefix = {clocksSignal(id)},
                          .tickDelay = kTick}) {
@@ -252,7 +253,7 @@ void FlowerVase::rewardByTime(const zm::ClockValues& elapsed) {
     announce(getCurrentFlowerState());
     const int amount = static_cast<int>(std::min(whole * flower.energyReward, kLargestGrant));
     const bool aboveMax = energy_.incrementCredits(amount, {.pending = true});
-    services_.notifications.notify(kFlowerVaseRewardedNotification, VaseReward{id_, aboveMax});
+    events_.onReward.emit({id_, aboveMax});
 }
 
 void FlowerVase::update() {
@@ -299,7 +300,7 @@ DisplayState FlowerVase::inputOf(Care care) const {
 }
 
 void FlowerVase::announce(std::optional<DisplayState> state) {
-    services_.notifications.notify(kFlowerVaseUpdatedNotification, VaseUpdate{id_, state});
+    events_.onUpdate.emit({id_, state});
 }
 
 } // namespace mw::game

@@ -6,7 +6,7 @@
 /// never paid twice.
 #pragma once
 
-#include "game/Managers/FlowerVaseManager/VaseNotifications.h"
+#include "game/Managers/FlowerVaseManager/VaseEvents.h"
 #include "game/Managers/FlowerVaseManager/VaseRecord.h"
 #include "zmlibrary/storage/clocks/ZMRealWorldClocks.h"
 
@@ -17,8 +17,8 @@ class EnergyManager;
 class FlowerVase final : public zm::ZMGameObject {
 public:
     /// Starting it catches up with the time spent away.
-    FlowerVase(const zm::StorageServices& services, EnergyManager& energy, const FlowerTable& flowers,
-               int id);
+    FlowerVase(const zm::StorageServices& services, EnergyManager& energy, VaseEvents& events,
+               const FlowerTable& flowers, int id);
 
     /// Ignored unless the vase is empty. The seed then waits for its first watering, however long.
     void plantFlower(std::string_view flowerName);
@@ -70,6 +70,7 @@ private:
 
     const zm::StorageServices& services_;
     EnergyManager& energy_;
+    VaseEvents& events_;
     const FlowerTable& flowers_;
     int id_;
     std::string clockKey_;

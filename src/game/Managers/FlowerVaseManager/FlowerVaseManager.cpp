@@ -9,10 +9,11 @@ constexpr int kVaseCount = 1;
 
 } // namespace
 
-FlowerVaseManager::FlowerVaseManager(const zm::StorageServices& services, EnergyManager& energy)
-    : flowers_(flowerTable(services.tags)) {
+FlowerVaseManager::FlowerVaseManager(const zm::StorageServices& services, EnergyManager& energy,
+                                     VaseEvents& events)
+    : events_(events), flowers_(flowerTable(services.tags)) {
     for (int id = 1; id <= kVaseCount; ++id)
-        vases_.emplace_back(services, energy, flowers_, id).gameObject_start();
+        vases_.emplace_back(services, energy, events, flowers_, id).gameObject_start();
 }
 
 FlowerVase* FlowerVaseManager::getFlowerVase(int id) {

@@ -78,7 +78,7 @@ void MagicBookManager::setLock(std::string_view chapterKey, const char* lock, co
     save[std::string(chapterKey)][lock] = value;
     services_.settings.write(book_.saveKey, save);
     if (value == false)
-        services_.notifications.notify({kMagicBookChapterUnlock, chapterKey});
+        onChapterUnlocked.emit(chapterKey);
 }
 
 } // namespace mw::game

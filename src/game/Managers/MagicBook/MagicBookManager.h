@@ -1,13 +1,11 @@
 #pragma once
 
 #include "base/JsonFwd.h"
+#include "base/Signal.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
 #include "zmlibrary/storage/StorageServices.h"
 
 namespace mw::game {
-
-/// Sent with the chapter's key as the inner name, each time one of its locks is cleared.
-inline constexpr std::string_view kMagicBookChapterUnlock = "MagicBookChapterUnlock";
 
 /// One page of the book.
 struct BookPage {
@@ -49,6 +47,9 @@ public:
 
     void setChapterLockedByText(std::string_view chapterKey, bool locked);
     void setChapterLockedByTrivia(std::string_view chapterKey, std::optional<int> riddleId);
+
+    /// With the chapter's key, each time one of its locks is cleared.
+    Signal<std::string_view> onChapterUnlocked;
 
 private:
     [[nodiscard]] const Json& locksOf(std::string_view chapterKey) const;

@@ -25,13 +25,13 @@ bool CreditsManager::incrementCredits(int amount, Increment how) {
         amountNotLasting_ += granted;
     if (how.pending)
         amountPending_ += granted;
-    services_.notifications.notify(kCreditChanged);
+    onCreditChanged.emit();
     return aboveMax;
 }
 
 void CreditsManager::resetPendingCredits() {
     amountPending_ = 0;
-    services_.notifications.notify(kCreditChanged);
+    onCreditChanged.emit();
 }
 
 } // namespace mw::game

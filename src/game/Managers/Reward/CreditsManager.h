@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "game/Managers/Reward/RewardsConfig.h"
 
 namespace mw::zm {
@@ -7,9 +8,6 @@ struct StorageServices;
 }
 
 namespace mw::game {
-
-/// Announced, without a payload, after every operation of a credits manager that could change what it shows.
-inline constexpr std::string_view kCreditChanged = "CreditChanged";
 
 /// The rules of one capped credit. The amount itself lives among the credit counters; only the pending part
 /// of it, granted but not yet collected on screen, and the changes that do not last are kept here, and so
@@ -38,6 +36,10 @@ public:
     /// already.
     virtual bool incrementCredits(int amount, Increment how);
     void resetPendingCredits();
+
+    /// After every operation that could change what it shows, and whenever the credit was changed behind its
+    /// back, as the shop does when it credits a pack.
+    Signal<> onCreditChanged;
 
 protected:
     const zm::StorageServices& services_;

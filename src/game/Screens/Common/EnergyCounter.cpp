@@ -23,7 +23,7 @@ EnergyCounter::EnergyCounter(const GameServices& game, const zm::ImageParams& ho
     insert(game.style.newImage(holder));
     amount_ = insert(game.style.newText({.style = kEnergyAmount, .anchorX = 1}));
     amount_->setPosition(kAmountRightEdge);
-    changes_ = game.notifications.registerListener(kCreditChanged, [this] { refresh(); });
+    changes_ = game.energy.onCreditChanged.connect([this] { refresh(); });
     refresh();
 }
 

@@ -40,7 +40,7 @@ void CategoryButton::setOpen(bool open) {
 }
 
 void CategoryButton::onStart() {
-    whileAlive(game_.notifications.registerListener(kEquipmentMarkedNew, [this] { update(); }));
+    whileAlive(game_.equipmentShop.events.onNewMarkCleared.connect([this] { update(); }));
 }
 
 void CategoryButton::update() {

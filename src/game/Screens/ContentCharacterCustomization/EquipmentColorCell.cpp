@@ -14,9 +14,10 @@ namespace mw::game {
 namespace styles = CharacterCustomizationStylesheet;
 
 EquipmentColorCell::EquipmentColorCell(const GameServices& game, const EquipmentGroup& equipmentGroup,
-                                       const ShopEquipment& equipment, Character& character)
+                                       const ShopEquipment& equipment, Character& character, Choices& choices)
     : ZMGameObject(game), game_(game), group_(equipmentGroup), equipmentId_(equipment.equipmentId),
-      character_(character), ring_(insert(game.style.newImage(styles::image::ColorHolder))) {
+      character_(character), choices_(choices),
+      ring_(insert(game.style.newImage(styles::image::ColorHolder))) {
     ring_->setPosition(styles::cell::kRingPosition);
     // A plain group, so that a press does not change the colour.
     const auto swatch = [&style = game.style, color = equipment.swatch().value_or(kWhite)] {
@@ -31,7 +32,7 @@ EquipmentColorCell::EquipmentColorCell(const GameServices& game, const Equipment
 }
 
 void EquipmentColorCell::onStart() {
-    whileAlive(game_.notifications.registerListener(kEquippedColor, [this] { update(); }));
+    whileAlive(choices_.connect([this] { update(); }));
 }
 
 void EquipmentColorCell::update() {
@@ -41,7 +42,7 @@ void EquipmentColorCell::update() {
 void EquipmentColorCell::choose() {
     game_.audio.playSound(sounds::CharacterCustomizationTabPress);
     Dressing::wear(game_, group_, character_, {equipmentId_});
-    game_.notifications.notify(kEquippedColor);
+    choices_.emit();
 }
 
 } // namespace mw::game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/scene/Group.h"
 #include "game/GameServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
@@ -10,14 +11,15 @@ class Character;
 class EquipmentGroup;
 struct ShopEquipment;
 
-/// Sent after a swatch has been chosen.
-inline constexpr std::string_view kEquippedColor = "kEquippedColor";
-
 /// The swatch of one variant of the selected group, in a ring while the heroine has that variant saved.
 class EquipmentColorCell final : public Group, public zm::ZMGameObject {
 public:
+    /// Every choice of a swatch of a row, so that the others see whether they still have the ring. It is
+    /// shared by the row's cells, and outlives them.
+    using Choices = Signal<>;
+
     EquipmentColorCell(const GameServices& game, const EquipmentGroup& equipmentGroup,
-                       const ShopEquipment& equipment, Character& character);
+                       const ShopEquipment& equipment, Character& character, Choices& choices);
 
     [[nodiscard]] bool hasRing() const { return ring_->isVisible(); }
 
@@ -30,6 +32,7 @@ private:
     const EquipmentGroup& group_;
     int equipmentId_;
     Character& character_;
+    Choices& choices_;
     std::shared_ptr<Node> ring_;
 };
 

@@ -1,6 +1,6 @@
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
 
-#include "game/Managers/EquipmentShopManager/EquipmentGroup.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
 #include "game/Screens/ContentCharacterCustomization/Dressing.h"
 #include "game/Screens/ContentPopupSetPreview/ContentPopupSetPreview.h"
@@ -22,7 +22,7 @@ namespace styles = CharacterCustomizationStylesheet;
 
 EquipmentGroupCell::EquipmentGroupCell(const GameServices& game, Params params)
     : ZMGameObject(game), game_(game), group_(params.equipmentGroup), character_(params.character),
-      isSelected_(params.isSelected), onSelect_(std::move(params.onSelect)) {
+      selections_(params.selections), isSelected_(params.isSelected), onSelect_(std::move(params.onSelect)) {
     button_ = addButton([this] { return newFace(); }, [this] { onSelectGroupEvent(); }, params.onEvent);
     buyButton_ = addButton([this] { return newBuyFace(); }, [this] { buyButtonEvent(); }, params.onEvent);
     buyButton_->setPosition(styles::cell::kBuyPosition);
@@ -34,7 +34,7 @@ void EquipmentGroupCell::select() {
     if (!isSelected_)
         Dressing::wearGroup(game_, group_, character_);
     group_.markNew();
-    game_.notifications.notify(kSelectedEquipmentGroupCellNotification, &group_);
+    selections_.emit(group_);
     isSelected_ = true;
     update();
     if (onSelect_)
@@ -43,14 +43,13 @@ void EquipmentGroupCell::select() {
 
 void EquipmentGroupCell::onStart() {
     zm::ZMNotification& notifications = game_.notifications;
-    whileAlive(notifications.registerListener(kSelectedEquipmentGroupCellNotification,
-                                              [this](EquipmentGroup* selected) {
-                                                  if (selected != &group_)
-                                                      deselect();
-                                              }));
+    whileAlive(selections_.connect([this](const EquipmentGroup& selected) {
+        if (&selected != &group_)
+            deselect();
+    }));
     // What has just been bought is selected afresh, which now saves it.
-    whileAlive(notifications.registerListener(kEquipmentGroupUnlocked, [this](EquipmentGroup* unlocked) {
-        if (unlocked != &group_)
+    whileAlive(game_.equipmentShop.events.onUnlocked.connect([this](const EquipmentGroup& unlocked) {
+        if (&unlocked != &group_)
             return;
         deselect();
         onSelectGroupEvent();

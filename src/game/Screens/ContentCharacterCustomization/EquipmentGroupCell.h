@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "game/GameServices.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
 
@@ -13,9 +14,8 @@ namespace mw::game {
 class Character;
 class EquipmentGroup;
 
-/// Sent on every selection of a cell, with its group as `EquipmentGroup*`.
-inline constexpr std::string_view kSelectedEquipmentGroupCellNotification =
-    "kSelectedEquipmentGroupCellNotification";
+/// Every selection of a cell of a row, with its group, so that the others let go of theirs.
+using GroupSelections = Signal<const EquipmentGroup&>;
 
 /// One group of the open category. Selecting it dresses the heroine; a locked group is only tried on, and its
 /// cell then offers to buy it.
@@ -24,6 +24,8 @@ public:
     struct Params {
         EquipmentGroup& equipmentGroup;
         Character& character;
+        /// Shared by the cells of the row, and outlives them.
+        GroupSelections& selections;
         bool isSelected = false;
         /// Hears the touches of both buttons.
         std::function<bool(const TouchEvent&)> onEvent;
@@ -63,6 +65,7 @@ private:
     const GameServices& game_;
     EquipmentGroup& group_;
     Character& character_;
+    GroupSelections& selections_;
     bool isSelected_;
     std::function<void()> onSelect_;
     std::shared_ptr<zm::ButtonSkeleton> button_, buyButton_;

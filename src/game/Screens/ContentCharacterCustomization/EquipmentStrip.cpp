@@ -73,6 +73,7 @@ std::shared_ptr<Node> EquipmentStrip::newGroupCell(EquipmentGroup& group) {
     auto cell = std::make_shared<EquipmentGroupCell>(
         game_, EquipmentGroupCell::Params{.equipmentGroup = group,
                                           .character = character_,
+                                          .selections = groupSelections_,
                                           .isSelected = &group == selectedEquipmentGroup_,
                                           .onEvent = groupRow_->controller().newTouchListenerForObjects(
                                               [](const TouchEvent&) { return true; }),
@@ -92,7 +93,7 @@ void EquipmentStrip::setColorPicker(const EquipmentGroup& group) {
     colorRow_ = insert(newRow(game_, styles::kColorRow));
     for (const ShopEquipment& variant : variants)
         addCell(*colorRow_, styles::kColorRow, [this, &group, variant] {
-            return std::make_shared<EquipmentColorCell>(game_, group, variant, character_);
+            return std::make_shared<EquipmentColorCell>(game_, group, variant, character_, colorChoices_);
         });
     gameObject_insert(*colorRow_);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "game/GameServices.h"
 #include "zmlibrary/controls/scroll/LineMosaicScroll.h"
 #include "zmlibrary/controls/scroll/ScrollPages.h"
@@ -34,6 +35,8 @@ private:
     zm::PageBuilderPtr equippedBuilder_;
     /// Cells come and go as the row scrolls, so the selection is kept here.
     const EquipmentGroup* selectedEquipmentGroup_ = nullptr;
+    Signal<const EquipmentGroup&> groupSelections_;
+    Signal<> colorChoices_;
 };
 
 } // namespace mw::game

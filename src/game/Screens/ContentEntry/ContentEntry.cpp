@@ -161,10 +161,6 @@ void ContentEntry::onStart() {
     // Before the slides, whose own handler has to come in front of this one.
     whileAlive(game_.backKey.insertBackKeyListener([this] { header_->backButtonEvent(); }));
     whileAlive(game_.engine.events().listen<FrameEvent>([this](const FrameEvent&) { followScroll(); }));
-    whileAlive(game_.notifications.registerListener("AppleTVConnection", [this] {
-        if (game_.tv.isConnected())
-            leaveFor(route());
-    }));
     game_.audio.playSound(sounds::MenuOpen);
     startReading();
 

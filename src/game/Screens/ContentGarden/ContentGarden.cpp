@@ -168,11 +168,10 @@ void ContentGarden::onStart() {
     greetTutorial();
     game_.audio.playSound(sounds::MenuTheme);
 
-    zm::ZMNotification& notifications = game_.notifications;
-    whileAlive(notifications.registerListener(kFlowerVaseRewardedNotification,
-                                              [this](const VaseReward& reward) { onReward(reward); }));
-    whileAlive(notifications.registerListener(kVaseDisplayPlantedNotification, [this] { slideSeedsAway(); }));
-    whileAlive(notifications.registerListener(kSetHelpState, [this](const HelpState& help) {
+    whileAlive(
+        game_.flowerVases.events().onReward.connect([this](const VaseReward& reward) { onReward(reward); }));
+    whileAlive(vaseDisplay_->onPlanted.connect([this] { slideSeedsAway(); }));
+    whileAlive(vaseDisplay_->onHelp.connect([this](const HelpState& help) {
         hideHandGuide();
         if (help.helpType)
             showHandGuide(*help.helpType);

@@ -54,17 +54,16 @@ RewardGauge::RewardGauge(const GameServices& game, const FlowerVase& flowerVase)
 }
 
 void RewardGauge::onStart() {
-    whileAlive(game_.notifications.registerListener(kCreditChanged, [this] { refreshFullSign(); }));
-    whileAlive(game_.notifications.registerListener(kFlowerVaseUpdatedNotification,
-                                                    [this](const VaseUpdate& update) {
-                                                        if (update.id != flowerVase_.id())
-                                                            return;
-                                                        if (progress() != energyBar_->value()) {
-                                                            energyBar_->stop();
-                                                            energyBar_->setValue(progress(), true);
-                                                        }
-                                                        refreshTime();
-                                                    }));
+    whileAlive(game_.energy.onCreditChanged.connect([this] { refreshFullSign(); }));
+    whileAlive(game_.flowerVases.events().onUpdate.connect([this](const VaseUpdate& update) {
+        if (update.id != flowerVase_.id())
+            return;
+        if (progress() != energyBar_->value()) {
+            energyBar_->stop();
+            energyBar_->setValue(progress(), true);
+        }
+        refreshTime();
+    }));
 }
 
 void RewardGauge::onStop() {

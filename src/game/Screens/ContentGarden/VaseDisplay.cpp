@@ -1,6 +1,6 @@
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 
-#include "game/Managers/FlowerVaseManager/FlowerVase.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Screens/Common/TutorialEvents.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentGarden/GardenParts.h"
@@ -104,11 +104,10 @@ VaseDisplay::VaseDisplay(const GameServices& game, FlowerVase& flowerVase)
 }
 
 void VaseDisplay::onStart() {
-    updates_ = game_.notifications.registerListener(
-        kFlowerVaseUpdatedNotification, [this](const VaseUpdate& update) {
-            if (update.id == flowerVase_.id() && update.state && update.state != state_)
-                follow(*update.state);
-        });
+    updates_ = game_.flowerVases.events().onUpdate.connect([this](const VaseUpdate& update) {
+        if (update.id == flowerVase_.id() && update.state && update.state != state_)
+            follow(*update.state);
+    });
     whileAlive(pettingRect_->onTouch([this](const TouchEvent& event) {
         onPettingTouch(event);
         return false;
@@ -163,8 +162,8 @@ void VaseDisplay::setState(DisplayState state, Sound sound) {
 void VaseDisplay::announceChangeTo(DisplayState state) {
     const bool wasEmpty = state_ == Available;
     if (wasEmpty)
-        game_.notifications.notify(kVaseDisplayPlantedNotification, flowerVase_.id());
-    game_.notifications.notify(kSetHelpState, HelpState{wasEmpty ? Care::Water : lookOf(state).help});
+        onPlanted.emit();
+    onHelp.emit({wasEmpty ? Care::Water : lookOf(state).help});
 }
 
 void VaseDisplay::onAnimationComplete() {

@@ -2,7 +2,7 @@
 
 #include "game/GameServices.h"
 #include "game/Managers/FlowerVaseManager/FlowerInfo.h"
-#include "game/Managers/FlowerVaseManager/VaseNotifications.h"
+#include "game/Managers/FlowerVaseManager/VaseEvents.h"
 #include "zmlibrary/controls/ZMLatchable.h"
 
 #include <deque>
@@ -14,11 +14,6 @@ class ZMSkeleton;
 namespace mw::game {
 
 class FlowerVase;
-
-/// The display has stopped showing an empty pot. The payload is the vase's id.
-inline constexpr std::string_view kVaseDisplayPlantedNotification = "kVaseDisplayPlantedNotification";
-
-inline constexpr std::string_view kSetHelpState = "SetHelpState";
 
 struct HelpState {
     /// The care that a hand should show how to give, if any.
@@ -39,6 +34,11 @@ public:
 
     /// Absent before the start, and after a one-shot animation that nothing followed.
     [[nodiscard]] std::optional<DisplayState> state() const { return state_; }
+
+    /// The display has stopped showing an empty pot.
+    Signal<> onPlanted;
+    /// With every change of what is shown: the care that a hand should now teach, if any.
+    Signal<const HelpState&> onHelp;
 
 private:
     enum class Sound { On, Off };

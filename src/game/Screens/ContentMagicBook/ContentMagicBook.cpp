@@ -43,7 +43,7 @@ void ContentMagicBook::onStart() {
         if (!game_.audio.isPlaying(sounds::MagicBookTheme))
             game_.audio.playSound(sounds::MagicBookTheme);
     });
-    whileAlive(game_.notifications.registerListener(kMagicBookPageSelected, [this](const BookPage& page) {
+    whileAlive(pageSelections_.connect([this](const BookPage& page) {
         config_.chapterKey = page.chapterKey;
         config_.pageIndex = page.pageIndex;
     }));
@@ -123,9 +123,9 @@ void ContentMagicBook::loadSection(std::size_t sectionIndex, std::size_t chapter
         section_->gameObject_stop();
         section_->removeSelf();
     }
-    section_ = gameObject_insert(
-        pageArea_->add<Section>(BookServices{game_, game_.magicBook, game_.mainStack},
-                                Section::Config{sectionIndex, chapterIndex, pageIndex, sectionY_}));
+    section_ = gameObject_insert(pageArea_->add<Section>(
+        BookServices{game_, game_.magicBook, game_.mainStack},
+        Section::Config{sectionIndex, chapterIndex, pageIndex, sectionY_}, pageSelections_));
     title_->setText(game_.i18n.t(game_.magicBook.sections()[sectionIndex].title));
     updateButtons(sectionIndex);
 }

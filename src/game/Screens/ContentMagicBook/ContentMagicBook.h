@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/Common/Screen.h"
+#include "game/Screens/ContentMagicBook/Section.h"
 #include "zmlibrary/controls/buttons/ButtonMultiState.h"
 
 namespace mw::zm {
@@ -8,8 +9,6 @@ class Text;
 }
 
 namespace mw::game {
-
-class Section;
 
 /// The magic book: one section at a time, between a header with its title and a tab for each section.
 class ContentMagicBook final : public Screen {
@@ -37,6 +36,8 @@ private:
     void homeButtonEvent();
 
     Config& config_;
+    /// Of the section shown, which is replaced by each tab.
+    PageSelections pageSelections_;
     std::shared_ptr<Group> pageArea_;
     double sectionY_ = 0;
     std::shared_ptr<Section> section_;

@@ -19,8 +19,10 @@ Page::Page(const BookServices& book, const ChapterConfig& chapter, int pageIndex
 }
 
 void Page::onStart() {
-    whileAlive(book_.services.notifications.registerListener({kMagicBookChapterUnlock, chapterKey_},
-                                                             [this] { removeOverlay(); }));
+    whileAlive(book_.magicBook.onChapterUnlocked.connect([this](std::string_view chapterKey) {
+        if (chapterKey == chapterKey_)
+            removeOverlay();
+    }));
 }
 
 void Page::addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId) {

@@ -25,8 +25,8 @@ std::shared_ptr<Node> newPage(const BookServices& book, const ChapterConfig& cha
 
 } // namespace
 
-Section::Section(const BookServices& book, const Config& config)
-    : ZMGameObject(book.services), book_(book), sectionIndex_(config.sectionIndex) {
+Section::Section(const BookServices& book, const Config& config, PageSelections& selections)
+    : ZMGameObject(book.services), book_(book), selections_(selections), sectionIndex_(config.sectionIndex) {
     const zm::ZMScreenDimensions& screen = book.services.screen;
     const auto& chapters = book.magicBook.sections().at(sectionIndex_).chapters;
 
@@ -66,8 +66,7 @@ void Section::followFocus() {
 }
 
 void Section::announce(std::size_t pageBuilderIndex) {
-    book_.services.notifications.notify(
-        kMagicBookPageSelected,
+    selections_.emit(
         book_.magicBook.getChapterAndPageIndexByPageBuilderIndex(sectionIndex_, pageBuilderIndex).value());
 }
 

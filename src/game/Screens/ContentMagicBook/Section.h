@@ -1,13 +1,16 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "game/Screens/ContentMagicBook/BookServices.h"
 #include "zmlibrary/controls/scroll/LineSnapScroll.h"
 #include "zmlibrary/controls/scroll/ScrollPages.h"
 
 namespace mw::game {
 
-/// Its payload is the `BookPage` that has come into focus.
-inline constexpr std::string_view kMagicBookPageSelected = "MagicBookPageSelected";
+struct BookPage;
+
+/// With each page that comes into focus.
+using PageSelections = Signal<const BookPage&>;
 
 /// The pages of all the chapters of one section, side by side for leafing through. A page exists only while
 /// it is near the screen, and reads its chapter's locks each time it is built.
@@ -22,14 +25,15 @@ public:
         double y = 0;
     };
 
-    /// Announces the section's first page, whichever it shows.
-    Section(const BookServices& book, const Config& config);
+    /// Announces the section's first page, whichever it shows, to `selections`, which must outlive it.
+    Section(const BookServices& book, const Config& config, PageSelections& selections);
 
 private:
     void followFocus();
     void announce(std::size_t pageBuilderIndex);
 
     BookServices book_;
+    PageSelections& selections_;
     std::size_t sectionIndex_;
     std::shared_ptr<zm::ScrollPages<zm::LineSnapScroll>> pager_;
     std::optional<std::size_t> followed_;

@@ -184,8 +184,9 @@ void ContentPopupEnergy::animateOut(std::function<void()> done) {
 void ContentPopupEnergy::onOpened() {
     for (const std::string_view signal :
          {zm::kNotificationLoadedOnlineProducts, zm::kZMAdsIncentivizedInterstitialLoaded,
-          zm::kZMAdsIncentivizedInterstitialUnavailable, kFlowerVaseUpdatedNotification})
+          zm::kZMAdsIncentivizedInterstitialUnavailable})
         whileAlive(game_.notifications.registerListener(signal, [this] { refresh(); }));
+    whileAlive(game_.flowerVases.events().onUpdate.connect([this](const VaseUpdate&) { refresh(); }));
     whileAlive(game_.notifications.registerListener(
         zm::kNotificationDidBuy, [this](const zm::Product* product) { onDidBuy(product); }));
     // The video that was asked for at the opening may have arrived while the box was dropping in.
@@ -244,7 +245,7 @@ void ContentPopupEnergy::onDidBuy(const zm::Product* product) {
     if (isVideo)
         game_.energy.incrementCredits(kVideoAdReward, {.overrideMax = true});
     // The shop credits a pack without the energy manager, so nobody has heard of it yet.
-    game_.notifications.notify(kCreditChanged);
+    game_.energy.onCreditChanged.emit();
     if (isPack || isVideo)
         finishWithFeedback(isPack ? PurchaseFeedback::PurchaseSuccessful : PurchaseFeedback::VideoSuccessful);
 }

@@ -1,8 +1,9 @@
 /// What a vase tells the screens. It never calls them.
 #pragma once
 
+#include "base/Signal.h"
+
 #include <optional>
-#include <string_view>
 
 namespace mw::game {
 
@@ -26,20 +27,23 @@ enum class DisplayState {
     SproutingAdult,
 };
 
-inline constexpr std::string_view kFlowerVaseUpdatedNotification = "kFlowerVaseUpdatedNotification";
-
 struct VaseUpdate {
     int id = 0;
     /// Absent when only time has passed, which is announced several times a tick.
     std::optional<DisplayState> state{};
 };
 
-inline constexpr std::string_view kFlowerVaseRewardedNotification = "kFlowerVaseRewardedNotification";
-
 struct VaseReward {
     int id = 0;
     /// The cap cut the grant, perhaps to nothing.
     bool energyAboveMax = false;
+};
+
+/// What every vase announces, in one place, so that a screen can hear all of them or pick the one it shows.
+struct VaseEvents {
+    Signal<const VaseUpdate&> onUpdate;
+    /// After each payment of energy.
+    Signal<const VaseReward&> onReward;
 };
 
 } // namespace mw::game
