@@ -12,9 +12,8 @@ constexpr std::array kReceivers{paths::kTvHome, paths::kTvWardrobe, paths::kTvEn
 
 } // namespace
 
-Receiver::Receiver(const zm::SkeletonServices& services, Characters& characters, zm::ZMContentStack& stack,
-                   zm::Route route)
-    : Content(stack, std::move(route)), services_(services), characters_(characters) {}
+Receiver::Receiver(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route)
+    : Content(stack, std::move(route)), services_(services) {}
 
 void Receiver::onStart() {
     whileAlive(
@@ -32,14 +31,14 @@ void Receiver::push(const TvMessage& message) {
     finish([&stack = contentStack(), message] { stack.pushContentAndStart({message.path, message}); });
 }
 
-std::shared_ptr<Character> Receiver::newCharacter(const TvMessage& message) const {
+std::shared_ptr<Character> Receiver::newCharacter(Characters& characters, const TvMessage& message) const {
     if (!message.characterConfig) {
         report("the message holds no character");
         return nullptr;
     }
     // The phone may run another version of the game, with people whom this one does not know.
     try {
-        return std::make_shared<Character>(characters_, *message.characterConfig);
+        return std::make_shared<Character>(characters, *message.characterConfig);
     } catch (const Error& error) {
         report(error.what());
         return nullptr;

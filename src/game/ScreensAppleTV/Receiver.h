@@ -1,7 +1,6 @@
 /// The screens of the television build mirror a phone. They take no input: every change is a message.
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/Routes.h"
 #include "game/ZMNtvOS.h"
 #include "zmlibrary/stage/Content.h"
@@ -22,9 +21,7 @@ public:
     using Config = TvMessage;
 
 protected:
-    /// `characters` draws the people whom the messages describe.
-    Receiver(const zm::SkeletonServices& services, Characters& characters, zm::ZMContentStack& stack,
-             zm::Route route);
+    Receiver(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 
     /// An override must call it.
     void onStart() override;
@@ -35,13 +32,11 @@ protected:
 
     [[nodiscard]] const Config& config() const { return route().config<Config>(); }
     /// The person of a message, without a parent. Null, and reported, when this build can't draw them.
-    [[nodiscard]] std::shared_ptr<Character> newCharacter(const TvMessage& message) const;
+    [[nodiscard]] std::shared_ptr<Character> newCharacter(Characters& characters,
+                                                          const TvMessage& message) const;
     void report(const std::string& problem) const;
 
     const zm::SkeletonServices& services_;
-
-private:
-    Characters& characters_;
 };
 
 } // namespace mw::game::television

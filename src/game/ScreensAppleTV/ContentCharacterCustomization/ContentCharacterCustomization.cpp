@@ -12,7 +12,7 @@ constexpr std::string_view kMirrorPose = "idle_avatarbuilder";
 
 ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game,
                                                              zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, game.characters, stack, std::move(route)) {
+    : Receiver(game, stack, std::move(route)), characters_(game.characters) {
     insert(game.style.newImage(styles::kWardrobeBackground))->setPosition(game.screen.center());
     row_ = add<Group>();
     row_->setPosition(game.screen.center() + styles::kAvatarRowFromCenter);
@@ -37,7 +37,7 @@ void ContentCharacterCustomization::push(const TvMessage& message) {
 }
 
 void ContentCharacterCustomization::addAvatar(const TvMessage& message) {
-    const std::shared_ptr<Character> avatar = newCharacter(message);
+    const std::shared_ptr<Character> avatar = newCharacter(characters_, message);
     if (!avatar)
         return;
     avatars_.push_back(gameObject_insert(row_->insert(avatar)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameServices.h"
 #include "game/ScreensAppleTV/Receiver.h"
 
 namespace mw::game::television {
@@ -23,6 +24,7 @@ private:
     void addAvatar(const TvMessage& message);
     void arrangeRow();
 
+    Characters& characters_;
     std::shared_ptr<Group> row_;
     std::vector<std::shared_ptr<Character>> avatars_;
     std::shared_ptr<Character> mainAvatar_;

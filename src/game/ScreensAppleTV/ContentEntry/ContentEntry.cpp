@@ -35,7 +35,7 @@ private:
 } // namespace
 
 ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, game.characters, stack, std::move(route)),
+    : Receiver(game, stack, std::move(route)), characters_(game.characters),
       scene_(gameObject_insert(add<StoryScene>(game, game.screen.size()))) {
     scene_->setPosition(game.screen.center());
     scene_->show({config().background});
@@ -68,7 +68,7 @@ void ContentEntry::placeCharacter(const TvMessage& message) {
     const bool replaces = scene_->vacate(character.backgroundSlot);
     if (character.slotId <= 0)
         return;
-    if (const auto figure = newCharacter(message))
+    if (const auto figure = newCharacter(characters_, message))
         scene_->place(figure, character, replaces ? ContentEntryStylesheet::kPictureFade : 0ms);
 }
 

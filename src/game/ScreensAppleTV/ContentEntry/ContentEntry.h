@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameServices.h"
 #include "game/ScreensAppleTV/Receiver.h"
 
 namespace mw::game {
@@ -26,6 +27,7 @@ private:
     void resetHeroine();
     void flash();
 
+    Characters& characters_;
     std::shared_ptr<StoryScene> scene_;
     /// Empty while none is remembered.
     std::string entrySound_;

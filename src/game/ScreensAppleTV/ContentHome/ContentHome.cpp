@@ -8,17 +8,17 @@ namespace mw::game::television {
 
 namespace styles = TelevisionStylesheet;
 
-ContentHome::ContentHome(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, game.characters, stack, std::move(route)) {
+ContentHome::ContentHome(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route)
+    : Receiver(services, stack, std::move(route)) {
     const auto room = add<Group>();
-    room->setPosition(game.screen.center());
-    room->insert(game.style.newImage(styles::kHomeBackground));
-    gameObject_insert(room->add<zm::ZMSkeleton>(game, HomeRoom::scenery("ContentHomeLandscape")));
+    room->setPosition(services.screen.center());
+    room->insert(services.style.newImage(styles::kHomeBackground));
+    gameObject_insert(room->add<zm::ZMSkeleton>(services, HomeRoom::scenery("ContentHomeLandscape")));
 
     const auto noLabel = [] { return std::make_shared<Group>(); };
     for (const styles::RoomObject& object : styles::kRoomObjects) {
         const auto button = gameObject_insert(
-            room->add<zm::ButtonSkeleton>(game, HomeRoom::object(object.skeleton, object.size, noLabel)));
+            room->add<zm::ButtonSkeleton>(services, HomeRoom::object(object.skeleton, object.size, noLabel)));
         button->setPosition(object.position);
         button->setScale(styles::kRoomObjectScale);
     }

@@ -9,7 +9,7 @@ class ContentHome final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvHome;
 
-    ContentHome(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentHome(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };
 
 } // namespace mw::game::television

@@ -13,8 +13,8 @@ constexpr int kFirstRiddle = 1;
 
 } // namespace
 
-ContentTrivia::ContentTrivia(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Receiver(game, game.characters, stack, std::move(route)) {
+ContentTrivia::ContentTrivia(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route)
+    : Receiver(services, stack, std::move(route)) {
     showRiddle(kFirstRiddle);
 }
 

@@ -28,7 +28,7 @@ class ContentTrivia final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvTrivia;
 
-    ContentTrivia(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentTrivia(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 
 private:
     void receive(const TvMessage& message) override;
