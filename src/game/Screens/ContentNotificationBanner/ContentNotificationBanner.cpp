@@ -29,8 +29,9 @@ constexpr Milliseconds kIdleTime = 5s;
 
 ContentNotificationBanner::ContentNotificationBanner(const GameServices& game, zm::ZMContentStack& stack,
                                                      zm::Route route)
-    : Content(stack, std::move(route)), game_(game), config_(this->route().config<Config>()),
-      notificationGroup_(add<Group>()), hiddenY_(game.screen.screenTop - kStripHeight / 2) {
+    : Content(stack, std::move(route)), services_(game), mainStack_(game.mainStack),
+      config_(this->route().config<Config>()), notificationGroup_(add<Group>()),
+      hiddenY_(game.screen.screenTop - kStripHeight / 2) {
     if (const Screen* const screen = game.mainStack.currentScreen())
         pusher_ = screen->lifetime();
     addStrip();
@@ -39,19 +40,19 @@ ContentNotificationBanner::ContentNotificationBanner(const GameServices& game, z
 
 void ContentNotificationBanner::addStrip() {
     const bool isBook = config_.notificationType == Type::Book;
-    const double width = game_.screen.screenWidth;
+    const double width = services_.screen.screenWidth;
     notificationGroup_->add<TextureHolder>(
-        game_.style,
+        services_.style,
         TextureHolder::Config{.image = {kStripImage, kStripHeight, kStripHeight}, .width = width});
 
     const auto icon = notificationGroup_->insert(
-        game_.style.newImage({isBook ? "notification_book" : "notification_avatar", kSheet}));
+        services_.style.newImage({isBook ? "notification_book" : "notification_avatar", kSheet}));
     icon->setAnchor(0, 0);
     icon->setPosition(-width / 2 + kMargin, -kStripHeight / 2);
 
-    const auto text = notificationGroup_->insert(game_.style.newText(
+    const auto text = notificationGroup_->insert(services_.style.newText(
         {.style = kNotificationText,
-         .label = game_.i18n.t(isBook ? "EntryNotificationBannerBook" : "EntryNotificationBannerAvatar"),
+         .label = services_.i18n.t(isBook ? "EntryNotificationBannerBook" : "EntryNotificationBannerAvatar"),
          .x = (icon->width() + kMargin) / 2,
          .width = width - icon->width() - 2 * kMargin,
          .height = kStripHeight,
@@ -60,7 +61,7 @@ void ContentNotificationBanner::addStrip() {
 }
 
 void ContentNotificationBanner::onStart() {
-    game_.backKey.lock(*this);
+    services_.backKey.lock(*this);
     transitionTo(*notificationGroup_,
                  {.time = kSlideTime, .y = hiddenY_ + kStripHeight, .onComplete = [this] { waitForTap(); }},
                  kSlide);
@@ -79,7 +80,7 @@ void ContentNotificationBanner::hide(std::function<void()> then) {
     touches_.reset();
     stopTimer(kIdleTimer);
     const auto leave = [this, then = std::move(then)] {
-        game_.backKey.unlock(*this);
+        services_.backKey.unlock(*this);
         finish(then);
     };
     transitionTo(*notificationGroup_, {.time = kSlideTime, .y = hiddenY_, .onComplete = leave}, kSlide);
@@ -93,11 +94,11 @@ void ContentNotificationBanner::closeByItself() {
 }
 
 void ContentNotificationBanner::followTap() {
-    MainStack& screens = game_.mainStack;
+    MainStack& screens = mainStack_;
     if (!screens.canLeave())
         return hide({});
 
-    game_.touchLocker.lockGlobalTouch(*screens.peekContent());
+    services_.touchLocker.lockGlobalTouch(*screens.peekContent());
     hide([&screens, tappedOver = screens.currentScreen()->lifetime(), next = destination()] {
         if (!tappedOver.expired())
             screens.leaveFor(next);

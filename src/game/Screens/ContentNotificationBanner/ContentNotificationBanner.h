@@ -36,7 +36,8 @@ private:
     void followTap();
     [[nodiscard]] zm::Route destination() const;
 
-    const GameServices& game_;
+    const zm::StyleServices& services_;
+    MainStack& mainStack_;
     const Config& config_;
     std::shared_ptr<Group> notificationGroup_;
     double hiddenY_ = 0;

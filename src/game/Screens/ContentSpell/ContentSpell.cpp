@@ -47,8 +47,8 @@ SpellRecognizer shippedSpellRecognizer(const Files& files) {
 }
 
 ContentSpell::ContentSpell(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Content(stack, std::move(route)), game_(game), config_(this->route().config<Config>()),
-      recognizer_(shippedSpellRecognizer(game.engine.files())) {
+    : Content(stack, std::move(route)), services_(game), tv_(game.tv),
+      config_(this->route().config<Config>()), recognizer_(shippedSpellRecognizer(game.engine.files())) {
     const styles::Spell& spell = spellNamed(config_.spell);
 
     insert(game.touchLocker.newGlobalLocker());
@@ -77,50 +77,50 @@ void ContentSpell::borrowObjects() {
 void ContentSpell::addCloseButton() {
     const auto [width, height] = styles::kCloseButtonSize;
     closeButton_ = gameObject_insert(insert(newImageButton(
-        game_, styles::image::ButtonBack, [this] { giveUp(); }, styles::kCloseButtonSize)));
+        services_, styles::image::ButtonBack, [this] { giveUp(); }, styles::kCloseButtonSize)));
     closeButton_->setPosition(
-        game_.screen.screenRight - width / 2 - styles::kCloseButtonMargin,
-        config_.backButtonY.value_or(game_.screen.screenTop + height / 2 + styles::kCloseButtonMargin));
+        services_.screen.screenRight - width / 2 - styles::kCloseButtonMargin,
+        config_.backButtonY.value_or(services_.screen.screenTop + height / 2 + styles::kCloseButtonMargin));
 }
 
 void ContentSpell::addSpell(const styles::Spell& spell) {
     const auto picture = [this](zm::ImageParams image) {
-        return [this, image] { return game_.style.newImage(image); };
+        return [this, image] { return services_.style.newImage(image); };
     };
     animation_ = gameObject_insert(add<zm::ZMSkeleton>(
-        game_, zm::SkeletonConfig{
-                   .json = styles::kFolder + "Spell.json",
-                   .playOnStart = {{"fade_in"}},
-                   .customAttachmentConfigs = {.group = {{"spellpath", picture(spell.path())},
-                                                         {"spellpath_blur", picture(spell.blur())}},
-                                               .emitter = {{"path", emitter("spell_purple.json",
-                                                                            "particle_spellcast.png")}}},
-                   .animationStates = {{.onComplete = [this](zm::ZMSkeleton&, const TrackEntry& entry) {
-                       onAnimationComplete(entry.animation.name);
-                   }}}}));
+        services_, zm::SkeletonConfig{
+                       .json = styles::kFolder + "Spell.json",
+                       .playOnStart = {{"fade_in"}},
+                       .customAttachmentConfigs = {.group = {{"spellpath", picture(spell.path())},
+                                                             {"spellpath_blur", picture(spell.blur())}},
+                                                   .emitter = {{"path", emitter("spell_purple.json",
+                                                                                "particle_spellcast.png")}}},
+                       .animationStates = {{.onComplete = [this](zm::ZMSkeleton&, const TrackEntry& entry) {
+                           onAnimationComplete(entry.animation.name);
+                       }}}}));
     startMarker_ = gameObject_insert(
-        add<zm::ZMSkeleton>(game_, zm::SkeletonConfig{.json = styles::kFolder + "SpellStartHere.json",
-                                                      .playOnStart = {{spell.key(), true}}}));
+        add<zm::ZMSkeleton>(services_, zm::SkeletonConfig{.json = styles::kFolder + "SpellStartHere.json",
+                                                          .playOnStart = {{spell.key(), true}}}));
 
-    const Vec2 center{game_.screen.centerX, config_.y.value_or(game_.screen.centerY)};
+    const Vec2 center{services_.screen.centerX, config_.y.value_or(services_.screen.centerY)};
     animation_->setPosition(center);
     startMarker_->setPosition(center);
 
     trail_ = insert(
-        zm::ZMParticleLoader::newEmitter(game_.engine, emitter(spell.trail, "particle_spellpath.png")));
+        zm::ZMParticleLoader::newEmitter(services_.engine, emitter(spell.trail, "particle_spellpath.png")));
     trail_->stop();
 }
 
 void ContentSpell::onStart() {
     setActive(false);
-    game_.tv.sendInformation({.eventType = "MainCharacterAnimation", .name = "idle_spell"});
+    tv_.sendInformation({.eventType = "MainCharacterAnimation", .name = "idle_spell"});
 }
 
 void ContentSpell::onStop() {
     giveObjectsBack();
     backKey_.reset();
-    if (game_.backKey.isLockedBy(*this))
-        game_.backKey.unlock(*this);
+    if (services_.backKey.isLockedBy(*this))
+        services_.backKey.unlock(*this);
 }
 
 void ContentSpell::onAnimationComplete(std::string_view name) {
@@ -137,17 +137,17 @@ void ContentSpell::onAnimationComplete(std::string_view name) {
 
 void ContentSpell::setActive(bool active) {
     if (active) {
-        backKey_ = game_.backKey.insertBackKeyListener([this] { giveUp(); });
-        game_.backKey.unlock(*this);
+        backKey_ = services_.backKey.insertBackKeyListener([this] { giveUp(); });
+        services_.backKey.unlock(*this);
         zm::ZMTouchLocker::unlockTouch(*this);
         return;
     }
     backKey_.reset();
-    if (!game_.backKey.isLockedBy(*this))
-        game_.backKey.lock(*this);
-    game_.touchLocker.lockGlobalTouch(*this);
+    if (!services_.backKey.isLockedBy(*this))
+        services_.backKey.lock(*this);
+    services_.touchLocker.lockGlobalTouch(*this);
     // The back key may have been pressed in the middle of a stroke.
-    game_.engine.input().releaseFocus(*veil_);
+    services_.engine.input().releaseFocus(*veil_);
     trail_->stop();
 }
 
@@ -161,18 +161,18 @@ void ContentSpell::trace(const TouchEvent& event) {
     if (stroke_.empty()) {
         startMarker_->setVisible(false);
         startMarker_->gameObject_stop();
-        game_.engine.input().setFocus(*veil_, event.id);
+        services_.engine.input().setFocus(*veil_, event.id);
         trail_->start();
     }
     stroke_.push_back(event.position);
 }
 
 void ContentSpell::endStroke() {
-    game_.engine.input().releaseFocus(*veil_);
+    services_.engine.input().releaseFocus(*veil_);
     trail_->stop();
     if (recognizer_.match(std::exchange(stroke_, {}), config_.spell) > kPassingScore)
         return cast();
-    game_.audio.playSound(sounds::SpellWrong);
+    services_.audio.playSound(sounds::SpellWrong);
     animation_->setAnimationByName("spell_wrong");
 }
 
@@ -182,8 +182,8 @@ void ContentSpell::cast() {
     if (const auto heroine = config_.character.lock())
         heroine->setAnimationByName("spell_cast");
     else if (config_.isAppleTVConnected)
-        game_.tv.sendInformation({.eventType = "MainCharacterAnimation", .name = "spell_cast"});
-    game_.audio.playSound(sounds::Spell);
+        tv_.sendInformation({.eventType = "MainCharacterAnimation", .name = "spell_cast"});
+    services_.audio.playSound(sounds::Spell);
 
     startTimer(kCastTime, [this] {
         veil_->setVisible(false);
@@ -197,7 +197,7 @@ void ContentSpell::cast() {
 void ContentSpell::giveUp() {
     if (!backKey_.active())
         return;
-    game_.audio.playSound(sounds::ButtonBack);
+    services_.audio.playSound(sounds::ButtonBack);
     restoreStory();
     call(config_.callbacks.beforeClose);
     close();
@@ -211,7 +211,7 @@ void ContentSpell::restoreStory() {
         for (const std::string& name : heroine->playedAnimations)
             heroine->setAnimationByName(name);
     } else if (config_.isAppleTVConnected) {
-        game_.tv.sendInformation({.eventType = "MainCharacterReset"});
+        tv_.sendInformation({.eventType = "MainCharacterReset"});
     }
 }
 

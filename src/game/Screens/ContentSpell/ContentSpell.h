@@ -72,7 +72,8 @@ private:
     void giveObjectsBack();
     void close();
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    ZMNtvOS& tv_;
     const Config& config_;
     SpellRecognizer recognizer_;
     std::vector<Loan> loans_;
