@@ -165,7 +165,7 @@ void hookSuspension(Assembly& parts) {
     parts.keep(
         events.listen<SystemEvent>([&services = parts.get<game::GameServices>()](const SystemEvent& event) {
             if (event.type == SystemEvent::Type::Suspend)
-                game::LocalNotificationScheduler::schedule(services);
+                game::LocalNotificationScheduler::schedule(services, services.gameDB, services.flowerVases);
         }));
     parts.keep(events.listen<SystemEvent>([&events](const SystemEvent& event) {
         if (event.type == SystemEvent::Type::Suspend)

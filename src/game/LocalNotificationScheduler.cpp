@@ -9,6 +9,7 @@
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
+#include "zmlibrary/services/LibraryServices.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/ZMI18n.h"
@@ -22,15 +23,15 @@ namespace {
 constexpr Seconds kDay = 24h;
 constexpr zm::TimeWindow kWakingHours{.from = 7, .to = 23};
 
-void notifyAfter(const GameServices& game, Seconds delay, std::string alert) {
-    game.localNotifications.registerIfEnabled({.content = {.alert = std::move(alert),
-                                                           .badge = 1,
-                                                           .sound = "default",
-                                                           .iconColor = Colors::Pink,
-                                                           .useLargeIcon = false,
-                                                           .led = {{.timeOn = 500ms, .timeOff = 500ms}}},
-                                               .timeWindow = kWakingHours},
-                                              delay);
+void notifyAfter(const zm::LibraryServices& services, Seconds delay, std::string alert) {
+    services.localNotifications.registerIfEnabled({.content = {.alert = std::move(alert),
+                                                               .badge = 1,
+                                                               .sound = "default",
+                                                               .iconColor = Colors::Pink,
+                                                               .useLargeIcon = false,
+                                                               .led = {{.timeOn = 500ms, .timeOff = 500ms}}},
+                                                   .timeWindow = kWakingHours},
+                                                  delay);
 }
 
 /// From now to that hour of today, in local time; negative once it has passed. None while the clock reads no
@@ -47,13 +48,13 @@ std::optional<Seconds> offsetToHour(WallTime now, int hour) {
 }
 
 /// To the nearest of the tuned hours, the first of two equally near. Without a usable one, now will do.
-Seconds offsetToReferenceTime(const GameServices& game) {
-    const zm::TagsTable tuning = game.tags.getTable("notifications");
+Seconds offsetToReferenceTime(const zm::StorageServices& services) {
+    const zm::TagsTable tuning = services.tags.getTable("notifications");
     std::optional<Seconds> nearest;
     for (const Json& hour : tuning["notificationHours"]) {
         if (!hour.is_number() || hour < 0 || hour > 23)
             continue;
-        const auto offset = offsetToHour(game.engine.wallClock().now(), hour.get<int>());
+        const auto offset = offsetToHour(services.engine.wallClock().now(), hour.get<int>());
         if (offset && (!nearest || abs(*offset) < abs(*nearest)))
             nearest = offset;
     }
@@ -66,45 +67,46 @@ bool hasBoughtSomething(const zm::ZMProducts& products) {
     });
 }
 
-void scheduleReminders(const GameServices& game) {
-    const Seconds offset = offsetToReferenceTime(game);
+void scheduleReminders(const zm::LibraryServices& services, const GameDB& gameDB) {
+    const Seconds offset = offsetToReferenceTime(services);
     const auto remind = [&](int days, std::string text) {
-        notifyAfter(game, days * kDay + offset, std::move(text));
+        notifyAfter(services, days * kDay + offset, std::move(text));
     };
 
-    const auto saved = game.gameDB.getLastSavedEntry();
-    if (saved && game.gameDB.getSeasonComplete(saved->savedSeasonId))
-        return remind(0, game.i18n.t("LocalNotificationLast"));
+    const auto saved = gameDB.getLastSavedEntry();
+    if (saved && gameDB.getSeasonComplete(saved->savedSeasonId))
+        return remind(0, services.i18n.t("LocalNotificationLast"));
 
-    remind(2, game.i18n.t("LocalNotificationReactivateSoft"));
-    remind(7, game.i18n.t("LocalNotificationReactivateWeekly"));
-    remind(20, game.i18n.t(hasBoughtSomething(game.products) ? "LocalNotificationReactivateLongTermPaying"
-                                                             : "LocalNotificationReactivateLongTerm"));
+    remind(2, services.i18n.t("LocalNotificationReactivateSoft"));
+    remind(7, services.i18n.t("LocalNotificationReactivateWeekly"));
+    remind(20,
+           services.i18n.t(hasBoughtSomething(services.products) ? "LocalNotificationReactivateLongTermPaying"
+                                                                 : "LocalNotificationReactivateLongTerm"));
     if (!saved || saved->optionOrder)
         return;
-    if (const auto entry = game.gameDB.getEntry(saved->entryId))
-        remind(
-            1,
-            I18nDB(game.databases, game.i18n).tdb(entry->seasonId, entry->block(), StoryText::Notification));
+    if (const auto entry = gameDB.getEntry(saved->entryId))
+        remind(1, I18nDB(services.databases, services.i18n)
+                      .tdb(entry->seasonId, entry->block(), StoryText::Notification));
 }
 
 } // namespace
 
-void schedule(const GameServices& game) {
-    if (game.platform.tvOS)
+void schedule(const zm::LibraryServices& services, const GameDB& gameDB,
+              const FlowerVaseManager& flowerVases) {
+    if (services.platform.tvOS)
         return;
-    game.localNotifications.clearBadge();
-    game.localNotifications.unregisterAll();
-    scheduleReminders(game);
-    if (const auto wait = game.flowerVases.timeToNextReward())
-        notifyAfter(game, *wait, game.i18n.t("LocalNotificationEnergyFull"));
+    services.localNotifications.clearBadge();
+    services.localNotifications.unregisterAll();
+    scheduleReminders(services, gameDB);
+    if (const auto wait = flowerVases.timeToNextReward())
+        notifyAfter(services, *wait, services.i18n.t("LocalNotificationEnergyFull"));
 }
 
-void offerLocalNotifications(const GameServices& game, std::function<void()> callback) {
-    if (game.energy.shouldOfferLocalNotifications()) {
-        game.energy.markLocalNotificationsOffered();
-        game.popupStack.pushContentAndStart(
-            zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
+void offerLocalNotifications(EnergyManager& energy, zm::ZMContentStack& popups,
+                             std::function<void()> callback) {
+    if (energy.shouldOfferLocalNotifications()) {
+        energy.markLocalNotificationsOffered();
+        popups.pushContentAndStart(zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
     } else if (callback) {
         callback();
     }

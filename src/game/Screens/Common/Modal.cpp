@@ -14,9 +14,9 @@ constexpr Milliseconds kDimTime = 400ms;
 
 } // namespace
 
-Modal::Modal(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Content(stack, std::move(route)), game_(game) {
-    const auto dim = add<Rect>(game.screen.bounds());
+Modal::Modal(const zm::StageServices& services, zm::ZMContentStack& stack, zm::Route route)
+    : Content(stack, std::move(route)), services_(services) {
+    const auto dim = add<Rect>(services.screen.bounds());
     dim->setFillColor(Colors::BlackTransparent);
     // Touchable from the start, while it is still clear.
     dim->setHitTestable(true);
@@ -32,10 +32,10 @@ Modal::Modal(const GameServices& game, zm::ZMContentStack& stack, zm::Route rout
 }
 
 void Modal::onStart() {
-    whileAlive(game_.backKey.insertBackKeyListener([this] { closeButtonEvent(); }));
+    whileAlive(services_.backKey.insertBackKeyListener([this] { closeButtonEvent(); }));
     active_ = true;
     lockInput();
-    game_.audio.playSound(sounds::PopupOpen);
+    services_.audio.playSound(sounds::PopupOpen);
 
     background_->setAlpha(0);
     transitionTo(*background_, {.time = kDimTime, .alpha = 1, .easing = easing::outBack},
@@ -52,7 +52,7 @@ void Modal::finish(std::function<void()> callback, bool) {
     if (!std::exchange(active_, false))
         return;
     lockInput();
-    game_.audio.playSound(sounds::PopupClose);
+    services_.audio.playSound(sounds::PopupClose);
 
     transitionTo(*background_, {.time = kDimTime, .alpha = 0, .easing = easing::inBack},
                  kBackgroundAnimation);
@@ -63,13 +63,13 @@ void Modal::finish(std::function<void()> callback, bool) {
 }
 
 void Modal::lockInput() {
-    if (!game_.backKey.isLockedBy(*this))
-        game_.backKey.lock(*this);
-    game_.touchLocker.lockGlobalTouch(*this);
+    if (!services_.backKey.isLockedBy(*this))
+        services_.backKey.lock(*this);
+    services_.touchLocker.lockGlobalTouch(*this);
 }
 
 void Modal::unlockInput() {
-    game_.backKey.unlock(*this);
+    services_.backKey.unlock(*this);
     zm::ZMTouchLocker::unlockTouch(*this);
 }
 

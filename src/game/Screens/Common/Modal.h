@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/Routes.h"
 #include "zmlibrary/stage/Content.h"
+#include "zmlibrary/stage/StageServices.h"
 
 namespace mw::game {
 
@@ -19,7 +19,7 @@ public:
     [[nodiscard]] bool isActive() const { return active_; }
 
 protected:
-    Modal(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    Modal(const zm::StageServices& services, zm::ZMContentStack& stack, zm::Route route);
 
     /// An override of either must call it.
     void onStart() override;
@@ -34,12 +34,11 @@ protected:
 
     [[nodiscard]] Node& background() const { return *background_; }
 
-    const GameServices& game_;
-
 private:
     void lockInput();
     void unlockInput();
 
+    const zm::StageServices& services_;
     std::shared_ptr<Node> background_;
     bool active_ = false;
 };

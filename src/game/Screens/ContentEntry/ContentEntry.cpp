@@ -405,7 +405,7 @@ void ContentEntry::nextSeasonButtonEvent() {
 
 void ContentEntry::backButtonEvent() {
     const auto offerNotifications = [&game = game_] {
-        LocalNotificationScheduler::offerLocalNotifications(game);
+        LocalNotificationScheduler::offerLocalNotifications(game.energy, game.popupStack);
     };
     const zm::Route next =
         isGardenTutorialDue()

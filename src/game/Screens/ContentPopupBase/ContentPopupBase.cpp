@@ -17,12 +17,12 @@ constexpr std::string_view kPopupAnimation = "popupAnimation";
 
 } // namespace
 
-ContentPopupBase::ContentPopupBase(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
-                                   ContentPopupBaseParams params)
-    : Modal(game, stack, std::move(route)), boxSize_{params.width, params.height},
+ContentPopupBase::ContentPopupBase(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                                   zm::Route route, ContentPopupBaseParams params)
+    : Modal(services, stack, std::move(route)), services_(services), boxSize_{params.width, params.height},
       onClose_(std::move(params.onClose)) {
     box_ = insert(
-        game.style.newBox({.style = carvedBoxStyle(), .width = params.width, .height = params.height}));
+        services.style.newBox({.style = carvedBoxStyle(), .width = params.width, .height = params.height}));
     zm::ZMTouchLocker::lockLocalTouch(*box_);
     addOrnaments(params);
     if (params.bannerTitle)
@@ -30,7 +30,7 @@ ContentPopupBase::ContentPopupBase(const GameServices& game, zm::ZMContentStack&
 }
 
 void ContentPopupBase::closeButtonEvent() {
-    game_.audio.playSound(sounds::ButtonBack);
+    services_.audio.playSound(sounds::ButtonBack);
     finish(onClose_);
 }
 
@@ -40,7 +40,7 @@ double ContentPopupBase::addEdgeButtons(const std::vector<EdgeButton>& buttons) 
     Vec2 place{(share - rowWidth) / 2, boxSize_.height / 2 - styles::kButtonRise};
     for (const auto& [image, label, action] : buttons) {
         const auto button = newLabelButton(
-            game_, {.image = image, .textStyle = styles::text::Button, .label = label, .action = action});
+            services_, {.image = image, .textStyle = styles::text::Button, .label = label, .action = action});
         gameObject_insert(box_->insert(button))->setPosition(place);
         place.x += share;
     }
@@ -50,7 +50,7 @@ double ContentPopupBase::addEdgeButtons(const std::vector<EdgeButton>& buttons) 
 void ContentPopupBase::addOrnaments(const ContentPopupBaseParams& params) {
     // The two face each other across the centre.
     const auto addOrnament = [&](const zm::ImageParams& image, double side) {
-        const auto ornament = box_->insert(game_.style.newImage(image));
+        const auto ornament = box_->insert(services_.style.newImage(image));
         const Vec2 topRight{(params.width - ornament->width()) / 2 - styles::kOrnamentInset.x,
                             -params.height / 2 + styles::kOrnamentInset.y};
         ornament->setPosition(topRight * side);
@@ -62,14 +62,14 @@ void ContentPopupBase::addOrnaments(const ContentPopupBaseParams& params) {
 }
 
 void ContentPopupBase::addBanner(const std::string& title, double boxHeight) {
-    banner_ = box_->insert(game_.style.newHolder({.style = styles::holder::Banner, .label = title}));
+    banner_ = box_->insert(services_.style.newHolder({.style = styles::holder::Banner, .label = title}));
     Util::shrinkToWidth(*banner_->label, styles::kMaxTitleWidth);
     banner_->setPosition(styles::kBannerInset + Vec2{0, (banner_->height() - boxHeight) / 2});
 }
 
 void ContentPopupBase::animateIn(std::function<void()> done) {
     const double restingY = box_->y();
-    box_->setY(game_.screen.screenTop - box_->height() / 2);
+    box_->setY(services_.screen.screenTop - box_->height() / 2);
     transitionTo(*box_,
                  {.time = 600ms, .y = restingY, .easing = easing::outBack, .onComplete = std::move(done)},
                  kPopupAnimation);
@@ -78,7 +78,7 @@ void ContentPopupBase::animateIn(std::function<void()> done) {
 void ContentPopupBase::animateOut(std::function<void()> done) {
     transitionTo(*box_,
                  {.time = 500ms,
-                  .y = -game_.screen.screenHeight,
+                  .y = -services_.screen.screenHeight,
                   .easing = zm::ZMEasing::chopEasing(easing::inBack, 0.2, 1),
                   .delta = true,
                   .onComplete = std::move(done)},

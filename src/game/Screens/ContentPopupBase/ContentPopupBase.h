@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/Common/Modal.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::zm {
 class Holder;
@@ -24,7 +25,7 @@ struct ContentPopupBaseParams {
 /// fills `popupBox()`; it overrides `onOpened` for what follows the in-animation.
 class ContentPopupBase : public Modal {
 public:
-    ContentPopupBase(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
+    ContentPopupBase(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route,
                      ContentPopupBaseParams params);
 
     void closeButtonEvent() override;
@@ -48,6 +49,8 @@ protected:
     void animateIn(std::function<void()> done) override;
     void animateOut(std::function<void()> done) override;
     void onBackgroundTouched() override { finish(onClose_); }
+
+    const zm::SkeletonServices& services_;
 
 private:
     void addOrnaments(const ContentPopupBaseParams& params);

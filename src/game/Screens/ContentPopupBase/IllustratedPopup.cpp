@@ -22,17 +22,17 @@ constexpr double kTextMargins = 56;
 
 } // namespace
 
-IllustratedPopup::IllustratedPopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
-                                   const Layout& layout)
-    : ContentPopupBase(game, stack, std::move(route),
+IllustratedPopup::IllustratedPopup(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                                   zm::Route route, const Layout& layout)
+    : ContentPopupBase(services, stack, std::move(route),
                        {.width = layout.size.width,
                         .height = layout.size.height,
                         .adornmentBottom = false,
                         .onClose = layout.onClose}),
       size_(layout.size) {
-    const auto title = popupBox().insert(game.style.newText({.style = styles::text::Title,
-                                                             .label = game.i18n.t(layout.title),
-                                                             .y = kTitleInset - size_.height / 2}));
+    const auto title = popupBox().insert(services.style.newText({.style = styles::text::Title,
+                                                                 .label = services.i18n.t(layout.title),
+                                                                 .y = kTitleInset - size_.height / 2}));
     Util::shrinkToWidth(*title, size_.width - kTextMargins);
 
     double top = title->boundsInParent().yMax;
@@ -43,23 +43,23 @@ IllustratedPopup::IllustratedPopup(const GameServices& game, zm::ZMContentStack&
 
 Bounds IllustratedPopup::addWords(std::string_view key, double y, double anchorY) {
     return popupBox()
-        .insert(game_.style.newText({.style = styles::text::Content,
-                                     .label = game_.i18n.t(key),
-                                     .y = y,
-                                     .width = size_.width - kTextMargins,
-                                     .align = Align::Center,
-                                     .anchorY = anchorY}))
+        .insert(services_.style.newText({.style = styles::text::Content,
+                                         .label = services_.i18n.t(key),
+                                         .y = y,
+                                         .width = size_.width - kTextMargins,
+                                         .align = Align::Center,
+                                         .anchorY = anchorY}))
         ->boundsInParent();
 }
 
 void IllustratedPopup::addPicture(const zm::ImageParams& image) {
-    popupBox().insert(game_.style.newImage(image))->setY(pictureY_);
+    popupBox().insert(services_.style.newImage(image))->setY(pictureY_);
 }
 
 void IllustratedPopup::addAnimation(std::string skeletonFile, std::string animation) {
     gameObject_insert(popupBox().add<zm::ZMSkeleton>(
-                          game_, zm::SkeletonConfig{.json = std::move(skeletonFile),
-                                                    .playOnStart = {{std::move(animation), true}}}))
+                          services_, zm::SkeletonConfig{.json = std::move(skeletonFile),
+                                                        .playOnStart = {{std::move(animation), true}}}))
         ->setY(pictureY_);
 }
 
@@ -69,10 +69,10 @@ void IllustratedPopup::addButtons(const std::vector<Choice>& choices) {
         const auto action = [this, then = choice.then] {
             if (!then)
                 return closeButtonEvent();
-            game_.audio.playSound(sounds::Button);
+            services_.audio.playSound(sounds::Button);
             finish(then);
         };
-        buttons.push_back({choice.image, game_.i18n.t(choice.label), action});
+        buttons.push_back({choice.image, services_.i18n.t(choice.label), action});
     }
     addEdgeButtons(buttons);
 }

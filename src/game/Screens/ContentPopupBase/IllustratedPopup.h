@@ -25,7 +25,7 @@ protected:
         std::function<void()> then;
     };
 
-    IllustratedPopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
+    IllustratedPopup(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route,
                      const Layout& layout);
 
     /// Each is centred in the room that the texts leave.

@@ -17,25 +17,25 @@ constexpr double kMessageWidth = kBox.width * 0.8;
 
 } // namespace
 
-NoticePopup::NoticePopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route,
+NoticePopup::NoticePopup(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route,
                          const Params& params)
-    : ContentPopupBase(game, stack, std::move(route),
+    : ContentPopupBase(services, stack, std::move(route),
                        {.width = kBox.width,
                         .height = kBox.height,
                         .adornmentTop = false,
                         .adornmentBottom = false,
                         .onClose = params.onClose}) {
     const zm::SkeletonConfig emblem{.json = params.emblem, .playOnStart = {{"animation", true}}};
-    gameObject_insert(popupBox().add<zm::ZMSkeleton>(game, emblem))->setY(kEmblemY);
-    popupBox().insert(game.style.newText({.style = styles::text::Content,
-                                          .label = game.i18n.t(params.messageKey),
-                                          .y = kMessageY,
-                                          .width = kMessageWidth,
-                                          .align = Align::Center}));
+    gameObject_insert(popupBox().add<zm::ZMSkeleton>(services, emblem))->setY(kEmblemY);
+    popupBox().insert(services.style.newText({.style = styles::text::Content,
+                                              .label = services.i18n.t(params.messageKey),
+                                              .y = kMessageY,
+                                              .width = kMessageWidth,
+                                              .align = Align::Center}));
 
     std::vector<EdgeButton> buttons;
     for (const Answer& answer : params.answers)
-        buttons.push_back({answer.image, game.i18n.t(answer.labelKey), [this, action = answer.action] {
+        buttons.push_back({answer.image, services.i18n.t(answer.labelKey), [this, action = answer.action] {
                                action();
                                finish(this->route().config<Config>().callback);
                            }});

@@ -31,7 +31,8 @@ protected:
         std::function<void()> onClose;
     };
 
-    NoticePopup(const GameServices& game, zm::ZMContentStack& stack, zm::Route route, const Params& params);
+    NoticePopup(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route,
+                const Params& params);
 };
 
 } // namespace mw::game

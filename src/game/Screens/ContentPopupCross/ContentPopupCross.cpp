@@ -13,18 +13,18 @@ bool ContentPopupCross::promotes(std::string_view gameName) {
     return gameName == "Pinecrest" || gameName == "Emberlane";
 }
 
-ContentPopupCross::ContentPopupCross(const GameServices& game, zm::ZMContentStack& stack,
+ContentPopupCross::ContentPopupCross(const zm::LibraryServices& services, zm::ZMContentStack& stack,
                                      const zm::Route& route)
-    : IllustratedPopup(game, stack, route,
+    : IllustratedPopup(services, stack, route,
                        {.size = {270, 365},
                         .title = "PopupCrossTitle",
                         .lead = "PopupCrossDescription1",
                         .message = "PopupCrossDescription2" + route.config<Config>().gameName,
                         .onClose = route.config<Config>().callback}) {
     const Config& config = route.config<Config>();
-    const auto openGame = [&game, config] {
-        game.analytics.sendEventHit("Cross Promotion", "Opened " + config.gameName, config.screenID);
-        game.interApp.redirectTo(config.gameName);
+    const auto openGame = [&services, config] {
+        services.analytics.sendEventHit("Cross Promotion", "Opened " + config.gameName, config.screenID);
+        services.interApp.redirectTo(config.gameName);
         if (config.callback)
             config.callback();
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/ContentPopupBase/IllustratedPopup.h"
+#include "zmlibrary/services/LibraryServices.h"
 
 namespace mw::game {
 
@@ -18,7 +19,7 @@ public:
         std::function<void()> callback;
     };
 
-    ContentPopupCross(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupCross(const zm::LibraryServices& services, zm::ZMContentStack& stack, const zm::Route& route);
 
     /// Whether there is a picture and a text for the game of that name.
     [[nodiscard]] static bool promotes(std::string_view gameName);

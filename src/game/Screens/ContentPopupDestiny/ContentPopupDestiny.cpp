@@ -6,10 +6,10 @@
 
 namespace mw::game {
 
-ContentPopupDestiny::ContentPopupDestiny(const GameServices& game, zm::ZMContentStack& stack,
+ContentPopupDestiny::ContentPopupDestiny(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
                                          const zm::Route& route)
     : IllustratedPopup(
-          game, stack, route,
+          services, stack, route,
           {.size = {280, 260}, .title = "PopupDestinyTitle", .message = "PopupDestinyDescription"}) {
     addAnimation("assets/ContentPopupDestiny/ContentChangeDestiny.json", "animation");
     addButtons({
@@ -20,7 +20,7 @@ ContentPopupDestiny::ContentPopupDestiny(const GameServices& game, zm::ZMContent
 }
 
 void ContentPopupDestiny::onOpened() {
-    game_.audio.playSound(sounds::ChangeDestiny);
+    services_.audio.playSound(sounds::ChangeDestiny);
 }
 
 } // namespace mw::game

@@ -14,7 +14,8 @@ public:
         std::function<void()> confirmCallback;
     };
 
-    ContentPopupDestiny(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupDestiny(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                        const zm::Route& route);
 
 private:
     void onOpened() override;

@@ -36,9 +36,9 @@ std::shared_ptr<Group> addGroup(Group& parent, Vec2 position) {
     return group;
 }
 
-std::shared_ptr<zm::Text> addLine(const GameServices& game, Group& group, const zm::TextStyle& style,
+std::shared_ptr<zm::Text> addLine(const zm::StyleServices& services, Group& group, const zm::TextStyle& style,
                                   std::string label, Vec2 position, double maxWidth) {
-    auto line = group.insert(game.style.newText({.style = style, .label = std::move(label)}));
+    auto line = group.insert(services.style.newText({.style = style, .label = std::move(label)}));
     line->setPosition(position);
     Util::shrinkToWidth(*line, maxWidth);
     return line;
@@ -50,8 +50,12 @@ ContentPopupEnergy::ContentPopupEnergy(const GameServices& game, zm::ZMContentSt
     : ContentPopupBase(game, stack, std::move(route),
                        {.width = styles::kBox.width,
                         .height = styles::kBox.height,
-                        .onClose = [&game] { LocalNotificationScheduler::offerLocalNotifications(game); }}),
-      videoOfferManager_(game, videoOfferManagerConfig(game.tags)) {
+                        .onClose =
+                            [&game] {
+                                LocalNotificationScheduler::offerLocalNotifications(game.energy,
+                                                                                    game.popupStack);
+                            }}),
+      game_(game), videoOfferManager_(game, videoOfferManagerConfig(game.tags)) {
     videoOfferManager_.init();
     addScreenTop();
     for (const styles::Pack& pack : styles::kPacks)

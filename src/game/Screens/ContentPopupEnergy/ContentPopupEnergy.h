@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameServices.h"
 #include "game/Screens/ContentPopupPurchaseFeedback/ContentPopupPurchaseFeedback.h"
 #include "zmlibrary/controls/buttons/ButtonMultiState.h"
 #include "zmlibrary/monetisation/shop/ZMTrialsManager.h"
@@ -53,6 +54,7 @@ private:
     void finishWithFeedback(PurchaseFeedback type);
     void goToGarden();
 
+    const GameServices& game_;
     zm::ZMTrialsManager videoOfferManager_;
     std::vector<PackView> productPacks_;
     std::shared_ptr<Group> screenTop_;

@@ -4,9 +4,9 @@
 
 namespace mw::game {
 
-ContentPopupFinishedSeason::ContentPopupFinishedSeason(const GameServices& game, zm::ZMContentStack& stack,
-                                                       const zm::Route& route)
-    : IllustratedPopup(game, stack, route,
+ContentPopupFinishedSeason::ContentPopupFinishedSeason(const zm::SkeletonServices& services,
+                                                       zm::ZMContentStack& stack, const zm::Route& route)
+    : IllustratedPopup(services, stack, route,
                        {.size = {270, 350},
                         .title = "PopupFinishedSeasonTitle",
                         .message = "PopupFinishedSeasonMessage",

@@ -14,7 +14,8 @@ public:
         std::function<void()> callback;
     };
 
-    ContentPopupFinishedSeason(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupFinishedSeason(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                               const zm::Route& route);
 };
 
 } // namespace mw::game

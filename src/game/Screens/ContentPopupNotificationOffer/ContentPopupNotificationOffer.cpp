@@ -11,29 +11,30 @@ namespace {
 
 namespace image = ContentPopupBaseStylesheet::image;
 
-void applyAnswer(const GameServices& game, bool accepted) {
-    game.analytics.sendEventHit("Local Notifications", "Offered to Allow Notifications",
-                                accepted ? "accepted" : "refused");
-    game.localNotifications.setEnableLocalNotifications(accepted);
+void applyAnswer(const zm::LibraryServices& services, bool accepted) {
+    services.analytics.sendEventHit("Local Notifications", "Offered to Allow Notifications",
+                                    accepted ? "accepted" : "refused");
+    services.localNotifications.setEnableLocalNotifications(accepted);
 }
 
-std::function<void()> buttonFor(const GameServices& game, bool accepted) {
-    return [&game, accepted] {
-        game.audio.playSound(sounds::Button);
-        applyAnswer(game, accepted);
+std::function<void()> buttonFor(const zm::LibraryServices& services, bool accepted) {
+    return [&services, accepted] {
+        services.audio.playSound(sounds::Button);
+        applyAnswer(services, accepted);
     };
 }
 
 } // namespace
 
-ContentPopupNotificationOffer::ContentPopupNotificationOffer(const GameServices& game,
+ContentPopupNotificationOffer::ContentPopupNotificationOffer(const zm::LibraryServices& services,
                                                              zm::ZMContentStack& stack, zm::Route route)
     : NoticePopup(
-          game, stack, std::move(route),
+          services, stack, std::move(route),
           {.emblem = "assets/ContentPopupNotificationOffer/ContentNotification.json",
            .messageKey = "PopupLocalNotificationOfferDescription",
-           .answers = {{image::RedButton, "PopupLocalNotificationOfferButtonNo", buttonFor(game, false)},
-                       {image::GreenButton, "PopupLocalNotificationOfferButtonYes", buttonFor(game, true)}},
-           .onClose = [&game] { applyAnswer(game, false); }}) {}
+           .answers = {{image::RedButton, "PopupLocalNotificationOfferButtonNo", buttonFor(services, false)},
+                       {image::GreenButton, "PopupLocalNotificationOfferButtonYes",
+                        buttonFor(services, true)}},
+           .onClose = [&services] { applyAnswer(services, false); }}) {}
 
 } // namespace mw::game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/ContentPopupBase/NoticePopup.h"
+#include "zmlibrary/services/LibraryServices.h"
 
 namespace mw::game {
 
@@ -9,7 +10,8 @@ class ContentPopupNotificationOffer final : public NoticePopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupNotificationOffer;
 
-    ContentPopupNotificationOffer(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentPopupNotificationOffer(const zm::LibraryServices& services, zm::ZMContentStack& stack,
+                                  zm::Route route);
 };
 
 } // namespace mw::game

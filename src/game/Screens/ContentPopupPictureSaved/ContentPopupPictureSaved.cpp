@@ -17,24 +17,24 @@ constexpr double kButtonY = kBoxSize.height / 2 - 6;
 
 } // namespace
 
-ContentPopupPictureSaved::ContentPopupPictureSaved(const GameServices& game, zm::ZMContentStack& stack,
-                                                   const zm::Route& route)
-    : ContentPopupBase(game, stack, route,
+ContentPopupPictureSaved::ContentPopupPictureSaved(const zm::SkeletonServices& services,
+                                                   zm::ZMContentStack& stack, const zm::Route& route)
+    : ContentPopupBase(services, stack, route,
                        {.width = kBoxSize.width,
                         .height = kBoxSize.height,
                         .adornmentTop = false,
                         .adornmentBottom = false}) {
     const bool saved = route.config<Config>().saved;
-    popupBox().insert(game.style.newText(
+    popupBox().insert(services.style.newText(
         {.style = styles::text::Title,
-         .label = game.i18n.t(saved ? "ShareCharacterPictureSaved" : "ShareCharacterPictureNotSaved"),
+         .label = services.i18n.t(saved ? "ShareCharacterPictureSaved" : "ShareCharacterPictureNotSaved"),
          .y = kMessageY,
          .width = kMessageWidth,
          .align = Align::Center}));
-    const auto okay = newLabelButton(game, {.image = styles::image::GreenButton,
-                                            .textStyle = styles::text::Button,
-                                            .label = game.i18n.t("ShareCharacterPictureSavedOkay"),
-                                            .action = [this] { closeButtonEvent(); }});
+    const auto okay = newLabelButton(services, {.image = styles::image::GreenButton,
+                                                .textStyle = styles::text::Button,
+                                                .label = services.i18n.t("ShareCharacterPictureSavedOkay"),
+                                                .action = [this] { closeButtonEvent(); }});
     gameObject_insert(popupBox().insert(okay))->setY(kButtonY);
 }
 

@@ -13,7 +13,8 @@ public:
         bool saved = true;
     };
 
-    ContentPopupPictureSaved(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupPictureSaved(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                             const zm::Route& route);
 };
 
 } // namespace mw::game

@@ -19,19 +19,19 @@ styles::Look lookFor(const zm::Route& route) {
     return styles::lookOf(route.config<ContentPopupPurchaseFeedback::Config>().type);
 }
 
-std::string textOf(const GameServices& game, const styles::Look& look, std::string_view part) {
-    return game.i18n.t(fmt::format("PurchaseFeedback{}{}", part, look.name));
+std::string textOf(const zm::StorageServices& services, const styles::Look& look, std::string_view part) {
+    return services.i18n.t(fmt::format("PurchaseFeedback{}{}", part, look.name));
 }
 
-std::shared_ptr<Group> newTexts(const GameServices& game, const styles::Look& look) {
+std::shared_ptr<Group> newTexts(const zm::StyleServices& services, const styles::Look& look) {
     auto texts = std::make_shared<Group>();
     const auto addText = [&](const zm::TextStyle& style, std::string_view part, double side) {
-        texts->insert(game.style.newText({.style = style,
-                                          .label = textOf(game, look, part),
-                                          .y = side * (look.animationHeight / 2 + styles::kTextGap),
-                                          .width = styles::kTextWidth,
-                                          .align = Align::Center,
-                                          .anchorY = side < 0 ? 1.0 : 0.0}));
+        texts->insert(services.style.newText({.style = style,
+                                              .label = textOf(services, look, part),
+                                              .y = side * (look.animationHeight / 2 + styles::kTextGap),
+                                              .width = styles::kTextWidth,
+                                              .align = Align::Center,
+                                              .anchorY = side < 0 ? 1.0 : 0.0}));
     };
     addText(frame::text::Title, "Title", -1);
     addText(frame::text::Content, "Description", 1);
@@ -40,14 +40,14 @@ std::shared_ptr<Group> newTexts(const GameServices& game, const styles::Look& lo
 
 } // namespace
 
-ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& game,
+ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const zm::SkeletonServices& services,
                                                            zm::ZMContentStack& stack, const zm::Route& route)
-    : ContentPopupPurchaseFeedback(game, stack, route, newTexts(game, lookFor(route))) {}
+    : ContentPopupPurchaseFeedback(services, stack, route, newTexts(services, lookFor(route))) {}
 
-ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& game,
+ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const zm::SkeletonServices& services,
                                                            zm::ZMContentStack& stack, const zm::Route& route,
                                                            const std::shared_ptr<Group>& texts)
-    : ContentPopupBase(game, stack, route,
+    : ContentPopupBase(services, stack, route,
                        {.width = styles::kBoxWidth,
                         .height = texts->height() + styles::kBoxPadding,
                         .adornmentBottom = false}) {
@@ -55,7 +55,7 @@ ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& g
     const double boxBottom = (texts->height() + styles::kBoxPadding) / 2;
 
     const double buttonY = addEdgeButtons(
-        {{frame::image::GreenButton, textOf(game, look, "ButtonClose"), [this] { closeButtonEvent(); }}});
+        {{frame::image::GreenButton, textOf(services, look, "ButtonClose"), [this] { closeButtonEvent(); }}});
 
     const double top = -boxBottom + styles::kTopMargin;
     const double bottom = buttonY - LabelButtonParams{}.size.height / 2 - styles::kButtonMargin;
@@ -63,13 +63,13 @@ ContentPopupPurchaseFeedback::ContentPopupPurchaseFeedback(const GameServices& g
 
     const zm::SkeletonConfig animation{.json = fmt::format("{}{}", styles::kFolder, look.animation),
                                        .playOnStart = {{"idle", true}}};
-    gameObject_insert(popupBox().add<zm::ZMSkeleton>(game, animation))
+    gameObject_insert(popupBox().add<zm::ZMSkeleton>(services, animation))
         ->setY(texts->y() + look.animationOffset);
 }
 
 void ContentPopupPurchaseFeedback::onStart() {
     ContentPopupBase::onStart();
-    game_.audio.playSound(lookFor(route()).sound);
+    services_.audio.playSound(lookFor(route()).sound);
 }
 
 } // namespace mw::game

@@ -15,12 +15,13 @@ public:
         PurchaseFeedback type = PurchaseFeedback::PurchaseSuccessful;
     };
 
-    ContentPopupPurchaseFeedback(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupPurchaseFeedback(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                                 const zm::Route& route);
 
 private:
     /// The two texts around the room for the animation, whose centre is the group's origin.
-    ContentPopupPurchaseFeedback(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route,
-                                 const std::shared_ptr<Group>& texts);
+    ContentPopupPurchaseFeedback(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                                 const zm::Route& route, const std::shared_ptr<Group>& texts);
 
     void onStart() override;
 };

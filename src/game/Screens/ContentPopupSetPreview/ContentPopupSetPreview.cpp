@@ -27,14 +27,14 @@ const SetData& setOf(const zm::Route& route) {
 
 } // namespace
 
-ContentPopupSetPreview::ContentPopupSetPreview(const GameServices& game, zm::ZMContentStack& stack,
-                                               const zm::Route& route)
-    : ContentPopupBase(game, stack, route,
+ContentPopupSetPreview::ContentPopupSetPreview(const zm::SkeletonServices& services,
+                                               zm::ZMContentStack& stack, const zm::Route& route)
+    : ContentPopupBase(services, stack, route,
                        {.width = styles::kBoxSize.width,
                         .height = styles::kBoxSize.height,
                         .adornmentTop = false,
                         .adornmentBottom = false,
-                        .bannerTitle = game.i18n.t(setOf(route).name)}),
+                        .bannerTitle = services.i18n.t(setOf(route).name)}),
       group_(*route.config<Config>().equipmentGroup) {
     banner()->translate(0, -styles::kBannerLift);
     addPicture(setOf(route));
@@ -45,20 +45,20 @@ ContentPopupSetPreview::ContentPopupSetPreview(const GameServices& game, zm::ZMC
 void ContentPopupSetPreview::addPicture(const SetData& set) {
     double bottom = 0;
     for (const double side : {1, -1}) {
-        const auto half = popupBox().insert(game_.style.newImage(styles::image::PreviewBackground));
+        const auto half = popupBox().insert(services_.style.newImage(styles::image::PreviewBackground));
         half->setAnchor(1, 0.5);
         half->setXScale(side);
         bottom = half->height() / 2;
     }
-    popupBox().insert(game_.style.newImage({set.previewImage, styles::kSheet}))->setY(styles::kFigureY);
+    popupBox().insert(services_.style.newImage({set.previewImage, styles::kSheet}))->setY(styles::kFigureY);
     popupBox()
         .insert(zm::ZMParticleLoader::newEmitter(
-            game_.engine, {.filePath = styles::kFireflies, .assetsPath = styles::kFolder}))
+            services_.engine, {.filePath = styles::kFireflies, .assetsPath = styles::kFolder}))
         ->setY(bottom - styles::kFirefliesHeight);
 }
 
 void ContentPopupSetPreview::addPrice() {
-    const auto price = popupBox().insert(game_.style.newHolder(
+    const auto price = popupBox().insert(services_.style.newHolder(
         {.style = styles::holder::PriceHolder, .label = group_.getUnlockPrice().value_or("")}));
     Util::shrinkToWidth(*price->label, styles::kMaxPriceWidth);
     price->setAnchor(1, 0);
@@ -67,10 +67,10 @@ void ContentPopupSetPreview::addPrice() {
 
 void ContentPopupSetPreview::addButtonsAndDescription(const SetData& set) {
     const auto addButton = [this](const zm::ImageParams& image, std::string_view key, bool buying) {
-        const auto button = newLabelButton(game_, {.image = image,
-                                                   .textStyle = styles::text::Button,
-                                                   .label = game_.i18n.t(key),
-                                                   .action = [this, buying] { close(buying); }});
+        const auto button = newLabelButton(services_, {.image = image,
+                                                       .textStyle = styles::text::Button,
+                                                       .label = services_.i18n.t(key),
+                                                       .action = [this, buying] { close(buying); }});
         button->setY(styles::kButtonsY);
         return gameObject_insert(popupBox().insert(button));
     };
@@ -79,19 +79,19 @@ void ContentPopupSetPreview::addButtonsAndDescription(const SetData& set) {
     zm::distributeAlongAxis(buttons, {.segmentSize = styles::kButtonsSpread});
 
     popupBox().insert(
-        game_.style.newText({.style = frame::text::ContentWithShadow,
-                             .label = game_.i18n.t(set.description),
-                             .y = buttons.front()->boundsInParent().yMin - styles::kDescriptionGap,
-                             .width = styles::kDescriptionWidth,
-                             .align = Align::Center,
-                             .anchorY = 1}));
+        services_.style.newText({.style = frame::text::ContentWithShadow,
+                                 .label = services_.i18n.t(set.description),
+                                 .y = buttons.front()->boundsInParent().yMin - styles::kDescriptionGap,
+                                 .width = styles::kDescriptionWidth,
+                                 .align = Align::Center,
+                                 .anchorY = 1}));
 }
 
 void ContentPopupSetPreview::close(bool buying) {
     // A second finger may still be on a button as the popup leaves.
     if (!isActive())
         return;
-    game_.audio.playSound(sounds::Button);
+    services_.audio.playSound(sounds::Button);
     if (buying)
         group_.buyUnlock();
     finish();

@@ -17,7 +17,8 @@ public:
         EquipmentGroup* equipmentGroup = nullptr;
     };
 
-    ContentPopupSetPreview(const GameServices& game, zm::ZMContentStack& stack, const zm::Route& route);
+    ContentPopupSetPreview(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
+                           const zm::Route& route);
 
 private:
     void addPicture(const SetData& set);

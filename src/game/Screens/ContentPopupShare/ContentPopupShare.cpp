@@ -45,13 +45,14 @@ TexturePtr softEdgedTexture(Bitmap bitmap) {
 
 } // namespace
 
-ContentPopupShare::ContentPopupShare(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : ContentPopupBase(game, stack, std::move(route),
+ContentPopupShare::ContentPopupShare(const zm::LibraryServices& services, zm::ZMContentStack& stack,
+                                     zm::Route route)
+    : ContentPopupBase(services, stack, std::move(route),
                        {.width = styles::kBoxSize.width,
                         .height = styles::kBoxSize.height,
                         .adornmentTop = false,
                         .adornmentBottom = false}),
-      picture_(this->route().config<Config>().picture) {
+      library_(services), picture_(this->route().config<Config>().picture) {
     addPhoto();
     addButtons();
 }
@@ -60,12 +61,12 @@ void ContentPopupShare::addPhoto() {
     const auto photo = popupBox().add<Group>();
     photo->setY(styles::kPhotoY);
     photo->setRotation(styles::kPhotoTilt);
-    const Size frame = photo->insert(game_.style.newImage(styles::image::PhotoFrame))->size();
+    const Size frame = photo->insert(library_.style.newImage(styles::image::PhotoFrame))->size();
 
     const auto bitmap =
-        Bitmap::load(game_.engine.files().path(picture_.filename, picture_.baseDir).value_or(""));
+        Bitmap::load(library_.engine.files().path(picture_.filename, picture_.baseDir).value_or(""));
     if (!bitmap)
-        return game_.analytics.sendErrorHit(bitmap.error());
+        return library_.analytics.sendErrorHit(bitmap.error());
     const auto picture = photo->add<Image>(softEdgedTexture(*bitmap));
     picture->setScale(zm::fitProportion(
         {frame.width - styles::kFrameBorder.width, frame.height - styles::kFrameBorder.height},
@@ -75,37 +76,37 @@ void ContentPopupShare::addPhoto() {
 
 void ContentPopupShare::addButtons() {
     const auto addButton = [this](const zm::ImageParams& image, zm::ButtonAction action) {
-        const auto button = newImageButton(game_, image, std::move(action), styles::kButtonSize);
+        const auto button = newImageButton(library_, image, std::move(action), styles::kButtonSize);
         button->setY(styles::kButtonsY);
         return gameObject_insert(popupBox().insert(button));
     };
     const std::vector buttons{addButton(styles::image::BackButton, [this] { closeButtonEvent(); }),
                               addButton(styles::image::SaveButton, [this] { saveButtonEvent(); }),
-                              addButton(shareImage(game_.platform), [this] { shareButtonEvent(); })};
+                              addButton(shareImage(library_.platform), [this] { shareButtonEvent(); })};
     zm::distributeAlongAxis(buttons, {.segmentSize = styles::kButtonsSpread});
     shareButton_ = buttons.back();
 }
 
 void ContentPopupShare::saveButtonEvent() {
-    game_.audio.playSound(sounds::Button);
-    const auto saved = game_.popups.saveToPhotoLibrary(picture_);
+    library_.audio.playSound(sounds::Button);
+    const auto saved = library_.popups.saveToPhotoLibrary(picture_);
     if (saved)
-        game_.analytics.sendEventHit("Game Event", "Picture Saved");
+        library_.analytics.sendEventHit("Game Event", "Picture Saved");
     else
-        game_.analytics.sendErrorHit(saved.error());
-    game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupPictureSaved>({.saved = saved.ok()}));
+        library_.analytics.sendErrorHit(saved.error());
+    contentStack().pushContentAndStart(zm::Route::to<ContentPopupPictureSaved>({.saved = saved.ok()}));
 }
 
 void ContentPopupShare::shareButtonEvent() {
-    game_.audio.playSound(sounds::Button);
-    game_.analytics.sendEventHit("Game Event", "Picture Shared");
-    const zm::ZMShareConfig config = shareConfig(game_.build);
-    zm::ZMShare::share(game_, {.message = game_.i18n.t(config.message),
-                               .image = picture_,
-                               .url = config.url,
-                               .caption = game_.i18n.t(config.caption),
-                               .appName = game_.i18n.t(config.appName),
-                               .hashtags = config.hashtags});
+    library_.audio.playSound(sounds::Button);
+    library_.analytics.sendEventHit("Game Event", "Picture Shared");
+    const zm::ZMShareConfig config = shareConfig(library_.build);
+    zm::ZMShare::share(library_, {.message = library_.i18n.t(config.message),
+                                  .image = picture_,
+                                  .url = config.url,
+                                  .caption = library_.i18n.t(config.caption),
+                                  .appName = library_.i18n.t(config.appName),
+                                  .hashtags = config.hashtags});
     shareButton_->zmbutton().setActive(false);
     startTimer(kShareRest, [this] { shareButton_->zmbutton().setActive(true); });
 }

@@ -2,6 +2,7 @@
 
 #include "game/Screens/ContentPopupBase/ContentPopupBase.h"
 #include "game/Screens/ContentPopupShare/Camera.h"
+#include "zmlibrary/services/LibraryServices.h"
 
 namespace mw::zm {
 class ButtonSkeleton;
@@ -18,7 +19,7 @@ public:
         StoredFile picture;
     };
 
-    ContentPopupShare(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentPopupShare(const zm::LibraryServices& services, zm::ZMContentStack& stack, zm::Route route);
 
 private:
     void addPhoto();
@@ -26,6 +27,7 @@ private:
     void saveButtonEvent();
     void shareButtonEvent();
 
+    const zm::LibraryServices& library_;
     StoredFile picture_;
     std::shared_ptr<zm::ButtonSkeleton> shareButton_;
 };

@@ -6,12 +6,12 @@
 
 namespace mw::game {
 
-ContentPopupTimeTravel::ContentPopupTimeTravel(const GameServices& game, zm::ZMContentStack& stack,
-                                               zm::Route route)
-    : NoticePopup(game, stack, std::move(route),
+ContentPopupTimeTravel::ContentPopupTimeTravel(const zm::SkeletonServices& services,
+                                               zm::ZMContentStack& stack, zm::Route route)
+    : NoticePopup(services, stack, std::move(route),
                   {.emblem = "assets/ContentPopupTimeTravel/ContentPopupTimeTravel.json",
                    .messageKey = "PopupTimeTravelDescription",
                    .answers = {{ContentPopupBaseStylesheet::image::GreenButton, "PopupTimeTravelButton",
-                                [&game] { game.audio.playSound(sounds::ButtonBack); }}}}) {}
+                                [&services] { services.audio.playSound(sounds::ButtonBack); }}}}) {}
 
 } // namespace mw::game

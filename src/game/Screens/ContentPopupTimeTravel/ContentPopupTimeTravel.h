@@ -9,7 +9,7 @@ class ContentPopupTimeTravel final : public NoticePopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupTimeTravel;
 
-    ContentPopupTimeTravel(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentPopupTimeTravel(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };
 
 } // namespace mw::game

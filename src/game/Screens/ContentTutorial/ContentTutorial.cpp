@@ -27,28 +27,29 @@ constexpr std::string_view kBannerMove = "banner";
 
 } // namespace
 
-ContentTutorial::ContentTutorial(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
-    : Modal(game, stack, std::move(route)) {
-    banner_ = insert(game.style.newHolder({.style = styles::holder::Banner,
-                                           .label = game.i18n.t("PopupTutorialBanner"),
-                                           .x = game.screen.centerX,
-                                           .y = game.screen.centerY + styles::kBannerY}));
+ContentTutorial::ContentTutorial(const zm::AnalyticsServices& services, zm::ZMContentStack& stack,
+                                 zm::Route route)
+    : Modal(services, stack, std::move(route)), services_(services) {
+    banner_ = insert(services.style.newHolder({.style = styles::holder::Banner,
+                                               .label = services.i18n.t("PopupTutorialBanner"),
+                                               .x = services.screen.centerX,
+                                               .y = services.screen.centerY + styles::kBannerY}));
     // A swipe that begins just beside the page must not close the slides.
     insert(zm::ZMTouchLocker::newLocker(
-        Bounds::around(game.screen.center(), {game.screen.screenWidth, kPageSize.height})));
+        Bounds::around(services.screen.center(), {services.screen.screenWidth, kPageSize.height})));
     addPages();
 }
 
 void ContentTutorial::closeButtonEvent() {
-    game_.audio.playSound(sounds::Button);
+    services_.audio.playSound(sounds::Button);
     finish(route().config<Config>().onClose);
 }
 
 void ContentTutorial::addPages() {
-    const zm::ZMScreenDimensions& screen = game_.screen;
+    const zm::ZMScreenDimensions& screen = services_.screen;
     const Vec2 corner = Bounds::around(screen.center(), kPageSize).topLeft();
     const auto pages = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
-        game_,
+        services_,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = kPageSize.height,
                                .minScrollableSize = screen.screenLeft - corner.x,
@@ -61,31 +62,31 @@ void ContentTutorial::addPages() {
     scrollPages_ = pages;
 
     pageMarker_ = gameObject_insert(
-        add<PageMarker>(game_, pages->model(), pages->controller(),
+        add<PageMarker>(services_, pages->model(), pages->controller(),
                         PageMarker::Images{styles::image::PageMarkerOff, styles::image::PageMarkerOn}));
     pageMarker_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
 }
 
 std::shared_ptr<Node> ContentTutorial::newPage(const TutorialSlide& slide) {
-    const auto page =
-        game_.style.newBox({.style = carvedBoxStyle(), .width = kPageSize.width, .height = kPageSize.height});
+    const auto page = services_.style.newBox(
+        {.style = carvedBoxStyle(), .width = kPageSize.width, .height = kPageSize.height});
 
-    const zm::Sheet sheet = game_.style.getSheet(styles::kSheet);
+    const zm::Sheet sheet = services_.style.getSheet(styles::kSheet);
     const auto frames = zm::frameIndexesFromImageSheetByFormat(*sheet.info, slide.format, 1, 2);
     const auto picture =
-        page->insert(game_.sheets.newSprite(sheet, {{.name = "idle", .frames = frames, .time = 1s}}));
+        page->insert(services_.sheets.newSprite(sheet, {{.name = "idle", .frames = frames, .time = 1s}}));
     picture->setAnchor(0.5, 0);
     picture->setPosition(styles::kPictureTop);
     picture->play();
 
-    Util::ColoredText words = Util::parseColorForCharacter(game_.i18n.t(slide.text));
-    page->insert(game_.style.newText({.style = styles::text::Page,
-                                      .label = std::move(words.text),
-                                      .y = picture->y() + picture->height() - styles::kTextOverlap,
-                                      .width = styles::kTextWidth,
-                                      .align = Align::Center,
-                                      .anchorY = 0,
-                                      .colorForCharacter = std::move(words.colorForCharacter)}));
+    Util::ColoredText words = Util::parseColorForCharacter(services_.i18n.t(slide.text));
+    page->insert(services_.style.newText({.style = styles::text::Page,
+                                          .label = std::move(words.text),
+                                          .y = picture->y() + picture->height() - styles::kTextOverlap,
+                                          .width = styles::kTextWidth,
+                                          .align = Align::Center,
+                                          .anchorY = 0,
+                                          .colorForCharacter = std::move(words.colorForCharacter)}));
 
     if (&slide == &ContentTutorialData.back())
         page->insert(newYesButton())->setY(styles::kYesButtonY);
@@ -93,17 +94,17 @@ std::shared_ptr<Node> ContentTutorial::newPage(const TutorialSlide& slide) {
 }
 
 std::shared_ptr<Node> ContentTutorial::newYesButton() {
-    return gameObject_insert(newLabelButton(game_, {.image = styles::image::GreenButton,
-                                                    .textStyle = styles::text::YesButton,
-                                                    .label = game_.i18n.t("PopupTutorialYesButton"),
-                                                    .action = [this] { closeButtonEvent(); },
-                                                    .size = styles::kYesButtonSize,
-                                                    .maxLabelWidth = styles::kYesLabelWidth}));
+    return gameObject_insert(newLabelButton(services_, {.image = styles::image::GreenButton,
+                                                        .textStyle = styles::text::YesButton,
+                                                        .label = services_.i18n.t("PopupTutorialYesButton"),
+                                                        .action = [this] { closeButtonEvent(); },
+                                                        .size = styles::kYesButtonSize,
+                                                        .maxLabelWidth = styles::kYesLabelWidth}));
 }
 
 void ContentTutorial::animateIn(std::function<void()> done) {
-    const zm::ZMScreenDimensions& screen = game_.screen;
-    game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 2");
+    const zm::ZMScreenDimensions& screen = services_.screen;
+    services_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 2");
 
     transitionFrom(*scrollPages_,
                    {.time = 700ms,
@@ -121,8 +122,8 @@ void ContentTutorial::animateIn(std::function<void()> done) {
 }
 
 void ContentTutorial::animateOut(std::function<void()> done) {
-    const zm::ZMScreenDimensions& screen = game_.screen;
-    game_.analytics.sendEventHit("Tutorial", "Completed Tutorial", "Slide");
+    const zm::ZMScreenDimensions& screen = services_.screen;
+    services_.analytics.sendEventHit("Tutorial", "Completed Tutorial", "Slide");
 
     transitionTo(*pageMarker_, {.time = 150ms, .alpha = 0}, kMarkerFade);
     transitionTo(*scrollPages_,

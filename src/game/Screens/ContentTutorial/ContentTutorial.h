@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/Common/Modal.h"
+#include "zmlibrary/analytics/AnalyticsServices.h"
 
 namespace mw::game {
 
@@ -13,7 +14,7 @@ public:
     static constexpr std::string_view kPath = paths::kHowToPlay;
     using Config = HowToPlayConfig;
 
-    ContentTutorial(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
+    ContentTutorial(const zm::AnalyticsServices& services, zm::ZMContentStack& stack, zm::Route route);
 
     void closeButtonEvent() override;
 
@@ -28,6 +29,7 @@ private:
     [[nodiscard]] std::shared_ptr<Node> newPage(const TutorialSlide& slide);
     [[nodiscard]] std::shared_ptr<Node> newYesButton();
 
+    const zm::AnalyticsServices& services_;
     std::shared_ptr<Node> banner_;
     std::shared_ptr<Node> scrollPages_;
     std::shared_ptr<PageMarker> pageMarker_;
