@@ -1,4 +1,4 @@
-/// What screens tell the guided tutorial: `game.notifications.notify(tutorialSignal(tutorialEvents::…))`.
+/// What screens tell the guided tutorial: `tellTutorial(notifications, tutorialEvents::…)`.
 #pragma once
 
 #include "zmlibrary/core/ZMNotification.h"
@@ -17,6 +17,12 @@ inline constexpr std::string_view TutorialGardenTappedButterfly = "TutorialGarde
 
 [[nodiscard]] inline zm::SignalPath tutorialSignal(std::string_view event) {
     return {"Tutorial", event};
+}
+
+/// Unlike the game's other events, these travel by name: the tutorial's script is a list of steps that waits
+/// for whichever name its lesson needs, and knows nothing of the screen that sends it.
+inline void tellTutorial(zm::ZMNotification& notifications, std::string_view event) {
+    notifications.notify(tutorialSignal(event));
 }
 
 } // namespace mw::game

@@ -55,7 +55,7 @@ void ContentCharacterCustomization::onStart() {
     game_.analytics.setScreenName("Avatar Editor");
     if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial)) {
         game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 1");
-        game_.notifications.notify(tutorialSignal(tutorialEvents::EnteredCharacterCustomization));
+        tellTutorial(game_.notifications, tutorialEvents::EnteredCharacterCustomization);
     }
 }
 
@@ -134,7 +134,7 @@ void ContentCharacterCustomization::backButtonEvent() {
 
 zm::Route ContentCharacterCustomization::chooseNextScreen() {
     if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial)) {
-        game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
+        tellTutorial(game_.notifications, tutorialEvents::CreatedCharacter);
         return openingEntry(game_.gameDB);
     }
     if (const auto& returnRoute = route().config<Config>().returnRoute)

@@ -184,10 +184,10 @@ void ContentEntry::onLeave(bool keepSoundAlive) {
 
 void ContentEntry::notifyTutorial() const {
     if (game_.tutorial.awaits(tutorialFlags::CompletedCharacterTutorial))
-        game_.notifications.notify(tutorialSignal(tutorialEvents::CreatedCharacter));
+        tellTutorial(game_.notifications, tutorialEvents::CreatedCharacter);
     if (game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial) &&
         game_.tags.getTable("tutorialConfig").number("entriesToStartGardenTutorial") <= savedEntryId_)
-        game_.notifications.notify(tutorialSignal(tutorialEvents::StartGardenTutorial));
+        tellTutorial(game_.notifications, tutorialEvents::StartGardenTutorial);
 }
 
 bool ContentEntry::isGardenTutorialDue() const {

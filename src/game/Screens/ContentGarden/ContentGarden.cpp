@@ -185,10 +185,10 @@ void ContentGarden::onStart() {
 void ContentGarden::greetTutorial() {
     if (game_.tutorial.awaits(tutorialFlags::StartedGardenTutorial)) {
         game_.analytics.sendEventHit("Tutorial", "Started Tutorial", "Step 3");
-        game_.notifications.notify(tutorialSignal(tutorialEvents::StartGardenTutorial));
+        tellTutorial(game_.notifications, tutorialEvents::StartGardenTutorial);
     }
     if (game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial)) {
-        game_.notifications.notify(tutorialSignal(tutorialEvents::EnteredGardenScreen));
+        tellTutorial(game_.notifications, tutorialEvents::EnteredGardenScreen);
         confirmExit_ = game_.backKey.addConfirmExit();
     }
 }
@@ -211,7 +211,7 @@ void ContentGarden::onReward(const VaseReward& reward) {
     // The tutorial waits for a butterfly, whatever the reward came to.
     if (reward.energyAboveMax && !game_.tutorial.isActive())
         return;
-    game_.notifications.notify(tutorialSignal(tutorialEvents::TutorialGardenSpawnedButterfly));
+    tellTutorial(game_.notifications, tutorialEvents::TutorialGardenSpawnedButterfly);
     const Vec2 landing = header_->position() + header_->energyPosition() + styles::butterfly::kLanding;
     butterfly_ = gameObject_insert(
         add<Butterfly>(game_, Butterfly::Params{landing, [this] { onButterflyCollected(); }}));
@@ -219,7 +219,7 @@ void ContentGarden::onReward(const VaseReward& reward) {
 
 void ContentGarden::onButterflyCollected() {
     butterfly_.reset();
-    game_.notifications.notify(tutorialSignal(tutorialEvents::TutorialGardenTappedButterfly));
+    tellTutorial(game_.notifications, tutorialEvents::TutorialGardenTappedButterfly);
     game_.energy.resetPendingCredits();
 }
 

@@ -154,7 +154,7 @@ void VaseDisplay::setState(DisplayState state, Sound sound) {
 
     const bool hasSprouted = state != Available && state != Planted && state != Watering0;
     if (hasSprouted && game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial))
-        game_.notifications.notify(tutorialSignal(tutorialEvents::TutorialGardenPlantReady));
+        tellTutorial(game_.notifications, tutorialEvents::TutorialGardenPlantReady);
     if (sound == Sound::On && !look.sound.empty())
         game_.audio.playSound(look.sound);
 }
