@@ -103,6 +103,19 @@ TEST_F(ClocksTest, TicksWithoutAClockLetAStillGameSleepAndKeepTheirRhythm) {
     EXPECT_THAT(heard, ElementsAre("grow", "grow"));
 }
 
+TEST_F(ClocksTest, ClocksThatAreNotAnnouncedByNameAreHeardThroughTheirSignalAlone) {
+    ZMRealWorldClocks clocks(services,
+                             {.notificationsPrefix = {"P"}, .announceByName = false, .tickDelay = 100ms});
+    std::vector<std::string> signalled;
+    const Subscription listening =
+        clocks.onClock.connect([&](const ClockAnnouncement& clock) { signalled.push_back(clock.key); });
+    clocks.gameObject_start();
+    clocks.setClock("grow", 1s);
+    game.wait(150ms);
+    EXPECT_THAT(signalled, ElementsAre("grow", "grow"));
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(ClocksTest, AlarmsRingInOrderOnceAndStayUntilTheyAreCleaned) {
     ZMRealWorldAlarms alarms(services, {});
     alarms.gameObject_start();

@@ -33,16 +33,13 @@ struct Raised {
     bool& flag;
 };
 
-std::string clocksSignal(int vaseId) {
-    return fmt::format("kFlowerVase{}Clocks", vaseId);
-}
-
 std::string clockKeyOf(Care care) {
     return fmt::format("{}Clock", toText(care));
 }
 
-std::string timerOf(Care care) {
-    return fmt::format("{}Timer", toText(care));
+/// The vase's own handle on the timer that feeds a running care.
+constexpr std::string_view timerOf(Care care) {
+    return care == Care::Water ? "WaterTimer" : "FondleTimer";
 }
 
 } // namespace
@@ -53,7 +50,7 @@ FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energ
       id_(id), clockKey_(fmt::format("FlowerVase{}Clock", id)),
       record_(VaseRecord::read(services.settings, id)),
       clocks_(services, {.filename = fmt::format("flowerVase{}Clocks.json", id),
-                         .notificationsPrefix = {clocksSignal(id)},
+                         .announceByName = false,
                          .tickDelay = kTick}) {
     if (record_.currentState == VaseState::Available || !getFlowerInfo())
         record_ = {};
@@ -64,8 +61,8 @@ void FlowerVase::onStart() {
     // Ahead of their turn and unheard, so that nothing is paid before the record agrees with them.
     clocks_.gameObject_start();
     reconcile();
-    whileAlive(services_.notifications.registerListener(
-        clocksSignal(id_), [this](const zm::ClockAnnouncement& clock) { flowerClockListener(clock); }));
+    whileAlive(
+        clocks_.onClock.connect([this](const zm::ClockAnnouncement& clock) { flowerClockListener(clock); }));
     // The credits make up for a failed write at these moments, and must not get ahead of the countdowns.
     whileAlive(services_.engine.events().listen<SystemEvent>([this](const SystemEvent&) {
         if (!clocksAreSaved_)

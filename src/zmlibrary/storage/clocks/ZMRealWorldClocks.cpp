@@ -27,16 +27,21 @@ Json recordOf(const ClockData& clock) {
     return record;
 }
 
-ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config) {
+ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config,
+                                Signal<const ClockAnnouncement&>& onClock) {
     return {.filename = config.filename,
             .dataNotifications = config.dataNotifications,
             .notificationsPrefix = config.notificationsPrefix,
             .shouldNotifyNils = false,
             .staticFields = config.staticFields,
             .makePayload =
-                [](const ZMAsyncData::Change& change) {
+                [&onClock, byName = config.announceByName](const ZMAsyncData::Change& change) {
                     const auto clock = clockOf(change.value);
-                    return clock ? std::any(ClockAnnouncement{*clock, change.key}) : std::any();
+                    if (!clock)
+                        return std::any();
+                    ClockAnnouncement announcement{*clock, change.key};
+                    onClock.emit(announcement);
+                    return byName ? std::any(std::move(announcement)) : std::any();
                 },
             // A clock that has lost a moment is no clock.
             .shape = StoredShape::record({}, StoredShape::record({{"startTime", StoredShape::time()},
@@ -49,7 +54,7 @@ ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config) {
 
 ZMRealWorldClocks::ZMRealWorldClocks(const StorageServices& services, Config config)
     : ZMGameObject(services, {}, std::move(config.gameObjectNotifications)), tickDelay_(config.tickDelay),
-      asyncData_(services.tableToDisk, services.notifications, storeConfig(config)) {}
+      asyncData_(services.tableToDisk, services.notifications, storeConfig(config, onClock)) {}
 
 ClockValues ZMRealWorldClocks::getValuesOf(const ClockData& clock, WallTime now) {
     const Seconds elapsed = clock.pauseTime.value_or(now) - clock.startTime;

@@ -17,7 +17,7 @@ struct ClockData {
     friend bool operator==(const ClockData&, const ClockData&) = default;
 };
 
-/// The payload of a clock's announcement, which goes to the prefix followed by the key.
+/// What a clock's announcement carries, to `onClock` and by name to the prefix followed by the key.
 struct ClockAnnouncement {
     ClockData clock;
     std::string key;
@@ -40,6 +40,9 @@ public:
     struct Config {
         std::string filename = "zmrealworldclocks.json";
         ZMAsyncData::Path notificationsPrefix{};
+        /// False for an owner that hears its clocks through `onClock` alone, so that their keys take up no
+        /// names in the notification centre.
+        bool announceByName = true;
         Milliseconds tickDelay = 1000ms;
         GameObjectNotifications gameObjectNotifications{};
         /// As in `ZMAsyncData::Config`.
@@ -48,6 +51,8 @@ public:
     };
 
     ZMRealWorldClocks(const StorageServices& services, Config config);
+    ZMRealWorldClocks(const ZMRealWorldClocks&) = delete;
+    ZMRealWorldClocks& operator=(const ZMRealWorldClocks&) = delete;
 
     [[nodiscard]] static ClockValues getValuesOf(const ClockData& clock, WallTime now);
     [[nodiscard]] ClockValues getValuesOf(const ClockData& clock) const { return getValuesOf(clock, now()); }
@@ -82,6 +87,9 @@ public:
     void startUpdateTask(Milliseconds tick);
     /// Announces every clock.
     void update() { asyncData_.notifyAllCurrentData(); }
+
+    /// Every announcement, ahead of the one by name.
+    Signal<const ClockAnnouncement&> onClock;
 
 protected:
     void onStart() override;
