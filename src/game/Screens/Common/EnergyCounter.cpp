@@ -18,23 +18,24 @@ constexpr double kAmountRoom = 27;
 
 } // namespace
 
-EnergyCounter::EnergyCounter(const GameServices& game, const zm::ImageParams& holder, bool ignorePending)
-    : game_(game), ignorePending_(ignorePending) {
-    insert(game.style.newImage(holder));
-    amount_ = insert(game.style.newText({.style = kEnergyAmount, .anchorX = 1}));
+EnergyCounter::EnergyCounter(const zm::StyleServices& services, EnergyManager& energy,
+                             const zm::ImageParams& holder, bool ignorePending)
+    : energy_(energy), ignorePending_(ignorePending) {
+    insert(services.style.newImage(holder));
+    amount_ = insert(services.style.newText({.style = kEnergyAmount, .anchorX = 1}));
     amount_->setPosition(kAmountRightEdge);
-    changes_ = game.energy.onCreditChanged.connect([this] { refresh(); });
+    changes_ = energy.onCreditChanged.connect([this] { refresh(); });
     refresh();
 }
 
 void EnergyCounter::refresh() {
-    amount_->setText(std::to_string(game_.energy.getCurrentCredits(ignorePending_)));
+    amount_->setText(std::to_string(energy_.getCurrentCredits(ignorePending_)));
     Util::shrinkToWidth(*amount_, kAmountRoom);
 }
 
-void openEnergyShop(const GameServices& game, bool ignorePending) {
-    game.audio.playSound(sounds::Button);
-    game.popupStack.pushContentAndStart({paths::kPopupEnergy, PopupEnergyConfig{ignorePending}});
+void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending) {
+    audio.playSound(sounds::Button);
+    popups.pushContentAndStart({paths::kPopupEnergy, PopupEnergyConfig{ignorePending}});
 }
 
 } // namespace mw::game

@@ -1,14 +1,18 @@
 #pragma once
 
 #include "engine/scene/Tint.h"
-#include "game/GameServices.h"
 #include "zmlibrary/style/ImageStyles.h"
+#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::zm {
 class Text;
-}
+class ZMAudio;
+class ZMContentStack;
+} // namespace mw::zm
 
 namespace mw::game {
+
+class EnergyManager;
 
 /// The player's energy on its holder, kept up to date: the face of every energy button.
 class EnergyCounter final : public TintableGroup {
@@ -16,18 +20,19 @@ public:
     static constexpr Size kSize{96, 38};
 
     /// `ignorePending` leaves out the garden's uncollected rewards.
-    EnergyCounter(const GameServices& game, const zm::ImageParams& holder, bool ignorePending = false);
+    EnergyCounter(const zm::StyleServices& services, EnergyManager& energy, const zm::ImageParams& holder,
+                  bool ignorePending = false);
 
 private:
     void refresh();
 
-    const GameServices& game_;
+    EnergyManager& energy_;
     bool ignorePending_;
     std::shared_ptr<zm::Text> amount_;
     Subscription changes_;
 };
 
-/// An energy button's action: the click, and the energy shop.
-void openEnergyShop(const GameServices& game, bool ignorePending = false);
+/// An energy button's action: the click, and the energy shop on `popups`.
+void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending = false);
 
 } // namespace mw::game

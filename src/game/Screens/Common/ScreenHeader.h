@@ -1,13 +1,20 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/Common/Buttons.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
+
+namespace mw::zm {
+class ZMContentStack;
+}
 
 namespace mw::game {
 
+class EnergyManager;
+
 /// The bar along the top of a screen, with its buttons. Its origin is the middle of the screen's top edge.
 ///
-///     header_ = gameObject_insert(add<ScreenHeader>(game, ScreenHeader::Config{
+///     header_ = gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
+///     ScreenHeader::Config{
 ///         .sheet = kSheet, .onBack = [this] { goBack(); }, .onSettings = [this] { openSettings(); }}));
 class ScreenHeader final : public Group, public zm::ZMGameObject {
 public:
@@ -22,13 +29,14 @@ public:
         /// The header starts after its screen. So one that opens something as it starts, whose handler must
         /// come first, says false and registers `backButtonEvent` itself.
         bool handlesBackKey = true;
-        /// Shows the energy and opens the energy shop.
+        /// Shows the energy and opens the energy shop on the popup stack.
         bool energyButton = true;
         /// A frame that hangs from the middle of the top edge, over the bar and under the buttons.
         std::string centerFrame;
     };
 
-    ScreenHeader(const GameServices& game, Config config);
+    ScreenHeader(const zm::SkeletonServices& services, EnergyManager& energy, zm::ZMContentStack& popups,
+                 Config config);
 
     /// Of the bar alone.
     [[nodiscard]] double barHeight() const { return barHeight_; }
@@ -48,7 +56,9 @@ private:
     void addBar();
     void addButtons();
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    EnergyManager& energy_;
+    zm::ZMContentStack& popups_;
     Config config_;
     double barHeight_ = 0;
     std::shared_ptr<zm::ButtonSkeleton> backButton_, settingsButton_, energyButton_;

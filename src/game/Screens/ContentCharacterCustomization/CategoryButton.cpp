@@ -13,18 +13,19 @@ namespace mw::game {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-CategoryButton::CategoryButton(const GameServices& game, const Category& category,
-                               std::function<void()> onOpen)
-    : ZMGameObject(game), game_(game), category_(category), onOpen_(std::move(onOpen)),
-      restingX_(game.screen.centerX -
-                category.xScale * (game.screen.screenWidth / 2 + styles::tab::kOverhang)) {
-    setPosition(restingX_, game.screen.screenTop + category.y);
+CategoryButton::CategoryButton(const zm::SkeletonServices& services, EquipmentShopManager& shop,
+                               const Category& category, std::function<void()> onOpen)
+    : ZMGameObject(services), services_(services), shop_(shop), category_(category),
+      onOpen_(std::move(onOpen)),
+      restingX_(services.screen.centerX -
+                category.xScale * (services.screen.screenWidth / 2 + styles::tab::kOverhang)) {
+    setPosition(restingX_, services.screen.screenTop + category.y);
     setXScale(category.xScale);
     button_ = gameObject_insert(add<zm::ButtonMultiState<bool>>(
-        game, zm::ButtonMultiState<bool>::Config{
-                  .size = styles::tab::kSize,
-                  .stateBuilders = {{true, [this](auto&) { return newState(true); }},
-                                    {false, [this](auto&) { return newState(false); }}}}));
+        services, zm::ButtonMultiState<bool>::Config{
+                      .size = styles::tab::kSize,
+                      .stateBuilders = {{true, [this](auto&) { return newState(true); }},
+                                        {false, [this](auto&) { return newState(false); }}}}));
     button_->zmbutton().setTouchAreaPosition(styles::tab::kCenter);
     update();
 }
@@ -40,30 +41,30 @@ void CategoryButton::setOpen(bool open) {
 }
 
 void CategoryButton::onStart() {
-    whileAlive(game_.equipmentShop.events.onNewMarkCleared.connect([this] { update(); }));
+    whileAlive(shop_.events.onNewMarkCleared.connect([this] { update(); }));
 }
 
 void CategoryButton::update() {
-    showAlert_ = game_.equipmentShop.categoryHasNewEquipments(category_.categoryName);
+    showAlert_ = shop_.categoryHasNewEquipments(category_.categoryName);
     if (const auto alert = alert_.lock())
         alert->setVisible(showAlert_);
 }
 
 std::shared_ptr<zm::ButtonBase> CategoryButton::newState(bool open) {
     const auto release = [this, open] {
-        game_.audio.playSound(sounds::CharacterCustomizationTabRelease);
+        services_.audio.playSound(sounds::CharacterCustomizationTabRelease);
         if (!open)
             onOpen_();
     };
     return std::make_shared<zm::ButtonBaseSkeleton>(
-        game_, zm::ButtonBaseSkeleton::Config{
-                   .size = styles::tab::kSize,
-                   .skeleton = zm::simpleButtonSkeleton([this, open] { return newFace(open); }),
-                   .action = {.onReleaseInBounds = release}});
+        services_, zm::ButtonBaseSkeleton::Config{
+                       .size = styles::tab::kSize,
+                       .skeleton = zm::simpleButtonSkeleton([this, open] { return newFace(open); }),
+                       .action = {.onReleaseInBounds = release}});
 }
 
 std::shared_ptr<Node> CategoryButton::newFace(bool open) {
-    const zm::ZMStyle& style = game_.style;
+    const zm::ZMStyle& style = services_.style;
     auto face = Util::newTintableGroup();
     face->insert(style.newImage(open ? styles::image::CategoryHolderOn : styles::image::CategoryHolderOff))
         ->setPosition(styles::tab::kCenter);

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationConfig.h"
 #include "zmlibrary/controls/buttons/ButtonMultiState.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::game {
+
+class EquipmentShopManager;
 
 /// The tab of one category, at its place on an edge of the screen. It carries a pulsing mark while the
 /// category has something new.
@@ -13,7 +15,8 @@ public:
     using Category = CharacterCustomizationConfig::Category;
 
     /// `onOpen` hears a tap on the tab while it is closed.
-    CategoryButton(const GameServices& game, const Category& category, std::function<void()> onOpen);
+    CategoryButton(const zm::SkeletonServices& services, EquipmentShopManager& shop, const Category& category,
+                   std::function<void()> onOpen);
 
     /// An open tab is lit, and slides a little way into the screen.
     void setOpen(bool open);
@@ -28,7 +31,8 @@ private:
     [[nodiscard]] std::shared_ptr<zm::ButtonBase> newState(bool open);
     [[nodiscard]] std::shared_ptr<Node> newFace(bool open);
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    EquipmentShopManager& shop_;
     const Category& category_;
     std::function<void()> onOpen_;
     double restingX_;

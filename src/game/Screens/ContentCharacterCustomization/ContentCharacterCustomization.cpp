@@ -40,7 +40,11 @@ zm::Route openingEntry(const GameDB& gameDB) {
 
 ContentCharacterCustomization::ContentCharacterCustomization(const GameServices& game,
                                                              zm::ZMContentStack& stack, zm::Route route)
-    : Screen(game, stack, std::move(route)) {
+    : Screen(game, stack, std::move(route)), wardrobe_{.services = game,
+                                                       .characters = game.characters,
+                                                       .shop = game.equipmentShop,
+                                                       .tv = game.tv,
+                                                       .popups = game.popupStack} {
     addRoom();
     addHeroine();
     controls_ = add<Group>();
@@ -98,13 +102,15 @@ void ContentCharacterCustomization::placeHeroine(Character& heroine, const zm::Z
 
 void ContentCharacterCustomization::addCategoryButtons() {
     for (const auto& category : CharacterCustomizationConfig::categories)
-        categoryButtons_.push_back(gameObject_insert(controls_->add<CategoryButton>(
-            game_, category, [this, &category] { setCategory(category.categoryName); })));
+        categoryButtons_.push_back(gameObject_insert(
+            controls_->add<CategoryButton>(game_, game_.equipmentShop, category,
+                                           [this, &category] { setCategory(category.categoryName); })));
 }
 
 void ContentCharacterCustomization::addHeader() {
-    const auto header = gameObject_insert(controls_->add<ScreenHeader>(
-        game_, ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
+    const auto header = gameObject_insert(
+        controls_->add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+                                     ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
     const auto done = newImageButton(
         game_, styles::image::ButtonDone, [this] { backButtonEvent(); }, styles::header::kDoneSize);
     const auto photo = newImageButton(
@@ -119,7 +125,7 @@ void ContentCharacterCustomization::setCategory(std::string_view categoryName) {
     if (strip_)
         strip_->removeSelf();
     game_.equipmentShop.markCategorySeen(categoryName);
-    strip_ = gameObject_insert(controls_->add<EquipmentStrip>(game_, *character_, categoryName));
+    strip_ = gameObject_insert(controls_->add<EquipmentStrip>(wardrobe_, *character_, categoryName));
 }
 
 void ContentCharacterCustomization::backButtonEvent() {

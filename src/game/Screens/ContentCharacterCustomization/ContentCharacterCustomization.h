@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Screens/Common/Screen.h"
+#include "game/Screens/ContentCharacterCustomization/WardrobeServices.h"
 
 namespace mw::game {
 
@@ -33,6 +34,8 @@ private:
     void pictureButtonEvent();
     [[nodiscard]] zm::Route chooseNextScreen();
 
+    /// What the strips and their cells are built with.
+    WardrobeServices wardrobe_;
     std::shared_ptr<Character> character_;
     /// Everything that a photo leaves out.
     std::shared_ptr<Group> controls_;

@@ -13,21 +13,21 @@ namespace mw::game {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-EquipmentColorCell::EquipmentColorCell(const GameServices& game, const EquipmentGroup& equipmentGroup,
+EquipmentColorCell::EquipmentColorCell(const WardrobeServices& wardrobe, const EquipmentGroup& equipmentGroup,
                                        const ShopEquipment& equipment, Character& character, Choices& choices)
-    : ZMGameObject(game), game_(game), group_(equipmentGroup), equipmentId_(equipment.equipmentId),
-      character_(character), choices_(choices),
-      ring_(insert(game.style.newImage(styles::image::ColorHolder))) {
+    : ZMGameObject(wardrobe.services), wardrobe_(wardrobe), group_(equipmentGroup),
+      equipmentId_(equipment.equipmentId), character_(character), choices_(choices),
+      ring_(insert(wardrobe.services.style.newImage(styles::image::ColorHolder))) {
     ring_->setPosition(styles::cell::kRingPosition);
     // A plain group, so that a press does not change the colour.
-    const auto swatch = [&style = game.style, color = equipment.swatch().value_or(kWhite)] {
+    const auto swatch = [&style = wardrobe.services.style, color = equipment.swatch().value_or(kWhite)] {
         auto face = std::make_shared<Group>();
         face->insert(style.newImage(styles::image::ItemColorTint))->setFillColor(color);
         face->insert(style.newImage(styles::image::ItemColorTop));
         return face;
     };
     gameObject_insert(insert(newButton(
-        game, swatch, [this] { choose(); }, styles::cell::kSwatchSize)));
+        wardrobe.services, swatch, [this] { choose(); }, styles::cell::kSwatchSize)));
     update();
 }
 
@@ -40,8 +40,8 @@ void EquipmentColorCell::update() {
 }
 
 void EquipmentColorCell::choose() {
-    game_.audio.playSound(sounds::CharacterCustomizationTabPress);
-    Dressing::wear(game_, group_, character_, {equipmentId_});
+    wardrobe_.services.audio.playSound(sounds::CharacterCustomizationTabPress);
+    Dressing::wear(wardrobe_, group_, character_, {equipmentId_});
     choices_.emit();
 }
 

@@ -2,7 +2,7 @@
 
 #include "base/Signal.h"
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
+#include "game/Screens/ContentCharacterCustomization/WardrobeServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
 
 namespace mw::game {
@@ -18,7 +18,7 @@ public:
     /// shared by the row's cells, and outlives them.
     using Choices = Signal<>;
 
-    EquipmentColorCell(const GameServices& game, const EquipmentGroup& equipmentGroup,
+    EquipmentColorCell(const WardrobeServices& wardrobe, const EquipmentGroup& equipmentGroup,
                        const ShopEquipment& equipment, Character& character, Choices& choices);
 
     [[nodiscard]] bool hasRing() const { return ring_->isVisible(); }
@@ -28,7 +28,7 @@ private:
     void update();
     void choose();
 
-    const GameServices& game_;
+    WardrobeServices wardrobe_;
     const EquipmentGroup& group_;
     int equipmentId_;
     Character& character_;

@@ -20,9 +20,10 @@ namespace mw::game {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-EquipmentGroupCell::EquipmentGroupCell(const GameServices& game, Params params)
-    : ZMGameObject(game), game_(game), group_(params.equipmentGroup), character_(params.character),
-      selections_(params.selections), isSelected_(params.isSelected), onSelect_(std::move(params.onSelect)) {
+EquipmentGroupCell::EquipmentGroupCell(const WardrobeServices& wardrobe, Params params)
+    : ZMGameObject(wardrobe.services), wardrobe_(wardrobe), group_(params.equipmentGroup),
+      character_(params.character), selections_(params.selections), isSelected_(params.isSelected),
+      onSelect_(std::move(params.onSelect)) {
     button_ = addButton([this] { return newFace(); }, [this] { onSelectGroupEvent(); }, params.onEvent);
     buyButton_ = addButton([this] { return newBuyFace(); }, [this] { buyButtonEvent(); }, params.onEvent);
     buyButton_->setPosition(styles::cell::kBuyPosition);
@@ -32,7 +33,7 @@ EquipmentGroupCell::EquipmentGroupCell(const GameServices& game, Params params)
 
 void EquipmentGroupCell::select() {
     if (!isSelected_)
-        Dressing::wearGroup(game_, group_, character_);
+        Dressing::wearGroup(wardrobe_, group_, character_);
     group_.markNew();
     selections_.emit(group_);
     isSelected_ = true;
@@ -42,13 +43,13 @@ void EquipmentGroupCell::select() {
 }
 
 void EquipmentGroupCell::onStart() {
-    zm::ZMNotification& notifications = game_.notifications;
+    zm::ZMNotification& notifications = wardrobe_.services.notifications;
     whileAlive(selections_.connect([this](const EquipmentGroup& selected) {
         if (&selected != &group_)
             deselect();
     }));
     // What has just been bought is selected afresh, which now saves it.
-    whileAlive(game_.equipmentShop.events.onUnlocked.connect([this](const EquipmentGroup& unlocked) {
+    whileAlive(wardrobe_.shop.events.onUnlocked.connect([this](const EquipmentGroup& unlocked) {
         if (&unlocked != &group_)
             return;
         deselect();
@@ -65,14 +66,14 @@ std::shared_ptr<zm::ButtonSkeleton>
 EquipmentGroupCell::addButton(zm::AttachmentBuilder face, zm::ButtonAction action,
                               std::function<bool(const TouchEvent&)> onEvent) {
     return gameObject_insert(add<zm::ButtonSkeleton>(
-        game_, zm::ButtonSkeleton::Config{
-                   .size = styles::cell::kSize,
-                   .skeleton = zm::simpleButtonSkeleton(std::move(face)),
-                   .action = {.onReleaseInBounds = std::move(action), .onEvent = std::move(onEvent)}}));
+        wardrobe_.services, zm::ButtonSkeleton::Config{.size = styles::cell::kSize,
+                                                       .skeleton = zm::simpleButtonSkeleton(std::move(face)),
+                                                       .action = {.onReleaseInBounds = std::move(action),
+                                                                  .onEvent = std::move(onEvent)}}));
 }
 
 std::shared_ptr<Node> EquipmentGroupCell::newFace() {
-    const zm::ZMStyle& style = game_.style;
+    const zm::ZMStyle& style = wardrobe_.services.style;
     const auto& icon = group_.getIcon();
     auto view = std::make_shared<Group>();
     view->insert(style.newImage(group_.isSet() ? styles::image::SetHolder : styles::image::ItemHolder));
@@ -94,8 +95,8 @@ std::shared_ptr<Node> EquipmentGroupCell::newFace() {
 
 std::shared_ptr<Node> EquipmentGroupCell::newBuyFace() const {
     auto face = std::make_shared<zm::ZMGraphicsUtils::TintableGroupNoText>();
-    face->insert(game_.style.newImage(styles::image::BuyButton));
-    const auto label = face->insert(game_.style.newText(
+    face->insert(wardrobe_.services.style.newImage(styles::image::BuyButton));
+    const auto label = face->insert(wardrobe_.services.style.newText(
         {.style = styles::text::BuyText, .label = "CharacterCustomizationBuyButton", .localize = true}));
     label->setPosition(styles::cell::kBuyLabelPosition);
     Util::shrinkToWidth(*label, styles::cell::kMaxBuyLabelWidth);
@@ -124,21 +125,21 @@ void EquipmentGroupCell::deselect() {
 }
 
 void EquipmentGroupCell::onSelectGroupEvent() {
-    game_.audio.playSound(sounds::CharacterCustomizationEquip);
+    wardrobe_.services.audio.playSound(sounds::CharacterCustomizationEquip);
     if (group_.isSet())
         reportSet(group_.isLocked() ? "Equipped Paid Set Not Owned" : "Equipped Paid Set Owned");
     select();
 }
 
 void EquipmentGroupCell::buyButtonEvent() {
-    game_.audio.playSound(sounds::CharacterCustomizationEquip);
-    game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupSetPreview>({.equipmentGroup = &group_}));
+    wardrobe_.services.audio.playSound(sounds::CharacterCustomizationEquip);
+    wardrobe_.popups.pushContentAndStart(zm::Route::to<ContentPopupSetPreview>({.equipmentGroup = &group_}));
 }
 
 void EquipmentGroupCell::reportSet(std::string_view action) const {
     if (const SetData* set = SetData::of(group_))
-        game_.analytics.sendEventHit("Avatar Editor", action,
-                                     fmt::format("Set {} - {}", set->analyticsName, group_.getName()));
+        wardrobe_.services.analytics.sendEventHit(
+            "Avatar Editor", action, fmt::format("Set {} - {}", set->analyticsName, group_.getName()));
 }
 
 } // namespace mw::game

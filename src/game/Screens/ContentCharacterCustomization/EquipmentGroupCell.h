@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "game/GameServices.h"
+#include "game/Screens/ContentCharacterCustomization/WardrobeServices.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
 
 namespace mw::zm {
@@ -33,7 +33,7 @@ public:
         std::function<void()> onSelect;
     };
 
-    EquipmentGroupCell(const GameServices& game, Params params);
+    EquipmentGroupCell(const WardrobeServices& wardrobe, Params params);
 
     /// What a tap does, without its sound and its analytics hit. A selected cell changes no clothes.
     void select();
@@ -62,7 +62,7 @@ private:
     void buyButtonEvent();
     void reportSet(std::string_view action) const;
 
-    const GameServices& game_;
+    WardrobeServices wardrobe_;
     EquipmentGroup& group_;
     Character& character_;
     GroupSelections& selections_;

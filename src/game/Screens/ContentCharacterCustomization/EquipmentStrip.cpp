@@ -11,10 +11,10 @@ namespace {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-std::shared_ptr<EquipmentStrip::Row> newRow(const GameServices& game, const styles::Row& measures) {
-    const zm::ZMScreenDimensions& screen = game.screen;
+std::shared_ptr<EquipmentStrip::Row> newRow(const zm::StageServices& services, const styles::Row& measures) {
+    const zm::ZMScreenDimensions& screen = services.screen;
     auto row = std::make_shared<EquipmentStrip::Row>(
-        game,
+        services,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = measures.lineLimit,
                                .maxScrollableSize = screen.screenWidth + styles::kRowLookAhead},
@@ -32,11 +32,12 @@ zm::PageBuilderPtr addCell(EquipmentStrip::Row& row, const styles::Row& measures
 
 } // namespace
 
-EquipmentStrip::EquipmentStrip(const GameServices& game, Character& character, std::string_view categoryName)
-    : ZMGameObject(game), game_(game), character_(character) {
+EquipmentStrip::EquipmentStrip(const WardrobeServices& wardrobe, Character& character,
+                               std::string_view categoryName)
+    : ZMGameObject(wardrobe.services), wardrobe_(wardrobe), character_(character) {
     addBands();
-    groupRow_ = gameObject_insert(insert(newRow(game, styles::kGroupRow)));
-    for (EquipmentGroup* group : game.equipmentShop.shownGroups(categoryName)) {
+    groupRow_ = gameObject_insert(insert(newRow(wardrobe.services, styles::kGroupRow)));
+    for (EquipmentGroup* group : wardrobe.shop.shownGroups(categoryName)) {
         const auto builder =
             addCell(*groupRow_, styles::kGroupRow, [this, group] { return newGroupCell(*group); });
         if (group->isEquipped(character))
@@ -58,10 +59,10 @@ void EquipmentStrip::finalize() {
 
 void EquipmentStrip::addBands() {
     for (const zm::ImageParams* tile : {&styles::image::DarkBand, &styles::image::BrownBand}) {
-        const auto band =
-            insert(game_.style.newTiledImage({.image = *tile, .width = game_.screen.screenWidth}));
+        const auto band = insert(wardrobe_.services.style.newTiledImage(
+            {.image = *tile, .width = wardrobe_.services.screen.screenWidth}));
         band->setAnchor(0.5, 1);
-        band->setPosition(game_.screen.centerX, game_.screen.screenBottom);
+        band->setPosition(wardrobe_.services.screen.centerX, wardrobe_.services.screen.screenBottom);
     }
 }
 
@@ -71,13 +72,13 @@ std::shared_ptr<Node> EquipmentStrip::newGroupCell(EquipmentGroup& group) {
         setColorPicker(group);
     };
     auto cell = std::make_shared<EquipmentGroupCell>(
-        game_, EquipmentGroupCell::Params{.equipmentGroup = group,
-                                          .character = character_,
-                                          .selections = groupSelections_,
-                                          .isSelected = &group == selectedEquipmentGroup_,
-                                          .onEvent = groupRow_->controller().newTouchListenerForObjects(
-                                              [](const TouchEvent&) { return true; }),
-                                          .onSelect = onSelect});
+        wardrobe_, EquipmentGroupCell::Params{.equipmentGroup = group,
+                                              .character = character_,
+                                              .selections = groupSelections_,
+                                              .isSelected = &group == selectedEquipmentGroup_,
+                                              .onEvent = groupRow_->controller().newTouchListenerForObjects(
+                                                  [](const TouchEvent&) { return true; }),
+                                              .onSelect = onSelect});
     if (!selectedEquipmentGroup_ && group.isEquipped(character_))
         cell->select();
     return cell;
@@ -90,10 +91,10 @@ void EquipmentStrip::setColorPicker(const EquipmentGroup& group) {
     if (variants.size() <= 1 || group.isLocked() || group.isSet())
         return;
 
-    colorRow_ = insert(newRow(game_, styles::kColorRow));
+    colorRow_ = insert(newRow(wardrobe_.services, styles::kColorRow));
     for (const ShopEquipment& variant : variants)
         addCell(*colorRow_, styles::kColorRow, [this, &group, variant] {
-            return std::make_shared<EquipmentColorCell>(game_, group, variant, character_, colorChoices_);
+            return std::make_shared<EquipmentColorCell>(wardrobe_, group, variant, character_, colorChoices_);
         });
     gameObject_insert(*colorRow_);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
-#include "game/GameServices.h"
+#include "game/Screens/ContentCharacterCustomization/WardrobeServices.h"
 #include "zmlibrary/controls/scroll/LineMosaicScroll.h"
 #include "zmlibrary/controls/scroll/ScrollPages.h"
 
@@ -16,7 +16,7 @@ class EquipmentStrip final : public Group, public zm::ZMGameObject {
 public:
     using Row = zm::ScrollPages<zm::LineMosaicScroll>;
 
-    EquipmentStrip(const GameServices& game, Character& character, std::string_view categoryName);
+    EquipmentStrip(const WardrobeServices& wardrobe, Character& character, std::string_view categoryName);
 
 protected:
     void onStart() override;
@@ -27,7 +27,7 @@ private:
     [[nodiscard]] std::shared_ptr<Node> newGroupCell(EquipmentGroup& group);
     void setColorPicker(const EquipmentGroup& group);
 
-    const GameServices& game_;
+    WardrobeServices wardrobe_;
     Character& character_;
     std::shared_ptr<Row> groupRow_;
     /// Null unless the selected group has colours to choose from.

@@ -139,12 +139,13 @@ void ContentEntry::addHeader() {
         route().config<Config>().currentY = column_->offset();
         openSettings();
     };
-    header_ = gameObject_insert(add<ScreenHeader>(game_, ScreenHeader::Config{
-                                                             .sheet = styles::kSheet,
-                                                             .onBack = [this] { backButtonEvent(); },
-                                                             .onSettings = onSettings,
-                                                             .handlesBackKey = false,
-                                                         }));
+    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+                                                  ScreenHeader::Config{
+                                                      .sheet = styles::kSheet,
+                                                      .onBack = [this] { backButtonEvent(); },
+                                                      .onSettings = onSettings,
+                                                      .handlesBackKey = false,
+                                                  }));
     header_->insert(game_.style.newImage(styles::kDayHolder))->setY(styles::kDayHolderY);
     const auto day = header_->insert(game_.style.newText({.style = styles::kDay,
                                                           .label = std::to_string(entry_.day),

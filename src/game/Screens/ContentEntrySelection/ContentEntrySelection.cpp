@@ -27,13 +27,14 @@ namespace styles = ContentEntrySelectionStylesheet;
 ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack,
                                              zm::Route route)
     : Screen(game, stack, std::move(route)) {
-    header_ = gameObject_insert(add<ScreenHeader>(game, ScreenHeader::Config{
-                                                            .sheet = styles::kSheet,
-                                                            .onBack = [this] { leaveFor(paths::kHome); },
-                                                            .onSettings = [this] { openSettings(); },
-                                                            .backFrame = "bt_home",
-                                                            .handlesBackKey = false,
-                                                        }));
+    header_ = gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
+                                                  ScreenHeader::Config{
+                                                      .sheet = styles::kSheet,
+                                                      .onBack = [this] { leaveFor(paths::kHome); },
+                                                      .onSettings = [this] { openSettings(); },
+                                                      .backFrame = "bt_home",
+                                                      .handlesBackKey = false,
+                                                  }));
     // The cells that have scrolled under it are out of reach.
     header_->insertAt(0, zm::ZMTouchLocker::newLocalLocker(*header_));
 

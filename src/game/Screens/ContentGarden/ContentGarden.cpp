@@ -74,20 +74,23 @@ void ContentGarden::addScenery() {
 }
 
 void ContentGarden::addHeader() {
-    header_ = gameObject_insert(add<ScreenHeader>(game_, ScreenHeader::Config{.sheet = styles::kSheet,
-                                                                              .onBack = [this] { leave(); },
-                                                                              .handlesBackKey = false,
-                                                                              .energyButton = false}));
+    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+                                                  ScreenHeader::Config{.sheet = styles::kSheet,
+                                                                       .onBack = [this] { leave(); },
+                                                                       .handlesBackKey = false,
+                                                                       .energyButton = false}));
     using EnergyButton = zm::ButtonMultiState<bool>;
     const auto look = [this](bool opensShop) {
         return [this, opensShop](EnergyButton& button) {
             button.zmbutton().setActive(opensShop);
             const auto face = [this, opensShop] {
                 return std::make_shared<EnergyCounter>(
-                    game_, opensShop ? styles::image::EnergyHolder : styles::image::EmptyEnergyHolder, true);
+                    game_, game_.energy,
+                    opensShop ? styles::image::EnergyHolder : styles::image::EmptyEnergyHolder, true);
             };
             return newButtonLook(
-                game_, face, [this] { openEnergyShop(game_, true); }, EnergyCounter::kSize);
+                game_, face, [this] { openEnergyShop(game_.audio, game_.popupStack, true); },
+                EnergyCounter::kSize);
         };
     };
     energyButton_ = gameObject_insert(header_->add<EnergyButton>(

@@ -38,8 +38,8 @@ ContentSettings::ContentSettings(const GameServices& game, zm::ZMContentStack& s
     }
 
     const auto goBack = [this] { returnTo(config_.returnRoute, true); };
-    const auto header = gameObject_insert(
-        add<ScreenHeader>(game, ScreenHeader::Config{.sheet = styles::kSheet, .onBack = goBack}));
+    const auto header = gameObject_insert(add<ScreenHeader>(
+        game, game.energy, game.popupStack, ScreenHeader::Config{.sheet = styles::kSheet, .onBack = goBack}));
     addRows(header->y() + header->barHeight());
     refresh();
 }
