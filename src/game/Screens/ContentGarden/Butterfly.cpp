@@ -21,21 +21,21 @@ constexpr Milliseconds kLandingTime = 500ms;
 
 } // namespace
 
-Butterfly::Butterfly(const GameServices& game, Params params)
-    : ZMGameObject(game), game_(game), params_(std::move(params)) {
+Butterfly::Butterfly(const zm::AnalyticsServices& services, const EnergyManager& energy, Params params)
+    : ZMGameObject(services), services_(services), energy_(energy), params_(std::move(params)) {
     const auto onComplete = [this](zm::ZMSkeleton&, const TrackEntry&) {
         if (collected_)
             vanish();
     };
     skeleton_ = gameObject_insert(add<zm::ZMSkeleton>(
-        game,
+        services,
         zm::SkeletonConfig{
             .json = GardenStylesheet::kButterflySkeleton,
             .playOnStart = {{"butterfly_fly", true}},
             .customAttachmentConfigs = {.emitter = {{"particle_glitter", gardenEmitter("particle_glitter")}}},
             .animationStates = {{.onComplete = onComplete}}}));
     touchRect_ = addTouchRect(*this, Bounds::around({}, kTouchArea));
-    setPosition(game.screen.screenRight + kTurnMargin, game.screen.centerY + kY);
+    setPosition(services.screen.screenRight + kTurnMargin, services.screen.centerY + kY);
 }
 
 void Butterfly::onStart() {
@@ -50,18 +50,19 @@ void Butterfly::onStart() {
 
 void Butterfly::crossScreen(double direction) {
     setXScale(-direction);
-    transitionTo(*this,
-                 {.time = kCrossingTime,
-                  .x = game_.screen.centerX + direction * (game_.screen.screenWidth / 2 + kTurnMargin),
-                  .onComplete = [this, direction] { crossScreen(-direction); }},
-                 "movingButterflyX");
+    transitionTo(
+        *this,
+        {.time = kCrossingTime,
+         .x = services_.screen.centerX + direction * (services_.screen.screenWidth / 2 + kTurnMargin),
+         .onComplete = [this, direction] { crossScreen(-direction); }},
+        "movingButterflyX");
 }
 
 void Butterfly::bob() {
-    setY(game_.screen.centerY + kY);
+    setY(services_.screen.centerY + kY);
     transitionTo(*this,
                  {.time = kBobTime,
-                  .y = y() - game_.engine.random().integer(kLowestBob, kHighestBob),
+                  .y = y() - services_.engine.random().integer(kLowestBob, kHighestBob),
                   .easing = zm::ZMEasing::loopEasing(easing::inOutSine),
                   .onComplete = [this] { bob(); }},
                  "movingButterflyY");
@@ -70,10 +71,10 @@ void Butterfly::bob() {
 void Butterfly::pickup(CollectedBy how) {
     if (std::exchange(collected_, true))
         return;
-    game_.analytics.sendEventHit("Garden", "Collected Butterfly",
-                                 how == CollectedBy::Tap ? "Tap" : "Automatic",
-                                 game_.energy.getCurrentCredits(true));
-    game_.audio.playSound(sounds::GardenButterflyCollect);
+    services_.analytics.sendEventHit("Garden", "Collected Butterfly",
+                                     how == CollectedBy::Tap ? "Tap" : "Automatic",
+                                     energy_.getCurrentCredits(true));
+    services_.audio.playSound(sounds::GardenButterflyCollect);
     if (!gameObject_isDead()) {
         skeleton_->setAnimationByName("butterfly_collect");
         cancelAllTransitions();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
+#include "zmlibrary/analytics/AnalyticsServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
 
 namespace mw::zm {
@@ -9,6 +9,8 @@ class ZMSkeleton;
 }
 
 namespace mw::game {
+
+class EnergyManager;
 
 /// Stands for a reward: it flutters to and fro across the screen until it is collected, then flies to the
 /// energy button and removes itself. It carries no energy of its own.
@@ -22,7 +24,7 @@ public:
         std::function<void()> onPickup;
     };
 
-    Butterfly(const GameServices& game, Params params);
+    Butterfly(const zm::AnalyticsServices& services, const EnergyManager& energy, Params params);
 
     /// Only the first call counts. It also works once the butterfly has stopped.
     void pickup(CollectedBy how);
@@ -34,7 +36,8 @@ private:
     void bob();
     void vanish();
 
-    const GameServices& game_;
+    const zm::AnalyticsServices& services_;
+    const EnergyManager& energy_;
     Params params_;
     std::shared_ptr<zm::ZMSkeleton> skeleton_;
     std::shared_ptr<Node> touchRect_;

@@ -103,9 +103,10 @@ void ContentGarden::addHeader() {
 void ContentGarden::addVase() {
     gardenView_->insert(game_.style.newImage(styles::image::Shadow))
         ->setPosition(styles::kVase + styles::kShadow);
-    vaseDisplay_ = gameObject_insert(gardenView_->add<VaseDisplay>(game_, flowerVase_));
+    vaseDisplay_ = gameObject_insert(
+        gardenView_->add<VaseDisplay>(game_, game_.flowerVases, game_.tutorial, flowerVase_));
     vaseDisplay_->setPosition(styles::kVase);
-    gameObject_insert(gardenView_->add<RewardGauge>(game_, flowerVase_))
+    gameObject_insert(gardenView_->add<RewardGauge>(game_, game_.energy, game_.flowerVases, flowerVase_))
         ->setPosition(styles::gauge::kPosition);
 }
 
@@ -130,7 +131,8 @@ void ContentGarden::addSeeds() {
                                     .latch = addToolHolder(*seedsGroup_, 1),
                                     .onLatch = [this] { seedTapInteraction_.cleanSelection(); },
                                     .onBeganTouch = onBeganTouch};
-    marigoldSeeds_ = gameObject_insert(seedsGroup_->add<Seeds>(game_, kFlowerMarigold, packet));
+    marigoldSeeds_ =
+        gameObject_insert(seedsGroup_->add<Seeds>(game_, game_.tutorial, kFlowerMarigold, packet));
 
     const auto onVaseTapped = [this] {
         if (game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
@@ -217,7 +219,7 @@ void ContentGarden::onReward(const VaseReward& reward) {
     tellTutorial(game_.notifications, tutorialEvents::TutorialGardenSpawnedButterfly);
     const Vec2 landing = header_->position() + header_->energyPosition() + styles::butterfly::kLanding;
     butterfly_ = gameObject_insert(
-        add<Butterfly>(game_, Butterfly::Params{landing, [this] { onButterflyCollected(); }}));
+        add<Butterfly>(game_, game_.energy, Butterfly::Params{landing, [this] { onButterflyCollected(); }}));
 }
 
 void ContentGarden::onButterflyCollected() {

@@ -11,18 +11,18 @@ constexpr double kDragDistance = 4;
 
 } // namespace
 
-GardenTool::GardenTool(const GameServices& game, Params params, Config config)
-    : ZMLatchable(game,
+GardenTool::GardenTool(const zm::StyleServices& services, Params params, Config config)
+    : ZMLatchable(services,
                   [&] {
                       config.size = GardenStylesheet::tool::kSize;
                       config.onTouch = [this](const TouchEvent& event) { onToolTouch(event); };
                       config.onLatch = [this](const zm::Latch& latch) { onSetOff(latch); };
                       return std::move(config);
                   }()),
-      game_(game), params_(std::move(params)) {
+      services_(services), params_(std::move(params)) {
     picture_ = add<Group>();
-    picture_->insert(game.style.newImage(params_.imageStyle));
-    glow_ = picture_->insert(game.style.newImage(params_.glowImageStyle));
+    picture_->insert(services.style.newImage(params_.imageStyle));
+    glow_ = picture_->insert(services.style.newImage(params_.glowImageStyle));
     glow_->setVisible(false);
     setPosition(latch());
     setCurrentLatch(latch());

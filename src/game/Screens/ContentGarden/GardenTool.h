@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "zmlibrary/controls/ZMLatchable.h"
 #include "zmlibrary/style/ImageStyles.h"
+#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::game {
 
@@ -27,7 +27,7 @@ public:
 
 protected:
     /// `config` tells how it meets other bodies; the rest of it is filled in here.
-    GardenTool(const GameServices& game, Params params, Config config);
+    GardenTool(const zm::StyleServices& services, Params params, Config config);
 
     void onStart() override;
     /// Hears every touch before the dragging does. An override must call it.
@@ -38,7 +38,7 @@ protected:
     /// Calls `onLatch` if the tool has been used since it last did, and answers whether it had.
     bool reportLatch();
 
-    const GameServices& game_;
+    const zm::StyleServices& services_;
     /// The image and its glow.
     std::shared_ptr<Group> picture_;
     bool triggerOnLatch_ = false;

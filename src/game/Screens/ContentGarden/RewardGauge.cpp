@@ -31,21 +31,22 @@ zm::ZMLoadingBar::Params barParams(double value) {
 
 } // namespace
 
-RewardGauge::RewardGauge(const GameServices& game, const FlowerVase& flowerVase)
-    : ZMGameObject(game), game_(game), flowerVase_(flowerVase) {
-    energyBar_ = add<zm::ZMLoadingBar>(game, barParams(progress()));
+RewardGauge::RewardGauge(const zm::StyleServices& services, EnergyManager& energy,
+                         const FlowerVaseManager& flowerVases, const FlowerVase& flowerVase)
+    : ZMGameObject(services), energy_(energy), flowerVases_(flowerVases), flowerVase_(flowerVase) {
+    energyBar_ = add<zm::ZMLoadingBar>(services, barParams(progress()));
 
     timeGroup_ = add<Group>();
     timeGroup_->setPosition(kTime);
-    timeGroup_->insert(game.style.newImage(styles::image::TimeHolder));
-    timeText_ = timeGroup_->insert(game.style.newText({.style = styles::text::TimeText}));
+    timeGroup_->insert(services.style.newImage(styles::image::TimeHolder));
+    timeText_ = timeGroup_->insert(services.style.newText({.style = styles::text::TimeText}));
     timeText_->setPosition(kTimeLabel);
 
     fullEnergyGroup_ = add<Group>();
     fullEnergyGroup_->setPosition(kFull);
-    fullEnergyGroup_->insert(game.style.newImage(styles::image::FullHolder));
-    const auto full = fullEnergyGroup_->insert(
-        game.style.newText({.style = styles::text::FullText, .label = game.i18n.t("GardenFullEnergyLabel")}));
+    fullEnergyGroup_->insert(services.style.newImage(styles::image::FullHolder));
+    const auto full = fullEnergyGroup_->insert(services.style.newText(
+        {.style = styles::text::FullText, .label = services.i18n.t("GardenFullEnergyLabel")}));
     full->setPosition(kFullLabel);
     Util::shrinkToWidth(*full, kMaxFullWidth);
 
@@ -54,8 +55,8 @@ RewardGauge::RewardGauge(const GameServices& game, const FlowerVase& flowerVase)
 }
 
 void RewardGauge::onStart() {
-    whileAlive(game_.energy.onCreditChanged.connect([this] { refreshFullSign(); }));
-    whileAlive(game_.flowerVases.events().onUpdate.connect([this](const VaseUpdate& update) {
+    whileAlive(energy_.onCreditChanged.connect([this] { refreshFullSign(); }));
+    whileAlive(flowerVases_.events().onUpdate.connect([this](const VaseUpdate& update) {
         if (update.id != flowerVase_.id())
             return;
         if (progress() != energyBar_->value()) {
@@ -75,14 +76,14 @@ double RewardGauge::progress() const {
 }
 
 void RewardGauge::refreshTime() {
-    const auto wait = game_.flowerVases.timeToNextReward();
+    const auto wait = flowerVases_.timeToNextReward();
     timeGroup_->setVisible(wait.has_value());
     if (wait)
         timeText_->setText(Util::newTimeLabel(*wait));
 }
 
 void RewardGauge::refreshFullSign() {
-    fullEnergyGroup_->setVisible(game_.energy.isMaxed());
+    fullEnergyGroup_->setVisible(energy_.isMaxed());
 }
 
 } // namespace mw::game

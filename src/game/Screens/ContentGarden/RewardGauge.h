@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Group.h"
-#include "game/GameServices.h"
 #include "zmlibrary/core/ZMGameObject.h"
+#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::zm {
 class Text;
@@ -11,12 +11,15 @@ class ZMLoadingBar;
 
 namespace mw::game {
 
+class EnergyManager;
 class FlowerVase;
+class FlowerVaseManager;
 
 /// How near the vase's next reward is: a bar, the time that is left, and a sign while the energy is full.
 class RewardGauge final : public Group, public zm::ZMGameObject {
 public:
-    RewardGauge(const GameServices& game, const FlowerVase& flowerVase);
+    RewardGauge(const zm::StyleServices& services, EnergyManager& energy,
+                const FlowerVaseManager& flowerVases, const FlowerVase& flowerVase);
 
 private:
     void onStart() override;
@@ -26,7 +29,8 @@ private:
     void refreshTime();
     void refreshFullSign();
 
-    const GameServices& game_;
+    EnergyManager& energy_;
+    const FlowerVaseManager& flowerVases_;
     const FlowerVase& flowerVase_;
     std::shared_ptr<zm::ZMLoadingBar> energyBar_;
     std::shared_ptr<Group> timeGroup_;

@@ -5,15 +5,16 @@
 
 namespace mw::game {
 
-Seeds::Seeds(const GameServices& game, std::string_view flowerName, Params params)
-    : GardenTool(game, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), flowerName_(flowerName) {
-}
+Seeds::Seeds(const zm::StyleServices& services, TutorialStatus& tutorial, std::string_view flowerName,
+             Params params)
+    : GardenTool(services, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), tutorial_(tutorial),
+      flowerName_(flowerName) {}
 
 void Seeds::onToolTouch(const TouchEvent& event) {
     GardenTool::onToolTouch(event);
     if (event.phase == TouchEvent::Phase::Began &&
-        game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
-        game_.tutorial.interactedWith(this);
+        tutorial_.awaits(tutorialFlags::CompletedGardenSeedTutorial))
+        tutorial_.interactedWith(this);
 }
 
 void Seeds::onSetOff(const zm::Latch& target) {

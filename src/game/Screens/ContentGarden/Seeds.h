@@ -4,15 +4,19 @@
 
 namespace mw::game {
 
+class TutorialStatus;
+
 /// A packet that plants its flower when it is dropped on a vase.
 class Seeds final : public GardenTool {
 public:
-    Seeds(const GameServices& game, std::string_view flowerName, Params params);
+    Seeds(const zm::StyleServices& services, TutorialStatus& tutorial, std::string_view flowerName,
+          Params params);
 
 private:
     void onToolTouch(const TouchEvent& event) override;
     void onSetOff(const zm::Latch& target) override;
 
+    TutorialStatus& tutorial_;
     std::string flowerName_;
 };
 

@@ -94,17 +94,19 @@ Body::Options sensorBody() {
 
 } // namespace
 
-VaseDisplay::VaseDisplay(const GameServices& game, FlowerVase& flowerVase)
-    : ZMGameObject(game), LatchTarget(kLatchType), game_(game), flowerVase_(flowerVase),
-      sensor_(game.engine.physics(), *this, sensorBody()) {
-    skeleton_ = add<zm::ZMSkeleton>(game, plantSkeleton(game.style, [this] { onAnimationComplete(); }));
+VaseDisplay::VaseDisplay(const zm::SkeletonServices& services, const FlowerVaseManager& flowerVases,
+                         const TutorialStatus& tutorial, FlowerVase& flowerVase)
+    : ZMGameObject(services), LatchTarget(kLatchType), services_(services), flowerVases_(flowerVases),
+      tutorial_(tutorial), flowerVase_(flowerVase), sensor_(services.engine.physics(), *this, sensorBody()) {
+    skeleton_ =
+        add<zm::ZMSkeleton>(services, plantSkeleton(services.style, [this] { onAnimationComplete(); }));
     skeleton_->setPosition(styles::kPotFoot);
     gameObject_insert(*skeleton_);
     pettingRect_ = addTouchRect(*this, styles::kPlantArea);
 }
 
 void VaseDisplay::onStart() {
-    updates_ = game_.flowerVases.events().onUpdate.connect([this](const VaseUpdate& update) {
+    updates_ = flowerVases_.events().onUpdate.connect([this](const VaseUpdate& update) {
         if (update.id == flowerVase_.id() && update.state && update.state != state_)
             follow(*update.state);
     });
@@ -121,7 +123,7 @@ void VaseDisplay::onStop() {
     updates_.reset();
     for (const Care care : std::exchange(runningCares_, {}))
         flowerVase_.stopCare(care);
-    game_.audio.stopSound(sounds::GardenPlantFondle);
+    services_.audio.stopSound(sounds::GardenPlantFondle);
 }
 
 void VaseDisplay::plantFlower(std::string_view flowerName) {
@@ -153,10 +155,10 @@ void VaseDisplay::setState(DisplayState state, Sound sound) {
     state_ = state;
 
     const bool hasSprouted = state != Available && state != Planted && state != Watering0;
-    if (hasSprouted && game_.tutorial.awaits(tutorialFlags::CompletedGardenTutorial))
-        tellTutorial(game_.notifications, tutorialEvents::TutorialGardenPlantReady);
+    if (hasSprouted && tutorial_.awaits(tutorialFlags::CompletedGardenTutorial))
+        tellTutorial(services_.notifications, tutorialEvents::TutorialGardenPlantReady);
     if (sound == Sound::On && !look.sound.empty())
-        game_.audio.playSound(look.sound);
+        services_.audio.playSound(look.sound);
 }
 
 void VaseDisplay::announceChangeTo(DisplayState state) {
@@ -192,14 +194,14 @@ void VaseDisplay::onPettingTouch(const TouchEvent& event) {
         if (!startedTouch_ || !hasStrayed(event, kStrokeDistance))
             return;
         startCare(Care::Fondle);
-        game_.audio.playSound(sounds::GardenPlantFondle);
+        services_.audio.playSound(sounds::GardenPlantFondle);
     }
     startTimer("FondleTimer", kStrokePause, [this] { stopFondling(); });
 }
 
 void VaseDisplay::stopFondling() {
     stopCare(Care::Fondle);
-    game_.audio.stopSound(sounds::GardenPlantFondle);
+    services_.audio.stopSound(sounds::GardenPlantFondle);
 }
 
 } // namespace mw::game

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/GameServices.h"
 #include "game/Managers/FlowerVaseManager/FlowerInfo.h"
 #include "game/Managers/FlowerVaseManager/VaseEvents.h"
 #include "zmlibrary/controls/ZMLatchable.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 #include <deque>
 
@@ -14,6 +14,8 @@ class ZMSkeleton;
 namespace mw::game {
 
 class FlowerVase;
+class FlowerVaseManager;
+class TutorialStatus;
 
 struct HelpState {
     /// The care that a hand should show how to give, if any.
@@ -25,7 +27,8 @@ class VaseDisplay final : public Group, public zm::ZMGameObject, public zm::Latc
 public:
     static constexpr const char* kLatchType = "Vase";
 
-    VaseDisplay(const GameServices& game, FlowerVase& flowerVase);
+    VaseDisplay(const zm::SkeletonServices& services, const FlowerVaseManager& flowerVases,
+                const TutorialStatus& tutorial, FlowerVase& flowerVase);
 
     void plantFlower(std::string_view flowerName);
     /// A care that is running when the display stops is stopped with it.
@@ -55,7 +58,9 @@ private:
     void onPettingTouch(const TouchEvent& event);
     void stopFondling();
 
-    const GameServices& game_;
+    const zm::SkeletonServices& services_;
+    const FlowerVaseManager& flowerVases_;
+    const TutorialStatus& tutorial_;
     FlowerVase& flowerVase_;
     std::shared_ptr<zm::ZMSkeleton> skeleton_;
     std::shared_ptr<Node> pettingRect_;

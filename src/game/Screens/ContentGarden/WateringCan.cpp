@@ -13,13 +13,13 @@ constexpr double kTilt = 45;
 
 } // namespace
 
-WateringCan::WateringCan(const GameServices& game, Params params)
+WateringCan::WateringCan(const zm::StyleServices& services, Params params)
     // The sensor is where the water falls.
-    : GardenTool(game, std::move(params),
+    : GardenTool(services, std::move(params),
                  {.shape = {{30, 10}, {90, 10}, {90, 80}, {30, 80}},
                   .collisionFilter = {.categoryBits = 2, .maskBits = 3},
                   .onCollision = [this](const CollisionEvent& event) { onCollision(event); }}) {
-    water_ = insert(zm::ZMParticleLoader::newEmitter(game.engine, gardenEmitter("particle_water")));
+    water_ = insert(zm::ZMParticleLoader::newEmitter(services.engine, gardenEmitter("particle_water")));
     water_->setPosition(GardenStylesheet::tool::kSpout);
     water_->stop();
 }
@@ -81,10 +81,10 @@ void WateringCan::toggleEffects(bool on) {
     picture_->setRotation(on ? kTilt : 0);
     if (on) {
         water_->start();
-        game_.audio.playSound(sounds::GardenWater);
+        services_.audio.playSound(sounds::GardenWater);
     } else {
         water_->stop();
-        game_.audio.stopSound(sounds::GardenWater);
+        services_.audio.stopSound(sounds::GardenWater);
     }
 }
 

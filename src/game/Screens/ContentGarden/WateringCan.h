@@ -14,7 +14,7 @@ class VaseDisplay;
 /// sets off for its holder.
 class WateringCan final : public GardenTool {
 public:
-    WateringCan(const GameServices& game, Params params);
+    WateringCan(const zm::StyleServices& services, Params params);
 
     void toggleSelect(std::optional<bool> state = {}) override;
     [[nodiscard]] bool isPouring() const { return effectsState_; }
