@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         options.engine.device.pixels = window.devicePixels();
         Engine engine(window, options.engine);
         app::Game game(engine);
-        const auto& services = game.parts().get<game::GameServices>();
+        const auto& services = game.services();
         engine.events().dispatch(SystemEvent{SystemEvent::Type::Start});
 
         Tour tour(engine, window, services);

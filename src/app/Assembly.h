@@ -1,58 +1,30 @@
 #pragma once
 
-#include <memory>
-#include <typeinfo>
-#include <vector>
-
-namespace mw {
-class Engine;
-class Subscription;
-} // namespace mw
+#include "app/GameParts.h"
+#include "app/Library.h"
+#include "app/StartUp.h"
 
 namespace mw::app {
 
-/// Owns what the start-up builds, and destroys it in the reverse order. Later steps find the parts of earlier
-/// ones here by their types; everything else is handed references.
+/// Everything that the start-up builds, as members built in order: the library, and then the game on its
+/// services. Each part is handed the references that it is built from, so the compiler checks the wiring,
+/// which nothing looks up as the game starts.
 class Assembly {
 public:
-    explicit Assembly(Engine& engine) : engine_(engine) {}
+    explicit Assembly(Engine& engine)
+        : run_(engine), library_(engine, run_), game_(library_.services(), run_) {}
     Assembly(const Assembly&) = delete;
     Assembly& operator=(const Assembly&) = delete;
-    ~Assembly();
+    /// Takes down what the stage and the module loader hold first, while all that it refers to still stands;
+    /// the members then go in the reverse order of their building.
+    ~Assembly() { library_.releaseDependents(); }
 
-    [[nodiscard]] Engine& engine() const { return engine_; }
-
-    template <class Part, class... Args>
-    Part& make(Args&&... args) {
-        return keep(std::make_shared<Part>(std::forward<Args>(args)...));
-    }
-
-    template <class Part>
-    Part& keep(std::shared_ptr<Part> part) {
-        parts_.push_back({&typeid(Part), part});
-        return *part;
-    }
-
-    /// Keeps a listener for the whole run.
-    void keep(Subscription subscription);
-
-    /// The newest part of exactly this type. Asking for one that has not been made is an error.
-    template <class Part>
-    [[nodiscard]] Part& get() const {
-        return *static_cast<Part*>(require(typeid(Part)));
-    }
+    [[nodiscard]] const game::GameServices& services() const { return game_.services(); }
 
 private:
-    struct Entry {
-        const std::type_info* type;
-        std::shared_ptr<void> part;
-    };
-
-    [[nodiscard]] void* find(const std::type_info& type) const;
-    [[nodiscard]] void* require(const std::type_info& type) const;
-
-    Engine& engine_;
-    std::vector<Entry> parts_;
+    StartUp run_;
+    Library library_;
+    GameParts game_;
 };
 
 } // namespace mw::app

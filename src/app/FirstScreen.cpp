@@ -1,6 +1,5 @@
 #include "app/FirstScreen.h"
 
-#include "app/Assembly.h"
 #include "game/GameServices.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/MainStack.h"
@@ -23,8 +22,7 @@ std::string_view firstScreenPath(const game::TutorialStatus& tutorial) {
 
 } // namespace
 
-void requestFirstScreen(Assembly& parts) {
-    const auto& game = parts.get<game::GameServices>();
+void requestFirstScreen(const game::GameServices& game) {
     zm::ZMContentStack& stack = game.mainStack;
     if (game.platform.tvOS)
         return stack.pushContentAndStartWithLoading(paths::kTvHome);

@@ -1,11 +1,20 @@
 #pragma once
 
-#include "app/Assembly.h"
-
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace mw {
+class Engine;
+}
+
+namespace mw::game {
+struct GameServices;
+}
+
 namespace mw::app {
+
+class Assembly;
 
 /// The module paths of the contents on the three stacks, bottom to top.
 struct StackPaths {
@@ -19,12 +28,15 @@ class Game {
 public:
     /// Runs the start-up. Throws, naming the step, when something that the game can't do without fails.
     explicit Game(Engine& engine);
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    ~Game();
 
     [[nodiscard]] StackPaths stacks() const;
-    [[nodiscard]] const Assembly& parts() const { return parts_; }
+    [[nodiscard]] const game::GameServices& services() const;
 
 private:
-    Assembly parts_;
+    std::unique_ptr<const Assembly> parts_;
 };
 
 } // namespace mw::app

@@ -1,12 +1,36 @@
 #pragma once
 
+#include "base/Signal.h"
+
+#include <set>
+#include <string>
+
+namespace mw::zm {
+struct SaveTrouble;
+struct StorageServices;
+} // namespace mw::zm
+
 namespace mw::app {
 
-class Assembly;
+/// Tells the player when a save was damaged or can't be written: at once for what happened before, and
+/// whenever it happens later. Damage gets one alert in a run, however many files it strikes. Saves that fail
+/// get one alert, and another only once every save that failed has been written again.
+class SaveNotices {
+public:
+    explicit SaveNotices(const zm::StorageServices& services);
+    SaveNotices(const SaveNotices&) = delete;
+    SaveNotices& operator=(const SaveNotices&) = delete;
 
-/// Tells the player when a save was damaged or can't be written: now, and whenever it happens later. Damage
-/// gets one alert in a run, however many files it strikes. Saves that fail get one alert, and another only
-/// once every save that failed has been written again.
-void showSaveTroubles(Assembly& parts);
+private:
+    void tell(const zm::SaveTrouble& trouble);
+    void saved(const std::string& name);
+
+    const zm::StorageServices& services_;
+    bool toldSetAside_ = false;
+    bool toldFailing_ = false;
+    std::set<std::string> failing_;
+    Subscription listening_;
+    Subscription savedAgain_;
+};
 
 } // namespace mw::app

@@ -1,3 +1,5 @@
+#include "app/StartUp.h"
+
 #include "app/LaunchFrame.h"
 #include "engine/desktop/StepPacer.h"
 #include "engine/render/Viewport.h"
@@ -6,6 +8,7 @@
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/TestGame.h"
+#include "support/core/TestCore.h"
 #include "support/engine/StrictPermissions.h"
 #include "zmlibrary/stage/LoadingConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -21,6 +24,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::Ne;
 using testing::SizeIs;
 using zm::ZMContentLoading;
@@ -177,6 +181,69 @@ TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
         EXPECT_FALSE(device.findText(title));
         EXPECT_EQ(credits.getCredits(game::kCreditVideoOffer), 1);
     }
+}
+
+/// Steps built as the assembly builds them: the core, a part, a node on the stage that refers to the part,
+/// and then a step that fails.
+struct FailingStart {
+    struct Part {
+        std::shared_ptr<bool> standing = std::make_shared<bool>(true);
+        ~Part() { *standing = false; }
+    };
+
+    /// Notes whether the part still stood when the node went, even if that is after the test.
+    class Watcher : public Group {
+    public:
+        Watcher(std::shared_ptr<const bool> partStanding, std::optional<bool>& partStood)
+            : partStanding_(std::move(partStanding)), partStood_(partStood) {}
+        ~Watcher() override { partStood_ = *partStanding_; }
+
+    private:
+        std::shared_ptr<const bool> partStanding_;
+        std::optional<bool>& partStood_;
+    };
+
+    FailingStart(Engine& engine, StartUp& run, std::optional<bool>& partStood)
+        : core(run.essential("core", build<zm::CoreLayer>, engine,
+                             zm::ZMBuildSettingsInfo::read(engine.files(), engine.diagnostics()),
+                             test::TestCore::googleBuild())),
+          dependents(run.releasesFirstOnFailure(core)), part(run.essential("part", build<Part>)),
+          watched(run.essential("watcher", [&] { engine.stage().add<Watcher>(part.standing, partStood); })),
+          failing(run.essential("broken step", [] { throw Error("The disk is on fire"); })) {}
+
+    zm::CoreLayer core;
+    Ran dependents;
+    Part part;
+    Ran watched;
+    Ran failing;
+};
+
+TEST(StartUpSteps, AnEssentialStepThatFailsEndsTheStartByNameAndTakesTheStageDownWhileThePartsStillStand) {
+    std::optional<bool> partStood;
+    const test::TestFolders folders;
+    test::TestEngine device(folders);
+    StartUp run(device.engine());
+    EXPECT_THAT([&] { FailingStart(device.engine(), run, partStood); },
+                testing::ThrowsMessage<Error>("The start-up step 'broken step' failed: The disk is on fire"));
+    EXPECT_EQ(partStood, true);
+    EXPECT_EQ(device.engine().stage().numChildren(), 0);
+}
+
+TEST(StartUpSteps, AnOptionalStepThatFailsIsReportedAndLeavesItsPartEmpty) {
+    const test::TestFolders folders;
+    test::TestEngine device(folders);
+    std::vector<std::string> reported;
+    const Subscription reporting = device.engine().diagnostics().onError.connect(
+        [&](std::string_view description, bool) { reported.emplace_back(description); });
+    StartUp run(device.engine());
+
+    const auto offline = [](int) -> std::unique_ptr<int> { throw Error("No network"); };
+    EXPECT_FALSE(run.optional("social session", offline, 1));
+    EXPECT_THAT(reported, ElementsAre("The start-up step 'social session' failed: No network"));
+    EXPECT_EQ(*run.optional(
+                  "sounds", [](int n) { return std::make_unique<int>(n); }, 7),
+              7);
+    EXPECT_THAT(reported, SizeIs(1));
 }
 
 } // namespace

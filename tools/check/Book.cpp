@@ -138,7 +138,7 @@ void checkBook(const game::ContentMagicBookData& book, const std::filesystem::pa
                          .folders = {resources, scratch.path(), scratch.path(), scratch.path()}});
         const app::Game running(harness.engine());
 
-        BookCheck check(running.parts().get<game::GameServices>(), locale, report);
+        BookCheck check(running.services(), locale, report);
         check.checkLocks();
         for (const game::SectionConfig& section : book.sectionConfigs)
             check.checkSection(section);

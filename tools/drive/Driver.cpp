@@ -134,7 +134,7 @@ void reachEntries(const game::GameServices& services, int count) {
 }
 
 void perform(Harness& harness, const app::Game& game, const Command& command) {
-    const auto& services = game.parts().get<game::GameServices>();
+    const auto& services = game.services();
     Engine& engine = harness.engine();
     if (command.name == "wait")
         harness.wait(command.duration());

@@ -22,9 +22,7 @@ public:
                       Player player = Player::PastTheTutorial, const Preparation& prepare = {});
 
     [[nodiscard]] const app::Game& game() const { return *game_; }
-    [[nodiscard]] const game::GameServices& services() const {
-        return game_->parts().get<game::GameServices>();
-    }
+    [[nodiscard]] const game::GameServices& services() const { return game_->services(); }
 
     /// Waits until the first screen is up.
     void finishLoading();
