@@ -211,10 +211,16 @@ TEST_F(WardrobeTest, ADragScrollsWithoutSelectingAndTheSelectionOutlastsItsCell)
 TEST_F(WardrobeTest, ATabIsMarkedUntilItsNewGroupsHaveBeenSeen) {
     EXPECT_FALSE(tab("neck").showAlert());
     EXPECT_TRUE(tab("hat").showAlert());
-    openCategory("hat");
-    EXPECT_FALSE(tab("hat").showAlert());
 
     game().equipmentShop.getEquipmentByCategoryName("neck", "scarf")->unlock();
+    restart();
+    device().open(paths::kWardrobe);
+    EXPECT_TRUE(tab("neck").showAlert());
+    // Each tab's mark is its own: seeing the hats leaves the scarf new.
+    openCategory("hat");
+    EXPECT_FALSE(tab("hat").showAlert());
+    EXPECT_TRUE(tab("neck").showAlert());
+
     restart();
     device().open(paths::kWardrobe);
     EXPECT_TRUE(tab("neck").showAlert());
