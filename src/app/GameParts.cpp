@@ -141,7 +141,7 @@ GameParts::GameParts(const zm::LibraryServices& library, StartUp& run)
       socialSession_(run.optional("social session", startSocialSession, library)),
       layers_(run.essential("display layers", buildDisplayLayers, library)),
       magicBook_(run.essential("magic book", openMagicBook, library)),
-      energy_(run.essential("garden", build<game::EnergyManager>, library)), vaseEvents_(),
+      energy_(run.essential("garden", build<game::EnergyManager>, library)),
       flowerVases_(run.essential("garden", build<game::FlowerVaseManager>, library, energy_, vaseEvents_)),
       services_{library, story_,        characters_,     equipmentShop_,
                 tv_,     *layers_.main, *layers_.banner, *layers_.popup,
