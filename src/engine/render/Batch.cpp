@@ -1,5 +1,7 @@
 #include "engine/render/Batch.h"
 
+#include "engine/render/InkCells.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -122,6 +124,59 @@ bool sameTriangle(const Batch& a, std::uint32_t firstOfA, const Batch& b, std::u
     return true;
 }
 
+/// The squares of ink that a part of a picture shows, as few upright rectangles of whole squares clipped to
+/// the part, in pixels of the picture.
+struct InkedParts {
+    std::vector<Bounds> parts;
+    /// Of the squares that the part reaches into.
+    double inkedShare = 0;
+};
+
+InkedParts inkedParts(const InkCells& ink, const Bounds& texels) {
+    constexpr int kSide = InkCells::kSide;
+    const int firstColumn = std::max(0, static_cast<int>(std::floor(texels.xMin / kSide)));
+    const int endColumn = std::min(ink.columns(), static_cast<int>(std::ceil(texels.xMax / kSide)));
+    const int firstRow = std::max(0, static_cast<int>(std::floor(texels.yMin / kSide)));
+    const int endRow = std::min(ink.rows(), static_cast<int>(std::ceil(texels.yMax / kSide)));
+    InkedParts inked;
+    // Runs of inked squares along each row, those of the same columns joined down the rows.
+    struct Run {
+        int first, end;
+        std::size_t part;
+    };
+    std::vector<Run> above;
+    std::vector<Run> runs;
+    double squares = 0;
+    const auto x = [&](int column) { return std::clamp(1.0 * column * kSide, texels.xMin, texels.xMax); };
+    const auto y = [&](int row) { return std::clamp(1.0 * row * kSide, texels.yMin, texels.yMax); };
+    for (int row = firstRow; row < endRow; ++row) {
+        runs.clear();
+        for (int column = firstColumn; column < endColumn;) {
+            if (!ink.inked(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < endColumn && ink.inked(column, row))
+                ++column;
+            squares += column - first;
+            const auto same = std::ranges::find_if(
+                above, [&](const Run& run) { return run.first == first && run.end == column; });
+            if (same != above.end()) {
+                inked.parts[same->part].yMax = y(row + 1);
+                runs.push_back({first, column, same->part});
+            } else {
+                inked.parts.push_back({x(first), y(row), x(column), y(row + 1)});
+                runs.push_back({first, column, inked.parts.size() - 1});
+            }
+        }
+        std::swap(above, runs);
+    }
+    const double all = 1.0 * std::max(0, endColumn - firstColumn) * std::max(0, endRow - firstRow);
+    inked.inkedShare = all > 0 ? squares / all : 1;
+    return inked;
+}
+
 } // namespace
 
 void Batch::begin(const Bounds& view, double pixelsPerUnit) {
@@ -137,6 +192,8 @@ void Batch::quad(const Material& material, const DrawState& state, const Bounds&
     const Transform& transform = state.transform;
     if (color.a <= 0 || !canShow(transform, box))
         return;
+    if (quadInk(material, state, box, uv, color))
+        return;
     callFor(material).indexCount += 6;
 
     const auto first = static_cast<std::uint32_t>(vertices_.size());
@@ -147,6 +204,63 @@ void Batch::quad(const Material& material, const DrawState& state, const Bounds&
                       vertex(transform.apply(Vec2{box.xMax, box.yMax}), {uv.xMax, uv.yMax}, packed),
                       vertex(transform.apply(Vec2{box.xMin, box.yMax}), {uv.xMin, uv.yMax}, packed)});
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+bool Batch::quadInk(const Material& material, const DrawState& state, const Bounds& box, const Bounds& uv,
+                    const Color& color) {
+    // Where the parts of an upright quad meet, their corners are the same numbers, so that no pixel along a
+    // seam is drawn twice or left out.
+    const Texture* const texture = material.texture.get();
+    const Transform& transform = state.transform;
+    if (!texture || !texture->ink() || transform.b != 0 || transform.c != 0)
+        return false;
+    const auto inUnit = [](double value) { return value >= 0 && value <= 1; };
+    if (!inUnit(uv.xMin) || !inUnit(uv.xMax) || !inUnit(uv.yMin) || !inUnit(uv.yMax))
+        return false;
+    const PixelSize pixels = texture->pixels();
+    const Bounds texels{std::min(uv.xMin, uv.xMax) * pixels.width, std::min(uv.yMin, uv.yMax) * pixels.height,
+                        std::max(uv.xMin, uv.xMax) * pixels.width,
+                        std::max(uv.yMin, uv.yMax) * pixels.height};
+    // A small picture, or one mostly inked, is cheaper drawn whole than in parts.
+    constexpr double kLeastSquares = 16;
+    constexpr double kMostInkedShare = 0.6;
+    constexpr std::size_t kMostParts = 48;
+    const double side = InkCells::kSide;
+    if (texels.width() * texels.height() < kLeastSquares * side * side)
+        return false;
+    const InkedParts inked = inkedParts(*texture->ink(), texels);
+    if (inked.inkedShare > kMostInkedShare || inked.parts.size() > kMostParts)
+        return false;
+
+    // From the picture's pixels to the box, the part's edges that are the whole's mapped exactly onto the
+    // box's.
+    const auto along = [](double texel, double lowTexel, double highTexel, double uvFrom, double uvTo,
+                          double from, double to, double size) {
+        const double uvValue = texel <= lowTexel    ? std::min(uvFrom, uvTo)
+                               : texel >= highTexel ? std::max(uvFrom, uvTo)
+                                                    : texel / size;
+        const double share = (uvValue - uvFrom) / (uvTo - uvFrom);
+        return std::pair{uvValue, share <= 0 ? from : share >= 1 ? to : from + share * (to - from)};
+    };
+    const auto packed = pack(color, state.alpha, material.blend);
+    for (const Bounds& part : inked.parts) {
+        const auto [u0, x0] =
+            along(part.xMin, texels.xMin, texels.xMax, uv.xMin, uv.xMax, box.xMin, box.xMax, pixels.width);
+        const auto [u1, x1] =
+            along(part.xMax, texels.xMin, texels.xMax, uv.xMin, uv.xMax, box.xMin, box.xMax, pixels.width);
+        const auto [v0, y0] =
+            along(part.yMin, texels.yMin, texels.yMax, uv.yMin, uv.yMax, box.yMin, box.yMax, pixels.height);
+        const auto [v1, y1] =
+            along(part.yMax, texels.yMin, texels.yMax, uv.yMin, uv.yMax, box.yMin, box.yMax, pixels.height);
+        callFor(material).indexCount += 6;
+        const auto first = static_cast<std::uint32_t>(vertices_.size());
+        vertices_.insert(vertices_.end(), {vertex(transform.apply(Vec2{x0, y0}), {u0, v0}, packed),
+                                           vertex(transform.apply(Vec2{x1, y0}), {u1, v0}, packed),
+                                           vertex(transform.apply(Vec2{x1, y1}), {u1, v1}, packed),
+                                           vertex(transform.apply(Vec2{x0, y1}), {u0, v1}, packed)});
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return true;
 }
 
 void Batch::triangles(const Material& material, const DrawState& state, std::span<const Point> points,

@@ -98,6 +98,10 @@ private:
     };
 
     Call& callFor(const Material& material);
+    /// Draws only the parts of the quad where its picture has ink, and says whether it did: a picture that is
+    /// mostly clear, such as a string of lights, then costs what its lights cost, drawn and changed alike.
+    bool quadInk(const Material& material, const DrawState& state, const Bounds& box, const Bounds& uv,
+                 const Color& color);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;

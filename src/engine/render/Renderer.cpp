@@ -396,8 +396,12 @@ void Renderer::draw(const Batch& batch, const Area& area, const Transform& toPix
     // Each rectangle is drawn again whole, with every call that reaches into it, in order.
     for (const Bounds& limit : limits) {
         applyScissor(limit);
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
+        // Where an opaque picture paints over all of the rectangle, such as a screen's background, clearing
+        // it first would change nothing.
+        if (std::ranges::none_of(covers, [&](const Bounds& cover) { return within(limit, cover); })) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         for (std::size_t index = 0; index < calls.size(); ++index) {
             const Batch::Call& call = calls[index];
             const Bounds scissor = toPixels.apply(call.clip).intersected(limit);

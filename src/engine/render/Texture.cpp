@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/InkCells.h"
 
 #include <SDL_thread.h>
 
@@ -36,6 +37,7 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
     struct Read {
         std::size_t task = 0;
         std::optional<Result<Bitmap>> bitmap{};
+        std::shared_ptr<const InkCells> ink{};
         std::exception_ptr thrown{};
     };
     std::mutex mutex;
@@ -59,7 +61,10 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
             held += cost(read.task);
             lock.unlock();
             try {
-                read.bitmap.emplace(textures[shared[read.task]]->source_());
+                const Texture& texture = *textures[shared[read.task]];
+                read.bitmap.emplace(texture.source_());
+                if (*read.bitmap && !texture.mipmapped_)
+                    read.ink = InkCells::of(**read.bitmap);
             } catch (...) {
                 read.thrown = std::current_exception();
             }
@@ -83,8 +88,12 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
             if (meanwhile)
                 meanwhile();
             for (std::size_t index = 0; index < textures.size(); ++index)
-                if (!textures[index]->shared_)
-                    take(index, textures[index]->fetch());
+                if (const Texture& texture = *textures[index]; !texture.shared_) {
+                    Result<Bitmap> bitmap = texture.fetch();
+                    if (bitmap && !texture.mipmapped_)
+                        texture.ink_ = InkCells::of(*bitmap);
+                    take(index, std::move(bitmap));
+                }
             for (std::size_t taken = 0; taken < shared.size() && !thrown; ++taken) {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [&] { return !done.empty(); });
@@ -96,6 +105,7 @@ void Texture::fetchAll(std::span<const Texture* const> textures, std::size_t bud
                     continue;
                 }
                 const Texture& texture = *textures[shared[read.task]];
+                texture.ink_ = std::move(read.ink);
                 if (!*read.bitmap && texture.onFailure_)
                     texture.onFailure_(read.bitmap->error());
                 take(shared[read.task], *std::move(read.bitmap));

@@ -13,6 +13,7 @@
 namespace mw {
 
 struct Bitmap;
+class InkCells;
 
 /// A picture for the renderer. Its size is known at once; its pixels are fetched when it is first drawn
 /// and then live on the graphics card only.
@@ -55,6 +56,10 @@ public:
     /// Must be asked for before the first drawing.
     void enableMipmaps() { mipmapped_ = true; }
 
+    /// Where the picture is not clear, found as it is read by `fetchAll`; null before that, for a picture
+    /// that is smoothed over several sizes, and for one with ink all over.
+    [[nodiscard]] const InkCells* ink() const { return ink_.get(); }
+
 private:
     friend class Renderer;
     struct Uploaded;
@@ -66,6 +71,7 @@ private:
     bool shared_ = false;
     bool mipmapped_ = false;
     mutable std::shared_ptr<Uploaded> uploaded_;
+    mutable std::shared_ptr<const InkCells> ink_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -18,10 +18,41 @@ namespace {
 constexpr PixelSize kWindow{660, 1000};
 constexpr Renderer::Area kArea{.x = 10, .y = 20, .size = {640, 960}};
 
+/// Mostly clear, as a string of lights is: ink in two corners and at one pixel between.
+TexturePtr lightsPicture() {
+    return std::make_shared<Texture>(PixelSize{96, 80}, 1, [] {
+        Bitmap bitmap = Bitmap::blank({96, 80});
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 96; ++x)
+                if ((x < 20 && y < 12) || (x > 70 && y > 60) || (x == 48 && y == 40)) {
+                    const std::size_t at = std::size_t{4} * (y * 96 + x);
+                    const auto alpha = static_cast<std::uint8_t>(120 + (x * 7 + y * 3) % 130);
+                    bitmap.bytes[at] = static_cast<std::uint8_t>(alpha * (x % 5) / 4);
+                    bitmap.bytes[at + 1] = static_cast<std::uint8_t>(alpha * (y % 3) / 2);
+                    bitmap.bytes[at + 2] = alpha / 2;
+                    bitmap.bytes[at + 3] = alpha;
+                }
+        return bitmap;
+    });
+}
+
 class ChangedAreasTest : public test::EngineTest {
 protected:
     ChangedAreasTest() {
-        stage.add<Rect>(Bounds{0, 0, 320, 480})->setFillColor({0.2, 0.1, 0.3});
+        // Translucent, so that what is cleared under it shows.
+        stage.add<Rect>(Bounds{0, 0, 320, 480})->setFillColor({0.2, 0.1, 0.3, 0.9});
+        // An opaque wall over the lower half, under which nothing need be cleared.
+        const auto wall = stage.add<Image>(
+            std::make_shared<Texture>(PixelSize{8, 8}, 1,
+                                      [] {
+                                          Bitmap bitmap = Bitmap::blank({8, 8});
+                                          for (std::size_t at = 0; at < bitmap.bytes.size(); ++at)
+                                              bitmap.bytes[at] = static_cast<std::uint8_t>(
+                                                  at % 4 == 3 ? 255 : 40 + at * 11 % 90);
+                                          return bitmap;
+                                      }),
+            Size{320, 240});
+        wall->setPosition(160, 360);
         // Colours that change from pixel to pixel show any pixel that is drawn a little off.
         const auto texture = std::make_shared<Texture>(PixelSize{24, 24}, 1, [] {
             Bitmap bitmap = Bitmap::blank({24, 24});
@@ -50,6 +81,10 @@ protected:
         masked->setMask(std::make_shared<Mask>(texture));
         masked->maskPlacement().scale = {2, 2};
         masked->add<Rect>(Size{60, 60})->setFillColor({0.9, 0.9, 1});
+
+        lights = stage.add<Image>(lightsPicture());
+        lights->setPosition(173.3, 121.7);
+        lights->setScale(2.13, 1.87);
     }
 
     /// The window's pixels, bottom row first.
@@ -72,6 +107,7 @@ protected:
     std::shared_ptr<Image> glow;
     std::shared_ptr<Rect> flame;
     std::shared_ptr<Group> masked;
+    std::shared_ptr<Image> lights;
 };
 
 TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
@@ -86,8 +122,11 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         {"a picture that turns by a little", [&] { images[1]->setRotation(10.2); }, true},
         {"a glow that fades", [&] { glow->setAlpha(0.6); }, true},
         {"a mask that moves", [&] { masked->maskPlacement().position.x += 3; }, true},
+        {"lights that fade", [&] { lights->setAlpha(0.7); }, true},
+        {"lights that turn", [&] { lights->setRotation(2); }, false},
         {"two pictures far apart", [&] { images[0]->setAlpha(0.5), images[3]->setX(images[3]->x() + 1); },
          true},
+        {"a picture that crosses the wall's edge", [&] { images[2]->setY(238); }, true},
         {"a picture that leaves", [&] { images[2]->removeSelf(); }, true},
         {"a shape that comes at the edge",
          [&] {
@@ -100,6 +139,9 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
     };
     Renderer& renderer = window.renderer();
     Batch shown = batch();
+    renderer.drawToWindow(shown, kArea);
+    // Once its picture has been read, the lights are drawn only where they have ink.
+    shown = batch();
     renderer.drawToWindow(shown, kArea);
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -119,6 +161,26 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         const auto differing = std::ranges::mismatch(partly.bytes, whole.bytes).in1 - partly.bytes.begin();
         ASSERT_EQ(differing, std::ssize(whole.bytes)) << "first at pixel " << differing / 4;
         shown = next;
+    }
+}
+
+TEST_F(ChangedAreasTest, APictureDrawnOnlyWhereItHasInkLooksAsOneDrawnWhole) {
+    Renderer& renderer = window.renderer();
+    lights->setVisible(false);
+    for (const Vec2 scale : {Vec2{2.13, 1.87}, Vec2{-1.5, 0.77}}) {
+        SCOPED_TRACE(scale.x);
+        // Over a fifth of the view, where the parts meet at fractions of a pixel, and mirrored.
+        const auto picture = stage.add<Image>(lightsPicture());
+        picture->setPosition(173.3, 121.7);
+        picture->setScale(scale.x, scale.y);
+        const Batch whole = batch();
+        const Bitmap wholly = renderer.drawToBitmap(whole, kArea.size);
+        const Batch inParts = batch();
+        ASSERT_GT(inParts.vertices().size(), whole.vertices().size());
+        const Bitmap partly = renderer.drawToBitmap(inParts, kArea.size);
+        const auto differing = std::ranges::mismatch(partly.bytes, wholly.bytes).in1 - partly.bytes.begin();
+        ASSERT_EQ(differing, std::ssize(wholly.bytes)) << "first at pixel " << differing / 4;
+        picture->removeSelf();
     }
 }
 
