@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <span>
+#include <vector>
 
 namespace mw {
 
@@ -145,18 +147,53 @@ bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size) {
     return true;
 }
 
-GLuint createTexture(PixelSize size, const std::uint8_t* bytes, bool mipmapped, bool packed = false) {
+/// The picture at each smaller size down to a pixel, each half the one before, every pixel the mean of the
+/// two by two that it covers. Where a size is odd, its last row or column is left out, as the halved size
+/// leaves it out; a side of one pixel stays one.
+std::vector<Bitmap> smallerLevels(const Bitmap& picture) {
+    std::vector<Bitmap> levels;
+    for (const Bitmap* above = &picture; above->size.width > 1 || above->size.height > 1;
+         above = &levels.back()) {
+        const PixelSize from = above->size;
+        Bitmap level = Bitmap::blank({std::max(1, from.width / 2), std::max(1, from.height / 2)});
+        const auto at = [&](int x, int y) {
+            return 4 * (static_cast<std::size_t>(std::min(y, from.height - 1)) * from.width +
+                        static_cast<std::size_t>(std::min(x, from.width - 1)));
+        };
+        std::uint8_t* pixel = level.bytes.data();
+        for (int y = 0; y < level.size.height; ++y)
+            for (int x = 0; x < level.size.width; ++x, pixel += 4)
+                for (std::size_t channel = 0; channel < 4; ++channel) {
+                    const unsigned sum = above->bytes[at(2 * x, 2 * y) + channel] +
+                                         above->bytes[at(2 * x + 1, 2 * y) + channel] +
+                                         above->bytes[at(2 * x, 2 * y + 1) + channel] +
+                                         above->bytes[at(2 * x + 1, 2 * y + 1) + channel];
+                    pixel[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+                }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+/// `smaller` holds the levels of its mipmaps, if it has them, in the same packing as `bytes`.
+GLuint createTexture(PixelSize size, const std::uint8_t* bytes, bool packed = false,
+                     std::span<const Bitmap> smaller = {}) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    if (packed)
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size.width, size.height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     bytes);
-    else
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    if (mipmapped)
-        glGenerateMipmap(GL_TEXTURE_2D);
+    const auto send = [packed](GLint level, PixelSize levelSize, const std::uint8_t* levelBytes) {
+        if (packed)
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGB, levelSize.width, levelSize.height, 0, GL_RGB,
+                         GL_UNSIGNED_SHORT_5_6_5, levelBytes);
+        else
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, levelSize.width, levelSize.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, levelBytes);
+    };
+    send(0, size, bytes);
+    for (std::size_t level = 0; level < smaller.size(); ++level)
+        send(static_cast<GLint>(level + 1), smaller[level].size, smaller[level].bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    smaller.empty() ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
     return id;
 }
 
@@ -444,9 +481,17 @@ void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>
 void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
     // A picture that can't be had has been reported by its source, and is drawn as nothing.
     Bitmap bitmap = fetched ? *std::move(fetched) : Bitmap::blank({1, 1});
+    // The mipmaps are made here rather than by the driver: Mesa makes them by drawing, and then keeps the
+    // pictures sent to it just before until it next makes mipmaps, long after they were let go. A screen's
+    // sheets stayed in memory after it had gone, 9 MiB of home's, until a later screen's sparks came.
+    std::vector<Bitmap> smaller = texture.mipmapped_ ? smallerLevels(bitmap) : std::vector<Bitmap>{};
     const bool packed = packOpaque(bitmap.bytes, bitmap.size);
+    // A mean of opaque pixels is opaque, so every level packs as the picture did.
+    if (packed)
+        for (Bitmap& level : smaller)
+            packOpaque(level.bytes, level.size);
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(
-        createTexture(bitmap.size, bitmap.bytes.data(), texture.mipmapped_, packed), deadTextures_, packed);
+        createTexture(bitmap.size, bitmap.bytes.data(), packed, smaller), deadTextures_, packed);
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {

@@ -4,6 +4,8 @@
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -389,6 +391,70 @@ TEST_F(RenderTest, OnlyWhatAnOpaquePictureHidesWhollyIsLeftUndrawn) {
                   {{12, 365}, kRed},
                   {{168, 380}, kRed},
                   {{190, 380}, kBlue}});
+}
+
+TEST_F(RenderTest, APictureWithMipmapsDrawnSmallShowsTheMeanOfItsPixels) {
+    // Columns of red and of blue, of an odd size, so that each halving leaves a column out; one picture
+    // opaque, which is packed, and one half clear. Drawn at a sixteenth without mipmaps, it would show
+    // whichever column each pixel fell on.
+    const auto stripes = [](std::uint8_t alpha) {
+        const PixelSize size{63, 45};
+        auto texture = std::make_shared<Texture>(size, 1, [=] {
+            Bitmap bitmap = Bitmap::blank(size);
+            for (int pixel = 0; pixel < size.width * size.height; ++pixel) {
+                const bool red = pixel % size.width % 2 == 0;
+                bitmap.bytes[4 * pixel + (red ? 0 : 2)] = alpha;
+                bitmap.bytes[4 * pixel + 3] = alpha;
+            }
+            return bitmap;
+        });
+        texture->enableMipmaps();
+        return texture;
+    };
+    for (const auto& [alpha, x] : {std::pair{std::uint8_t{255}, 100.0}, {std::uint8_t{128}, 200.0}}) {
+        const auto image = stage.add<Image>(stripes(alpha));
+        image->setPosition(x, 100);
+        image->setScale(1.0 / 16);
+    }
+
+    const double half = 0.5;
+    const double quarter = 0.25;
+    expectColors({{{99, 99}, {half, 0, half}},
+                  {{100, 100}, {half, 0, half}},
+                  {{101, 100}, {half, 0, half}},
+                  {{199, 99}, {quarter, 0, quarter}},
+                  {{200, 100}, {quarter, 0, quarter}},
+                  {{201, 100}, {quarter, 0, quarter}}});
+}
+
+TEST_F(RenderTest, APictureLetGoLeavesTheHeapThoughAPictureWithMipmapsWasSentAfterIt) {
+    const auto picture = [](PixelSize size) {
+        return std::make_shared<Texture>(size, 1, [size] {
+            Bitmap bitmap = Bitmap::blank(size);
+            std::ranges::fill(bitmap.bytes, 200);
+            return bitmap;
+        });
+    };
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+    };
+    stage.add<Image>(picture({16, 16}));
+    (void)device.screenshot();
+    const double before = heapInUse();
+    // A screen with a sheet of 8 MiB and sparks, and then one without either, again and again.
+    for (int round = 0; round < 3; ++round) {
+        stage.add<Image>(picture({2048, 1024}));
+        const TexturePtr spark = picture({64, 64});
+        spark->enableMipmaps();
+        stage.add<Image>(spark);
+        (void)device.screenshot();
+        stage.removeAll();
+        device.frames();
+        stage.add<Image>(picture({16, 16}));
+        (void)device.screenshot();
+        EXPECT_LT(heapInUse() - before, 2) << "round " << round;
+    }
 }
 
 } // namespace
