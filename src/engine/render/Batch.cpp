@@ -223,7 +223,7 @@ bool Batch::quadInk(const Material& material, const DrawState& state, const Boun
                         std::max(uv.yMin, uv.yMax) * pixels.height};
     // A small picture, or one mostly inked, is cheaper drawn whole than in parts.
     constexpr double kLeastSquares = 16;
-    constexpr double kMostInkedShare = 0.6;
+    constexpr double kMostInkedShare = 0.8;
     constexpr std::size_t kMostParts = 48;
     const double side = InkCells::kSide;
     if (texels.width() * texels.height() < kLeastSquares * side * side)
