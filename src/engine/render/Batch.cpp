@@ -212,7 +212,9 @@ bool Batch::quadInk(const Material& material, const DrawState& state, const Boun
     // seam is drawn twice or left out.
     const Texture* const texture = material.texture.get();
     const Transform& transform = state.transform;
-    if (!texture || !texture->ink() || transform.b != 0 || transform.c != 0)
+    // A wrapped picture is sampled across its edges, where the square beside a clear one may be far away.
+    if (!texture || !texture->ink() || transform.b != 0 || transform.c != 0 ||
+        material.wrapX != Wrap::ClampToEdge || material.wrapY != Wrap::ClampToEdge)
         return false;
     const auto inUnit = [](double value) { return value >= 0 && value <= 1; };
     if (!inUnit(uv.xMin) || !inUnit(uv.xMax) || !inUnit(uv.yMin) || !inUnit(uv.yMax))

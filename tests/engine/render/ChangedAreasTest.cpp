@@ -167,10 +167,12 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
 TEST_F(ChangedAreasTest, APictureDrawnOnlyWhereItHasInkLooksAsOneDrawnWhole) {
     Renderer& renderer = window.renderer();
     lights->setVisible(false);
+    TexturePtr read;
     for (const Vec2 scale : {Vec2{2.13, 1.87}, Vec2{-1.5, 0.77}}) {
         SCOPED_TRACE(scale.x);
         // Over a fifth of the view, where the parts meet at fractions of a pixel, and mirrored.
-        const auto picture = stage.add<Image>(lightsPicture());
+        read = lightsPicture();
+        const auto picture = stage.add<Image>(read);
         picture->setPosition(173.3, 121.7);
         picture->setScale(scale.x, scale.y);
         const Batch whole = batch();
@@ -181,6 +183,16 @@ TEST_F(ChangedAreasTest, APictureDrawnOnlyWhereItHasInkLooksAsOneDrawnWhole) {
         const auto differing = std::ranges::mismatch(partly.bytes, wholly.bytes).in1 - partly.bytes.begin();
         ASSERT_EQ(differing, std::ssize(wholly.bytes)) << "first at pixel " << differing / 4;
         picture->removeSelf();
+    }
+
+    // A wrapped picture shows the far side of its edges, so it is drawn whole.
+    ASSERT_NE(read->ink(), nullptr);
+    for (const Wrap wrap : {Wrap::Repeat, Wrap::MirroredRepeat}) {
+        Batch wrapped;
+        wrapped.begin({0, 0, 320, 480}, 2);
+        wrapped.quad({read, Blend::Normal, wrap, Wrap::ClampToEdge}, {}, {0, 0, 96, 80}, Batch::kWholeTexture,
+                     kWhite);
+        EXPECT_EQ(wrapped.vertices().size(), 4U);
     }
 }
 
