@@ -116,4 +116,19 @@ Curve byName(std::string_view name) {
     return nullptr;
 }
 
+Curve counterpart(Curve curve) {
+    static constexpr std::pair<Curve, Curve> kPairs[] = {
+        {inSine, outSine},       {inQuad, outQuad},     {inCubic, outCubic}, {inQuart, outQuart},
+        {inQuint, outQuint},     {inExpo, outExpo},     {inCirc, outCirc},   {inBack, outBack},
+        {inElastic, outElastic}, {inBounce, outBounce},
+    };
+    for (const auto& [in, out] : kPairs) {
+        if (curve == in)
+            return out;
+        if (curve == out)
+            return in;
+    }
+    return curve;
+}
+
 } // namespace mw::easing

@@ -92,8 +92,11 @@ inline constexpr Curve outBounce = out<inBounce>;
 inline constexpr Curve inOutBounce = joined<inBounce, outBounce>;
 inline constexpr Curve outInBounce = joined<outBounce, inBounce>;
 
-/// The curve of a name such as "outBack", or null.
+/// The curve of a name such as "outBack", or null. For names that come from data.
 [[nodiscard]] Curve byName(std::string_view name);
+
+/// The curve with its in and out swapped, such as outQuad for inQuad; any other curve is its own.
+[[nodiscard]] Curve counterpart(Curve curve);
 
 } // namespace easing
 } // namespace mw

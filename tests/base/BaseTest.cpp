@@ -25,6 +25,18 @@ TEST(Easing, EveryCurveRunsFromZeroToOneWithoutAJump) {
     EXPECT_FALSE(easing::byName("sideways"));
 }
 
+TEST(Easing, ACounterpartSwapsInAndOutAndLeavesTheRest) {
+    for (const std::string family :
+         {"Sine", "Quad", "Cubic", "Quart", "Quint", "Expo", "Circ", "Back", "Elastic", "Bounce"}) {
+        SCOPED_TRACE(family);
+        EXPECT_EQ(easing::counterpart(easing::byName("in" + family)), easing::byName("out" + family));
+        EXPECT_EQ(easing::counterpart(easing::byName("out" + family)), easing::byName("in" + family));
+        for (const std::string joined : {"inOut", "outIn"})
+            EXPECT_EQ(easing::counterpart(easing::byName(joined + family)), easing::byName(joined + family));
+    }
+    EXPECT_EQ(easing::counterpart(easing::linear), easing::linear);
+}
+
 TEST(Transform, TurnsClockwiseAndInverts) {
     const Transform transform = Transform::compose({10, 20}, {2, -1}, 90);
     const Vec2 moved = transform.apply(Vec2{3, 0});

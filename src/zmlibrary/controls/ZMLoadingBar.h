@@ -60,7 +60,7 @@ public:
         Vec2 orientation{1, 0};
         Animation animation = Kind::Move;
         /// The name of an easing.
-        std::string transition = "linear";
+        easing::Curve transition = easing::linear;
     };
 
     ZMLoadingBar(const StyleServices& services, Params params);

@@ -21,20 +21,12 @@ double wideElastic(double t) {
     return easing::inExpo(t) * std::cos((t - 1) * 2 * std::numbers::pi / kPeriod);
 }
 
-easing::Curve easingNamed(std::string_view name) {
-    if (name == "inOutBack")
+easing::Curve tweenCurve(easing::Curve curve) {
+    if (curve == easing::inOutBack)
         return easing::joined<wideBack, easing::out<wideBack>>;
-    if (name == "inOutElastic")
+    if (curve == easing::inOutElastic)
         return easing::joined<wideElastic, easing::out<wideElastic>>;
-    const bool offered = name.starts_with("in") || (name.starts_with("out") && !name.starts_with("outIn"));
-    const easing::Curve curve = offered ? easing::byName(name) : nullptr;
     return curve ? curve : easing::linear;
-}
-
-std::string counterpartOf(const std::string& name) {
-    if (name.starts_with("out"))
-        return "in" + name.substr(3);
-    return name.starts_with("in") && !name.starts_with("inOut") ? "out" + name.substr(2) : name;
 }
 
 void call(const std::function<void()>& callback) {
@@ -46,9 +38,9 @@ void call(const std::function<void()>& callback) {
 
 Tween::Tween(Engine& engine, TweenObject object, TweenParams params, Direction direction)
     : engine_(engine), object_(std::move(object)), params_(std::move(params)), direction_(direction),
-      fired_(params_.onFrac.size()), easing_(easingNamed(params_.transition)),
-      bounceEasing_(easingNamed(params_.transitionBounce.empty() ? counterpartOf(params_.transition)
-                                                                 : params_.transitionBounce)),
+      fired_(params_.onFrac.size()), easing_(tweenCurve(params_.transition)),
+      bounceEasing_(tweenCurve(params_.transitionBounce ? params_.transitionBounce
+                                                        : easing::counterpart(params_.transition))),
       prevTime_(engine.time()) {
     if (object_.node)
         addNodeChannels(*object_.node);

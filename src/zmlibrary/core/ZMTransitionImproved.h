@@ -2,6 +2,7 @@
 /// masks, runs back and forth, follows curves and calls back at chosen fractions of a run.
 #pragma once
 
+#include "base/Easing.h"
 #include "base/Geometry.h"
 #include "base/Signal.h"
 #include "base/Time.h"
@@ -60,10 +61,10 @@ struct TweenParams {
     /// The values are changes of the current ones, and curves are ignored.
     bool delta = false;
 
-    /// The name of an "in", "out" or "inOut" easing, such as "outQuad"; any other is linear.
-    std::string transition{};
-    /// For the way back; by default `transition` with "in" and "out" swapped.
-    std::string transitionBounce{};
+    /// The in-out curves of Back and Elastic overshoot further here than elsewhere.
+    easing::Curve transition = easing::linear;
+    /// For the way back; by default the counterpart of `transition`, with its in and out swapped.
+    easing::Curve transitionBounce = nullptr;
     /// Runs after the first; a negative count is endless.
     int loopCount = 0;
     LoopDirection loopDirection = LoopDirection::Forward;

@@ -21,7 +21,7 @@ inline void performTransition(ZMTransition& owner, Node& object, const TweenPara
                         .alpha = params.alpha,
                         .width = params.width,
                         .height = params.height,
-                        .easing = easing::byName(params.transition),
+                        .easing = params.transition,
                         .delta = params.delta,
                         .onStart = params.onStart,
                         .onComplete = params.onComplete,

@@ -60,7 +60,7 @@ TEST_F(TweenTest, RunsToOrFromAbsoluteOrRelativeValues) {
 TEST_F(TweenTest, ABounceComesBackWithTheCounterpartEasingAndMirroredFractions) {
     tweens.to(*node, noted({.time = 1s,
                             .x = 100,
-                            .transition = "inQuad",
+                            .transition = easing::inQuad,
                             .loopCount = 1,
                             .loopDirection = TweenParams::LoopDirection::Bounce,
                             .onFrac = {mark(0.25), mark(1)}}));

@@ -43,9 +43,9 @@ TEST_F(ColoringTest, AFillColourChangesOverTime) {
 TEST_F(ColoringTest, EitherKindOfOwnerRunsTheSameNamedTransition) {
     ZMTransition transitions(game.engine().transitions());
     ZMTweenControls tweens;
-    performTransition(transitions, *box, {.time = 1s, .x = 100, .transition = "inQuad"}, "across");
-    performTransition(tweens, game.services().tweens, *box, {.time = 1s, .y = 100, .transition = "inQuad"},
-                      "down");
+    performTransition(transitions, *box, {.time = 1s, .x = 100, .transition = easing::inQuad}, "across");
+    performTransition(tweens, game.services().tweens, *box,
+                      {.time = 1s, .y = 100, .transition = easing::inQuad}, "down");
     game.wait(500ms);
     transitions.cancelTransition("across");
     tweens.cancelTransition("down");

@@ -52,7 +52,7 @@ public:
         double speed = 1;
         std::variant<Kind, Animator> animation = Kind::Move;
         /// The name of an easing.
-        std::string transition = "linear";
+        easing::Curve transition = easing::linear;
         double initialAngle = 0;
         double finalAngle = 0;
         double x = 0;

@@ -28,7 +28,7 @@ void ZMAnimatedLabel::play(std::function<void()> callback) {
                   .xScale = kFinalScale,
                   .yScale = kFinalScale,
                   .alpha = 0,
-                  .transition = "inQuad",
+                  .transition = easing::inQuad,
                   .onComplete = [this] { finish(); }});
 }
 
