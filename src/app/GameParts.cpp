@@ -5,7 +5,6 @@
 #include "engine/native/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/system/EventBus.h"
-#include "game/Configs/TutorialConfig.h"
 #include "game/LocalNotificationScheduler.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
@@ -31,6 +30,7 @@
 #include "game/Screens/ContentSpellEditor/ContentSpellEditor.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/Tutorial/Tutorial.h"
+#include "game/Screens/Tutorial/TutorialConfig.h"
 #include "game/ScreensAppleTV/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/ScreensAppleTV/ContentEntry/ContentEntry.h"
 #include "game/ScreensAppleTV/ContentHome/ContentHome.h"
@@ -90,6 +90,15 @@ void provideScreens(const game::GameServices& services) {
             television::ContentTrivia>(services);
 }
 
+/// Tells the player of each time that the clock went back, that found now at the start included.
+Subscription noticeTimeTravel(game::TimeTravelManager& clockWatch, zm::ZMContentStack& popups) {
+    Subscription notice = clockWatch.onClockWentBack.connect(
+        [&popups] { popups.pushContentAndStart(game::ContentPopupTimeTravel::kPath); });
+    // The game may have been closed while the clock was ahead, and the garden has had to start again since.
+    clockWatch.compareWithLastSuspend();
+    return notice;
+}
+
 void startTutorial(const game::GameServices& services) {
     services.engine.stage().add<game::Tutorial>(services, game::tutorialConfig(services))->gameObject_start();
 }
@@ -147,7 +156,8 @@ GameParts::GameParts(const zm::LibraryServices& library, StartUp& run)
                 tv_,     *layers_.main, *layers_.banner, *layers_.popup,
                 energy_, flowerVases_,  tutorialStatus_, magicBook_},
       screens_(run.essential("screens", provideScreens, services_)),
-      clockWatch_(run.essential("clock watch", build<game::TimeTravelManager>, services_)),
+      clockWatch_(run.essential("clock watch", build<game::TimeTravelManager>, library)),
+      clockNotice_(run.essential("clock notice", noticeTimeTravel, clockWatch_, *layers_.popup)),
       tutorial_(run.essential("tutorial", startTutorial, services_)),
       firstScreen_(run.essential("first screen", requestFirstScreen, services_)),
       suspension_(run.essential("suspend hook", hookSuspension, services_)),

@@ -73,6 +73,8 @@ private:
     Ran screens_;
     /// For the notice that the clock was set back.
     game::TimeTravelManager clockWatch_;
+    /// Opens that notice on the popups.
+    Subscription clockNotice_;
     /// Lays the guided tutorial over everything, and takes it up where it was left.
     Ran tutorial_;
     Ran firstScreen_;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/Configs/I18nDB.h"
+#include "game/Models/MagicBook/ContentMagicBookData.h"
 #include "game/Models/Story/Directions.h"
-#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
 
 #include <array>
 #include <set>

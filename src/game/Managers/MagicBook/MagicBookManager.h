@@ -2,7 +2,7 @@
 
 #include "base/JsonFwd.h"
 #include "base/Signal.h"
-#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
+#include "game/Models/MagicBook/ContentMagicBookData.h"
 #include "zmlibrary/storage/StorageServices.h"
 
 namespace mw::game {

@@ -1,7 +1,7 @@
 /// The five ways in which a page of the magic book sets its words and pictures.
 #pragma once
 
-#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
+#include "game/Models/MagicBook/ContentMagicBookData.h"
 #include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw {

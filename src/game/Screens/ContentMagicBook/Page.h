@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Group.h"
+#include "game/Models/MagicBook/ContentMagicBookData.h"
 #include "game/Screens/ContentMagicBook/BookServices.h"
-#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
 #include "zmlibrary/core/ZMGameObject.h"
 
 namespace mw::game {

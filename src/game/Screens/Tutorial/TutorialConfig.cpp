@@ -1,4 +1,4 @@
-#include "game/Configs/TutorialConfig.h"
+#include "game/Screens/Tutorial/TutorialConfig.h"
 
 #include "game/Managers/FlowerVaseManager/FlowerVase.h"
 #include "game/Screens/Common/TutorialEvents.h"

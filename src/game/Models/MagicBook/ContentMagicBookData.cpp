@@ -1,4 +1,4 @@
-#include "game/Screens/ContentMagicBook/ContentMagicBookData.h"
+#include "game/Models/MagicBook/ContentMagicBookData.h"
 
 #include "base/JsonCursor.h"
 #include "engine/system/Files.h"
