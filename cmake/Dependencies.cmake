@@ -6,6 +6,8 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Graphics REQUIRED IMPORTED_TARGET sdl2 glesv2 egl)
 pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
+# Inflates the largest pictures a band of rows at a time, which the faster decompressor above can't.
+pkg_check_modules(InflateInBands REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET vorbisfile)
 pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
 # The game loads these itself when it first plays a sound, makes a request, sets a text or reads a picture that

@@ -4,6 +4,7 @@
 #include <libdeflate.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -30,6 +31,17 @@ void mendChecksums(std::vector<std::uint8_t>& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::uint8_t> file(data, data + size);
     mendChecksums(file);
-    static_cast<void>(mw::readPlainPng(file));
+    const std::optional<mw::Bitmap> whole = mw::readPlainPng(file);
+    // Read a band at a time, a file that both readings take gives the same pixels.
+    std::optional<mw::PngBands> bands = mw::PngBands::open(file);
+    std::vector<std::uint8_t> pixels;
+    std::vector<std::uint8_t> band;
+    while (bands && bands->rowsRead() < bands->size().height)
+        if (bands->read(3, band))
+            pixels.insert(pixels.end(), band.begin(), band.end());
+        else
+            bands.reset();
+    if (bands && whole && pixels != whole->bytes)
+        std::abort();
     return 0;
 }

@@ -80,7 +80,9 @@ PixelSize measureJpeg(std::istream& stream) {
     return {};
 }
 
-std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& file) {
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary | std::ios::ate);
     if (!stream)
         return std::nullopt;
@@ -91,8 +93,6 @@ std::optional<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& 
     return bytes;
 }
 
-} // namespace
-
 Bitmap Bitmap::blank(PixelSize size) {
     return {size, std::vector<std::uint8_t>(std::size_t{4} * size.width * size.height)};
 }
@@ -100,7 +100,7 @@ Bitmap Bitmap::blank(PixelSize size) {
 Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     // Nearly every picture is one of the asset builder's plain PNGs, which are read without the picture
     // library.
-    if (const std::optional<std::vector<std::uint8_t>> bytes = readBytes(file))
+    if (const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file))
         if (std::optional<Bitmap> bitmap = readPlainPng(*bytes))
             return *std::move(bitmap);
 

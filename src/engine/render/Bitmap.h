@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace mw {
@@ -34,5 +35,8 @@ struct Bitmap {
     /// Converts bytes that were filled with straight alpha.
     void premultiply();
 };
+
+/// The whole of a file, or nothing where it can't be read.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file);
 
 } // namespace mw

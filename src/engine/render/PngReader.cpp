@@ -1,6 +1,7 @@
 #include "engine/render/PngReader.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <array>
@@ -96,13 +97,18 @@ std::optional<Header> plainHeader(const std::uint8_t* data) {
     return header;
 }
 
-} // namespace
+/// The header of a plain PNG and its compressed pixels, each chunk checked against its checksum; nothing for
+/// any other file.
+struct PlainFile {
+    Header header;
+    std::vector<std::span<const std::uint8_t>> pixelChunks;
+};
 
-std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
+std::optional<PlainFile> readChunks(std::span<const std::uint8_t> file) {
     if (file.size() < kSignature.size() || !std::equal(kSignature.begin(), kSignature.end(), file.begin()))
         return std::nullopt;
 
-    // The chunks, each checked against its checksum; the compressed pixels may be split among several.
+    // The compressed pixels may be split among several chunks.
     std::optional<Header> header;
     std::vector<std::span<const std::uint8_t>> pixelChunks;
     bool ended = false;
@@ -134,6 +140,36 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     }
     if (pixelChunks.empty())
         return std::nullopt;
+    return PlainFile{*header, std::move(pixelChunks)};
+}
+
+/// Takes a row whose filter has been undone to four bytes a pixel, alpha premultiplied, and answers where the
+/// next row's pixels go.
+std::uint8_t* unpack(std::span<const std::uint8_t> row, std::size_t pixelBytes, std::uint8_t* pixel) {
+    // Most pixels of drawn art are clear or opaque, which need no arithmetic.
+    for (std::size_t x = 0; x < row.size(); x += pixelBytes, pixel += 4) {
+        const unsigned alpha = pixelBytes == 4 ? row[x + 3] : 255;
+        if (alpha == 0) {
+            std::memset(pixel, 0, 4);
+            continue;
+        }
+        std::memcpy(pixel, &row[x], 3);
+        pixel[3] = static_cast<std::uint8_t>(alpha);
+        if (alpha != 255)
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
+    }
+    return pixel;
+}
+
+} // namespace
+
+std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
+    const std::optional<PlainFile> plain = readChunks(file);
+    if (!plain)
+        return std::nullopt;
+    const Header& header = plain->header;
+    const std::vector<std::span<const std::uint8_t>>& pixelChunks = plain->pixelChunks;
 
     std::vector<std::uint8_t> joined;
     std::span<const std::uint8_t> compressed = pixelChunks.front();
@@ -150,9 +186,9 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     // The pixels are inflated into the end of the picture's own memory and unpacked row by row towards its
     // start, each row landing where the rows still packed have already been read: so a picture takes hardly
     // more memory while it is read than once it is.
-    const std::size_t rowBytes = header->width * header->pixelBytes;
-    const std::size_t filteredBytes = (rowBytes + 1) * header->height;
-    const std::size_t pictureBytes = std::size_t{4} * header->width * header->height;
+    const std::size_t rowBytes = header.width * header.pixelBytes;
+    const std::size_t filteredBytes = (rowBytes + 1) * header.height;
+    const std::size_t pictureBytes = std::size_t{4} * header.width * header.height;
     std::vector<std::uint8_t> bytes(std::max(pictureBytes, filteredBytes));
     std::uint8_t* const filtered = bytes.data() + (bytes.size() - filteredBytes);
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
@@ -164,29 +200,116 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     // The row before, unfiltered, which its filter needs and which the unpacked row before may overwrite.
     std::vector<std::uint8_t> above(rowBytes);
     std::uint8_t* pixel = bytes.data();
-    for (std::size_t y = 0; y < header->height; ++y) {
+    for (std::size_t y = 0; y < header.height; ++y) {
         std::uint8_t* const start = filtered + y * (rowBytes + 1);
         const std::span<std::uint8_t> row(start + 1, rowBytes);
         if (*start > static_cast<std::uint8_t>(Filter::paeth))
             return std::nullopt;
-        unfilter(static_cast<Filter>(*start), row, above, header->pixelBytes);
+        unfilter(static_cast<Filter>(*start), row, above, header.pixelBytes);
         std::memcpy(above.data(), row.data(), rowBytes);
-        // Most pixels of drawn art are clear or opaque, which need no arithmetic.
-        for (std::size_t x = 0; x < rowBytes; x += header->pixelBytes, pixel += 4) {
-            const unsigned alpha = header->pixelBytes == 4 ? above[x + 3] : 255;
-            if (alpha == 0) {
-                std::memset(pixel, 0, 4);
-                continue;
-            }
-            std::memcpy(pixel, &above[x], 3);
-            pixel[3] = static_cast<std::uint8_t>(alpha);
-            if (alpha != 255)
-                for (std::size_t channel = 0; channel < 3; ++channel)
-                    pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
-        }
+        pixel = unpack(above, header.pixelBytes, pixel);
     }
     bytes.resize(pictureBytes);
-    return Bitmap{{static_cast<int>(header->width), static_cast<int>(header->height)}, std::move(bytes)};
+    return Bitmap{{static_cast<int>(header.width), static_cast<int>(header.height)}, std::move(bytes)};
+}
+
+struct PngBands::State {
+    explicit State(const PlainFile& file)
+        : file(file), row(file.header.width * file.header.pixelBytes + 1), above(row.size() - 1) {}
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() { inflateEnd(&stream); }
+
+    /// Inflates exactly `length` bytes, taking the compressed chunks one after another.
+    bool inflateInto(std::uint8_t* out, std::size_t length) {
+        stream.next_out = out;
+        stream.avail_out = static_cast<uInt>(length);
+        while (stream.avail_out > 0) {
+            if (stream.avail_in == 0) {
+                if (nextChunk == file.pixelChunks.size())
+                    return false;
+                const std::span<const std::uint8_t> chunk = file.pixelChunks[nextChunk++];
+                stream.next_in =
+                    const_cast<Bytef*>(chunk.data()); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+                stream.avail_in = static_cast<uInt>(chunk.size());
+                continue;
+            }
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            if (status == Z_STREAM_END) {
+                ended = true;
+                return stream.avail_out == 0;
+            }
+            if (status != Z_OK)
+                return false;
+        }
+        return true;
+    }
+
+    /// Whether the compressed pixels end, their checksum right, with the last row: more would be damage.
+    bool endsHere() {
+        std::uint8_t beyond = 0;
+        return ended || (!inflateInto(&beyond, 1) && ended && stream.avail_out == 1);
+    }
+
+    PlainFile file;
+    z_stream stream{};
+    std::size_t nextChunk = 0;
+    /// The row being read, its filter first, and the one before it unfiltered.
+    std::vector<std::uint8_t> row;
+    std::vector<std::uint8_t> above;
+    std::uint32_t rowsRead = 0;
+    bool ended = false;
+    bool failed = false;
+};
+
+std::optional<PngBands> PngBands::open(std::span<const std::uint8_t> file) {
+    std::optional<PlainFile> plain = readChunks(file);
+    if (!plain)
+        return std::nullopt;
+    auto state = std::make_unique<State>(*plain);
+    if (inflateInit(&state->stream) != Z_OK)
+        return std::nullopt;
+    return PngBands(std::move(state));
+}
+
+PngBands::PngBands(std::unique_ptr<State> state) : state_(std::move(state)) {}
+PngBands::PngBands(PngBands&&) noexcept = default;
+PngBands& PngBands::operator=(PngBands&&) noexcept = default;
+PngBands::~PngBands() = default;
+
+PixelSize PngBands::size() const {
+    const Header& header = state_->file.header;
+    return {static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
+bool PngBands::hasAlpha() const {
+    return state_->file.header.pixelBytes == 4;
+}
+
+int PngBands::rowsRead() const {
+    return static_cast<int>(state_->rowsRead);
+}
+
+bool PngBands::read(int rows, std::vector<std::uint8_t>& pixels) {
+    State& state = *state_;
+    const Header& header = state.file.header;
+    const auto count =
+        std::min(static_cast<std::uint32_t>(std::max(rows, 0)), header.height - state.rowsRead);
+    pixels.resize(std::size_t{4} * header.width * count);
+    std::uint8_t* pixel = pixels.data();
+    const std::span<std::uint8_t> row = std::span(state.row).subspan(1);
+    for (std::uint32_t y = 0; y < count && !state.failed; ++y, ++state.rowsRead) {
+        state.failed = !state.inflateInto(state.row.data(), state.row.size()) ||
+                       state.row.front() > static_cast<std::uint8_t>(Filter::paeth);
+        if (state.failed)
+            break;
+        unfilter(static_cast<Filter>(state.row.front()), row, state.above, header.pixelBytes);
+        pixel = unpack(row, header.pixelBytes, pixel);
+        std::memcpy(state.above.data(), row.data(), row.size());
+    }
+    if (!state.failed && state.rowsRead == header.height)
+        state.failed = !state.endsHere();
+    return !state.failed;
 }
 
 } // namespace mw

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PngReader.h"
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -39,6 +40,11 @@ constexpr std::size_t kMaxStencils = 7;
 /// Of the pictures being read for one frame and not yet on the graphics card. Enough for two or three sheets
 /// to be read side by side, and little beside the larger sheets that a screen is drawn from.
 constexpr std::size_t kMostBytesInReading = std::size_t{8} << 20;
+/// A picture as large as this would be held whole beside the driver's copy of it, a sheet the size of the
+/// window and more, and is read from its file a band of rows at a time instead: slower to read, so only the
+/// few largest are.
+constexpr std::size_t kLeastBytesInBands = std::size_t{5} << 20;
+constexpr std::size_t kBytesOfABand = std::size_t{256} << 10;
 
 enum Attribute : GLuint { kPosition, kUv, kColor };
 
@@ -121,8 +127,9 @@ GLuint linkProgram(std::size_t stencilCount) {
 /// Packs a picture whose every pixel is opaque into 16 bits a pixel, in place, and says whether it could:
 /// half the memory on the graphics card. The red and blue keep 5 bits and the green 6, so each is rounded
 /// up or down after an ordered pattern of thresholds, which keeps the average of every small area and so
-/// spares a smooth gradient the bands that plain rounding would draw across it.
-bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size) {
+/// spares a smooth gradient the bands that plain rounding would draw across it. `firstRow` is where the
+/// rows lie in the whole picture, when they are a band of it.
+bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size, int firstRow = 0) {
     for (std::size_t at = 3; at < bytes.size(); at += 4)
         if (bytes[at] != 255)
             return false;
@@ -137,7 +144,7 @@ bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size) {
     const std::uint8_t* pixel = bytes.data();
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x, pixel += 4, packed += 2) {
-            const unsigned threshold = kThresholds[y % 4][x % 4];
+            const unsigned threshold = kThresholds[(firstRow + y) % 4][x % 4];
             const auto value = static_cast<std::uint16_t>(pack(pixel[0], 31, threshold) << 11 |
                                                           pack(pixel[1], 63, threshold) << 5 |
                                                           pack(pixel[2], 31, threshold));
@@ -457,9 +464,15 @@ void Renderer::upload(const Batch& batch) {
 
 void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>& meanwhile) {
     std::vector<const Texture*> textures;
+    std::vector<const Texture*> inBands;
     const auto add = [&](const TexturePtr& texture) {
-        if (texture && !texture->uploaded_ && std::ranges::find(textures, texture.get()) == textures.end())
-            textures.push_back(texture.get());
+        if (!texture || texture->uploaded_ || std::ranges::find(textures, texture.get()) != textures.end() ||
+            std::ranges::find(inBands, texture.get()) != inBands.end())
+            return;
+        // Mipmaps are made from the whole picture.
+        const bool large =
+            !texture->file_.empty() && !texture->mipmapped_ && texture->bytes() >= kLeastBytesInBands;
+        (large ? inBands : textures).push_back(texture.get());
     };
     for (const Batch::Call& call : batch.calls()) {
         add(call.material.texture);
@@ -472,9 +485,15 @@ void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>
         textures, kMostBytesInReading,
         [&](std::size_t index, Result<Bitmap> bitmap) { upload(*textures[index], std::move(bitmap)); },
         meanwhile);
+    // The largest come last, one at a time: each then takes little more than its own texture while it is
+    // read, and the others, each held whole beside the driver's copy for a moment, came while less was on the
+    // graphics card.
+    for (const Texture* texture : inBands)
+        if (!uploadInBands(*texture))
+            upload(*texture, texture->fetch());
     // Reading pictures leaves freed memory all over the heap, of the driver's copying too, which the
     // allocator would otherwise keep in hand.
-    if (!textures.empty())
+    if (!textures.empty() || !inBands.empty())
         malloc_trim(0);
 }
 
@@ -492,6 +511,34 @@ void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
             packOpaque(level.bytes, level.size);
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(
         createTexture(bitmap.size, bitmap.bytes.data(), packed, smaller), deadTextures_, packed);
+}
+
+bool Renderer::uploadInBands(const Texture& texture) {
+    const std::optional<std::vector<std::uint8_t>> file = readFileBytes(texture.file_);
+    std::optional<PngBands> bands = file ? PngBands::open(*file) : std::nullopt;
+    if (!bands)
+        return false;
+    const PixelSize size = bands->size();
+    // A picture with an alpha channel stays in 32 bits a pixel even where every pixel turns out opaque, which
+    // is only known once it is all read.
+    const bool packed = !bands->hasAlpha();
+    const GLuint id = createTexture(size, nullptr, packed);
+    const int rows = std::max(1, static_cast<int>(kBytesOfABand / (std::size_t{4} * size.width)));
+    std::vector<std::uint8_t> pixels;
+    while (bands->rowsRead() < size.height) {
+        const int first = bands->rowsRead();
+        if (!bands->read(rows, pixels)) {
+            glDeleteTextures(1, &id);
+            return false;
+        }
+        const int count = bands->rowsRead() - first;
+        if (packed)
+            packOpaque(pixels, {size.width, count}, first);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.width, count, packed ? GL_RGB : GL_RGBA,
+                        packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, pixels.data());
+    }
+    texture.uploaded_ = std::make_shared<Texture::Uploaded>(id, deadTextures_, packed);
+    return true;
 }
 
 void Renderer::applyMaterial(const Batch::Call& call, const Transform& projection) {

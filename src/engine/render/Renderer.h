@@ -47,6 +47,9 @@ private:
     /// Of the textures that the batch draws, those that are not on the graphics card yet.
     void uploadNewTextures(const Batch& batch, const std::function<void()>& meanwhile);
     void upload(const Texture& texture, Result<Bitmap> bitmap);
+    /// Reads a picture from its file a band of rows at a time, each band sent to the graphics card as soon as
+    /// it is unpacked. False, and nothing kept, where the file can't be read so.
+    bool uploadInBands(const Texture& texture);
     void applyMaterial(const Batch::Call& call, const Transform& projection);
     const Program& programFor(std::size_t stencilCount);
     void bind(const Texture* texture, unsigned unit, Wrap wrapX, Wrap wrapY);

@@ -5,6 +5,7 @@
 #include "engine/system/Device.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <span>
@@ -26,6 +27,9 @@ public:
     struct SharedSource {
         Source read;
         std::function<void(const std::string& error)> onFailure;
+        /// The picture file that `read` reads, if it is one: a large picture is then read from it a band of
+        /// rows at a time as it goes to the graphics card.
+        std::filesystem::path file{};
     };
 
     /// `density` is the number of pixels to a content unit. The source runs on the thread that fetches.
@@ -33,7 +37,7 @@ public:
         : pixels_(pixels), density_(density), source_(std::move(source)) {}
     Texture(PixelSize pixels, double density, SharedSource source)
         : pixels_(pixels), density_(density), source_(std::move(source.read)),
-          onFailure_(std::move(source.onFailure)), shared_(true) {}
+          onFailure_(std::move(source.onFailure)), file_(std::move(source.file)), shared_(true) {}
 
     [[nodiscard]] PixelSize pixels() const { return pixels_; }
     [[nodiscard]] double density() const { return density_; }
@@ -68,6 +72,7 @@ private:
     double density_;
     Source source_;
     std::function<void(const std::string&)> onFailure_;
+    std::filesystem::path file_;
     bool shared_ = false;
     bool mipmapped_ = false;
     mutable std::shared_ptr<Uploaded> uploaded_;

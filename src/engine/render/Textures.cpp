@@ -52,7 +52,8 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
                                                         .onFailure =
                                                             [&console = console_](const std::string& error) {
                                                                 console.print("WARNING : " + error);
-                                                            }});
+                                                            },
+                                                        .file = *file});
     cache_[*file] = texture;
     return texture;
 }

@@ -1,6 +1,6 @@
 // The quick reader must see every PNG exactly as the picture library sees it: it is only ever a faster way to
 // the same pixels. So the library's own reading is the oracle, over hand-made files and every shipped
-// picture.
+// picture; and the reading in bands must give what the quick reader gives, band by band.
 
 #include "engine/render/PngReader.h"
 
@@ -33,7 +33,34 @@ std::optional<Bitmap> libraryReading(const fs::path& file) {
     return bitmap;
 }
 
-void expectReadAsTheLibraryReadsIt(const fs::path& file) {
+/// The rows of every band one after another, `rows` a band; nothing where a band can't be read.
+std::optional<Bitmap> readInBands(std::span<const std::uint8_t> file, int rows) {
+    std::optional<PngBands> bands = PngBands::open(file);
+    if (!bands)
+        return std::nullopt;
+    Bitmap bitmap{bands->size(), {}};
+    std::vector<std::uint8_t> band;
+    while (bands->rowsRead() < bitmap.size.height) {
+        if (!bands->read(rows, band))
+            return std::nullopt;
+        bitmap.bytes.insert(bitmap.bytes.end(), band.begin(), band.end());
+    }
+    return bitmap;
+}
+
+void expectReadAsTheLibraryReadsIt(const fs::path& file, std::initializer_list<int> bandRows = {1, 7}) {
+    std::ifstream stream(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(stream), {}};
+    const std::optional<Bitmap> quick = readPlainPng(bytes);
+    for (const int rows : bandRows) {
+        const std::optional<Bitmap> banded = readInBands(bytes, rows);
+        ASSERT_EQ(banded.has_value(), quick.has_value()) << file << " in bands of " << rows;
+        if (quick) {
+            EXPECT_TRUE(banded->size == quick->size && banded->bytes == quick->bytes)
+                << file << " in bands of " << rows;
+        }
+    }
+
     const Result<Bitmap> read = Bitmap::load(file);
     const std::optional<Bitmap> wanted = libraryReading(file);
     ASSERT_EQ(static_cast<bool>(read), wanted.has_value()) << file << (read ? "" : ": " + read.error());
@@ -57,6 +84,8 @@ struct PngRecipe {
     int claimedHeight = 0;
     std::size_t pixelChunks = 1;
     bool transparentColor = false;
+    /// A bit of the compressed pixels changed, behind right checksums of the chunks.
+    bool changedPixels = false;
 };
 
 std::string chunk(std::string_view type, std::string_view data) {
@@ -126,6 +155,8 @@ std::string png(const PngRecipe& recipe) {
     compressed.resize(
         libdeflate_zlib_compress(compressor, raw.data(), raw.size(), compressed.data(), compressed.size()));
     libdeflate_free_compressor(compressor);
+    if (recipe.changedPixels)
+        compressed[compressed.size() / 2] ^= 0x10;
 
     std::string header = chunk(
         "IHDR", std::string{0, 0, 0, static_cast<char>(recipe.width), 0, 0, 0,
@@ -194,6 +225,8 @@ TEST_F(PngReaderTest, ADamagedFileIsRefusedWithItsNameAndNeverMisread) {
         {"a changed pixel byte", good},
         {"a row with no such filter", png({.filter = static_cast<Filter>(5)})},
         {"too few rows", png({.claimedHeight = 40})},
+        {"more rows than the header says", png({.claimedHeight = 20})},
+        {"a changed bit of the compressed pixels", png({.changedPixels = true})},
     };
     cases[5].second[pixels + 30] ^= 0x10;
     for (const auto& [name, bytes] : cases) {
@@ -210,7 +243,7 @@ TEST(ShippedPictures, AreReadAsThePictureLibraryReadsThem) {
     int pictures = 0;
     for (const auto& entry : fs::recursive_directory_iterator(test::buildFolder() / "resources")) {
         if (entry.path().extension() == ".png") {
-            expectReadAsTheLibraryReadsIt(entry.path());
+            expectReadAsTheLibraryReadsIt(entry.path(), {64});
             ++pictures;
         }
     }

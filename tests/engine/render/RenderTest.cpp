@@ -4,6 +4,7 @@
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
 
+#include <libdeflate.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -26,6 +27,57 @@ std::vector<std::optional<Result<Bitmap>>> fetchAll(std::span<const Texture* con
         bitmaps.at(index).emplace(std::move(bitmap));
     });
     return bitmaps;
+}
+
+/// Each stripe one of these, in turn: colours that 16 bits a pixel hold exactly.
+constexpr std::array<Color, 5> kStripeColors{kRed, Color{0, 1, 0}, kBlue, Color{1, 1, 0}, Color{1, 0, 1}};
+
+/// A PNG of stripes across, `stripe` rows high, in RGB or with every pixel half clear. Its compressed pixels
+/// are damaged halfway through, behind right checksums, when asked.
+std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = false) {
+    const int channels = alpha ? 4 : 3;
+    std::string raw;
+    for (int y = 0; y < size.height; ++y) {
+        raw.push_back(0);
+        const Color color = kStripeColors[(y / stripe) % kStripeColors.size()];
+        const std::array<double, 4> values{color.r, color.g, color.b, 128.0 / 255};
+        for (int x = 0; x < size.width; ++x)
+            for (int channel = 0; channel < channels; ++channel)
+                raw.push_back(static_cast<char>(std::lround(255 * values[channel])));
+    }
+    std::string compressed(raw.size() + 1024, '\0');
+    libdeflate_compressor* const compressor = libdeflate_alloc_compressor(6);
+    compressed.resize(
+        libdeflate_zlib_compress(compressor, raw.data(), raw.size(), compressed.data(), compressed.size()));
+    libdeflate_free_compressor(compressor);
+    if (damaged)
+        compressed[compressed.size() / 2] ^= 0x10;
+
+    const auto chunk = [](std::string_view type, std::string_view data) {
+        std::string bytes;
+        const auto bigEndian = [&bytes](std::uint32_t value) {
+            for (int shift = 24; shift >= 0; shift -= 8)
+                bytes.push_back(static_cast<char>(value >> shift));
+        };
+        bigEndian(static_cast<std::uint32_t>(data.size()));
+        bytes.append(type).append(data);
+        bigEndian(libdeflate_crc32(0, bytes.data() + 4, bytes.size() - 4));
+        return bytes;
+    };
+    const std::string header{0,
+                             0,
+                             static_cast<char>(size.width >> 8),
+                             static_cast<char>(size.width),
+                             0,
+                             0,
+                             static_cast<char>(size.height >> 8),
+                             static_cast<char>(size.height),
+                             8,
+                             static_cast<char>(alpha ? 6 : 2),
+                             0,
+                             0,
+                             0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
 }
 
 class RenderTest : public test::EngineTest {
@@ -455,6 +507,50 @@ TEST_F(RenderTest, APictureLetGoLeavesTheHeapThoughAPictureWithMipmapsWasSentAft
         (void)device.screenshot();
         EXPECT_LT(heapInUse() - before, 2) << "round " << round;
     }
+}
+
+TEST_F(RenderTest, ALargePictureIsReadInBandsEachInItsPlaceAndADamagedOneToldOfOnce) {
+    // Large enough to be read from its file a band of rows at a time, in stripes that don't line up with
+    // the bands: an opaque picture, packed in 16 bits a pixel, and one with alpha.
+    constexpr PixelSize kSize{1200, 1100};
+    constexpr int kStripe = 37;
+    folders.resources.write("opaque.png", stripedPng(kSize, kStripe, false));
+    folders.resources.write("clear.png", stripedPng(kSize, kStripe, true));
+    folders.resources.write("damaged.png", stripedPng(kSize, kStripe, false, true));
+    constexpr double kWidth = 100;
+    constexpr double kScale = kWidth / kSize.width;
+    double x = 0;
+    for (const char* const name : {"opaque.png", "clear.png", "damaged.png"}) {
+        const auto image = stage.add<Image>(*engine.textures().loadExact(name));
+        image->setAnchor(0, 0);
+        image->setX(x);
+        image->setScale(kScale);
+        x += kWidth + 5;
+    }
+
+    const Bitmap screen = device.screenshot();
+    const auto seen = [&](double unitsX, int row) {
+        return screen.pixel(static_cast<int>(2 * unitsX), static_cast<int>(2 * kScale * (row + 0.5)));
+    };
+    const auto near = [](Color seen, Color wanted) {
+        return std::hypot(seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b) < 0.03;
+    };
+    for (int stripe = 0; stripe * kStripe < kSize.height; ++stripe) {
+        const int middle = std::min(stripe * kStripe + kStripe / 2, kSize.height - 1);
+        const Color color = kStripeColors[stripe % kStripeColors.size()];
+        EXPECT_TRUE(near(seen(kWidth / 2, middle), color)) << "stripe " << stripe << " of the opaque picture";
+        constexpr double kHalf = 128.0 / 255;
+        EXPECT_TRUE(near(seen(kWidth * 1.5 + 5, middle), {color.r * kHalf, color.g * kHalf, color.b * kHalf}))
+            << "stripe " << stripe << " of the picture with alpha";
+        EXPECT_TRUE(near(seen(kWidth * 2.5 + 10, middle), kBlack))
+            << "stripe " << stripe << " of the damaged one";
+    }
+    EXPECT_EQ(std::ranges::count_if(device.console,
+                                    [](const std::string& line) {
+                                        return line.starts_with("WARNING : ") &&
+                                               line.find("damaged.png") != std::string::npos;
+                                    }),
+              1);
 }
 
 } // namespace
