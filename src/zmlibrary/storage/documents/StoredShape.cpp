@@ -119,7 +119,8 @@ bool StoredShape::prune(Json& value, std::vector<std::string>& refused, const st
     if (isRecord) {
         for (const auto& [name, member] : value.items())
             keep(place.empty() ? name : place + "." + name, shapeOf(name), member,
-                 [&](Json part) { kept[name] = std::move(part); });
+                 // Clang 14 can't yet capture a structured binding itself.
+                 [&kept, &key = name](Json part) { kept[key] = std::move(part); });
     } else {
         for (std::size_t index = 0; index < value.size(); ++index)
             keep(fmt::format("{}[{}]", place, index), rule_->others.front(), value[index],
