@@ -189,9 +189,9 @@ void SDL_GL_SwapWindow(void* window) {
     lastFrameHeapPeak = heapPeak.exchange(lastFrameHeap);
     if (output >= 0) {
         char line[128];
-        const int length =
-            std::snprintf(line, sizeof line, "frame %.1f %ld %ld %ld %ld\n", (nowNs() - startNs) / 1e6,
-                          residentKib(), drawCalls, moonwardenProbeHeapPeakKib(), moonwardenProbeHeapKib());
+        const int length = std::snprintf(line, sizeof line, "frame %.1f %ld %ld %ld %ld\n",
+                                         static_cast<double>(nowNs() - startNs) / 1e6, residentKib(),
+                                         drawCalls, moonwardenProbeHeapPeakKib(), moonwardenProbeHeapKib());
         if (length > 0) [[maybe_unused]]
             const ssize_t written = write(output, line, static_cast<size_t>(length));
     }

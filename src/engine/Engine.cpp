@@ -34,8 +34,8 @@ std::size_t stepListenersOf(const EventBus& events) {
 
 /// In dependency order.
 struct Engine::Parts {
-    Parts(Engine& engine, Host& host, const EngineOptions& options)
-        : host(host), device(options.device), random(options.seed), wallClock(options.now),
+    Parts(Engine& engine, Host& ownHost, const EngineOptions& options)
+        : host(ownHost), device(options.device), random(options.seed), wallClock(options.now),
           files(options.folders),
           mixer(files, options.silent ? Mixer::Output::Silent : Mixer::Output::Device), dialogs(engine),
           notifications(engine) {}

@@ -109,8 +109,10 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
     return runInChild(folders, [&](StorageFaults& faults, int news) {
         if (!scene.act)
             faults.arm(fault, at, seed);
-        const std::uint64_t seed = Playthrough::recorded().seed;
-        TestGame game(folders, {.now = scene.before.now, .seed = seed}, TestGame::Player::New);
+        // The game and the player play as recorded, so that every run makes the same writes; only the fault
+        // takes the run's seed.
+        const std::uint64_t playSeed = Playthrough::recorded().seed;
+        TestGame game(folders, {.now = scene.before.now, .seed = playSeed}, TestGame::Player::New);
         game.finishLoading();
         const Subscription announcing = game.services().notifications.registerListener(
             zm::kNotificationDidBuy,
@@ -121,7 +123,7 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
             });
         if (!scene.act)
             return;
-        SeededPlayer player(game, seed);
+        SeededPlayer player(game, playSeed);
         scene.approach(player);
         faults.arm(fault, at, seed);
         // On a full disk it may well fail, and the player tries again.

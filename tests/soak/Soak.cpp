@@ -137,9 +137,9 @@ const Playthrough& Playthrough::recorded() {
                          .step = step,
                          .before = snapshot,
                          .progress = before,
-                         .done = [happened = kind.happened, before](const Progress& now, const Tally& tally,
+                         .done = [happened = kind.happened, before](const Progress& now, const Tally& counted,
                                                                     const std::set<std::string>& changed) {
-                             return happened(before, now, tally, changed);
+                             return happened(before, now, counted, changed);
                          }});
                 }
         }

@@ -54,11 +54,13 @@ public:
         for (const Take& take : takes)
             rows += (take.moments.size() + columns - 1) / columns;
 
+        // A sheet holds some dozens of cells, far inside what a double counts exactly.
+        const auto across = static_cast<double>(columns);
         const double scale =
-            options_.scale.value_or(std::min(kLargestScale, kUsualWidth / columns / area.width()));
+            options_.scale.value_or(std::min(kLargestScale, kUsualWidth / across / area.width()));
         const Size cell{std::ceil(area.width() * scale), std::ceil(area.height() * scale)};
         const Size step{cell.width + kGutter, cell.height + kCaptionHeight};
-        const Size sheet{step.width * columns, step.height * rows};
+        const Size sheet{step.width * across, step.height * static_cast<double>(rows)};
         if (rows == 0 || std::max(sheet.width, sheet.height) > kLargestSide)
             throw Error(rows == 0 ? "the file has no animation"
                                   : "the strip is too large; ask for less of it");
@@ -70,7 +72,8 @@ public:
             perform(take, [&](const Node& scene, Seconds moment) {
                 const std::size_t column = place % columns;
                 const std::size_t row = place / columns;
-                const Vec2 corner{column * step.width, row * step.height + kCaptionHeight};
+                const Vec2 corner{static_cast<double>(column) * step.width,
+                                  static_cast<double>(row) * step.height + kCaptionHeight};
                 drawCell(scene, Bounds::at(corner, cell), area.topLeft(), scale);
                 drawCaption(fmt::format("{} {:.2f}", take.name, moment.count()), corner);
                 ++place;

@@ -57,7 +57,13 @@ void describeLayout(CLI::App& app, StripOptions& options) {
         ->delimiter(',');
     app.add_option_function<std::string>(
         "-b,--background",
-        [&](const std::string& rgb) { options.background = Color::hex(std::stoul(rgb, nullptr, 16)); },
+        [&](const std::string& rgb) {
+            // More than six digits would lose the leading ones and draw a colour nobody asked for.
+            const unsigned long value = std::stoul(rgb, nullptr, 16);
+            if (value > 0xffffff)
+                throw CLI::ValidationError("--background takes rrggbb");
+            options.background = Color::hex(static_cast<std::uint32_t>(value));
+        },
         "As rrggbb");
     app.add_flag("--bones", options.bones, "Draws the bones");
 }

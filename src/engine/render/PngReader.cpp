@@ -214,8 +214,8 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
 }
 
 struct PngBands::State {
-    explicit State(const PlainFile& file)
-        : file(file), row(file.header.width * file.header.pixelBytes + 1), above(row.size() - 1) {}
+    explicit State(const PlainFile& plain)
+        : file(plain), row(plain.header.width * plain.header.pixelBytes + 1), above(row.size() - 1) {}
     State(const State&) = delete;
     State& operator=(const State&) = delete;
     ~State() { inflateEnd(&stream); }

@@ -17,8 +17,8 @@ namespace mw {
 
 struct Texture::Uploaded {
     // Spelled out for compilers that can't yet make an aggregate from parentheses.
-    Uploaded(GLuint id, std::weak_ptr<std::vector<GLuint>> deadTextures, bool opaque)
-        : id(id), deadTextures(std::move(deadTextures)), opaque(opaque) {}
+    Uploaded(GLuint name, std::weak_ptr<std::vector<GLuint>> deadList, bool allOpaque)
+        : id(name), deadTextures(std::move(deadList)), opaque(allOpaque) {}
     Uploaded(const Uploaded&) = delete;
     Uploaded& operator=(const Uploaded&) = delete;
 

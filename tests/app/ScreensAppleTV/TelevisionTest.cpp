@@ -113,8 +113,8 @@ TEST_F(TelevisionTest, TheEntryFollowsThePhoneAndFlashesOnlyForTheHeroinesSpell)
 
 TEST_F(TelevisionTest, TheRiddleScreenWorksASuppliedPanel) {
     struct Panel final : TriviaPanel {
-        Panel(const zm::CoreServices& services, Log& log, std::string name)
-            : TriviaPanel(services), log(log), name(std::move(name)) {}
+        Panel(const zm::CoreServices& services, Log& into, std::string called)
+            : TriviaPanel(services), log(into), name(std::move(called)) {}
         void playSuccess() override { log.push_back(name); }
 
         Log& log;

@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -409,8 +410,8 @@ TEST_F(RenderTest, OnlyWhatAnOpaquePictureHidesWhollyIsLeftUndrawn) {
         return std::make_shared<Texture>(PixelSize{300, 300}, 2, [=] {
             Bitmap bitmap{{300, 300}, {}};
             for (int pixel = 0; pixel < 300 * 300; ++pixel)
-                for (const std::uint8_t channel : {0, 0, 255, 255})
-                    bitmap.bytes.push_back(clearEdge && pixel % 300 < 10 ? 0 : channel);
+                for (const std::uint8_t channel : std::array<std::uint8_t, 4>{0, 0, 255, 255})
+                    bitmap.bytes.push_back(clearEdge && pixel % 300 < 10 ? std::uint8_t{0} : channel);
             return bitmap;
         });
     };
@@ -532,8 +533,8 @@ TEST_F(RenderTest, ALargePictureIsReadInBandsEachInItsPlaceAndADamagedOneToldOfO
     const auto seen = [&](double unitsX, int row) {
         return screen.pixel(static_cast<int>(2 * unitsX), static_cast<int>(2 * kScale * (row + 0.5)));
     };
-    const auto near = [](Color seen, Color wanted) {
-        return std::hypot(seen.r - wanted.r, seen.g - wanted.g, seen.b - wanted.b) < 0.03;
+    const auto near = [](Color got, Color wanted) {
+        return std::hypot(got.r - wanted.r, got.g - wanted.g, got.b - wanted.b) < 0.03;
     };
     for (int stripe = 0; stripe * kStripe < kSize.height; ++stripe) {
         const int middle = std::min(stripe * kStripe + kStripe / 2, kSize.height - 1);

@@ -13,7 +13,10 @@ std::string layOut(std::string_view label) {
     const BlockLayout layout = BlockLayout::of(
         label, 15,
         {.interpolateFlags = [](std::string_view run) { return text::replaced(run, "<<flag>>", "x\ny"); },
-         .paragraphHeight = [](const std::string& words) { return 10.0 * text::split(words, '\n').size(); },
+         .paragraphHeight =
+             [](const std::string& words) {
+                 return 10.0 * static_cast<double>(text::split(words, '\n').size());
+             },
          .drawingHeight =
              [](const markup::Drawing& drawing) {
                  return drawing.frames.front() == "cups" ? Result(50.0) : Failure{"no such drawing"};

@@ -11,7 +11,7 @@ namespace mw::test {
 class ScriptedBackend : public zm::HostedBackend {
 public:
     struct Object : zm::BackendObject {
-        explicit Object(ScriptedBackend& owner) : owner(owner) {}
+        explicit Object(ScriptedBackend& backend) : owner(backend) {}
         Json get(const std::string& key) const override { return values.value(key, Json()); }
         void set(const std::string& key, const Json& value) override { values[key] = value; }
         void save(zm::BackendCallbacks) override { owner.calls.push_back("save " + values.dump()); }
@@ -21,7 +21,7 @@ public:
     };
 
     struct Query : zm::BackendQuery {
-        explicit Query(ScriptedBackend& owner) : owner(owner) {}
+        explicit Query(ScriptedBackend& backend) : owner(backend) {}
         void setLimit(int given) override { limit = given; }
         void setSkip(int given) override { skip = given; }
         void find(std::function<void(const zm::BackendObjects&)> success,

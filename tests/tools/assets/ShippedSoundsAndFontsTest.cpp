@@ -46,7 +46,7 @@ void expectSeamless(const Audio& audio) {
 /// Anything else is heard from silence to silence; a sound that begins or ends on a louder sample clicks
 /// there.
 void expectSilentEnds(const Audio& audio) {
-    constexpr float kSilence = 0.005;
+    constexpr float kSilence = 0.005F;
     const std::size_t last = audio.samples.size() - audio.channels;
     for (std::size_t channel = 0; channel < audio.channels; ++channel) {
         EXPECT_NEAR(audio.samples[channel], 0, kSilence) << "at the start of channel " << channel;

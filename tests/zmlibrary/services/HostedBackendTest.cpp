@@ -104,18 +104,18 @@ TEST_F(HostedBackendTest, EachPlatformRegistersForPushItsOwnWay) {
 }
 
 TEST_F(HostedBackendTest, CallbacksCombineInOrder) {
-    std::vector<std::string> heard;
+    std::vector<std::string> order;
     const BackendCallbacks second{
-        .success = [&](const Json& answer) { heard.push_back("second " + answer.dump()); }};
+        .success = [&](const Json& answer) { order.push_back("second " + answer.dump()); }};
     const BackendCallbacks alone = ZMParse::combineCallbacks(nullptr, &second);
     alone.success(1);
     alone.error(2);
-    EXPECT_THAT(heard, ElementsAre("second 1"));
+    EXPECT_THAT(order, ElementsAre("second 1"));
 
-    const BackendCallbacks first{.success = [&](const Json&) { heard.emplace_back("first"); }};
+    const BackendCallbacks first{.success = [&](const Json&) { order.emplace_back("first"); }};
     ZMParse::combineCallbacks(&first, &second).success(3);
     ZMParse::callCallback("error", &first)(4);
-    EXPECT_THAT(heard, ElementsAre("second 1", "first", "second 3"));
+    EXPECT_THAT(order, ElementsAre("second 1", "first", "second 3"));
 }
 
 TEST_F(HostedBackendTest, AProxyReadsAndWritesItsObject) {

@@ -50,10 +50,10 @@ TEST_F(Push, EachTokenIsRegisteredWithTheCredentials) {
 
 TEST_F(Push, WithoutCredentialsNothingIsSent) {
     for (const auto& [key, secret] : {std::pair("", "s3cret"), std::pair("key", "")}) {
-        ZMPushConfig config = credentials();
-        config.appKey = key;
-        config.appSecret = secret;
-        begin(config);
+        ZMPushConfig pushConfig = credentials();
+        pushConfig.appKey = key;
+        pushConfig.appSecret = secret;
+        begin(pushConfig);
         platform->deliverToken("token");
         test::finishRequests(device->engine().http());
     }
@@ -70,9 +70,9 @@ TEST_F(Push, AMessageLeadsToItsAddressOrToItsLink) {
 }
 
 TEST_F(Push, AnAppOfItsOwnFindsItsOwnLinks) {
-    ZMPushConfig config = credentials();
-    config.linkRegex = R"(level (\d+))";
-    begin(config);
+    ZMPushConfig pushConfig = credentials();
+    pushConfig.linkRegex = R"(level (\d+))";
+    begin(pushConfig);
     push->handle("Try level 12");
     EXPECT_THAT(opened(), ElementsAre("https://go.test/12"));
 }

@@ -53,13 +53,13 @@ BoxStyle strip() {
 
 BoxStyle page(const std::string& tilesSheet) {
     const auto piece = [&tilesSheet](const char* frame, double xScale, double yScale, bool edge) {
-        BorderPiece piece{.picture = ImageParams{frame, tilesSheet}, .xScale = xScale, .yScale = yScale};
+        BorderPiece made{.picture = ImageParams{frame, tilesSheet}, .xScale = xScale, .yScale = yScale};
         if (edge) {
             // Stretched between the corners.
-            piece.picture = ScaledImage{{frame, tilesSheet}};
-            piece.insetTop = piece.insetRight = piece.insetBottom = piece.insetLeft = kBinding;
+            made.picture = ScaledImage{{frame, tilesSheet}};
+            made.insetTop = made.insetRight = made.insetBottom = made.insetLeft = kBinding;
         }
-        return piece;
+        return made;
     };
     return {.color = kParchment,
             .inset = {kBinding, kBinding, kBinding, kBinding},

@@ -214,8 +214,8 @@ void WPHtmlInterstitial::prepareInterstitial(const std::string&, PrepareCallback
                              services_.engine.files().write(pageFile(), Directory::Temporary, reply.body);
         if (fetched)
             prepared_ = std::make_shared<PreparedAd>();
-        if (const PrepareCallback callback = waiting_)
-            safeCall(services_.engine.events(), callback, prepared_);
+        if (const PrepareCallback waiter = waiting_)
+            safeCall(services_.engine.events(), waiter, prepared_);
     });
 }
 
