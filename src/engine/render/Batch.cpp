@@ -117,9 +117,12 @@ Bounds triangleBounds(const Batch& batch, const Batch::Call& call, std::uint32_t
 }
 
 bool sameTriangle(const Batch& a, std::uint32_t firstOfA, const Batch& b, std::uint32_t firstOfB) {
+    // Bit for bit: a vertex that differs only as -0 from 0 counts as changed, which costs a redraw, never a
+    // stale pixel. The vertex holds no padding.
     for (std::uint32_t corner = 0; corner < 3; ++corner)
-        if (std::memcmp(&a.vertices()[a.indices()[firstOfA + corner]],
-                        &b.vertices()[b.indices()[firstOfB + corner]], sizeof(Batch::Vertex)) != 0)
+        if (std::memcmp( // NOLINT(bugprone-suspicious-memory-comparison)
+                &a.vertices()[a.indices()[firstOfA + corner]], &b.vertices()[b.indices()[firstOfB + corner]],
+                sizeof(Batch::Vertex)) != 0)
             return false;
     return true;
 }

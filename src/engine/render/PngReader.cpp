@@ -18,7 +18,7 @@ constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n'
 constexpr std::uint32_t kMaxSide = 16384;
 constexpr std::uint32_t kMaxChunkLength = 0x7fffffff;
 
-enum class Filter : std::uint8_t { none, sub, up, average, paeth };
+enum class Filter : std::uint8_t { None, Sub, Up, Average, Paeth };
 
 std::uint32_t readBigEndian(const std::uint8_t* at) {
     return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
@@ -54,21 +54,21 @@ void unfilter(Filter filter, std::span<std::uint8_t> row, std::span<const std::u
               std::size_t pixelBytes) {
     const std::size_t length = row.size();
     switch (filter) {
-    case Filter::none:
+    case Filter::None:
         return;
-    case Filter::sub:
+    case Filter::Sub:
         return pixelBytes == 4 ? undoSub<4>(row) : undoSub<3>(row);
-    case Filter::up:
+    case Filter::Up:
         for (std::size_t at = 0; at < length; ++at)
             row[at] = static_cast<std::uint8_t>(row[at] + above[at]);
         return;
-    case Filter::average:
+    case Filter::Average:
         for (std::size_t at = 0; at < length; ++at) {
             const unsigned left = at >= pixelBytes ? row[at - pixelBytes] : 0;
             row[at] = static_cast<std::uint8_t>(row[at] + (left + above[at]) / 2);
         }
         return;
-    case Filter::paeth:
+    case Filter::Paeth:
         for (std::size_t at = 0; at < length; ++at) {
             const bool first = at < pixelBytes;
             row[at] = static_cast<std::uint8_t>(row[at] + paeth(first ? 0 : row[at - pixelBytes], above[at],
@@ -203,7 +203,7 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     for (std::size_t y = 0; y < header.height; ++y) {
         std::uint8_t* const start = filtered + y * (rowBytes + 1);
         const std::span<std::uint8_t> row(start + 1, rowBytes);
-        if (*start > static_cast<std::uint8_t>(Filter::paeth))
+        if (*start > static_cast<std::uint8_t>(Filter::Paeth))
             return std::nullopt;
         unfilter(static_cast<Filter>(*start), row, above, header.pixelBytes);
         std::memcpy(above.data(), row.data(), rowBytes);
@@ -300,7 +300,7 @@ bool PngBands::read(int rows, std::vector<std::uint8_t>& pixels) {
     const std::span<std::uint8_t> row = std::span(state.row).subspan(1);
     for (std::uint32_t y = 0; y < count && !state.failed; ++y, ++state.rowsRead) {
         state.failed = !state.inflateInto(state.row.data(), state.row.size()) ||
-                       state.row.front() > static_cast<std::uint8_t>(Filter::paeth);
+                       state.row.front() > static_cast<std::uint8_t>(Filter::Paeth);
         if (state.failed)
             break;
         unfilter(static_cast<Filter>(state.row.front()), row, state.above, header.pixelBytes);

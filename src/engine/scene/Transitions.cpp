@@ -134,7 +134,7 @@ Transition Transitions::to(std::weak_ptr<void> owner, TransitionParams params) {
 }
 
 Transition Transitions::start(std::weak_ptr<void> owner, const Node* target, TransitionParams params) {
-    const Transition transition(running_.emplace_back(
+    Transition transition(running_.emplace_back(
         std::make_shared<Transition::State>(Transition::State{std::move(owner), target, std::move(params)})));
     started.emit(transition);
     return transition;

@@ -417,7 +417,7 @@ TEST_F(RenderTest, OnlyWhatAnOpaquePictureHidesWhollyIsLeftUndrawn) {
     };
     const auto below = [&](Vec2 at) { stage.add<Rect>(Bounds::at(at, {40, 40}))->setFillColor(kRed); };
     const auto above = [&](const TexturePtr& texture, Vec2 at) {
-        const auto image = stage.add<Image>(texture);
+        auto image = stage.add<Image>(texture);
         image->setAnchor(0, 0);
         image->setPosition(at);
         return image;

@@ -30,13 +30,12 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
             // A file of no bytes, or one whose table is gone, holds no rows; creating the table now would
             // change the file before it could be kept.
             bool hasTable = false;
-            const Status looked =
-                database.query({"select 1 from sqlite_master where type = 'table' and name = ?",
-                                {std::string(schema_.table)}},
-                               [&](const Database::Record&) {
-                                   hasTable = true;
-                                   return Status();
-                               });
+            Status looked = database.query({"select 1 from sqlite_master where type = 'table' and name = ?",
+                                            {std::string(schema_.table)}},
+                                           [&](const Database::Record&) {
+                                               hasTable = true;
+                                               return Status();
+                                           });
             if (!looked || !hasTable)
                 return looked;
             const auto row = find(database, document.filename);
