@@ -7,6 +7,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Surface.h"
 #include "support/base/Folders.h"
+#include "support/engine/PngChunk.h"
 
 #include <SDL_image.h>
 #include <gmock/gmock.h>
@@ -88,18 +89,6 @@ struct PngRecipe {
     bool changedPixels = false;
 };
 
-std::string chunk(std::string_view type, std::string_view data) {
-    std::string bytes;
-    const auto bigEndian = [&bytes](std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8)
-            bytes.push_back(static_cast<char>(value >> shift));
-    };
-    bigEndian(static_cast<std::uint32_t>(data.size()));
-    bytes.append(type).append(data);
-    bigEndian(libdeflate_crc32(0, bytes.data() + 4, bytes.size() - 4));
-    return bytes;
-}
-
 std::uint8_t predict(Filter filter, int left, int above, int aboveLeft) {
     switch (filter) {
     case kSub:
@@ -158,18 +147,19 @@ std::string png(const PngRecipe& recipe) {
     if (recipe.changedPixels)
         compressed[compressed.size() / 2] ^= 0x10;
 
-    std::string header = chunk(
+    std::string header = test::pngChunk(
         "IHDR", std::string{0, 0, 0, static_cast<char>(recipe.width), 0, 0, 0,
                             static_cast<char>(recipe.claimedHeight ? recipe.claimedHeight : recipe.height),
                             static_cast<char>(recipe.bitDepth), static_cast<char>(recipe.colorType), 0, 0,
                             static_cast<char>(recipe.interlace)});
-    std::string file = "\x89PNG\r\n\x1a\n" + header + chunk("tEXt", std::string("Comment\0hand made", 17));
+    std::string file =
+        "\x89PNG\r\n\x1a\n" + header + test::pngChunk("tEXt", std::string("Comment\0hand made", 17));
     if (recipe.transparentColor)
-        file += chunk("tRNS", std::string(6, '\0'));
+        file += test::pngChunk("tRNS", std::string(6, '\0'));
     const std::size_t piece = compressed.size() / recipe.pixelChunks + 1;
     for (std::size_t at = 0; at < compressed.size(); at += piece)
-        file += chunk("IDAT", std::string_view(compressed).substr(at, piece));
-    return file + chunk("IEND", "");
+        file += test::pngChunk("IDAT", std::string_view(compressed).substr(at, piece));
+    return file + test::pngChunk("IEND", "");
 }
 
 class PngReaderTest : public testing::Test {

@@ -3,6 +3,7 @@
 #include "engine/scene/Image.h"
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/PngChunk.h"
 
 #include <libdeflate.h>
 #include <malloc.h>
@@ -54,17 +55,6 @@ std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = fa
     if (damaged)
         compressed[compressed.size() / 2] ^= 0x10;
 
-    const auto chunk = [](std::string_view type, std::string_view data) {
-        std::string bytes;
-        const auto bigEndian = [&bytes](std::uint32_t value) {
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bytes.push_back(static_cast<char>(value >> shift));
-        };
-        bigEndian(static_cast<std::uint32_t>(data.size()));
-        bytes.append(type).append(data);
-        bigEndian(libdeflate_crc32(0, bytes.data() + 4, bytes.size() - 4));
-        return bytes;
-    };
     const std::string header{0,
                              0,
                              static_cast<char>(size.width >> 8),
@@ -78,7 +68,8 @@ std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = fa
                              0,
                              0,
                              0};
-    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", compressed) + chunk("IEND", "");
+    return "\x89PNG\r\n\x1a\n" + test::pngChunk("IHDR", header) + test::pngChunk("IDAT", compressed) +
+           test::pngChunk("IEND", "");
 }
 
 class RenderTest : public test::EngineTest {
