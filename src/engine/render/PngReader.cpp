@@ -1,6 +1,8 @@
 #include "engine/render/PngReader.h"
 
 #include <libdeflate.h>
+// The stream then takes its input as the pointer to constant bytes that it only reads.
+#define ZLIB_CONST
 #include <zlib.h>
 
 #include <algorithm>
@@ -229,8 +231,7 @@ struct PngBands::State {
                 if (nextChunk == file.pixelChunks.size())
                     return false;
                 const std::span<const std::uint8_t> chunk = file.pixelChunks[nextChunk++];
-                stream.next_in =
-                    const_cast<Bytef*>(chunk.data()); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+                stream.next_in = chunk.data();
                 stream.avail_in = static_cast<uInt>(chunk.size());
                 continue;
             }
