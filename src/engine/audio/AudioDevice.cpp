@@ -41,29 +41,29 @@ constexpr const char* kOpenAlFile = "libopenal.so.1";
 
 /// Null when the library or one of its functions is missing, which leaves the game silent.
 std::unique_ptr<const OpenAlLibrary> loadOpenAl() {
-    Result<SharedLibrary> library = SharedLibrary::open(kOpenAlFile);
-    if (!library)
-        return nullptr;
-    auto al = std::make_unique<OpenAlLibrary>(OpenAlLibrary{.library = *std::move(library)});
-    const SharedLibrary& found = al->library;
-    for (const Status& status :
-         {found.find(al->alcOpenDevice, "alcOpenDevice"), found.find(al->alcCloseDevice, "alcCloseDevice"),
-          found.find(al->alcCreateContext, "alcCreateContext"),
-          found.find(al->alcDestroyContext, "alcDestroyContext"),
-          found.find(al->alcMakeContextCurrent, "alcMakeContextCurrent"),
-          found.find(al->alcDevicePauseSOFT, "alcDevicePauseSOFT"),
-          found.find(al->alcDeviceResumeSOFT, "alcDeviceResumeSOFT"),
-          found.find(al->alListenerf, "alListenerf"), found.find(al->alGenSources, "alGenSources"),
-          found.find(al->alDeleteSources, "alDeleteSources"), found.find(al->alSourcef, "alSourcef"),
-          found.find(al->alGetSourcei, "alGetSourcei"), found.find(al->alSourcePlay, "alSourcePlay"),
-          found.find(al->alSourcePause, "alSourcePause"),
-          found.find(al->alSourceQueueBuffers, "alSourceQueueBuffers"),
-          found.find(al->alSourceUnqueueBuffers, "alSourceUnqueueBuffers"),
-          found.find(al->alGenBuffers, "alGenBuffers"), found.find(al->alDeleteBuffers, "alDeleteBuffers"),
-          found.find(al->alBufferData, "alBufferData")})
-        if (!status)
-            return nullptr;
-    return al;
+    Result<std::unique_ptr<const OpenAlLibrary>> loaded = loadFunctions<OpenAlLibrary>(
+        kOpenAlFile, {}, [](const SharedLibrary& found, OpenAlLibrary& al) -> std::vector<Status> {
+            return {found.find(al.alcOpenDevice, "alcOpenDevice"),
+                    found.find(al.alcCloseDevice, "alcCloseDevice"),
+                    found.find(al.alcCreateContext, "alcCreateContext"),
+                    found.find(al.alcDestroyContext, "alcDestroyContext"),
+                    found.find(al.alcMakeContextCurrent, "alcMakeContextCurrent"),
+                    found.find(al.alcDevicePauseSOFT, "alcDevicePauseSOFT"),
+                    found.find(al.alcDeviceResumeSOFT, "alcDeviceResumeSOFT"),
+                    found.find(al.alListenerf, "alListenerf"),
+                    found.find(al.alGenSources, "alGenSources"),
+                    found.find(al.alDeleteSources, "alDeleteSources"),
+                    found.find(al.alSourcef, "alSourcef"),
+                    found.find(al.alGetSourcei, "alGetSourcei"),
+                    found.find(al.alSourcePlay, "alSourcePlay"),
+                    found.find(al.alSourcePause, "alSourcePause"),
+                    found.find(al.alSourceQueueBuffers, "alSourceQueueBuffers"),
+                    found.find(al.alSourceUnqueueBuffers, "alSourceUnqueueBuffers"),
+                    found.find(al.alGenBuffers, "alGenBuffers"),
+                    found.find(al.alDeleteBuffers, "alDeleteBuffers"),
+                    found.find(al.alBufferData, "alBufferData")};
+        });
+    return loaded ? *std::move(loaded) : nullptr;
 }
 
 ALint sourceValue(const OpenAlLibrary& al, ALuint source, ALenum name) {

@@ -37,30 +37,28 @@ constexpr const char* kWebProtocols = "http,https";
 constexpr const char* kCurlFile = "libcurl.so.4";
 
 Result<std::unique_ptr<const CurlLibrary>> loadCurl() {
-    Result<SharedLibrary> library = SharedLibrary::open(kCurlFile);
-    if (!library)
-        return Failure{"The network library can't be loaded: " + library.error()};
-    auto curl = std::make_unique<CurlLibrary>(CurlLibrary{.library = *std::move(library)});
-    const SharedLibrary& found = curl->library;
-    for (const Status& status :
-         {found.find(curl->globalInit, "curl_global_init"),
-          found.find(curl->globalCleanup, "curl_global_cleanup"),
-          found.find(curl->multiInit, "curl_multi_init"),
-          found.find(curl->multiCleanup, "curl_multi_cleanup"),
-          found.find(curl->multiAddHandle, "curl_multi_add_handle"),
-          found.find(curl->multiRemoveHandle, "curl_multi_remove_handle"),
-          found.find(curl->multiPerform, "curl_multi_perform"),
-          found.find(curl->multiInfoRead, "curl_multi_info_read"),
-          found.find(curl->easyInit, "curl_easy_init"), found.find(curl->easyCleanup, "curl_easy_cleanup"),
-          found.find(curl->easySetopt, "curl_easy_setopt"),
-          found.find(curl->easyGetinfo, "curl_easy_getinfo"),
-          found.find(curl->easyHeader, "curl_easy_header"),
-          found.find(curl->easyStrerror, "curl_easy_strerror"),
-          found.find(curl->slistAppend, "curl_slist_append"),
-          found.find(curl->slistFreeAll, "curl_slist_free_all")})
-        if (!status)
-            return Failure{"The network library is too old: " + status.error()};
-    return std::unique_ptr<const CurlLibrary>(std::move(curl));
+    return loadFunctions<CurlLibrary>(
+        kCurlFile,
+        {.unloadable = "The network library can't be loaded: ",
+         .unusable = "The network library is too old: "},
+        [](const SharedLibrary& found, CurlLibrary& curl) -> std::vector<Status> {
+            return {found.find(curl.globalInit, "curl_global_init"),
+                    found.find(curl.globalCleanup, "curl_global_cleanup"),
+                    found.find(curl.multiInit, "curl_multi_init"),
+                    found.find(curl.multiCleanup, "curl_multi_cleanup"),
+                    found.find(curl.multiAddHandle, "curl_multi_add_handle"),
+                    found.find(curl.multiRemoveHandle, "curl_multi_remove_handle"),
+                    found.find(curl.multiPerform, "curl_multi_perform"),
+                    found.find(curl.multiInfoRead, "curl_multi_info_read"),
+                    found.find(curl.easyInit, "curl_easy_init"),
+                    found.find(curl.easyCleanup, "curl_easy_cleanup"),
+                    found.find(curl.easySetopt, "curl_easy_setopt"),
+                    found.find(curl.easyGetinfo, "curl_easy_getinfo"),
+                    found.find(curl.easyHeader, "curl_easy_header"),
+                    found.find(curl.easyStrerror, "curl_easy_strerror"),
+                    found.find(curl.slistAppend, "curl_slist_append"),
+                    found.find(curl.slistFreeAll, "curl_slist_free_all")};
+        });
 }
 
 /// A line break would let a value that came from outside add headers of its own.

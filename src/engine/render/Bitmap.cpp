@@ -28,15 +28,13 @@ struct PictureLibrary {
 constexpr const char* kPictureLibraryFile = "libSDL2_image-2.0.so.0";
 
 Result<std::unique_ptr<const PictureLibrary>> loadPictureLibrary() {
-    Result<SharedLibrary> library = SharedLibrary::open(kPictureLibraryFile);
-    if (!library)
-        return Failure{"the picture library can't be loaded: " + library.error()};
-    auto pictures = std::make_unique<PictureLibrary>(PictureLibrary{.library = *std::move(library)});
-    for (const Status& status : {pictures->library.find(pictures->load, "IMG_Load"),
-                                 pictures->library.find(pictures->savePng, "IMG_SavePNG_RW")})
-        if (!status)
-            return Failure{"the picture library can't be used: " + status.error()};
-    return std::unique_ptr<const PictureLibrary>(std::move(pictures));
+    return loadFunctions<PictureLibrary>(
+        kPictureLibraryFile,
+        {.unloadable = "the picture library can't be loaded: ",
+         .unusable = "the picture library can't be used: "},
+        [](const SharedLibrary& found, PictureLibrary& pictures) -> std::vector<Status> {
+            return {found.find(pictures.load, "IMG_Load"), found.find(pictures.savePng, "IMG_SavePNG_RW")};
+        });
 }
 
 /// Loaded once, by whichever thread asks first.

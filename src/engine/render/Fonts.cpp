@@ -32,21 +32,20 @@ struct FontLibrary {
 constexpr const char* kFontLibraryFile = "libSDL2_ttf-2.0.so.0";
 
 Result<std::unique_ptr<const FontLibrary>> loadFontLibrary() {
-    Result<SharedLibrary> library = SharedLibrary::open(kFontLibraryFile);
-    if (!library)
-        return Failure{"The font library can't be loaded: " + library.error()};
-    auto fonts = std::make_unique<FontLibrary>(FontLibrary{.library = *std::move(library)});
-    const SharedLibrary& found = fonts->library;
-    for (const Status& status :
-         {found.find(fonts->init, "TTF_Init"), found.find(fonts->quit, "TTF_Quit"),
-          found.find(fonts->openFont, "TTF_OpenFont"), found.find(fonts->closeFont, "TTF_CloseFont"),
-          found.find(fonts->setFontHinting, "TTF_SetFontHinting"),
-          found.find(fonts->sizeUtf8, "TTF_SizeUTF8"), found.find(fonts->measureUtf8, "TTF_MeasureUTF8"),
-          found.find(fonts->renderUtf8Blended, "TTF_RenderUTF8_Blended"),
-          found.find(fonts->fontHeight, "TTF_FontHeight")})
-        if (!status)
-            return Failure{"The font library can't be used: " + status.error()};
-    return std::unique_ptr<const FontLibrary>(std::move(fonts));
+    return loadFunctions<FontLibrary>(
+        kFontLibraryFile,
+        {.unloadable = "The font library can't be loaded: ", .unusable = "The font library can't be used: "},
+        [](const SharedLibrary& found, FontLibrary& fonts) -> std::vector<Status> {
+            return {found.find(fonts.init, "TTF_Init"),
+                    found.find(fonts.quit, "TTF_Quit"),
+                    found.find(fonts.openFont, "TTF_OpenFont"),
+                    found.find(fonts.closeFont, "TTF_CloseFont"),
+                    found.find(fonts.setFontHinting, "TTF_SetFontHinting"),
+                    found.find(fonts.sizeUtf8, "TTF_SizeUTF8"),
+                    found.find(fonts.measureUtf8, "TTF_MeasureUTF8"),
+                    found.find(fonts.renderUtf8Blended, "TTF_RenderUTF8_Blended"),
+                    found.find(fonts.fontHeight, "TTF_FontHeight")};
+        });
 }
 
 /// Throws when the library can't be loaded, as when a font can't be opened.

@@ -3,8 +3,11 @@
 
 #include "base/Error.h"
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace mw {
 
@@ -38,5 +41,27 @@ private:
     std::string fileName_;
     void* handle_;
 };
+
+/// What a failed load says: each text comes before the reason, and names the library as its users know it.
+struct LoadMessages {
+    std::string_view unloadable;
+    std::string_view unusable;
+};
+
+/// Opens a library and looks up the functions of its table. `Table` holds the library as its first member,
+/// `library`; `findAll(library, table)` sets the table's functions and returns the status of each lookup.
+template <class Table, class FindAll>
+[[nodiscard]] Result<std::unique_ptr<const Table>> loadFunctions(const char* fileName, LoadMessages messages,
+                                                                 FindAll findAll) {
+    Result<SharedLibrary> library = SharedLibrary::open(fileName);
+    if (!library)
+        return Failure{std::string(messages.unloadable) + library.error()};
+    auto table = std::make_unique<Table>(Table{.library = *std::move(library)});
+    const std::vector<Status> found = findAll(std::as_const(table->library), *table);
+    for (const Status& status : found)
+        if (!status)
+            return Failure{std::string(messages.unusable) + status.error()};
+    return std::unique_ptr<const Table>(std::move(table));
+}
 
 } // namespace mw
