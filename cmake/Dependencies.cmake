@@ -9,11 +9,10 @@ pkg_check_modules(Inflate REQUIRED IMPORTED_TARGET libdeflate)
 # Inflates the largest pictures a band of rows at a time, which the faster decompressor above can't.
 pkg_check_modules(InflateInBands REQUIRED IMPORTED_TARGET zlib)
 pkg_check_modules(Audio REQUIRED IMPORTED_TARGET vorbisfile)
-pkg_check_modules(Crypto REQUIRED IMPORTED_TARGET libcrypto)
-# The game loads these itself when it first plays a sound, makes a request, sets a text or reads a picture that
-# isn't plain (engine/system/SharedLibrary.h), so that a start doesn't load the libraries behind them: only their
-# headers are built against.
-pkg_check_modules(LoadedLater REQUIRED openal libcurl SDL2_image SDL2_ttf)
+# The game loads these itself when it first plays a sound, makes a request, sets a text, reads a picture that
+# isn't plain or takes a digest (engine/system/SharedLibrary.h), so that a start doesn't load the libraries
+# behind them: only their headers are built against.
+pkg_check_modules(LoadedLater REQUIRED openal libcurl SDL2_image SDL2_ttf libcrypto)
 # The tests compare the engine's own picture reader with the picture library.
 pkg_check_modules(PictureLibrary REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,9 +1,11 @@
 #include "engine/system/Encoding.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
 
 namespace mw::encoding {
 namespace {
@@ -12,9 +14,17 @@ const unsigned char* bytesOf(std::string_view text) {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
 
-unsigned char* bufferOf(std::string& text) {
-    return reinterpret_cast<unsigned char*>(text.data());
-}
+constexpr std::string_view kBase64Digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::uint8_t kNotADigit = 0xff;
+
+/// The value of each character as a digit of base 64, or kNotADigit.
+constexpr std::array<std::uint8_t, 256> kBase64Values = [] {
+    std::array<std::uint8_t, 256> values{};
+    values.fill(kNotADigit);
+    for (std::size_t digit = 0; digit < kBase64Digits.size(); ++digit)
+        values[static_cast<unsigned char>(kBase64Digits[digit])] = static_cast<std::uint8_t>(digit);
+    return values;
+}();
 
 bool isUnreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -38,19 +48,43 @@ std::string toHex(std::string_view bytes) {
 }
 
 std::string toBase64(std::string_view bytes) {
-    std::string text((bytes.size() + 2) / 3 * 4, '\0');
-    EVP_EncodeBlock(bufferOf(text), bytesOf(bytes), static_cast<int>(bytes.size()));
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    const unsigned char* const data = bytesOf(bytes);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        std::uint32_t group = std::uint32_t{data[at]} << 16;
+        if (count > 1)
+            group |= std::uint32_t{data[at + 1]} << 8;
+        if (count > 2)
+            group |= data[at + 2];
+        for (std::size_t digit = 0; digit < 4; ++digit)
+            text += digit <= count ? kBase64Digits[group >> (18 - 6 * digit) & 0x3f] : '=';
+    }
     return text;
 }
 
 std::optional<std::string> fromBase64(std::string_view text) {
-    std::string bytes(text.size() / 4 * 3, '\0');
-    if (text.size() % 4 != 0 ||
-        EVP_DecodeBlock(bufferOf(bytes), bytesOf(text), static_cast<int>(text.size())) < 0)
+    if (text.size() % 4 != 0)
         return std::nullopt;
-    // The decoder turns padding into zero bytes, wherever it stands.
     const std::size_t padding = text.ends_with("==") ? 2 : text.ends_with('=') ? 1 : 0;
-    bytes.resize(bytes.size() - padding);
+    std::string bytes;
+    bytes.reserve(text.size() / 4 * 3);
+    for (std::size_t at = 0; at < text.size(); at += 4) {
+        const bool last = at + 4 == text.size();
+        const std::size_t digits = last ? 4 - padding : 4;
+        std::uint32_t group = 0;
+        for (std::size_t digit = 0; digit < 4; ++digit) {
+            const std::uint8_t value =
+                digit < digits ? kBase64Values[static_cast<unsigned char>(text[at + digit])] : 0;
+            if (value == kNotADigit)
+                return std::nullopt;
+            group = group << 6 | value;
+        }
+        for (std::size_t byte = 0; byte + 1 < digits; ++byte)
+            bytes += static_cast<char>(group >> (16 - 8 * byte) & 0xff);
+    }
+    // Only the form that toBase64() writes: no bits set beyond the last byte.
     if (toBase64(bytes) != text)
         return std::nullopt;
     return bytes;

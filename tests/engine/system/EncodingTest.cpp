@@ -18,13 +18,19 @@ TEST(Digest, MatchesThePublishedVectors) {
 }
 
 TEST(Encoding, Base64RoundTripsAndRefusesOtherText) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\0\xff\xfe\0"s, "AP/+AA=="}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"f", "Zg=="},
+                                                         {"fo", "Zm8="},
+                                                         {"foo", "Zm9v"},
+                                                         {"fooba", "Zm9vYmE="},
+                                                         {"foobar", "Zm9vYmFy"},
+                                                         {"\0\xff\xfe\0"s, "AP/+AA=="},
+                                                         {"\xfb\xef\xbe"s, "++++"}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(encoding::toBase64(bytes), text);
         EXPECT_EQ(encoding::fromBase64(text), bytes);
     }
-    for (const char* text : {"Zg=", "Z!==", "====", "Zg==Zg==", "    "})
+    for (const char* text : {"Zg=", "Z!==", "====", "Zg==Zg==", "    ", "Zh==", "=Zg=", "Zm9v\nZm9v"})
         EXPECT_FALSE(encoding::fromBase64(text)) << text;
 }
 
