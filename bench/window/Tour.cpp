@@ -1,7 +1,7 @@
 /// The whole game in a real window, shown one screen after another, with what each costs:
 ///
 ///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB FRAMES_SHOWN_IN_THE_LAST_SECOND
-///         HEAP_PEAK_MIB HEAP_BEFORE_MIB
+///         HEAP_PEAK_MIB HEAP_BEFORE_MIB HEAP_SHOWN_MIB
 ///     busiest NAME P99_FRAME_MS MEAN_FRAME_MS FRAMES
 ///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER_ONE_ROUND RESIDENT_MIB_AFTER_TWO
 ///
@@ -9,8 +9,9 @@
 /// figure, which is mostly reading the pictures and sending them to the driver. A frame counts the tick and
 /// the batching, not the driver's drawing. The player has taken every decision of the story, so each day's
 /// page is as long as it gets. The heap's peak is the most allocated at once while the screen was built and
-/// its first frame shown, and the last figure what the heap held before, on the home screen, as the probe
-/// counts them when it is preloaded; without the probe they are 0.
+/// its first frame shown, then what the heap held before, on the home screen once the screen before had gone,
+/// and what it held once the first frame was shown, as the probe counts them when it is preloaded; without
+/// the probe they are 0. The peak less the last is what reading the screen's pictures held beside them.
 #include "app/Game.h"
 #include "engine/Engine.h"
 #include "engine/desktop/Launch.h"
@@ -43,6 +44,7 @@ using game::paths::kEntry;
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kSettleFrames = 2 * kFramesPerSecond;
+constexpr int kLetGoFrames = 10;
 /// On the screen whose frames cost most, for a steadier percentile.
 constexpr int kBusiestFrames = 1'200;
 constexpr int kChanges = 200;
@@ -104,9 +106,10 @@ public:
 
     /// Answers the mean cost of a frame.
     double measure(const Stop& stop) {
-        // What the last screen let go of goes at the end of a frame.
+        // What the last screen let go of is gone a few frames later, its pictures from the driver too.
         show(game::paths::kHome);
-        frame(true);
+        for (int settling = 0; settling < kLetGoFrames; ++settling)
+            frame(true);
         const double heapBefore = heapMib("moonwardenProbeHeapKib");
         const Clock::time_point start = Clock::now();
         show(stop.route);
@@ -117,6 +120,7 @@ public:
         const double build = millisecondsSince(start);
         const double present = millisecondsSince(built);
         const double heapPeak = heapMib("moonwardenProbeHeapPeakKib");
+        const double heapShown = heapMib("moonwardenProbeHeapKib");
 
         std::size_t drawCalls = 0;
         int presentedBefore = 0;
@@ -126,9 +130,9 @@ public:
             if (++frame == kSettleFrames - kFramesPerSecond)
                 presentedBefore = presented_;
         });
-        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {} {:.1f} {:.1f}\n", stop.name, build, present,
-                   percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore, heapPeak,
-                   heapBefore);
+        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {} {:.1f} {:.1f} {:.1f}\n", stop.name, build,
+                   present, percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore,
+                   heapPeak, heapBefore, heapShown);
         std::fflush(stdout);
         return std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     }
