@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ranges>
+
 namespace mw::zm {
 namespace {
 
@@ -93,6 +96,25 @@ TEST_F(TextTest, AFontThatCannotBeUsedFallsBackToThePlatformsText) {
     EXPECT_TRUE(isBitmap("Late"));
     EXPECT_TRUE(texts.isStringInFont("Test", "a ç"));
     EXPECT_FALSE(texts.isStringInFont("Test", "abc"));
+}
+
+TEST_F(TextTest, AnOutlineTextIsMeasuredWhenAskedAndAgainOnceItsTextChanges) {
+    const auto text =
+        stage.insert(style.newText({.style = TextStyle{.font = "Unbaked", .size = 20}, .label = "ab"}));
+    const Bounds shortBox = text->contentBounds();
+    EXPECT_GT(shortBox.width(), 10);
+    EXPECT_GT(shortBox.height(), 10);
+
+    text->setText("ab ab ab");
+    const Bounds longBox = text->contentBounds();
+    EXPECT_GT(longBox.width(), 3 * shortBox.width());
+    EXPECT_EQ(longBox.height(), shortBox.height());
+    text->setFillColor({1, 0, 0});
+    // Somewhere along its middle the letters are drawn, in their colour.
+    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 40), [&](int step) {
+        const Color color = device.colorAt({longBox.xMin + step * longBox.width() / 40, longBox.center().y});
+        return color.r > 0.9 && color.g < 0.1;
+    }));
 }
 
 TEST_F(TextTest, StylesAreFoundByIdInTheGivenOrTheDefaultStylesheet) {

@@ -8,27 +8,34 @@
 namespace mw::zm {
 namespace {
 
+/// Typeset when first measured or drawn rather than when made, so that a text that nobody shows or places,
+/// such as the label of a hidden button, doesn't load the font libraries, which keep 2 MiB from then on.
 class OutlineText final : public Text {
 public:
     OutlineText(Fonts& fonts, TextSpec spec)
         : Text(std::move(spec.text)),
           fonts_(fonts), style_{spec.font, spec.fontSize.value_or(SystemTextStyle{}.fontSize), spec.width,
-                                spec.height, spec.align} {
-        layOut();
-    }
+                                spec.height, spec.align} {}
 
-    [[nodiscard]] std::optional<Bounds> box() const override {
-        return Bounds::around({}, material_.texture->size());
-    }
+    [[nodiscard]] std::optional<Bounds> box() const override { return Bounds::around({}, typeset()->size()); }
 
 private:
-    void layOut() override { material_.texture = fonts_.typeset(text(), style_); }
+    void layOut() override { typeset_.reset(); }
     void draw(Batch& batch, const DrawState& state) const override {
-        batch.quad(material_, state, *box(), Batch::kWholeTexture, fillColor());
+        Material material = material_;
+        material.texture = typeset();
+        batch.quad(material, state, *box(), Batch::kWholeTexture, fillColor());
+    }
+
+    const TexturePtr& typeset() const {
+        if (!typeset_)
+            typeset_ = fonts_.typeset(text(), style_);
+        return typeset_;
     }
 
     Fonts& fonts_;
     SystemTextStyle style_;
+    mutable TexturePtr typeset_;
 };
 
 } // namespace
