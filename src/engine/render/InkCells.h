@@ -3,7 +3,9 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace mw {
@@ -12,6 +14,23 @@ class InkCells {
 public:
     /// The side of a square, in pixels of the picture.
     static constexpr int kSide = 16;
+
+    /// Finds the ink of a picture that is read a band of rows at a time, so that it needn't be held whole.
+    class Finder {
+    public:
+        explicit Finder(PixelSize size);
+        /// The rows that follow those added before, four bytes a pixel with alpha premultiplied.
+        void add(std::span<const std::uint8_t> rows);
+        /// Null where every square holds ink, so that nothing could be left out.
+        [[nodiscard]] std::shared_ptr<const InkCells> take() &&;
+
+    private:
+        PixelSize size_;
+        int nextRow_ = 0;
+        std::shared_ptr<InkCells> cells_;
+        /// Which squares the row at hand has ink in, with the pixels beside them.
+        std::vector<bool> inRow_;
+    };
 
     /// Null where every square holds ink, so that nothing could be left out.
     [[nodiscard]] static std::shared_ptr<const InkCells> of(const Bitmap& bitmap);
@@ -23,6 +42,8 @@ public:
     [[nodiscard]] bool inked(int column, int row) const {
         return inked_[static_cast<std::size_t>(row) * columns_ + column];
     }
+
+    bool operator==(const InkCells&) const = default;
 
 private:
     InkCells(int columns, int rows) : columns_(columns), rows_(rows), inked_(std::size_t(columns) * rows) {}

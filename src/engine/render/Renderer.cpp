@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/InkCells.h"
 #include "engine/render/PngReader.h"
 
 #include <GLES2/gl2.h>
@@ -524,6 +525,11 @@ bool Renderer::uploadInBands(const Texture& texture) {
     const bool packed = !bands->hasAlpha();
     const GLuint id = createTexture(size, nullptr, packed);
     const int rows = std::max(1, static_cast<int>(kBytesOfABand / (std::size_t{4} * size.width)));
+    // Found as the bands go by, as `Texture::fetchAll` finds it in a whole picture; an opaque one has ink
+    // everywhere.
+    std::optional<InkCells::Finder> ink;
+    if (!packed)
+        ink.emplace(size);
     std::vector<std::uint8_t> pixels;
     while (bands->rowsRead() < size.height) {
         const int first = bands->rowsRead();
@@ -532,12 +538,16 @@ bool Renderer::uploadInBands(const Texture& texture) {
             return false;
         }
         const int count = bands->rowsRead() - first;
+        if (ink)
+            ink->add(std::span(pixels).first(std::size_t{4} * size.width * count));
         if (packed)
             packOpaque(pixels, {size.width, count}, first);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, size.width, count, packed ? GL_RGB : GL_RGBA,
                         packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, pixels.data());
     }
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(id, deadTextures_, packed);
+    if (ink)
+        texture.ink_ = std::move(*ink).take();
     return true;
 }
 

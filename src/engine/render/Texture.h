@@ -60,8 +60,8 @@ public:
     /// Must be asked for before the first drawing.
     void enableMipmaps() { mipmapped_ = true; }
 
-    /// Where the picture is not clear, found as it is read by `fetchAll`; null before that, for a picture
-    /// that is smoothed over several sizes, and for one with ink all over.
+    /// Where the picture is not clear, found as it is read, whole by `fetchAll` or a band of rows at a time;
+    /// null before that, for a picture that is smoothed over several sizes, and for one with ink all over.
     [[nodiscard]] const InkCells* ink() const { return ink_.get(); }
 
 private:

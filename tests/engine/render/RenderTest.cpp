@@ -1,3 +1,4 @@
+#include "engine/render/InkCells.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Textures.h"
 #include "engine/scene/Image.h"
@@ -34,19 +35,9 @@ std::vector<std::optional<Result<Bitmap>>> fetchAll(std::span<const Texture* con
 /// Each stripe one of these, in turn: colours that 16 bits a pixel hold exactly.
 constexpr std::array<Color, 5> kStripeColors{kRed, Color{0, 1, 0}, kBlue, Color{1, 1, 0}, Color{1, 0, 1}};
 
-/// A PNG of stripes across, `stripe` rows high, in RGB or with every pixel half clear. Its compressed pixels
-/// are damaged halfway through, behind right checksums, when asked.
-std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = false) {
-    const int channels = alpha ? 4 : 3;
-    std::string raw;
-    for (int y = 0; y < size.height; ++y) {
-        raw.push_back(0);
-        const Color color = kStripeColors[(y / stripe) % kStripeColors.size()];
-        const std::array<double, 4> values{color.r, color.g, color.b, 128.0 / 255};
-        for (int x = 0; x < size.width; ++x)
-            for (int channel = 0; channel < channels; ++channel)
-                raw.push_back(static_cast<char>(std::lround(255 * values[channel])));
-    }
+/// A PNG of eight bits a channel, RGB or RGBA, of the rows in `raw`, each its filter byte and its pixels.
+/// Its compressed pixels are damaged halfway through, behind right checksums, when asked.
+std::string pngOf(PixelSize size, bool alpha, const std::string& raw, bool damaged = false) {
     std::string compressed(raw.size() + 1024, '\0');
     libdeflate_compressor* const compressor = libdeflate_alloc_compressor(6);
     compressed.resize(
@@ -70,6 +61,21 @@ std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = fa
                              0};
     return "\x89PNG\r\n\x1a\n" + test::pngChunk("IHDR", header) + test::pngChunk("IDAT", compressed) +
            test::pngChunk("IEND", "");
+}
+
+/// A PNG of stripes across, `stripe` rows high, in RGB or with every pixel half clear.
+std::string stripedPng(PixelSize size, int stripe, bool alpha, bool damaged = false) {
+    const int channels = alpha ? 4 : 3;
+    std::string raw;
+    for (int y = 0; y < size.height; ++y) {
+        raw.push_back(0);
+        const Color color = kStripeColors[(y / stripe) % kStripeColors.size()];
+        const std::array<double, 4> values{color.r, color.g, color.b, 128.0 / 255};
+        for (int x = 0; x < size.width; ++x)
+            for (int channel = 0; channel < channels; ++channel)
+                raw.push_back(static_cast<char>(std::lround(255 * values[channel])));
+    }
+    return pngOf(size, alpha, raw, damaged);
 }
 
 class RenderTest : public test::EngineTest {
@@ -543,6 +549,34 @@ TEST_F(RenderTest, ALargePictureIsReadInBandsEachInItsPlaceAndADamagedOneToldOfO
                                                line.find("damaged.png") != std::string::npos;
                                     }),
               1);
+}
+
+TEST_F(RenderTest, ALargeMostlyClearPictureReadInBandsIsDrawnOnlyWhereItHasInk) {
+    // Read in bands of 54 rows: dots of ink on a band's last and first rows, and on the rows and columns
+    // about the edges of the squares, where a square counts the pixels beside it.
+    constexpr PixelSize kSize{1200, 1100};
+    const auto inked = [](int x, int y) {
+        return (y == 53 || y == 54 || y == 161 || y == 190 || y == 1099) && (x % 300 == 17 || x == 1199);
+    };
+    std::string raw;
+    for (int y = 0; y < kSize.height; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < kSize.width; ++x)
+            raw.append(inked(x, y) ? std::string{'\x40', '\x80', '\x20', '\x80'} : std::string(4, '\0'));
+    }
+    folders.resources.write("dots.png", pngOf(kSize, true, raw));
+    const TexturePtr dots = *engine.textures().loadExact("dots.png");
+    stage.add<Image>(dots)->setScale(0.25);
+    (void)device.screenshot();
+
+    const std::shared_ptr<const InkCells> whole =
+        InkCells::of(*Bitmap::load(folders.resources.path() / "dots.png"));
+    ASSERT_NE(whole, nullptr);
+    ASSERT_NE(dots->ink(), nullptr);
+    EXPECT_EQ(*dots->ink(), *whole);
+    Batch batch;
+    engine.draw(batch);
+    EXPECT_GT(batch.vertices().size(), 4U);
 }
 
 } // namespace
