@@ -39,6 +39,13 @@ if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
 
+if(NOT MOONWARDEN_SANITIZE AND NOT MOONWARDEN_FUZZ)
+  # Every function and object in a section of its own, so that the linker leaves out what nothing reaches:
+  # a sixth of the game's code, which would otherwise lie among what a start runs and be mapped with it.
+  string(APPEND CMAKE_CXX_FLAGS " -ffunction-sections -fdata-sections")
+  add_link_options(-Wl,--gc-sections)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
