@@ -5,9 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include <algorithm>
-#include <ranges>
-
 namespace mw::zm {
 namespace {
 
@@ -111,10 +108,12 @@ TEST_F(TextTest, AnOutlineTextIsMeasuredWhenAskedAndAgainOnceItsTextChanges) {
     EXPECT_EQ(longBox.height(), shortBox.height());
     text->setFillColor({1, 0, 0});
     // Somewhere along its middle the letters are drawn, in their colour.
-    EXPECT_TRUE(std::ranges::any_of(std::views::iota(0, 40), [&](int step) {
+    bool drawn = false;
+    for (int step = 0; step < 40 && !drawn; ++step) {
         const Color color = device.colorAt({longBox.xMin + step * longBox.width() / 40, longBox.center().y});
-        return color.r > 0.9 && color.g < 0.1;
-    }));
+        drawn = color.r > 0.9 && color.g < 0.1;
+    }
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(TextTest, StylesAreFoundByIdInTheGivenOrTheDefaultStylesheet) {
