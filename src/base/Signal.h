@@ -98,6 +98,18 @@ public:
         return false;
     }
 
+    /// Sets a mark on a listener, for the list's owner to count them by (`markedCount`).
+    void mark(const Subscription& listener, bool marked) {
+        for (const auto& entry : entries_)
+            if (listener.keeps(*entry))
+                entry->marked = marked;
+    }
+
+    [[nodiscard]] std::size_t markedCount() const {
+        return static_cast<std::size_t>(std::ranges::count_if(
+            entries_, [](const auto& entry) { return entry->active && entry->marked; }));
+    }
+
     /// Hands each listener to `call`.
     template <class Call>
     void forEach(Call&& call) {
@@ -111,6 +123,7 @@ protected:
     struct Entry : Subscription::Link {
         explicit Entry(Listener function) : listener(std::move(function)) {}
         Listener listener;
+        bool marked = false;
     };
 
     void prune() {

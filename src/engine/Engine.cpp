@@ -30,6 +30,10 @@ std::size_t stepListenersOf(const EventBus& events) {
            events.listenerCount<AccelerometerEvent>();
 }
 
+std::size_t ambientListenersOf(const EventBus& events) {
+    return events.ambientListenerCount<FrameEvent>() + events.ambientListenerCount<LateFrameEvent>();
+}
+
 } // namespace
 
 /// In dependency order.
@@ -160,12 +164,16 @@ void Engine::tick() {
 std::optional<Milliseconds> Engine::nextBusyTime() const {
     const Parts& parts = *parts_;
     const Milliseconds nextStep = kFrameTime * (parts.frame + 1);
+    const std::size_t ambient = ambientListenersOf(parts.events);
     if (parts.transitions.moving() || parts.physics.moving() || parts.http.busy() ||
-        stepListenersOf(parts.events) > parts.ownStepListeners)
+        stepListenersOf(parts.events) > parts.ownStepListeners + ambient)
         return nextStep;
     std::optional<Milliseconds> due = parts.timers.nextDue();
+    const auto sooner = [&due](Milliseconds time) { due = std::min(due.value_or(time), time); };
     if (const std::optional<Seconds> quiet = parts.mixer.quietFor())
-        due = std::min(due.value_or(time() + *quiet), time() + *quiet);
+        sooner(time() + *quiet);
+    if (ambient > 0)
+        sooner(kFrameTime * ((parts.frame / kAmbientSteps + 1) * kAmbientSteps));
     return due ? std::optional(std::max(*due, nextStep)) : std::nullopt;
 }
 

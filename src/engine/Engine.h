@@ -88,12 +88,18 @@ public:
 
     // The host drives the engine through these.
 
+    /// The game runs at 60 frames a second: every step of `kFrameTime` is taken, whatever is shown. How often
+    /// the picture is shown is the platform's to decide, and while all that moves is ambient (`EventBus::
+    /// setAmbient`) the engine asks for it every this many steps only: 30 times a second.
+    static constexpr int kAmbientSteps = 2;
+
     /// Runs one step of `kFrameTime`: replies, sounds, timers, transitions, then the frame events.
     void tick();
     /// The engine time from which a step may change anything: the next step's while something moves step by
     /// step (a transition, a listener of the frames or of the sensors, a body, a sound, a request), else when
-    /// the next timer is due. None while only the host's input can change anything; the steps in between
-    /// may then wait and be run later, all at once.
+    /// the next timer is due. While what moves step by step is all ambient, it is at most the next step whose
+    /// number is a multiple of `kAmbientSteps`. None while only the host's input can change anything; the
+    /// steps in between may then wait and be run later, all at once.
     [[nodiscard]] std::optional<Milliseconds> nextBusyTime() const;
     /// Gathers the picture of the whole screen.
     void draw(Batch& batch);

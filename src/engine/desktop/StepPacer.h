@@ -9,7 +9,8 @@ class Engine;
 /// Paces the engine's fixed steps by the steady clock, so that the game's time runs as the player's does.
 /// While the picture stands still and the engine has nothing that moves step by step, the loop may sleep
 /// until the step of the next timer instead of taking every step, and on waking takes all the steps that it
-/// slept through, so that whatever the game times lands on the same step.
+/// slept through, so that whatever the game times lands on the same step. While all that moves is ambient, it
+/// sleeps likewise from one picture to the next, `Engine::kAmbientSteps` apart.
 class StepPacer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,7 +33,9 @@ public:
     [[nodiscard]] Clock::time_point next() const { return next_; }
     /// Decides how long to wait after a frame, and answers until when. After a `stillPicture`, if the engine
     /// lets it, the loop sleeps until the step from which the engine may change anything, or `kLongestSleep`
-    /// from `now` at most, and wakes early for input. Otherwise it waits for the next step alone.
+    /// from `now` at most, and wakes early for input. After a picture that moved it sleeps so only until
+    /// that step is within `Engine::kAmbientSteps`, as while all that moves is ambient. Otherwise it waits
+    /// for the next step alone.
     Clock::time_point sleep(const Engine& engine, bool stillPicture, Clock::time_point now);
     /// From `sleep` until the next `due`.
     [[nodiscard]] bool asleep() const { return asleep_; }

@@ -23,6 +23,7 @@ void Emitter::start() {
 void Emitter::stop() {
     paused_ = false;
     system_.stop();
+    notePace();
 }
 
 void Emitter::draw(Batch& batch, const DrawState& state) const {
@@ -42,6 +43,13 @@ void Emitter::finalize() {
 void Emitter::wake() {
     if (!ticking_.active() && !isRemoved())
         ticking_ = events_.listen<LateFrameEvent>([this](const LateFrameEvent&) { tick(); });
+    notePace();
+}
+
+void Emitter::notePace() {
+    // Particles that come and go for ever are ambient; an emission that ends, or the last particles of one
+    // that was stopped, come to an end that someone may be waiting for.
+    events_.setAmbient<LateFrameEvent>(ticking_, system_.isEmitting() && !data().duration);
 }
 
 void Emitter::tick() {

@@ -35,6 +35,8 @@ protected:
 
 private:
     void wake();
+    /// Tells the frames whether the emitter is ambient.
+    void notePace();
     void tick();
     /// How far the emitter has come since the last tick, in its own coordinates.
     Vec2 takeTravel();

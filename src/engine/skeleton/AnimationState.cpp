@@ -90,6 +90,13 @@ bool AnimationState::isHolding() const {
     });
 }
 
+bool AnimationState::isLooping() const {
+    return std::ranges::all_of(tracks_, [](const auto& track) {
+        const PlayingPtr& playing = track.second.current;
+        return track.second.queue.empty() && (!playing || (playing->loop && !playing->mixingFrom));
+    });
+}
+
 void AnimationState::update(Seconds elapsed) {
     for (auto& [number, track] : tracks_)
         if (track.current)

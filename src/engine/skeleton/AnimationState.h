@@ -62,6 +62,9 @@ public:
     /// out and no listener of completions: time then changes nothing that can be seen or heard, once it has
     /// been applied.
     [[nodiscard]] bool isHolding() const;
+    /// True when each track that plays loops, with nothing queued or blending out: it goes round until it is
+    /// given something else.
+    [[nodiscard]] bool isLooping() const;
 
     /// Advances time, starts what is queued and ends what has finished. An entry that plays to its end stays
     /// until that end has been applied, so its last pose, events and completion are never skipped.

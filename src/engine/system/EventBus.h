@@ -55,6 +55,22 @@ public:
         return channel == channels_.end() ? 0 : channel->second.size();
     }
 
+    /// Says whether what a listener of the steps moves is ambient: it goes round by itself and answers
+    /// nobody, as an idle animation that loops or particles that never stop do. It still hears every step;
+    /// only the picture of it may be shown less often (`Engine::kAmbientSteps`). A listener is not ambient
+    /// until it says so, and says so again whenever that changes.
+    template <class Event>
+    void setAmbient(const Subscription& listener, bool ambient) {
+        if (const auto channel = channels_.find(typeid(Event)); channel != channels_.end())
+            channel->second.mark(listener, ambient);
+    }
+
+    template <class Event>
+    [[nodiscard]] std::size_t ambientListenerCount() const {
+        const auto channel = channels_.find(typeid(Event));
+        return channel == channels_.end() ? 0 : channel->second.markedCount();
+    }
+
     /// A listener that throws does not keep the event from the others.
     template <class Event>
     void dispatch(const Event& event) {

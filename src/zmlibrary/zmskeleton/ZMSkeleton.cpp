@@ -49,6 +49,7 @@ void ZMSkeleton::setAnimationByName(std::string_view name, bool loop, int track)
     wake();
     if (running_)
         runFramePass();
+    notePace();
 }
 
 void ZMSkeleton::addAnimationByName(std::string_view name, bool loop, int track) {
@@ -56,6 +57,7 @@ void ZMSkeleton::addAnimationByName(std::string_view name, bool loop, int track)
     AnimationState& state = stateFor(name, "adding");
     state.addAnimation(track, data().animation(name), loop);
     wake();
+    notePace();
 }
 
 void ZMSkeleton::fastFowardAnimation(std::string_view name, Seconds by) {
@@ -78,8 +80,20 @@ void ZMSkeleton::pauseAllAnimations() {
 
 void ZMSkeleton::resumeAllAnimations() {
     resting_ = false;
-    if (running_ && !frames_.active())
+    if (running_ && !frames_.active()) {
         frames_ = services_.engine.events().listen<FrameEvent>([this](const FrameEvent&) { runFramePass(); });
+        ambient_ = false;
+        notePace();
+    }
+}
+
+void ZMSkeleton::notePace() {
+    // Something called on each frame may do anything, so it is never taken for ambient.
+    const bool ambient = !config_.enterFrameCallback && std::ranges::all_of(states_, [](const State& state) {
+        return state.tracks.isLooping();
+    });
+    if (ambient != std::exchange(ambient_, ambient))
+        services_.engine.events().setAmbient<FrameEvent>(frames_, ambient);
 }
 
 void ZMSkeleton::wake() {
@@ -212,6 +226,7 @@ void ZMSkeleton::runFramePass() {
         lastPassTime_.reset();
         resting_ = true;
     }
+    notePace();
 }
 
 std::shared_ptr<Node> ZMSkeleton::createImage(const Attachment& attachment) {

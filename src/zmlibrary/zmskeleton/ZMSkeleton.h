@@ -79,6 +79,8 @@ private:
     void runFramePass();
     /// Listens to the frames again after a rest.
     void wake();
+    /// Tells the frames whether all that the skeleton plays loops on, which makes it ambient.
+    void notePace();
     [[nodiscard]] std::shared_ptr<Node> createImage(const Attachment& attachment);
     void destroyImage(Node& node);
 
@@ -99,6 +101,8 @@ private:
     bool idle_ = false;
     /// Stopped listening to the frames because nothing played, rather than paused.
     bool resting_ = false;
+    /// As the frames were last told.
+    bool ambient_ = false;
     /// Absent when the next pass is to count no time.
     std::optional<Milliseconds> lastPassTime_;
     Subscription frames_;

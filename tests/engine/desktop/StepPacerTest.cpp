@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 namespace mw {
 namespace {
 
@@ -40,18 +43,34 @@ struct Happening {
 };
 
 /// The main loop on a clock of its own: it runs the due steps, draws, and then either waits for the next
-/// step or sleeps as long as the pacer lets it.
+/// step or, if it `sleeps`, as long as the pacer lets it. Input comes at the times given: a sleeping loop
+/// wakes for it, runs what was due and then hears it; a waiting one hears it before its next steps.
 class Loop {
 public:
     Loop(Engine& engine, bool sleeps) : engine_(engine), sleeps_(sleeps) {}
 
+    void inputAt(Milliseconds time, std::function<void()> input) {
+        inputs_.emplace(kStart + std::chrono::duration_cast<Clock::duration>(time), std::move(input));
+    }
+
     void runFor(Milliseconds time) {
         while (now_ < kStart + std::chrono::duration_cast<Clock::duration>(time)) {
+            hearInputs();
             step();
             engine_.draw(next_);
             const bool still = next_.drawsSameAs(shown_);
+            if (!still)
+                shownSteps.push_back(static_cast<std::int64_t>(std::lround(engine_.time() / kFrameTime)));
             std::swap(next_, shown_);
-            now_ = std::max(now_, pacer_.sleep(engine_, sleeps_ && still, now_));
+            const Clock::time_point until =
+                sleeps_ ? pacer_.sleep(engine_, still, now_) : pacer_.next() - StepPacer::kEarliness;
+            if (sleeps_ && pacer_.asleep() && !inputs_.empty() && inputs_.begin()->first < until) {
+                now_ = std::max(now_, inputs_.begin()->first);
+                step();
+                hearInputs();
+            } else {
+                now_ = std::max(now_, until);
+            }
             ++wakes;
         }
         // Whatever was slept through is run before anyone looks.
@@ -61,9 +80,18 @@ public:
     [[nodiscard]] Milliseconds time() const { return now_ - kStart; }
 
     int wakes = 0;
+    /// The step after which each picture that changed was shown.
+    std::vector<std::int64_t> shownSteps;
 
 private:
     static constexpr Clock::time_point kStart{};
+
+    void hearInputs() {
+        while (!inputs_.empty() && inputs_.begin()->first <= now_) {
+            const auto input = inputs_.extract(inputs_.begin());
+            input.mapped()();
+        }
+    }
 
     void step() {
         for (int steps = pacer_.due(now_); steps > 0; --steps)
@@ -72,6 +100,7 @@ private:
 
     Engine& engine_;
     bool sleeps_;
+    std::multimap<Clock::time_point, std::function<void()>> inputs_;
     Clock::time_point now_ = kStart;
     StepPacer pacer_{kStart};
     Batch shown_;
@@ -133,6 +162,71 @@ TEST(StepPacer, ASleepingLoopRunsWhatTheGameTimesOnTheSameStepsAndInTime) {
     EXPECT_GE(ticked.wakes, 240);
     // Awake for the transition and the listening, and a frame or two around each timer.
     EXPECT_LT(slept.wakes, 70);
+}
+
+/// A loop that goes round for ever beside a press that answers an input, the one ambient and the other not.
+struct Pressed {
+    /// What each step, by number, made of the loop and of the press.
+    std::vector<std::pair<double, double>> steps;
+    /// The step on which the press ended.
+    std::int64_t pressEnded = 0;
+    std::vector<std::int64_t> shownSteps;
+    int wakes = 0;
+};
+
+Pressed pressDuringALoop(bool sleeps) {
+    const test::TestFolders folders;
+    test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};
+    Engine& engine = device.engine();
+    EventBus& events = engine.events();
+    Loop loop(engine, sleeps);
+    Pressed run;
+    const auto looping = engine.stage().add<Rect>(Size{10, 10});
+    const auto pressed = engine.stage().add<Rect>(Size{10, 10});
+    const Subscription idle = events.listen<FrameEvent>([&](const FrameEvent& frame) {
+        looping->setX(std::fmod(looping->x() + 1, 100));
+        run.steps.resize(static_cast<std::size_t>(frame.frame));
+        run.steps.back() = {looping->x(), pressed->x()};
+    });
+    events.setAmbient<FrameEvent>(idle, true);
+    Subscription press;
+    // Between two steps, a press that moves for 300 ms.
+    loop.inputAt(1010ms, [&] {
+        press = events.listen<FrameEvent>([&, began = engine.time()](const FrameEvent& frame) {
+            pressed->setX(pressed->x() + 1);
+            if (frame.time - began >= 300ms) {
+                run.pressEnded = frame.frame;
+                press.reset();
+            }
+        });
+    });
+    loop.runFor(3s);
+    run.shownSteps = loop.shownSteps;
+    run.wakes = loop.wakes;
+    return run;
+}
+
+TEST(StepPacer, AnAmbientLoopIsShownOnEverySecondStepAndAnInputOnEveryStepUntilItsAnswerEnds) {
+    const Pressed ticked = pressDuringALoop(false);
+    const Pressed slept = pressDuringALoop(true);
+
+    // Every step was taken all the same, and each made the same of both.
+    ASSERT_GE(slept.steps.size(), ticked.steps.size());
+    EXPECT_TRUE(std::equal(ticked.steps.begin(), ticked.steps.end(), slept.steps.begin()));
+    EXPECT_EQ(slept.pressEnded, ticked.pressEnded);
+    ASSERT_GT(ticked.pressEnded, 62);
+
+    // The first picture; then every second step; the input the moment it came, after step 61 at 1,010 ms,
+    // and every step while the press moved; then every second step again.
+    std::vector<std::int64_t> expected;
+    for (std::int64_t step = 1; step <= 170; ++step)
+        if (step == 1 || step % Engine::kAmbientSteps == 0 || (step >= 61 && step <= ticked.pressEnded))
+            expected.push_back(step);
+    ASSERT_GE(slept.shownSteps.size(), expected.size());
+    EXPECT_EQ(std::vector(slept.shownSteps.begin(), slept.shownSteps.begin() + std::ssize(expected)),
+              expected);
+    EXPECT_GE(ticked.wakes, 180);
+    EXPECT_LT(slept.wakes, 90 + 20 + 2);
 }
 
 TEST(StepPacer, IdleTimersWakeNobodyAndAreCalledOnTheirStepsWhenSomethingElseWakesTheLoop) {

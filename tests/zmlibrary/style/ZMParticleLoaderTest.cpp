@@ -66,6 +66,7 @@ TEST_F(ParticleLoaderTest, AFiniteEmissionStopsEndsAndRemovesItselfNotCountingAP
     int completions = 0;
     emitter->addOnCompleteToEmmiter({.callback = [&] { ++completions; }});
     emitter->start();
+    EXPECT_EQ(engine.events().ambientListenerCount<LateFrameEvent>(), 0u) << "it comes to an end";
     device.wait(600ms);
     emitter->pause();
     device.wait(5s);
@@ -86,12 +87,16 @@ TEST_F(ParticleLoaderTest, AFiniteEmissionStopsEndsAndRemovesItselfNotCountingAP
 TEST_F(ParticleLoaderTest, AnEndlessEmissionEndsAfterItsStopUnlessStartedAgain) {
     const auto emitter = emitterOf(R"("duration": -1)");
     emitter->addOnCompleteToEmmiter({.keepAlive = true});
+    const auto ambient = [this] { return engine.events().ambientListenerCount<LateFrameEvent>(); };
+    EXPECT_EQ(ambient(), 1u);
     emitter->start();
     emitter->stop();
+    EXPECT_EQ(ambient(), 0u) << "its last particles come to an end";
     emitter->start();
     device.wait(2s);
     EXPECT_THAT(phases, ElementsAre(Stopped));
     EXPECT_TRUE(emitter->started());
+    EXPECT_EQ(ambient(), 1u);
 
     emitter->stop();
     device.wait(600ms);

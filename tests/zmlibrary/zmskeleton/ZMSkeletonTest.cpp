@@ -180,6 +180,32 @@ TEST_F(ZMSkeletonTest, ASkeletonThatHoldsStillStopsListeningToTheFramesUntilItsN
     }
 }
 
+TEST_F(ZMSkeletonTest, ASkeletonIsAmbientWhileAllThatItPlaysLoops) {
+    const auto ambient = [&] { return game.engine().events().ambientListenerCount<FrameEvent>(); };
+    const auto toy = start();
+    toy->setAnimationByName("walk", true);
+    EXPECT_EQ(ambient(), 1u);
+    // A press on a track of its own, until it has played.
+    toy->setAnimationByName("pop", false, 1);
+    EXPECT_EQ(ambient(), 0u);
+    game.wait(5s);
+    EXPECT_EQ(ambient(), 1u);
+    // What comes after the loop, until it comes.
+    toy->addAnimationByName("stand", true);
+    EXPECT_EQ(ambient(), 0u);
+    game.wait(5s);
+    EXPECT_EQ(ambient(), 0u) << "a still pose that loops rests instead";
+    toy->setAnimationByName("walk", true);
+    EXPECT_EQ(ambient(), 1u);
+    toy->gameObject_stop();
+    EXPECT_EQ(ambient(), 0u);
+
+    // What it calls on each frame may do anything.
+    config.enterFrameCallback = [](ZMSkeleton&) {};
+    start()->setAnimationByName("walk", true);
+    EXPECT_EQ(ambient(), 0u);
+}
+
 TEST_F(ZMSkeletonTest, WhatOthersDoToASlotsNodeStays) {
     const auto toy = start();
     Node& body = *toy->getObjectFromSlot("body");
