@@ -67,12 +67,13 @@ public:
     [[nodiscard]] std::vector<Bounds> take() && {
         while (areas_.size() > kMost)
             joinCheapestPair();
+        std::vector<Bounds> areas = std::move(*this).apart();
         double covered = 0;
-        for (const Bounds& area : areas_)
+        for (const Bounds& area : areas)
             covered += areaOf(area);
         if (covered > kMostShareOfView * areaOf(view_))
             return {view_};
-        return std::move(areas_);
+        return areas;
     }
 
 private:
@@ -87,6 +88,40 @@ private:
         return areaOf(a.united(b)) - areaOf(a) - areaOf(b) - costOfOne_;
     }
     [[nodiscard]] bool cheaperJoined(const Bounds& a, const Bounds& b) const { return growth(a, b) <= 0; }
+
+    /// The rectangles, each less what the ones before it hold where they overlap by more than a rectangle's
+    /// own cost: each is drawn again whole, so what two share would be drawn twice.
+    [[nodiscard]] std::vector<Bounds> apart() && {
+        std::vector<Bounds> parted;
+        std::vector<Bounds> pieces;
+        std::vector<Bounds> next;
+        for (const Bounds& area : areas_) {
+            pieces.assign(1, area);
+            const std::size_t before = parted.size();
+            for (std::size_t at = 0; at < before; ++at) {
+                next.clear();
+                for (const Bounds& piece : pieces) {
+                    const Bounds shared = piece.intersected(parted[at]);
+                    if (!(shared.width() > 0 && shared.height() > 0) || areaOf(shared) <= costOfOne_) {
+                        next.push_back(piece);
+                        continue;
+                    }
+                    // Above and below what is shared, across the piece, and beside it in between.
+                    const auto keep = [&next](const Bounds& part) {
+                        if (part.width() > 0 && part.height() > 0)
+                            next.push_back(part);
+                    };
+                    keep({piece.xMin, piece.yMin, piece.xMax, shared.yMin});
+                    keep({piece.xMin, shared.yMax, piece.xMax, piece.yMax});
+                    keep({piece.xMin, shared.yMin, shared.xMin, shared.yMax});
+                    keep({shared.xMax, shared.yMin, piece.xMax, shared.yMax});
+                }
+                std::swap(pieces, next);
+            }
+            parted.insert(parted.end(), pieces.begin(), pieces.end());
+        }
+        return parted;
+    }
 
     void joinCheapestPair() {
         std::size_t first = 0;

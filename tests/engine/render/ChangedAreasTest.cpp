@@ -126,6 +126,7 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         {"lights that turn", [&] { lights->setRotation(2); }, false},
         {"two pictures far apart", [&] { images[0]->setAlpha(0.5), images[3]->setX(images[3]->x() + 1); },
          true},
+        {"lights and a glow that overlap", [&] { lights->setAlpha(0.5), glow->setAlpha(0.8); }, false},
         {"a picture that crosses the wall's edge", [&] { images[2]->setY(238); }, true},
         {"a picture that leaves", [&] { images[2]->removeSelf(); }, true},
         {"a shape that comes at the edge",
@@ -153,6 +154,14 @@ TEST_F(ChangedAreasTest, AFrameDrawnOnlyWhereItChangedEqualsOneDrawnWhole) {
         for (const Bounds& area : changed)
             changedShare += area.width() * area.height() / (320 * 480);
         EXPECT_EQ(changedShare < 0.1, change.small) << changedShare;
+        // Each rectangle is drawn again whole, so what two share is drawn twice: no more than a sliver.
+        for (std::size_t first = 0; first < changed.size(); ++first)
+            for (std::size_t second = first + 1; second < changed.size(); ++second) {
+                const Bounds shared = changed[first].intersected(changed[second]);
+                EXPECT_TRUE(shared.width() <= 0 || shared.height() <= 0 ||
+                            shared.width() * shared.height() <= 32 * 32)
+                    << "rectangles " << first << " and " << second;
+            }
 
         renderer.drawChangesToWindow(next, kArea, changed);
         const Bitmap partly = windowPixels();
@@ -208,6 +217,25 @@ TEST_F(ChangedAreasTest, AreTheTrianglesThatDifferWhereTheyWereAndAreWithinTheir
     EXPECT_LE(changed.front().yMax, 400 + 1e-3);
 
     EXPECT_TRUE(before.changedAreas(before).empty());
+
+    // A tall bar across a wide one: the two are kept apart, since their union is mostly neither, and what
+    // they share is drawn once.
+    const auto bars = [](const Color& color) {
+        Batch drawn;
+        drawn.begin({0, 0, 320, 480}, 2);
+        drawn.quad({}, {}, {28, 0, 76, 300}, Batch::kWholeTexture, color);
+        drawn.quad({}, {}, {0, 100, 320, 140}, Batch::kWholeTexture, color);
+        return drawn;
+    };
+    const std::vector<Bounds> crossing = bars(kWhite).changedAreas(bars({1, 0.5, 0.2}));
+    ASSERT_GT(crossing.size(), 1U);
+    double area = 0;
+    for (std::size_t first = 0; first < crossing.size(); ++first) {
+        area += crossing[first].width() * crossing[first].height();
+        for (std::size_t second = first + 1; second < crossing.size(); ++second)
+            EXPECT_FALSE(crossing[first].overlaps(crossing[second])) << first << " and " << second;
+    }
+    EXPECT_NEAR(area, 48 * 300 + 320 * 40 - 48 * 40, 1e-6);
     Batch other;
     other.begin({0, 0, 10, 10}, 2);
     EXPECT_EQ(other.changedAreas(before), std::vector<Bounds>{other.view()});
