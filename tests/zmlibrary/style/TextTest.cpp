@@ -76,6 +76,36 @@ TEST_F(TextTest, IsAlignedInItsBoxAndKeepsTheColoursOfMarkedCharacters) {
     EXPECT_EQ(batch.calls().size(), 1U);
 }
 
+// The letters that few texts use lie on a second, smaller page, which is drawn only where one of them is.
+TEST_F(TextTest, EachLetterIsCutFromItsOwnPageAtThatPagesSize) {
+    folders.resources.write("Two.fnt", R"(common lineHeight=14 base=10 scaleW=20 scaleH=10
+page id=0 file="Two.png"
+page id=1 file="Two_1.png" scaleW=40 scaleH=20
+char id=97 x=10 y=0 width=10 height=10 xadvance=10 page=0
+char id=231 x=20 y=10 width=10 height=10 xadvance=10 page=1
+)");
+    folders.addImage("Two.png", {20, 10});
+    folders.addImage("Two_1.png", {40, 20});
+    const TextStyle twoPages{.font = "Two", .size = 10};
+    stage.insert(style.newText({.style = twoPages, .label = "aç", .x = 100, .y = 100}));
+
+    Batch batch;
+    device.engine().draw(batch);
+    ASSERT_EQ(batch.calls().size(), 2U);
+    std::vector<std::pair<float, float>> corners;
+    for (const Batch::Call& call : batch.calls()) {
+        float u = 1;
+        float v = 1;
+        for (std::uint32_t index = 0; index < call.indexCount; ++index) {
+            const Batch::Vertex& vertex = batch.vertices()[batch.indices()[call.firstIndex + index]];
+            u = std::min(u, vertex.u);
+            v = std::min(v, vertex.v);
+        }
+        corners.emplace_back(u, v);
+    }
+    EXPECT_THAT(corners, testing::ElementsAre(std::pair{0.5F, 0.0F}, std::pair{0.5F, 0.5F}));
+}
+
 TEST_F(TextTest, AFontThatCannotBeUsedFallsBackToThePlatformsText) {
     folders.resources.write("Broken.fnt",
                             "common base=10 scaleW=1 scaleH=1\nchar id=97 width=1 height=1 page=7");

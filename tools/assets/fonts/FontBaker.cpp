@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace mw::tools {
@@ -20,6 +21,10 @@ constexpr std::u32string_view kOtherSigns = U" 0123456789#$%&*+/<=>@[\\]^_`{|}~�
 /// Baked when the face has them: prices, names and whatever else comes from outside the game's own texts.
 constexpr std::u32string_view kExtras = U"\u00a0¡¿¢£¥€©®™ªº«»°·•×÷−ÄÈËÎÏÑÖäèëìîïñòöùûß";
 
+/// A screen in English needs no more than these, and the rest lie on a second page, which is only read and
+/// kept on the graphics card where a text uses one of them.
+constexpr std::u32string_view kPlainMarks = U"‘’“”…–—\u00a0";
+
 /// Clear pixels around a glyph, so that its smoothed edge isn't cut off when it is drawn between pixels.
 constexpr double kMargin = 0.5;
 constexpr int kSpacing = 2;
@@ -31,7 +36,12 @@ struct BakedGlyph {
     /// Around the pen, in base pixels; empty for a blank.
     PixelBox bounds;
     PixelBox onPage;
+    int page = 0;
 };
+
+int pageOf(char32_t character) {
+    return character < 0x80 || kPlainMarks.find(character) != std::u32string_view::npos ? 0 : 1;
+}
 
 class FontBaker {
 public:
@@ -45,18 +55,23 @@ public:
         for (const char32_t character : kExtras)
             add(character);
 
-        std::vector<PixelBox*> boxes;
+        std::array<std::vector<PixelBox*>, kPages> boxes;
         for (auto& [character, glyph] : glyphs_) {
             if (glyph.onPage.size.width > 0)
-                boxes.push_back(&glyph.onPage);
+                boxes[glyph.page].push_back(&glyph.onPage);
         }
-        pageSize_ = packBoxes(boxes, kSpacing);
+        for (int page = 0; page < kPages; ++page)
+            pageSizes_[page] = packBoxes(boxes[page], kSpacing);
     }
 
-    [[nodiscard]] Bitmap page() const {
-        Bitmap page(pageSize_ * kMasterScale);
+    static constexpr int kPages = 2;
+
+    [[nodiscard]] Bitmap page(int number) const {
+        Bitmap page(pageSizes_[number] * kMasterScale);
         const auto painter = page.painter();
         for (const auto& [character, glyph] : glyphs_) {
+            if (glyph.page != number)
+                continue;
             cairo_identity_matrix(painter.get());
             cairo_scale(painter.get(), kMasterScale, kMasterScale);
             cairo_translate(painter.get(), glyph.onPage.at.x - glyph.bounds.at.x,
@@ -76,17 +91,20 @@ public:
             bottom = std::max(bottom, glyph.bounds.bottom());
         }
         std::string text = fmt::format("info face=\"{}\" size={} outline=0\n", name, bottom - top);
-        text += fmt::format("common lineHeight={} base={} scaleW={} scaleH={} pages=1 lineFillerY={}\n",
-                            std::lround(pixels(recipe_.lineHeight)), recipe_.base, pageSize_.width,
-                            pageSize_.height, recipe_.base + top);
-        text += fmt::format("page id=0 file=\"{}.png\"\n", name);
+        text += fmt::format("common lineHeight={} base={} scaleW={} scaleH={} pages={} lineFillerY={}\n",
+                            std::lround(pixels(recipe_.lineHeight)), recipe_.base, pageSizes_[0].width,
+                            pageSizes_[0].height, kPages, recipe_.base + top);
+        // The second page is packed on its own, and gives its size.
+        text += fmt::format("page id=0 file=\"{}\"\n", pageFile(name, 0));
+        text += fmt::format("page id=1 file=\"{}\" scaleW={} scaleH={}\n", pageFile(name, 1),
+                            pageSizes_[1].width, pageSizes_[1].height);
         for (const auto& [character, glyph] : glyphs_) {
             const auto& [at, size] = glyph.onPage;
             text += fmt::format(
-                "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={:.2f} page=0\n",
+                "char id={} x={} y={} width={} height={} xoffset={} yoffset={} xadvance={:.2f} page={}\n",
                 static_cast<int>(character), at.x, at.y, size.width, size.height, glyph.bounds.at.x,
                 recipe_.base + glyph.bounds.at.y,
-                pixels(glyph.outline.advance * recipe_.em + recipe_.tracking));
+                pixels(glyph.outline.advance * recipe_.em + recipe_.tracking), glyph.page);
         }
         return text + kerningLines();
     }
@@ -98,7 +116,7 @@ private:
         const auto outline = face_.glyph(character);
         if (outline) {
             const PixelBox bounds = boundsOf(*outline);
-            glyphs_[character] = {*outline, bounds, {{}, bounds.size}};
+            glyphs_[character] = {*outline, bounds, {{}, bounds.size}, pageOf(character)};
         }
         return outline.has_value();
     }
@@ -170,15 +188,20 @@ private:
     const FontRecipe& recipe_;
     Typeface face_;
     std::map<char32_t, BakedGlyph> glyphs_;
-    PixelSize pageSize_;
+    std::array<PixelSize, kPages> pageSizes_;
 };
 
 } // namespace
 
+std::string pageFile(const std::string& fontName, int page) {
+    return page == 0 ? fontName + ".png" : fmt::format("{}_{}.png", fontName, page);
+}
+
 void bakeFont(const FontRecipe& recipe, const fs::path& fntFile) {
     const FontBaker baker(recipe);
     writeOutput(fntFile, baker.description(fntFile.stem()));
-    baker.page().saveAtAllScales(fs::path(fntFile).replace_extension(".png"));
+    for (int page = 0; page < FontBaker::kPages; ++page)
+        baker.page(page).saveAtAllScales(fntFile.parent_path() / pageFile(fntFile.stem(), page));
 }
 
 } // namespace mw::tools

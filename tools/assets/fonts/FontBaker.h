@@ -1,4 +1,4 @@
-/// Bakes an outline font into a ".fnt" file and its page.
+/// Bakes an outline font into a ".fnt" file and its pages.
 #pragma once
 
 #include "assets/pipeline/Sources.h"
@@ -20,7 +20,10 @@ struct FontRecipe {
     double drop = 0;
 };
 
-/// Writes `fntFile`, and beside it the page at the three scales.
+/// The picture file of a page of the font `fontName`.
+[[nodiscard]] std::string pageFile(const std::string& fontName, int page);
+
+/// Writes `fntFile`, and beside it its pages at the three scales.
 void bakeFont(const FontRecipe& recipe, const fs::path& fntFile);
 
 } // namespace mw::tools

@@ -73,6 +73,7 @@ void read(BitmapFont& font, const Record& record) {
     } else if (const int id = record.whole("id"); record.tag() == "page" && id >= 0 && id < kMaxPages) {
         font.pages.resize(std::max<std::size_t>(font.pages.size(), id + 1));
         font.pages[id].file = record.text("file");
+        font.pages[id].size = {record.number("scaleW", 0), record.number("scaleH", 0)};
     } else if (record.tag() == "char") {
         font.chars[id] = {.frame = Bounds::at({record.number("x"), record.number("y")},
                                               {record.number("width"), record.number("height")}),
@@ -95,6 +96,9 @@ Result<BitmapFont> BitmapFont::parse(std::string_view source) {
         return Failure{"it has no characters"};
     if (font.base <= 0 || font.pageSize.width <= 0 || font.pageSize.height <= 0)
         return Failure{"it lacks its base or the size of its pages"};
+    for (Page& page : font.pages)
+        if (page.size.width <= 0 || page.size.height <= 0)
+            page.size = font.pageSize;
     for (const auto& [code, glyph] : font.chars)
         if (glyph.hasFrame() && glyph.page >= font.pages.size())
             return Failure{"a character lies on a page that it lacks"};

@@ -27,6 +27,8 @@ struct BitmapFont {
     struct Page {
         std::string file;
         TexturePtr texture;
+        /// A page may give its own size; else it has the font's `pageSize`.
+        Size size;
     };
 
     /// Reads the text of a ".fnt" file, and leaves the pages without their textures.

@@ -31,7 +31,6 @@ void BitmapText::draw(Batch& batch, const DrawState& state) const {
     if (!batch.canShow(state.transform, whole))
         return;
 
-    const Transform toUv{.a = 1 / font_->pageSize.width, .d = 1 / font_->pageSize.height};
     const double indentShare = align_ == Align::Left ? 0 : align_ == Align::Center ? 0.5 : 1;
     Material material = material_;
     for (const TextLayout::Line& line : layout_.lines) {
@@ -42,7 +41,9 @@ void BitmapText::draw(Batch& batch, const DrawState& state) const {
             continue;
         for (const TextLayout::Glyph& glyph : line.glyphs) {
             const auto own = colors_.find(glyph.bytePosition);
-            material.texture = font_->pages[glyph.source->page].texture;
+            const BitmapFont::Page& page = font_->pages[glyph.source->page];
+            const Transform toUv{.a = 1 / page.size.width, .d = 1 / page.size.height};
+            material.texture = page.texture;
             batch.quad(material, lineState, glyph.box, toUv.apply(glyph.source->frame),
                        own == colors_.end() ? fillColor() : own->second);
         }
