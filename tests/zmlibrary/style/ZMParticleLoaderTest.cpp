@@ -19,7 +19,7 @@ protected:
             "particleLifespan": 0.4, "particleLifespanVariance": 0.1, )" +
                                     members + "}");
         config.filePath = "puff.json";
-        const auto emitter = stage.insert(ZMParticleLoader::newEmitter(engine, config));
+        auto emitter = stage.insert(ZMParticleLoader::newEmitter(engine, config));
         emitter->onEmitter.connect([this](ParticleEmitter::Phase phase) { phases.push_back(phase); })
             .detach();
         return emitter;

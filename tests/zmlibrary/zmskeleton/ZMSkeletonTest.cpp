@@ -46,7 +46,7 @@ struct ToyFolders : test::TestFolders {
 class ZMSkeletonTest : public testing::Test {
 protected:
     std::shared_ptr<ZMSkeleton> start() {
-        const auto skeleton = game.engine().stage().add<ZMSkeleton>(game.services(), config);
+        auto skeleton = game.engine().stage().add<ZMSkeleton>(game.services(), config);
         skeleton->gameObject_start();
         game.frames();
         return skeleton;
@@ -67,7 +67,7 @@ protected:
             .group = {{"badge",
                        [this] {
                            ++badgesBuilt;
-                           const auto badge = std::make_shared<TintableGroup>();
+                           auto badge = std::make_shared<TintableGroup>();
                            badge->add<Rect>(Size{4, 4});
                            return badge;
                        }}},
