@@ -143,6 +143,11 @@ int launch(const Program& program, int argc, const char* const* argv,
     // pixels of its last picture. Blocks this large are taken from the system and given back instead.
     constexpr int kLargeBlock = 512 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // Each thread that allocates, the driver's too, would otherwise get a heap of its own, up to eight for
+    // each core, and every one keeps some pages resident. The decoding threads take their pictures whole from
+    // the system, and share the rest with little waiting.
+    constexpr int kHeaps = 2;
+    mallopt(M_ARENA_MAX, kHeaps);
 
     CLI::App app(program.description, program.name);
     Arguments arguments;
