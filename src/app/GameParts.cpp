@@ -2,10 +2,20 @@
 
 #include "app/FirstScreen.h"
 #include "app/SaveNotices.h"
+#include "base/Signal.h"
 #include "engine/native/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/system/EventBus.h"
+#include "game/Character/Characters.h"
+#include "game/Configs/GameDB.h"
 #include "game/LocalNotificationScheduler.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/Managers/FlowerVaseManager/VaseEvents.h"
+#include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
+#include "game/Managers/TimeTravel/TimeTravelManager.h"
+#include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
@@ -36,10 +46,13 @@
 #include "game/ScreensAppleTV/ContentHome/ContentHome.h"
 #include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
+#include "game/ZMNtvOS.h"
 #include "zmlibrary/services/social/ZMFBService.h"
 #include "zmlibrary/stage/ContentModules.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+
+#include <memory>
 
 namespace mw::app {
 namespace {
@@ -107,9 +120,14 @@ std::unique_ptr<SaveNotices> showSaveTroubles(const zm::StorageServices& service
     return std::make_unique<SaveNotices>(services);
 }
 
-} // namespace
+/// The stage holds them, from the bottom up; the game keeps references.
+struct DisplayLayers {
+    std::shared_ptr<game::MainStack> main;
+    std::shared_ptr<zm::ZMContentStack> banner;
+    std::shared_ptr<zm::ZMContentStack> popup;
+};
 
-GameParts::DisplayLayers GameParts::buildDisplayLayers(const zm::LibraryServices& services) {
+DisplayLayers buildDisplayLayers(const zm::LibraryServices& services) {
     const auto fade = std::make_shared<game::ContentScreenTransition>(services);
     DisplayLayers layers{.banner = std::make_shared<zm::ZMContentStack>(services),
                          .popup = std::make_shared<zm::ZMContentStack>(services)};
@@ -124,7 +142,12 @@ GameParts::DisplayLayers GameParts::buildDisplayLayers(const zm::LibraryServices
     return layers;
 }
 
-GameParts::SuspendHooks GameParts::hookSuspension(const game::GameServices& services) {
+struct SuspendHooks {
+    Subscription notifications;
+    Subscription database;
+};
+
+SuspendHooks hookSuspension(const game::GameServices& services) {
     EventBus& events = services.engine.events();
     return {
         // A listener of its own, so that the database closes even if the scheduling fails.
@@ -141,28 +164,42 @@ GameParts::SuspendHooks GameParts::hookSuspension(const game::GameServices& serv
     };
 }
 
-GameParts::GameParts(const zm::LibraryServices& library, StartUp& run)
-    : device_(run.essential("device", prepareDevice, library.engine)),
-      story_(run.essential("story database", openStory, library)),
-      characters_(run.essential("wardrobe", build<game::Characters>, library)),
-      equipmentShop_(run.essential("wardrobe", build<game::EquipmentShopManager>, library)),
-      sounds_(run.optional("sounds", loadSounds, library.audio)),
-      socialSession_(run.optional("social session", startSocialSession, library)),
-      layers_(run.essential("display layers", buildDisplayLayers, library)),
-      magicBook_(run.essential("magic book", openMagicBook, library)),
-      energy_(run.essential("garden", build<game::EnergyManager>, library)),
-      flowerVases_(run.essential("garden", build<game::FlowerVaseManager>, library, energy_, vaseEvents_)),
-      services_{library, story_,        characters_,     equipmentShop_,
-                tv_,     *layers_.main, *layers_.banner, *layers_.popup,
-                energy_, flowerVases_,  tutorialStatus_, magicBook_},
-      screens_(run.essential("screens", provideScreens, services_)),
-      clockWatch_(run.essential("clock watch", build<game::TimeTravelManager>, library)),
-      clockNotice_(run.essential("clock notice", noticeTimeTravel, clockWatch_, *layers_.popup)),
-      tutorial_(run.essential("tutorial", startTutorial, services_)),
-      firstScreen_(run.essential("first screen", requestFirstScreen, services_)),
-      suspension_(run.essential("suspend hook", hookSuspension, services_)),
-      saveNotices_(run.optional("save notices", showSaveTroubles, services_)) {}
+} // namespace
 
-GameParts::~GameParts() = default;
+const game::GameServices& startGame(const zm::LibraryServices& library, StartUp& run) {
+    run.essential("device", prepareDevice, library.engine);
+    auto& story = run.essential("story database", openStory, library);
+    auto& characters = run.essential("wardrobe", build<game::Characters>, library);
+    auto& equipmentShop = run.essential("wardrobe", build<game::EquipmentShopManager>, library);
+    run.optional("sounds", loadSounds, library.audio);
+    // Logs in to the social network again, if the player was logged in at the end of the last run.
+    run.optional("social session", startSocialSession, library);
+    const auto& layers = run.essential("display layers", buildDisplayLayers, library);
+    auto& magicBook = run.essential("magic book", openMagicBook, library);
+    // The energy, and the vase that pays it; the vase catches up with the time that the game was closed.
+    auto& energy = run.essential("garden", build<game::EnergyManager>, library);
+    auto& vaseEvents = run.essential("garden", build<game::VaseEvents>);
+    auto& flowerVases = run.essential("garden", build<game::FlowerVaseManager>, library, energy, vaseEvents);
+    auto& tv = run.essential("television", build<game::ZMNtvOS>);
+    auto& tutorialStatus = run.essential("tutorial status", build<game::TutorialStatus>);
+    const auto& services = run.essential("services", [&] {
+        return game::GameServices{library, story,        characters,     equipmentShop,
+                                  tv,      *layers.main, *layers.banner, *layers.popup,
+                                  energy,  flowerVases,  tutorialStatus, magicBook};
+    });
+    // Makes every screen, popup and banner known under its module path.
+    run.essential("screens", provideScreens, services);
+    // For the notice that the clock was set back, which opens on the popups.
+    auto& clockWatch = run.essential("clock watch", build<game::TimeTravelManager>, library);
+    run.essential("clock notice", noticeTimeTravel, clockWatch, *layers.popup);
+    // Lays the guided tutorial over everything, and takes it up where it was left.
+    run.essential("tutorial", startTutorial, services);
+    run.essential("first screen", requestFirstScreen, services);
+    // Schedules the notifications at every suspend, and then closes the story database until the game
+    // resumes.
+    run.essential("suspend hook", hookSuspension, services);
+    run.optional("save notices", showSaveTroubles, services);
+    return services;
+}
 
 } // namespace mw::app

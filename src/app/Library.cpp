@@ -1,21 +1,32 @@
 #include "app/Library.h"
 
+#include "app/ErrorLog.h"
 #include "game/ZMConfig/MonetisationConfigs.h"
 #include "game/ZMConfig/ServiceConfigs.h"
 #include "game/ZMConfig/StorageConfigs.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMConfig/ZMConfig.h"
 #include "game/ZMConfig/ZMInteractionConfig.h"
+#include "zmlibrary/analytics/AnalyticsLayer.h"
 #include "zmlibrary/analytics/ZMGTM.h"
+#include "zmlibrary/core/CoreLayer.h"
+#include "zmlibrary/core/debug/ZMDebug.h"
+#include "zmlibrary/core/debug/ZMLogger.h"
+#include "zmlibrary/monetisation/MonetisationLayer.h"
 #include "zmlibrary/old/analytics/OldAnalyticsModules.h"
 #include "zmlibrary/old/products/ZMProductsDBv1.h"
 #include "zmlibrary/old/social/OldSocialModules.h"
 #include "zmlibrary/old/style/OldStyleModules.h"
+#include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
 #include "zmlibrary/services/winphone/WPDisplayWrapper.h"
 #include "zmlibrary/services/winphone/ZMGAWrapper.h"
+#include "zmlibrary/stage/StageLayer.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/StorageLayer.h"
 #include "zmlibrary/storage/ZMVersionChecker.h"
+#include "zmlibrary/style/StyleLayer.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 
 namespace mw::app {
 namespace {
@@ -89,22 +100,34 @@ void checkMinimumVersion(const zm::LibraryServices& services) {
 
 } // namespace
 
-Library::Library(Engine& engine, StartUp& run)
-    : errors_(run.essential("error log", build<ErrorLog>, engine)),
-      core_(run.essential("core", startCore, engine)), dependents_(run.releasesFirstOnFailure(core_)),
-      tagManager_(run.optional("tag manager", provideTagManager, core_.services())),
-      storage_(run.essential("storage", build<zm::StorageLayer>, core_.services(), game::storageConfig())),
-      stage_(run.essential("stage", startStage, storage_.services())),
-      style_(run.essential("style", build<zm::StyleLayer>, stage_.services())),
-      skeletons_(run.essential("skeletons", build<zm::SkeletonLayer>, style_.services())),
-      logger_(run.essential("debug aids", startLogger, core_.services())),
-      debugOverlay_(run.essential("debug aids", build<zm::ZMDebug>, core_.services())),
-      analytics_(run.essential("analytics", startAnalytics, skeletons_.services())),
-      earlyErrors_(run.essential("early errors", &ErrorLog::reportEarlyErrors, errors_)),
-      monetisation_(run.essential("ads and shop", startMonetisation, analytics_.services())),
-      services_(run.essential("services", startServices, monetisation_.services())),
-      oldModules_(run.essential("old modules", provideOldModules, services_.services())),
-      displayWrapper_(run.optional("display wrapper", startDisplayWrapper, services_.services())),
-      minimumVersion_(run.optional("minimum version", checkMinimumVersion, services_.services())) {}
+Library startLibrary(Engine& engine, StartUp& run) {
+    auto& errors = run.essential("error log", build<ErrorLog>, engine);
+    auto& core = run.essential("core", startCore, engine);
+    // From here on, what the stage and the module loader hold goes first when a step fails.
+    run.releasesFirstOnFailure(core);
+    // Before storage, whose starting credits may be remote constants.
+    run.optional("tag manager", provideTagManager, core.services());
+    auto& storage = run.essential("storage", build<zm::StorageLayer>, core.services(), game::storageConfig());
+    auto& stage = run.essential("stage", startStage, storage.services());
+    auto& style = run.essential("style", build<zm::StyleLayer>, stage.services());
+    auto& skeletons = run.essential("skeletons", build<zm::SkeletonLayer>, style.services());
+    // The logger and the overlay, which do nothing unless the build is a debug one.
+    run.essential("debug aids", startLogger, core.services());
+    run.essential("debug aids", build<zm::ZMDebug>, core.services());
+    auto& analytics = run.essential("analytics", startAnalytics, skeletons.services());
+    // Hands analytics the errors that came before it.
+    run.essential("early errors", &ErrorLog::reportEarlyErrors, errors);
+    auto& monetisation = run.essential("ads and shop", startMonetisation, analytics.services());
+    const zm::LibraryServices& services =
+        run.essential("services", startServices, monetisation.services()).services();
+    // Lets the module loader serve the earlier versions of library modules to whoever asks by a versioned
+    // name.
+    run.essential("old modules", provideOldModules, services);
+    // The second phone platform captures the screen through its native side, which it polls from the start.
+    run.optional("display wrapper", startDisplayWrapper, services);
+    // A build that is too old still starts, behind a notice on a stack of its own.
+    run.optional("minimum version", checkMinimumVersion, services);
+    return {.services = services, .core = core};
+}
 
 } // namespace mw::app

@@ -14,6 +14,11 @@ std::string describe(std::string_view name, const std::exception& error) {
 
 } // namespace
 
+StartUp::~StartUp() {
+    while (!parts_.empty())
+        parts_.pop_back();
+}
+
 std::string StartUp::failed(std::string_view name, const std::exception& error) {
     if (core_)
         core_->releaseDependents();

@@ -23,8 +23,6 @@ namespace mw::app {
 namespace {
 
 using testing::ElementsAre;
-using testing::EndsWith;
-using testing::HasSubstr;
 using testing::Ne;
 using testing::SizeIs;
 using zm::ZMContentLoading;
@@ -183,47 +181,42 @@ TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
     }
 }
 
-/// Steps built as the assembly builds them: the core, a part, a node on the stage that refers to the part,
-/// and then a step that fails.
-struct FailingStart {
-    struct Part {
-        std::shared_ptr<bool> standing = std::make_shared<bool>(true);
-        ~Part() { *standing = false; }
-    };
-
-    /// Notes whether the part still stood when the node went, even if that is after the test.
-    class Watcher : public Group {
-    public:
-        Watcher(std::shared_ptr<const bool> partStanding, std::optional<bool>& partStood)
-            : partStanding_(std::move(partStanding)), partStood_(partStood) {}
-        ~Watcher() override { partStood_ = *partStanding_; }
-
-    private:
-        std::shared_ptr<const bool> partStanding_;
-        std::optional<bool>& partStood_;
-    };
-
-    FailingStart(Engine& engine, StartUp& run, std::optional<bool>& partStood)
-        : core(run.essential("core", build<zm::CoreLayer>, engine,
-                             zm::ZMBuildSettingsInfo::read(engine.files(), engine.diagnostics()),
-                             test::TestCore::googleBuild())),
-          dependents(run.releasesFirstOnFailure(core)), part(run.essential("part", build<Part>)),
-          watched(run.essential("watcher", [&] { engine.stage().add<Watcher>(part.standing, partStood); })),
-          failing(run.essential("broken step", [] { throw Error("The disk is on fire"); })) {}
-
-    zm::CoreLayer core;
-    Ran dependents;
-    Part part;
-    Ran watched;
-    Ran failing;
+/// A part that stands until it goes, and notes when it went.
+struct Part {
+    std::shared_ptr<bool> standing = std::make_shared<bool>(true);
+    ~Part() { *standing = false; }
 };
+
+/// Notes whether the part still stood when the node went, even if that is after the test.
+class Watcher : public Group {
+public:
+    Watcher(std::shared_ptr<const bool> partStanding, std::optional<bool>& partStood)
+        : partStanding_(std::move(partStanding)), partStood_(partStood) {}
+    ~Watcher() override { partStood_ = *partStanding_; }
+
+private:
+    std::shared_ptr<const bool> partStanding_;
+    std::optional<bool>& partStood_;
+};
+
+/// Steps run as the start-up runs them: the core, a part, a node on the stage that refers to the part, and
+/// then a step that fails.
+void failingStart(Engine& engine, StartUp& run, std::optional<bool>& partStood) {
+    auto& core = run.essential("core", build<zm::CoreLayer>, engine,
+                               zm::ZMBuildSettingsInfo::read(engine.files(), engine.diagnostics()),
+                               test::TestCore::googleBuild());
+    run.releasesFirstOnFailure(core);
+    const auto& part = run.essential("part", build<Part>);
+    run.essential("watcher", [&] { engine.stage().add<Watcher>(part.standing, partStood); });
+    run.essential("broken step", [] { throw Error("The disk is on fire"); });
+}
 
 TEST(StartUpSteps, AnEssentialStepThatFailsEndsTheStartByNameAndTakesTheStageDownWhileThePartsStillStand) {
     std::optional<bool> partStood;
     const test::TestFolders folders;
     test::TestEngine device(folders);
     StartUp run(device.engine());
-    EXPECT_THAT([&] { FailingStart(device.engine(), run, partStood); },
+    EXPECT_THAT([&] { failingStart(device.engine(), run, partStood); },
                 testing::ThrowsMessage<Error>("The start-up step 'broken step' failed: The disk is on fire"));
     EXPECT_EQ(partStood, true);
     EXPECT_EQ(device.engine().stage().numChildren(), 0);
@@ -244,6 +237,31 @@ TEST(StartUpSteps, AnOptionalStepThatFailsIsReportedAndLeavesItsPartEmpty) {
                   "sounds", [](int n) { return std::make_unique<int>(n); }, 7),
               7);
     EXPECT_THAT(reported, SizeIs(1));
+}
+
+TEST(StartUpSteps, ThePartsStayWhereTheyWereMadeAndGoInTheReverseOrder) {
+    const test::TestFolders folders;
+    test::TestEngine device(folders);
+    std::vector<int> gone;
+    struct Noted {
+        Noted(int made, std::vector<int>& log) : number(made), gone(log) {}
+        Noted(const Noted&) = delete;
+        Noted& operator=(const Noted&) = delete;
+        ~Noted() { gone.push_back(number); }
+        int number;
+        std::vector<int>& gone;
+    };
+    {
+        StartUp run(device.engine());
+        const Noted* made[3] = {};
+        for (int number = 0; number < 3; ++number)
+            made[number] = &run.essential("part", build<Noted>, number, gone);
+        run.optional("missing part", [] { return std::unique_ptr<Noted>(); });
+        EXPECT_EQ(made[0]->number, 0);
+        EXPECT_EQ(made[2]->number, 2);
+        EXPECT_THAT(gone, testing::IsEmpty());
+    }
+    EXPECT_THAT(gone, ElementsAre(2, 1, 0));
 }
 
 } // namespace
