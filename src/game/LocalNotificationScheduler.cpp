@@ -6,12 +6,9 @@
 #include "game/Configs/GameDB.h"
 #include "game/Configs/I18nDB.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
-#include "game/Managers/Reward/EnergyManager.h"
-#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/services/LibraryServices.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
-#include "zmlibrary/stage/ZMContentStack.h"
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
 
@@ -100,16 +97,6 @@ void schedule(const zm::LibraryServices& services, const GameDB& gameDB,
     scheduleReminders(services, gameDB);
     if (const auto wait = flowerVases.timeToNextReward())
         notifyAfter(services, *wait, services.i18n.t("LocalNotificationEnergyFull"));
-}
-
-void offerLocalNotifications(EnergyManager& energy, zm::ZMContentStack& popups,
-                             std::function<void()> callback) {
-    if (energy.shouldOfferLocalNotifications()) {
-        energy.markLocalNotificationsOffered();
-        popups.pushContentAndStart(zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
-    } else if (callback) {
-        callback();
-    }
 }
 
 } // namespace mw::game::LocalNotificationScheduler

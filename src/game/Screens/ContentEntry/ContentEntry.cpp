@@ -4,7 +4,6 @@
 #include "engine/system/EventBus.h"
 #include "game/Character/Character.h"
 #include "game/Character/Characters.h"
-#include "game/LocalNotificationScheduler.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/Interstitials.h"
 #include "game/Screens/Common/ScreenHeader.h"
@@ -18,6 +17,7 @@
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
+#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -406,7 +406,7 @@ void ContentEntry::nextSeasonButtonEvent() {
 
 void ContentEntry::backButtonEvent() {
     const auto offerNotifications = [&game = game_] {
-        LocalNotificationScheduler::offerLocalNotifications(game.energy, game.popupStack);
+        offerLocalNotifications(game.energy, game.popupStack);
     };
     const zm::Route next =
         isGardenTutorialDue()

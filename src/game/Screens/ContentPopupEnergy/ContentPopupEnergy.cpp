@@ -1,7 +1,6 @@
 #include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
 
 #include "game/Configs/VideoOfferManagerConfig.h"
-#include "game/LocalNotificationScheduler.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/Buttons.h"
@@ -9,6 +8,7 @@
 #include "game/Screens/Common/Screen.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "game/Screens/ContentPopupEnergy/PopupEnergyStylesheet.h"
+#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "game/Screens/MainStack.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -50,11 +50,7 @@ ContentPopupEnergy::ContentPopupEnergy(const GameServices& game, zm::ZMContentSt
     : ContentPopupBase(game, stack, std::move(route),
                        {.width = styles::kBox.width,
                         .height = styles::kBox.height,
-                        .onClose =
-                            [&game] {
-                                LocalNotificationScheduler::offerLocalNotifications(game.energy,
-                                                                                    game.popupStack);
-                            }}),
+                        .onClose = [&game] { offerLocalNotifications(game.energy, game.popupStack); }}),
       game_(game), videoOfferManager_(game, videoOfferManagerConfig(game.tags)) {
     videoOfferManager_.init();
     addScreenTop();

@@ -1,10 +1,12 @@
 #include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 
+#include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/analytics/ZMAnalytics.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMContentStack.h"
 
 namespace mw::game {
 namespace {
@@ -36,5 +38,15 @@ ContentPopupNotificationOffer::ContentPopupNotificationOffer(const zm::LibrarySe
                        {image::GreenButton, "PopupLocalNotificationOfferButtonYes",
                         buttonFor(services, true)}},
            .onClose = [&services] { applyAnswer(services, false); }}) {}
+
+void offerLocalNotifications(EnergyManager& energy, zm::ZMContentStack& popups,
+                             std::function<void()> callback) {
+    if (energy.shouldOfferLocalNotifications()) {
+        energy.markLocalNotificationsOffered();
+        popups.pushContentAndStart(zm::Route::to<ContentPopupNotificationOffer>({std::move(callback)}));
+    } else if (callback) {
+        callback();
+    }
+}
 
 } // namespace mw::game
