@@ -59,6 +59,17 @@ protected:
 
     [[nodiscard]] const GameServices& game() const { return device->services(); }
     [[nodiscard]] std::size_t days() const { return game().gameDB.getSavedEntries(1).size(); }
+    /// The day on which the season ended, which the story sets: a season played to its end has saved an entry
+    /// for each day up to it. Also expects the last choice to be one that the story ends the season with.
+    [[nodiscard]] std::size_t dayOfTheEnding() const {
+        const GameDB& story = game().gameDB;
+        const auto last = story.getLastSavedEntry();
+        if (const Block ended = story.getSavedPath(last->id).back().block;
+            ended.kind == Block::Kind::Option) {
+            EXPECT_FALSE(story.getOption(ended.id)->nextEntrygroup) << "option " << ended.id << " leads on";
+        }
+        return static_cast<std::size_t>(story.getEntry(last->entryId)->day);
+    }
     [[nodiscard]] bool shows(std::string_view key) { return device->findText(device->t(key)).has_value(); }
 
     const test::TestFolders folders;
@@ -85,7 +96,7 @@ TEST_P(Season, IsPlayedFromTheFirstStartToAnEndingAndThenToAnother) {
     start(GetParam().phone, GetParam().seed);
     ASSERT_EQ(device->screenPath(), paths::kWardrobe);
     ASSERT_TRUE(playUntil([&] { return player->hasReachedAnEnding(); }));
-    EXPECT_EQ(days(), 20U);
+    EXPECT_EQ(days(), dayOfTheEnding());
     EXPECT_TRUE(game().tutorial.getTutorialFlag(tutorialFlags::CompletedGardenTutorial));
     const auto [spells, videos, packs, gardenVisits, bannersFollowed] = player->tally();
     EXPECT_THAT((std::vector{spells, videos, packs, gardenVisits, bannersFollowed}), Each(testing::Gt(0)));
@@ -94,7 +105,7 @@ TEST_P(Season, IsPlayedFromTheFirstStartToAnEndingAndThenToAnother) {
     ASSERT_FALSE(player->hasReachedAnEnding());
     EXPECT_FALSE(game().gameDB.getSavedPath(game().gameDB.getLastSavedEntry()->id).back().options.empty());
     ASSERT_TRUE(playUntil([&] { return player->hasReachedAnEnding(); }));
-    EXPECT_EQ(days(), 20U);
+    EXPECT_EQ(days(), dayOfTheEnding());
 }
 INSTANTIATE_TEST_SUITE_P(
     Newcomers, Season,
@@ -128,7 +139,7 @@ TEST_P(NaturalPace, EndsTheSeasonWithEverythingThatTheStoryUnlocks) {
     ASSERT_THAT(lockedByTheStory(game()), testing::SizeIs(testing::Gt(20)));
 
     ASSERT_TRUE(playUntil([&] { return player->hasReachedAnEnding(); }));
-    EXPECT_EQ(days(), 20U);
+    EXPECT_EQ(days(), dayOfTheEnding());
     EXPECT_THAT(lockedByTheStory(game()), IsEmpty());
 }
 // These seeds took, between them, both forms of each day that has two in each language, and all four endings.

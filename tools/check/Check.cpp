@@ -36,6 +36,19 @@ Report::Length measure(const Story& story, std::string_view locale) {
     return length;
 }
 
+/// A season of which every way ends in one entry leaves the reader no say in how it ends.
+void checkEndings(const Story& story, Report& report) {
+    std::map<int, std::vector<int>> endingsBySeason;
+    for (const int id : report.endings)
+        if (const game::Entry* entry = story.entryOf({game::Block::Kind::Entry, id}))
+            endingsBySeason[entry->seasonId].push_back(id);
+    for (const auto& [season, endings] : endingsBySeason)
+        if (endings.size() == 1)
+            report.add(fmt::format("season {}", season),
+                       fmt::format("every way through it ends in entry {}, so no choice decides how it ends",
+                                   endings.front()));
+}
+
 } // namespace
 
 void Report::add(std::string_view place, std::string_view problem) {
@@ -47,6 +60,7 @@ Report check(const Story& story, const Catalogue& catalogue) {
     checkReferences(story, catalogue, report);
     checkStrings(catalogue, report);
     walkEveryPath(story, catalogue, report);
+    checkEndings(story, report);
     for (const std::string_view locale : kLocales)
         report.lengthByLocale[locale] = measure(story, locale);
     return report;

@@ -100,7 +100,6 @@ TEST(Check, PassesTheShippedContent) {
     checkBook(loadBook(resources), resources, report);
 
     EXPECT_THAT(report.problems, IsEmpty());
-    EXPECT_GE(report.endings.size(), 3U);
 }
 
 TEST(Check, PassesASoundStoryAndCountsItsEndings) {
@@ -128,6 +127,7 @@ TEST(Check, NamesThePlaceOfEachFaultInTheStructure) {
         {"entry 2: 2 entries of its group pass", [](S& s) { s.entry(3).flagValue = "left"; }},
         {"entry 3: 0 options of order 1 pass", [](S& s) { s.add({.id = 31, .order = 1, .entryId = 3}); }},
         {"day 2, entry 3: can't be reached", [](S& s) { s.option(11).setsFlagValue = "left"; }},
+        {"season 1: every way through it ends in entry 2", [](S& s) { s.option(11).setsFlagValue = "left"; }},
         {"option 31: can't be reached", [](S& s) { s.add({.id = 31, .order = 1, .optionId = 31}); }},
         {"entry 3: a path comes back here", [](S& s) { s.option(30).nextEntrygroup = 2; }},
         {"entry 2: a path comes back here", [](S& s) { s.option(20).nextEntrygroup = 2; }},

@@ -5,6 +5,8 @@
 #include "support/app/GameTest.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
+#include <fmt/format.h>
+
 namespace mw::tools {
 namespace {
 
@@ -38,6 +40,11 @@ TEST_F(DriverTest, OpensAReachedEntryThroughTheListOfDays) {
 
 TEST_F(DriverTest, NamesWhatTheSaveDoesNotReachAndStaysPut) {
     const std::string home = device().screenPath();
+    const auto expectRefused = [&](const std::string& line, const std::string& error) {
+        EXPECT_THAT(run(line), HasSubstr(error)) << line;
+        device().wait(1s);
+        EXPECT_EQ(device().screenPath(), home) << line;
+    };
     const struct {
         std::string line;
         std::string error;
@@ -46,15 +53,21 @@ TEST_F(DriverTest, NamesWhatTheSaveDoesNotReachAndStaysPut) {
         {"entry 0", "entry takes a whole number from 1"},
         {"entry 1.5", "entry takes a whole number from 1"},
         {"entry", "entry takes 1 number"},
-        {"reach 999", "the story ends at entry 20"},
-        {"entry 21",
-         "the save doesn't reach entry 21; it reaches 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20\""},
     };
-    for (const auto& [line, error] : cases) {
-        EXPECT_THAT(run(line), HasSubstr(error)) << line;
-        device().wait(1s);
-        EXPECT_EQ(device().screenPath(), home) << line;
-    }
+    for (const auto& [line, error] : cases)
+        expectRefused(line, error);
+
+    // The first option of each day leads, however long the story, to an ending, and no further.
+    const std::string beyond = run("reach 999");
+    const std::vector<int> reached = game().gameDB.getSavedEntryIds(1);
+    device().wait(1s);
+    EXPECT_EQ(device().screenPath(), home);
+    ASSERT_TRUE(game().gameDB.getSeasonComplete(1)) << beyond;
+    EXPECT_THAT(beyond, HasSubstr(fmt::format("the story ends at entry {}", reached.back())));
+    const int next = reached.back() + 1;
+    expectRefused(
+        fmt::format("entry {}", next),
+        fmt::format("the save doesn't reach entry {}; it reaches {}\"", next, fmt::join(reached, ", ")));
 }
 
 } // namespace
