@@ -87,6 +87,7 @@ struct Newcomer {
     Device phone;
     std::uint64_t seed;
 
+    // NOLINTNEXTLINE(readability-identifier-naming): the name by which the test library prints a value
     friend void PrintTo(const Newcomer& newcomer, std::ostream* out) { *out << newcomer.name; }
 };
 
