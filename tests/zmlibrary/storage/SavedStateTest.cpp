@@ -107,6 +107,10 @@ TEST_F(SavedStateTest, PurchasesSurviveWhateverHappensToTheMetadata) {
         [&] { folders.documents.write(kMetadata, ""); },
         [&] { folders.documents.write(kMetadata, "this is no database, and never was"); },
         [&] { test::runSql(saved(kMetadata), "update zmtabletodiskmetadata set usedModulePath = 'gone'"); },
+        [&] {
+            test::runSql(saved(kMetadata),
+                         "update zmtabletodiskmetadata set usedModulePath = 'zmlibrary.ZMTableToFile'");
+        },
     };
     for (const auto& mishap : mishaps) {
         mishap();

@@ -39,9 +39,21 @@ Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found
     const Backend recorded = recordedBackend(document);
     const Backend& first = recorded.module ? recorded : primary_;
     Json table = first.module->read(document, shape, found);
+    bool triedPrimary = false;
     if (table.is_null() && recorded.module) {
         diagnostics_.reportError(fmt::format("ZMTableToDisk: read for '{}' failed with saved module '{}'",
                                              document.filename, recorded.modulePath));
+        // A record that names another backend than the one which holds the document is wrong, and what is
+        // there is read, and recorded, before anything could be written over it.
+        if (found == Found::Nothing && recorded.module != primary_.module) {
+            triedPrimary = true;
+            Found there{};
+            table = primary_.module->read(document, shape, there);
+            if (!table.is_null() || there != Found::Nothing)
+                found = there;
+            if (!table.is_null())
+                metadata_.write(document, primary_.modulePath);
+        }
         if (found == Found::Nothing && first.module->setAside(document))
             found = Found::SetAside;
         // What was lost is kept where it was set aside, so the document now counts as new.
@@ -50,7 +62,8 @@ Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found
     }
 
     for (const Backend& fallback : fallbacks_)
-        if (table.is_null() && fallback.module != first.module) {
+        if (table.is_null() && fallback.module != first.module &&
+            !(triedPrimary && fallback.module == primary_.module)) {
             Found there{};
             table = fallback.module->read(document, shape, there);
             if (found != Found::SetAside || there != Found::Nothing)
