@@ -300,6 +300,22 @@ TEST_F(SavedStateTest, AReadOnlyStoreIsReportedAndPlayGoesOn) {
     EXPECT_EQ(credits().getCredits("energy"), 6);
 }
 
+TEST_F(SavedStateTest, AStoreThatFailsEveryReadIsToldLeftAloneAndPlayedFromItsDefaults) {
+    credits().addCredits("energy");
+    // Every read of it fails, as on a failing disk.
+    std::filesystem::remove(saved("tables.db"));
+    std::filesystem::create_symlink("/proc/self/mem", saved("tables.db"));
+    restart();
+    const auto& troubles = services().databases.troubles();
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::NotSaving);
+    EXPECT_EQ(troubles[0].name, "tables.db");
+    EXPECT_EQ(credits().getCredits("energy"), 5);
+    EXPECT_EQ(credits().addCredits("energy"), 6);
+    EXPECT_THAT(troubles, testing::SizeIs(1));
+    EXPECT_EQ(std::filesystem::read_symlink(saved("tables.db")), "/proc/self/mem");
+}
+
 TEST_F(SavedStateTest, SettingsPreferStoredThenTheCallersThenTheAppsValue) {
     EXPECT_EQ(settings().read<int>("Size"), 15);
     EXPECT_EQ(settings().read("Size", 3), 3);

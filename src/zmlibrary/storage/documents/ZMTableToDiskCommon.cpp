@@ -44,6 +44,9 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
         },
         false);
     found = text ? Found::Document : reached ? Found::Nothing : Found::OutOfReach;
+    // What the file holds is played from its defaults then, and what is played now will not be kept.
+    if (found == Found::OutOfReach)
+        noteNotSaving(document.directory);
     return text;
 }
 
@@ -79,11 +82,14 @@ bool ZMTableToDiskCommon::setAside(Directory directory) {
 }
 
 void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
-    if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
-        return;
     // A full disk may have room again at the next save, and the caller makes up for it then.
     const auto path = files_.writablePath(schema_.dbFilename, directory);
-    if (path && Databases::isWritable(*path))
+    if (!path || !Databases::isWritable(*path))
+        noteNotSaving(directory);
+}
+
+void ZMTableToDiskCommon::noteNotSaving(Directory directory) {
+    if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
         return;
     toldNotSaving_ = true;
     databases_.note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(schema_.dbFilename)});

@@ -63,6 +63,8 @@ private:
     bool startAfresh(Database& database, Directory directory);
     /// Tells the player, once, when a failed save was refused by the file or its folder.
     void noteIfUnwritable(Directory directory);
+    /// Tells the player, once, that what is played now will not be kept.
+    void noteNotSaving(Directory directory);
     Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
     Status put(Database& database, const std::string& name, const std::string& text) const;
 
