@@ -78,6 +78,42 @@ PixelSize measureJpeg(std::istream& stream) {
     return {};
 }
 
+/// The cut within the picture that it goes into.
+PixelCut clipped(PixelCut cut, PixelSize to) {
+    const auto clip = [](int& at, int& toAt, int& length, int toSide) {
+        const int before = std::max(0, -toAt);
+        at += before;
+        toAt += before;
+        length = std::max(0, std::min(length - before, toSide - toAt));
+    };
+    clip(cut.x, cut.toX, cut.size.width, to.width);
+    clip(cut.y, cut.toY, cut.size.height, to.height);
+    return cut;
+}
+
+/// The row or column of the source that one beyond its edges repeats.
+int within(int at, int side) {
+    return std::clamp(at, 0, side - 1);
+}
+
+/// Copies the rows of `band`, which are those of a source `width` pixels wide from `first` on, that each cut
+/// takes. Beyond the source's edges, its nearest pixel is repeated, as drawing clamped to them repeats it.
+void copyCuts(std::span<const PixelCut> cuts, PixelSize source, int first, std::span<const std::uint8_t> band,
+              Bitmap& into) {
+    const int count = static_cast<int>(band.size() / (std::size_t{4} * source.width));
+    for (const PixelCut& cut : cuts)
+        for (int row = 0; row < cut.size.height; ++row) {
+            const int from = within(cut.y + row, source.height);
+            if (from < first || from >= first + count)
+                continue;
+            const std::uint8_t* const line = band.data() + std::size_t{4} * (from - first) * source.width;
+            std::uint8_t* const to =
+                into.bytes.data() + std::size_t{4} * ((cut.toY + row) * into.size.width + cut.toX);
+            for (int column = 0; column < cut.size.width; ++column)
+                std::copy_n(line + std::size_t{4} * within(cut.x + column, source.width), 4, to + 4 * column);
+        }
+}
+
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file) {
@@ -112,6 +148,42 @@ Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     copyInto(bitmap, *decoded, 0, 0);
     bitmap.premultiply();
     return bitmap;
+}
+
+Result<Bitmap> Bitmap::loadParts(const std::filesystem::path& file, PixelSize size,
+                                 std::span<const PixelCut> cuts) {
+    Bitmap parts = blank(size);
+    std::vector<PixelCut> kept;
+    for (const PixelCut& cut : cuts)
+        if (const PixelCut part = clipped(cut, size); part.size.width > 0 && part.size.height > 0)
+            kept.push_back(part);
+    // A band at a time, so that the whole picture is never in memory, and only as far as the cuts reach.
+    if (const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file))
+        if (std::optional<PngBands> bands = PngBands::open(*bytes)) {
+            const PixelSize source = bands->size();
+            int last = 0;
+            for (const PixelCut& cut : kept)
+                last = std::max(last, within(cut.y + cut.size.height - 1, source.height) + 1);
+            constexpr std::size_t kBandBytes = std::size_t{256} << 10;
+            const int rows = std::max(1, static_cast<int>(kBandBytes / (std::size_t{4} * source.width)));
+            std::vector<std::uint8_t> band;
+            bool whole = true;
+            while (whole && bands->rowsRead() < last) {
+                const int first = bands->rowsRead();
+                whole = bands->read(std::min(rows, last - first), band);
+                if (whole)
+                    copyCuts(kept, source, first, band, parts);
+            }
+            if (whole)
+                return parts;
+        }
+    // Any other picture, and a damaged one, is read whole by the picture library, which reports what is
+    // wrong.
+    Result<Bitmap> picture = load(file);
+    if (!picture)
+        return picture.failure();
+    copyCuts(kept, picture->size, 0, picture->bytes, parts);
+    return parts;
 }
 
 Result<PixelSize> Bitmap::measure(const std::filesystem::path& file) {

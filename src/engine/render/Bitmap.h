@@ -8,9 +8,19 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace mw {
+
+/// A rectangle of one picture's pixels and where its top left corner goes in another.
+struct PixelCut {
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+    int toX = 0;
+    int toY = 0;
+};
 
 /// Rows from the top, four bytes a pixel: red, green and blue multiplied by alpha, then alpha.
 struct Bitmap {
@@ -21,6 +31,11 @@ struct Bitmap {
     [[nodiscard]] static Bitmap blank(PixelSize size);
     /// From a PNG or JPEG file.
     [[nodiscard]] static Result<Bitmap> load(const std::filesystem::path& file);
+    /// A picture of `size`, clear but for the parts of a PNG or JPEG file that `cuts` copy into it. Beyond
+    /// the file's edges a cut repeats the nearest pixel, as a picture drawn clamped to its edges does; what
+    /// falls outside `size` is left out. A plain PNG is read only down to the last row that a cut takes.
+    [[nodiscard]] static Result<Bitmap> loadParts(const std::filesystem::path& file, PixelSize size,
+                                                  std::span<const PixelCut> cuts);
     /// The size of a PNG or JPEG file, from its header alone.
     [[nodiscard]] static Result<PixelSize> measure(const std::filesystem::path& file);
 

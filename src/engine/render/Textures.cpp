@@ -5,13 +5,48 @@
 #include "engine/render/Mask.h"
 #include "engine/render/Viewport.h"
 
+#include <cmath>
+
 namespace mw {
 
-Result<TexturePtr> Textures::load(std::string_view name, Directory directory) {
+std::pair<std::string, double> Textures::scaled(std::string_view name, Directory directory) const {
     const auto [suffix, density] = viewport_.imageScale();
-    std::string scaled(name);
-    scaled.insert(std::min(scaled.rfind('.'), scaled.size()), suffix);
-    return files_.exists(scaled, directory) ? open(scaled, directory, density) : loadExact(name, directory);
+    std::string file(name);
+    file.insert(std::min(file.rfind('.'), file.size()), suffix);
+    return files_.exists(file, directory) ? std::pair{file, density} : std::pair{std::string(name), 1.0};
+}
+
+Result<TexturePtr> Textures::load(std::string_view name, Directory directory) {
+    const auto [file, density] = scaled(name, directory);
+    return open(file, directory, density);
+}
+
+Result<TexturePtr> Textures::loadParts(std::string_view name, Size size, std::span<const Part> parts,
+                                       Directory directory) {
+    const auto [scaledName, density] = scaled(name, directory);
+    const auto file = files_.path(scaledName, directory);
+    if (!file)
+        return Failure{"Not a name for an image: " + std::string(name)};
+    if (const Result<PixelSize> whole = Bitmap::measure(*file); !whole)
+        return whole.failure();
+    const auto pixel = [density](double units) { return static_cast<int>(std::lround(units * density)); };
+    std::vector<PixelCut> cuts;
+    for (const auto& [from, to] : parts)
+        cuts.push_back({.x = pixel(from.xMin),
+                        .y = pixel(from.yMin),
+                        .size = {pixel(from.xMax) - pixel(from.xMin), pixel(from.yMax) - pixel(from.yMin)},
+                        .toX = pixel(to.x),
+                        .toY = pixel(to.y)});
+    const PixelSize pixels{pixel(size.width), pixel(size.height)};
+    // No file is named, since the picture is not the file's whole: the renderer would read a large one
+    // itself.
+    return std::make_shared<Texture>(
+        pixels, density,
+        Texture::SharedSource{
+            .read = [file = *file, pixels,
+                     cuts = std::move(cuts)] { return Bitmap::loadParts(file, pixels, cuts); },
+            .onFailure = [&console =
+                              console_](const std::string& error) { console.print("WARNING : " + error); }});
 }
 
 Result<TexturePtr> Textures::loadExact(std::string_view name, Directory directory) {

@@ -4,6 +4,7 @@
 #include "engine/system/Files.h"
 
 #include <map>
+#include <span>
 #include <string_view>
 
 namespace mw {
@@ -24,6 +25,16 @@ public:
     /// Exactly this file, at one pixel to the unit.
     [[nodiscard]] Result<TexturePtr> loadExact(std::string_view name,
                                                Directory directory = Directory::Resource);
+    /// A box of the picture that `load` gives, in its content units, and where its top left corner goes.
+    struct Part {
+        Bounds from;
+        Vec2 to;
+    };
+    /// A picture of `size`, in content units, clear but for parts of the one that `load` would give, which is
+    /// read only as far as they reach: so that a figure drawn from a few frames of a large sheet takes no
+    /// more on the graphics card than those frames. Not cached, nor read before it is first drawn.
+    [[nodiscard]] Result<TexturePtr> loadParts(std::string_view name, Size size, std::span<const Part> parts,
+                                               Directory directory = Directory::Resource);
     /// Chooses among the scales as `load` does.
     [[nodiscard]] Result<std::shared_ptr<const Mask>> loadMask(std::string_view name,
                                                                Directory directory = Directory::Resource);
@@ -32,6 +43,8 @@ public:
     [[nodiscard]] std::size_t memoryUsed() const;
 
 private:
+    /// The file that `load` takes for the name, and the pixels to a content unit in it.
+    [[nodiscard]] std::pair<std::string, double> scaled(std::string_view name, Directory directory) const;
     Result<TexturePtr> open(std::string_view name, Directory directory, double density);
 
     const Files& files_;

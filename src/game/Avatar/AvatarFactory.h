@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace mw::zm {
 class Database;
@@ -13,6 +14,7 @@ struct SkeletonServices;
 namespace mw::game {
 
 class AvatarElement;
+class AvatarImage;
 struct ElementRow;
 
 /// Builds element trees from the shipped avatar database.
@@ -28,6 +30,8 @@ public:
     [[nodiscard]] const zm::SkeletonServices& services() const { return services_; }
 
 private:
+    [[nodiscard]] std::shared_ptr<AvatarElement> buildTree(int elementId,
+                                                           std::vector<AvatarImage*>& images) const;
     [[nodiscard]] std::shared_ptr<AvatarElement> construct(const ElementRow& element) const;
 
     const zm::SkeletonServices& services_;

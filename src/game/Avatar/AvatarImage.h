@@ -12,12 +12,20 @@ public:
     AvatarImage(const zm::ZMStyle& style, zm::ImageParams imageStyle)
         : style_(style), imageStyle_(std::move(imageStyle)) {}
 
+    [[nodiscard]] const zm::ImageParams& imageStyle() const { return imageStyle_; }
+    /// Draws the frame from a picture of these frames of its sheet alone, which the images that are given the
+    /// same list share, rather than from the whole sheet: a garment's few frames out of a sheet of dozens.
+    void drawFromFramesOf(std::shared_ptr<const std::vector<std::string>> frames) {
+        sheetFrames_ = std::move(frames);
+    }
+
 private:
-    void fillView(Group& view) override { view.insert(style_.newImage(imageStyle_)); }
+    void fillView(Group& view) override;
     void show(AvatarElement& child, Group& view) override { child.placeIn(*view.children().front()); }
 
     const zm::ZMStyle& style_;
     zm::ImageParams imageStyle_;
+    std::shared_ptr<const std::vector<std::string>> sheetFrames_;
 };
 
 } // namespace mw::game

@@ -8,6 +8,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace mw::zm {
 namespace {
 
@@ -107,6 +110,73 @@ Sheet ImageSheets::newImageSheet(std::string_view imagePath, SheetInfoPtr info) 
         cached = picture = std::make_shared<const ImageSheet>(ImageSheet{*texture, info->size, info->frames});
     }
     return {std::move(picture), std::move(info)};
+}
+
+Sheet ImageSheets::newImageSheet(std::string_view imagePath, std::string_view sheetInfo,
+                                 std::span<const std::string> frames) {
+    const SheetInfoPtr whole = scaledImageSheet(sheetInfo);
+    if (!whole)
+        throw Error(fmt::format("ERROR : ZMUtil : newImageSheet - no sheet descriptor '{}'", sheetInfo));
+    std::vector<std::string> names;
+    for (const std::string& name : frames)
+        if (whole->getFrameIndex(name))
+            names.push_back(name);
+    std::ranges::sort(names);
+    names.erase(std::ranges::unique(names).begin(), names.end());
+    std::string key(imagePath);
+    for (const std::string& name : names)
+        key += '\n' + name;
+    Part& cached = parts_[key];
+    if (ImageSheetPtr picture = cached.picture.lock())
+        return {std::move(picture), cached.info};
+
+    // Tallest first, in rows. Each frame keeps a unit of the pixels about it, which smoothing reaches into,
+    // and two lie between frames, as on the whole sheet.
+    constexpr double kRing = 1;
+    constexpr double kBetween = 2 * kRing;
+    std::vector<std::pair<std::string, std::size_t>> kept;
+    double area = 0;
+    double widest = 0;
+    for (const std::string& name : names)
+        if (const auto index = whole->getFrameIndex(name)) {
+            kept.emplace_back(name, *index);
+            const Size size = whole->frames[*index].area.size();
+            area += (std::ceil(size.width) + kBetween) * (std::ceil(size.height) + kBetween);
+            widest = std::max(widest, std::ceil(size.width) + 2 * kBetween);
+        }
+    std::ranges::stable_sort(kept, std::ranges::greater{},
+                             [&](const auto& frame) { return whole->frames[frame.second].area.height(); });
+    const double rowWidth = std::max(widest, std::ceil(std::sqrt(area)));
+
+    SheetInfo info;
+    std::vector<Textures::Part> parts;
+    Vec2 at{kBetween, kBetween};
+    double rowHeight = 0;
+    for (const auto& [name, index] : kept) {
+        SheetFrame frame = whole->frames[index];
+        const Size size = frame.area.size();
+        if (at.x + std::ceil(size.width) + kBetween > rowWidth && at.x > kBetween)
+            at = {kBetween, at.y + rowHeight + kBetween};
+        rowHeight = std::max(rowHeight, std::ceil(size.height));
+        parts.push_back({.from = {frame.area.xMin - kRing, frame.area.yMin - kRing, frame.area.xMax + kRing,
+                                  frame.area.yMax + kRing},
+                         .to = {at.x - kRing, at.y - kRing}});
+        frame.area = Bounds::at(at, size);
+        info.frameIndex.emplace(name, info.frames.size());
+        info.frames.push_back(frame);
+        at.x += std::ceil(size.width) + kBetween;
+    }
+    info.size = {std::max(1.0, rowWidth), std::max(1.0, at.y + rowHeight + kBetween)};
+
+    const Result<TexturePtr> texture = services_.engine.textures().loadParts(imagePath, info.size, parts);
+    if (!texture) {
+        services_.engine.console().print(texture.error());
+        throw Error("ERROR : ZMUtil : newImageSheet - imageSheet could not be created");
+    }
+    auto shared = std::make_shared<const SheetInfo>(std::move(info));
+    auto picture = std::make_shared<const ImageSheet>(ImageSheet{*texture, shared->size, shared->frames});
+    cached = {picture, shared};
+    return {std::move(picture), std::move(shared)};
 }
 
 std::shared_ptr<Image> ImageSheets::imageFromImageSheet(const Sheet& sheet, std::string_view name,

@@ -4,6 +4,8 @@
 #include "engine/scene/Sprite.h"
 #include "zmlibrary/stage/SheetInfo.h"
 
+#include <span>
+
 namespace mw::zm {
 
 struct CoreServices;
@@ -41,6 +43,13 @@ public:
     [[nodiscard]] Sheet newImageSheet(std::string_view imagePath, SheetInfoPtr info);
     /// With the descriptor that lies beside the image.
     [[nodiscard]] Sheet newImageSheet(std::string_view imagePath);
+    /// A sheet of the named frames alone, laid out anew, with a descriptor of them: the parts of the picture
+    /// that it needs are read, and the rest never is. For a figure drawn from a few frames of a large sheet
+    /// that nothing else on the screen shows; where the whole sheet is shown anyway, the frames would be on
+    /// the graphics card twice. A name that the sheet lacks is left out. The same frames of the same sheet
+    /// are made once for as long as anything holds them.
+    [[nodiscard]] Sheet newImageSheet(std::string_view imagePath, std::string_view sheetInfo,
+                                      std::span<const std::string> frames);
 
     /// Null for a frame that the sheet lacks.
     [[nodiscard]] std::shared_ptr<Image> imageFromImageSheet(const Sheet& sheet, std::string_view name,
@@ -61,6 +70,12 @@ private:
     const CoreServices& services_;
     std::map<std::string, SheetInfoPtr, std::less<>> descriptors_;
     std::map<std::string, std::weak_ptr<const ImageSheet>, std::less<>> pictures_;
+    /// The descriptor is small, and a frame's image holds the picture alone.
+    struct Part {
+        std::weak_ptr<const ImageSheet> picture;
+        SheetInfoPtr info;
+    };
+    std::map<std::string, Part, std::less<>> parts_;
 };
 
 } // namespace mw::zm

@@ -45,6 +45,8 @@ public:
 
     /// With `frames`, the current locale's sheet is taken if it has them all.
     [[nodiscard]] Sheet getSheet(const SheetRef& sheet, const std::vector<std::string>& frames = {}) const;
+    /// The sheet's named frames alone, laid out anew (`ImageSheets`), for a figure that shows a few of them.
+    [[nodiscard]] Sheet getSheetOfFrames(const SheetRef& sheet, std::span<const std::string> frames) const;
     /// Warns and answers null when there is neither a sheet nor a size.
     [[nodiscard]] std::shared_ptr<Image> newImage(const ImageParams& params) const;
     [[nodiscard]] std::optional<Size> getImageSize(const ImageParams& params) const;

@@ -31,6 +31,13 @@ Sheet ZMStyle::getSheet(const SheetRef& sheet, const std::vector<std::string>& f
     return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo);
 }
 
+Sheet ZMStyle::getSheetOfFrames(const SheetRef& sheet, std::span<const std::string> frames) const {
+    if (sheet.loaded)
+        return *sheet.loaded;
+    const SheetPaths paths = pathsOf(sheet);
+    return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo, frames);
+}
+
 std::shared_ptr<Image> ZMStyle::newImage(const ImageParams& params) const {
     if (params.builder)
         return params.builder();

@@ -87,6 +87,10 @@ struct SkeletonConfig {
     std::optional<std::string> baseImageSheetFolder;
     std::optional<std::string> baseSheetInfoPath;
 
+    /// Draws from a picture of the frames of each sheet that the skeleton can show, rather than from the
+    /// whole sheet: for a figure cut from a large sheet that its screen doesn't otherwise show.
+    bool framesApart = false;
+
     /// Each runs after the skeleton's own step.
     GameObjectCallbacks callbacks;
     GameObjectNotifications notifications;

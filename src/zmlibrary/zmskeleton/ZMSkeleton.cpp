@@ -25,6 +25,11 @@ SkeletonConfig completed(SkeletonConfig config) {
     return config;
 }
 
+SheetRef sheetOf(const SkeletonConfig& config, const AttachmentNames& names) {
+    return {names.imageSheet.value_or(*config.baseImageSheetFolder + names.sheetName + ".png"),
+            names.sheetInfo.value_or(*config.baseSheetInfoPath + names.sheetName)};
+}
+
 } // namespace
 
 ZMSkeleton::ZMSkeleton(const SkeletonServices& services, SkeletonConfig config)
@@ -239,10 +244,25 @@ std::shared_ptr<Node> ZMSkeleton::createImage(const Attachment& attachment) {
     if (names->isCustom())
         return custom_.build(*this, *names);
 
-    const SheetRef sheet(
-        names->imageSheet.value_or(*config_.baseImageSheetFolder + names->sheetName + ".png"),
-        names->sheetInfo.value_or(*config_.baseSheetInfoPath + names->sheetName));
-    return services_.style.newImage({names->imageName, sheet});
+    const SheetRef sheet = sheetOf(config_, *names);
+    if (!config_.framesApart)
+        return services_.style.newImage({names->imageName, sheet});
+    // Every frame of that sheet that any slot or skin of the skeleton names, so that all its images share
+    // one picture.
+    std::vector<std::string> frames;
+    const auto add = [&](const Attachment& other) {
+        if (const auto otherNames = config_.namesFromDataPath(other.name);
+            otherNames && !otherNames->isCustom())
+            if (const SheetRef otherSheet = sheetOf(config_, *otherNames);
+                otherSheet.imageSheet == sheet.imageSheet && otherSheet.sheetInfo == sheet.sheetInfo)
+                frames.push_back(otherNames->imageName);
+    };
+    for (const SlotData& slot : data().slots)
+        std::ranges::for_each(slot.attachments, add);
+    for (const Skin& skin : data().skins)
+        for (const auto& [place, replacement] : skin.replacements)
+            add(replacement);
+    return services_.style.newImage({names->imageName, services_.style.getSheetOfFrames(sheet, frames)});
 }
 
 void ZMSkeleton::destroyImage(Node& node) {

@@ -551,6 +551,45 @@ TEST_F(RenderTest, ALargePictureIsReadInBandsEachInItsPlaceAndADamagedOneToldOfO
               1);
 }
 
+TEST(BitmapTest, PartsOfAPictureAreCopiedWhereTheyGoAndTheRestIsClear) {
+    constexpr PixelSize kSize{300, 900};
+    const test::ScratchFolder folder;
+    folder.write("plain.png", stripedPng(kSize, 7, true));
+    folder.write("damaged.png", stripedPng(kSize, 7, true, true));
+    const Bitmap whole = *Bitmap::load(folder.path() / "plain.png");
+
+    // The second cut reaches over the picture's left edge and the new one's bottom, the third over the
+    // picture's bottom, where the pixels at the edge are repeated.
+    const std::array cuts{PixelCut{.x = 10, .y = 20, .size = {30, 40}, .toX = 0, .toY = 0},
+                          PixelCut{.x = -5, .y = 100, .size = {20, 30}, .toX = 40, .toY = 40},
+                          PixelCut{.x = 250, .y = 880, .size = {10, 50}, .toX = 70, .toY = 0}};
+    constexpr PixelSize kParts{80, 60};
+    const auto expected = [&](int x, int y) -> std::array<std::uint8_t, 4> {
+        for (const PixelCut& cut : cuts) {
+            const int fromX = std::clamp(cut.x + x - cut.toX, 0, kSize.width - 1);
+            const int fromY = std::clamp(cut.y + y - cut.toY, 0, kSize.height - 1);
+            if (x >= cut.toX && x < cut.toX + cut.size.width && y >= cut.toY &&
+                y < cut.toY + cut.size.height) {
+                const std::size_t at = 4 * (static_cast<std::size_t>(fromY) * kSize.width + fromX);
+                return {whole.bytes[at], whole.bytes[at + 1], whole.bytes[at + 2], whole.bytes[at + 3]};
+            }
+        }
+        return {};
+    };
+    const Result<Bitmap> parts = Bitmap::loadParts(folder.path() / "plain.png", kParts, cuts);
+    ASSERT_TRUE(parts);
+    ASSERT_EQ(parts->size, kParts);
+    int wrong = 0;
+    for (int y = 0; y < kParts.height; ++y)
+        for (int x = 0; x < kParts.width; ++x)
+            wrong += !std::equal(expected(x, y).begin(), expected(x, y).end(),
+                                 parts->bytes.begin() + 4 * (y * kParts.width + x));
+    EXPECT_EQ(wrong, 0);
+    // A damaged file is read whole by the picture library, which finds it damaged.
+    EXPECT_FALSE(Bitmap::loadParts(folder.path() / "damaged.png", kParts, cuts));
+    EXPECT_FALSE(Bitmap::loadParts(folder.path() / "gone.png", kParts, cuts));
+}
+
 TEST_F(RenderTest, ALargeMostlyClearPictureReadInBandsIsDrawnOnlyWhereItHasInk) {
     // Read in bands of 54 rows: dots of ink on a band's last and first rows, and on the rows and columns
     // about the edges of the squares, where a square counts the pixels beside it.

@@ -1,5 +1,8 @@
 #include "zmlibrary/stage/ImageSheets.h"
 
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Group.h"
+#include "engine/scene/Image.h"
 #include "support/stage/TestStage.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +53,55 @@ TEST_F(ImageSheetsTest, ATrimmedFrameMeasuresAsItsWholePicture) {
     image->setWidth(78);
     EXPECT_EQ(image->width(), 78);
     EXPECT_TRUE(device.printed("Setting width on a trimmed image"));
+}
+
+TEST_F(ImageSheetsTest, ASheetOfSomeFramesDrawsThemAsTheWholeSheetAndHoldsNoMore) {
+    // Four frames of 30 by 20 that touch in a row, each a gradient of its own.
+    constexpr PixelSize kFrame{30, 20};
+    Bitmap picture = Bitmap::blank({4 * kFrame.width, kFrame.height});
+    for (int y = 0; y < picture.size.height; ++y)
+        for (int x = 0; x < picture.size.width; ++x) {
+            std::uint8_t* const pixel =
+                &picture.bytes[4 * (static_cast<std::size_t>(y) * picture.size.width + x)];
+            const int frame = x / kFrame.width;
+            pixel[0] = static_cast<std::uint8_t>(8 * (x % kFrame.width));
+            pixel[1] = static_cast<std::uint8_t>(12 * y);
+            pixel[2] = static_cast<std::uint8_t>(60 * frame);
+            pixel[3] = 255;
+        }
+    // A clear pixel in a frame that isn't taken, so that both pictures keep 32 bits a pixel.
+    std::fill_n(picture.bytes.begin(), 4, 0);
+    ASSERT_TRUE(picture.savePng(folders.resources.path() / "art/Row-sheet.png"));
+    test::addSheet(folders, "art/Row-sheet-json", {"a", "b", "c", "d"}, {kFrame.width, kFrame.height});
+    const Sheet whole = sheets.newImageSheet("art/Row-sheet.png", "art.Row-sheet-json");
+    const std::vector<std::string> frames{"d", "b", "missing"};
+    const Sheet some = sheets.newImageSheet("art/Row-sheet.png", "art.Row-sheet-json", frames);
+
+    EXPECT_EQ(sheets.imageFromImageSheet(some, "a"), nullptr);
+    EXPECT_EQ(sheets.imageFromImageSheet(some, "missing"), nullptr);
+    EXPECT_LT(some.image->texture->bytes(), whole.image->texture->bytes() * 3 / 4);
+    EXPECT_EQ(sheets.newImageSheet("art/Row-sheet.png", "art.Row-sheet-json", {{"b", "d"}}).image,
+              some.image);
+
+    // Each frame at the same place, at whole and half units and scaled, once from each sheet.
+    const auto draw = [&](const Sheet& sheet) {
+        Group& stage = device.engine().stage();
+        for (const auto& [name, x, scale] :
+             {std::tuple{"b", 0.0, 1.0}, {"d", 20.5, 1.0}, {"b", 40.25, 0.7}, std::tuple{"d", 60.0, 1.6}}) {
+            auto image = sheets.imageFromImageSheet(sheet, name);
+            image->setAnchor(0, 0);
+            image->setPosition({x, 3.5});
+            image->setScale(scale);
+            stage.insert(image);
+        }
+        Bitmap shot = device.screenshot();
+        stage.removeAll();
+        return shot;
+    };
+    const Bitmap fromWhole = draw(whole);
+    const Bitmap fromSome = draw(some);
+    EXPECT_TRUE(fromWhole.bytes == fromSome.bytes);
+    EXPECT_NE(fromWhole.pixel(5, 10), (Color{0, 0, 0}));
 }
 
 TEST_F(ImageSheetsTest, AMissingOrDamagedFileIsAnError) {

@@ -61,7 +61,8 @@ TutorialCharacter::TutorialCharacter(const zm::SkeletonServices& services, Chara
     : ZMGameObject(services) {
     if (guide == Guide::Cinnamon) {
         gameObject_insert(add<zm::ZMSkeleton>(
-            services, zm::SkeletonConfig{.json = styles::kCat, .playOnStart = {{"animation", true}}}));
+            services, zm::SkeletonConfig{
+                          .json = styles::kCat, .playOnStart = {{"animation", true}}, .framesApart = true}));
         gameObject_start();
         return;
     }
