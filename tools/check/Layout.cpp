@@ -25,9 +25,18 @@ using game::StoryText;
 constexpr std::array<Size, 2> kScreens{{{320, 568}, {360, 480}}};
 constexpr double kNarrowestScreen = kScreens.front().width;
 constexpr double kSmallestText = 14;
-/// Below the unlock before it: a reader takes some fifteen seconds over this much text, time enough for the
-/// banner before to come and go.
-constexpr double kUnlockSpacing = 150;
+/// A reader takes in some 25 units of the column a second, in drags of about 100 units. The first unlock of a
+/// day waits until such a reader has scrolled this far, most of a screenful below the picture.
+constexpr double kFirstUnlockScroll = 240;
+/// Of reading below the unlock before it, the scrolling that a decision does for the reader left out: 10
+/// seconds, for the banner before to show for its 6 and the header to show clear for 3 before the next, with
+/// a second to spare for the reader's drags.
+constexpr double kUnlockSpacing = 250;
+/// A decision counts as 12 seconds of reading. When the column stops, the reader has read only the top of the
+/// last screenful, and the rest of it, as much as the first unlock of a day waits for, is still to be read;
+/// then one of the options is chosen and confirmed, and the energy flies to pay for it before the column
+/// scrolls on.
+constexpr double kDecisionAsReading = 300;
 
 enum class Wording { Shortest, Longest };
 
@@ -71,8 +80,7 @@ public:
     void checkTriggers(Block block, std::string_view locale, Size screen) {
         const bool isEntry = block.kind == Block::Kind::Entry;
         const game::BlockLayout layout = layoutOf(block, locale, screen);
-        const double visible = screen.height - entry::kPictureTop - entry::pictureSize(screen.width).height;
-        const double furthestScroll = heightWithButtons(block, layout.height) - visible;
+        const double furthestScroll = heightWithButtons(block, layout.height) - visibleHeight(screen);
         const double reach =
             (isEntry ? std::max(furthestScroll, 0.0) : furthestScroll) + entry::kTriggerReach;
         if (!layout.triggers.empty() && layout.triggers.back().y > reach)
@@ -81,26 +89,53 @@ public:
                                     std::ceil(layout.triggers.back().y - reach)));
     }
 
-    /// Follows each way down the entry's column, its blocks one below the other as a reading leaves them. An
-    /// unlock that fires before any scrolling hides the header under its banner as the day opens, and one
-    /// that follows another too closely waits behind it, to be lost if the reader moves on first.
+    /// An unlock that opens an option fires as the choice is confirmed, before a word of it is read.
+    void checkOpening(Block block, std::string_view locale) {
+        if (block.kind != Block::Kind::Option)
+            return;
+        const game::BlockLayout layout = layoutOf(block, locale, kScreens.front());
+        for (const game::BlockLayout::Trigger& trigger : layout.triggers) {
+            const std::optional<std::string> lock = lockClearedBy(trigger.action);
+            const auto above = [&](const game::BlockLayout::Paragraph& paragraph) {
+                return paragraph.y < trigger.y;
+            };
+            if (lock && std::ranges::none_of(layout.paragraphs, above))
+                report_.add(fmt::format("{}, text ({})", story_.place(block), locale),
+                            fmt::format("the unlock of {} opens the option, so that its banner comes down as "
+                                        "the choice is confirmed: put it after the option's first words",
+                                        *lock));
+        }
+    }
+
+    /// Follows each way down the entry's column, its blocks one below the other as a reading leaves them, and
+    /// each at the scroll that the decision before gives it. An unlock that fires before the reader has
+    /// scrolled a screenful covers the header as the day opens, and one that follows another too closely
+    /// comes down as soon as the banner before has gone, or waits behind it, to be lost if the reader moves
+    /// on.
     void checkPacing(const game::Entry& day, std::string_view locale, Size screen) {
-        std::set<Block> way;
-        pace(day.block(), {}, locale, screen, way);
+        std::set<Block> path;
+        pace(day.block(), {}, locale, screen, path);
     }
 
     /// Names each unlock that came too close to the one before it, by the closest it came.
     void reportPacing() {
         for (const auto& [where, gap] : crowdedUnlocks_)
             report_.add(where.place,
-                        fmt::format("{} comes only {} below {}, and a reader needs {} between unlocks",
+                        fmt::format("{} comes only {} of reading below {}, and a reader needs {} "
+                                    "between unlocks to see the header clear between their banners",
                                     where.unlock, std::floor(gap), where.previous, kUnlockSpacing));
     }
 
 private:
-    struct Column {
+    /// Where the reader is as a block of a way is laid out below those before it.
+    struct Way {
+        /// Of the block in the column.
         double top = 0;
-        /// Of the last unlock above, and the thing it unlocks.
+        /// The scroll offset as the block is laid out.
+        double laidAt = 0;
+        /// How far the reader has scrolled by hand until then.
+        double read = 0;
+        /// Of the last unlock above: how far the reader had read when it fired, and the thing it unlocks.
         std::optional<std::pair<double, std::string>> lastUnlock;
     };
 
@@ -111,33 +146,55 @@ private:
         friend auto operator<=>(const Crowding&, const Crowding&) = default;
     };
 
-    void pace(Block block, Column column, std::string_view locale, Size screen, std::set<Block>& way) {
+    void pace(Block block, Way way, std::string_view locale, Size screen, std::set<Block>& path) {
         // A loop is the walk's to name.
-        if (!way.insert(block).second)
+        if (!path.insert(block).second)
             return;
         const game::BlockLayout layout = layoutOf(block, locale, screen);
+        const double visible = visibleHeight(screen);
+        const double bottom = way.top + heightWithButtons(block, layout.height);
+        // A decision scrolls the top of the block it shows to the top of the view, or its end to the foot,
+        // and the reader reads on by hand from there. The entry is shown at the top.
+        const double arrival = std::max(std::min(way.top, bottom - visible), way.laidAt);
         const std::string place = fmt::format("{}, text ({})", story_.place(block), locale);
         for (const auto& [action, y] : layout.triggers) {
             const std::optional<std::string> lock = lockClearedBy(action);
             if (!lock)
                 continue;
-            const double at = column.top + y;
+            const double at = way.top + y;
+            const double scroll = std::max(at - entry::kTriggerReach, way.laidAt);
+            const double read = way.read + std::max(scroll - arrival, 0.0);
             if (at <= entry::kTriggerReach)
                 report_.add(
                     place,
                     fmt::format("the unlock of {} fires as the day opens, before any scrolling", *lock));
-            if (column.lastUnlock && at - column.lastUnlock->first < kUnlockSpacing) {
-                const Crowding where{place, "the unlock of " + *lock, "that of " + column.lastUnlock->second};
-                const double gap = at - column.lastUnlock->first;
+            else if (scroll < kFirstUnlockScroll)
+                report_.add(place,
+                            fmt::format("the unlock of {} fires after {} of scrolling, and a reader has "
+                                        "to scroll {} first, most of a screenful below the picture",
+                                        *lock, std::floor(scroll), kFirstUnlockScroll));
+            if (way.lastUnlock && read - way.lastUnlock->first < kUnlockSpacing) {
+                const Crowding where{place, "the unlock of " + *lock, "that of " + way.lastUnlock->second};
+                const double gap = read - way.lastUnlock->first;
                 double& closest = crowdedUnlocks_.try_emplace(where, gap).first->second;
                 closest = std::min(closest, gap);
             }
-            column.lastUnlock = {at, *lock};
+            way.lastUnlock = {read, *lock};
         }
-        column.top += entry::decidedHeight(layout.height, orders(block));
+        // The reader scrolls to the end of the block before deciding.
+        const double end = std::max(bottom - visible, arrival);
+        const Way next{.top = way.top + entry::decidedHeight(layout.height, orders(block)),
+                       .laidAt = end,
+                       .read = way.read + end - arrival + kDecisionAsReading,
+                       .lastUnlock = way.lastUnlock};
         for (const game::Option& option : story_.candidates(block))
-            pace(option.block(), column, locale, screen, way);
-        way.erase(block);
+            pace(option.block(), next, locale, screen, path);
+        path.erase(block);
+    }
+
+    /// The height of the column's view below the picture.
+    [[nodiscard]] static double visibleHeight(Size screen) {
+        return screen.height - entry::kPictureTop - entry::pictureSize(screen.width).height;
     }
 
     [[nodiscard]] game::BlockLayout layoutOf(Block block, std::string_view locale, Size screen) {
@@ -201,14 +258,15 @@ void checkLayout(const Story& story, const std::filesystem::path& resources, Rep
     for (const Block block : story.blocks()) {
         for (const std::string_view locale : kLocales) {
             layout.checkTitle(block, locale);
+            layout.checkOpening(block, locale);
             for (const Size screen : kScreens)
                 layout.checkTriggers(block, locale, screen);
         }
     }
+    // At the pace of a reader on the phone, whose narrow column the timings were set on.
     for (const game::Entry& day : story.entries)
         for (const std::string_view locale : kLocales)
-            for (const Size screen : kScreens)
-                layout.checkPacing(day, locale, screen);
+            layout.checkPacing(day, locale, kScreens.front());
     layout.reportPacing();
 }
 

@@ -6,9 +6,10 @@
 namespace mw::tools {
 
 /// Every trigger can be scrolled to, even at the smallest text on the tallest screen, and every title fits
-/// its place on the narrowest. No unlock fires before the reader scrolls, and on every way down a day each
-/// lies well below the one before, even in the widest lines. Measures with the fonts and drawings among
-/// `resources`.
+/// its place on the narrowest. On the phone, at the smallest text, a reader of some 25 units a second scrolls
+/// most of a screenful before the first unlock of a day, and on every way down it each unlock comes long
+/// enough after the one before for the header to show clear between their banners; no option opens with an
+/// unlock. Measures with the fonts and drawings among `resources`.
 void checkLayout(const Story& story, const std::filesystem::path& resources, Report& report);
 
 } // namespace mw::tools

@@ -35,8 +35,8 @@ pt: O professor assoou o nariz e pareceu surpreso de achar o rosto molhado. Elog
 
 @left Lily shock
 @clothes top/dresspolka
-en: Everyone says Fairygrass is the happiest town in the hills. It’s on the tea towels. I had never once wondered why.
-pt: Todo mundo diz que Fairygrass é a cidade mais feliz da serra. Está escrito nos panos de prato. Eu nunca tinha me perguntado por quê.
+en: I sat very still in my birthday dress, spots and all. Everyone says Fairygrass is the happiest town in the hills. It’s on the tea towels. I had never once wondered why.
+pt: Fiquei imóvel no meu vestido de aniversário, de bolinhas e tudo. Todo mundo diz que Fairygrass é a cidade mais feliz da serra. Está escrito nos panos de prato. Eu nunca tinha me perguntado por quê.
 
 en: Gran wiped the shears and came slowly up the path. Right underneath me, she stopped.
 pt: A vovó limpou a tesoura e veio subindo devagar. Bem embaixo de mim, parou.
@@ -49,12 +49,13 @@ title: Climb down and own up // Descer e confessar
 
 @left Lily serious
 @right Cordelia
-@chapter Glowseed
 en: I came down faster than I meant to. “What did you do to him?”
 pt: Desci mais rápido do que pretendia. “O que a senhora fez com ele?”
 
 en: “What he asked. I am the Moonwarden, Lily. When people have more than they can carry, I take it off them.” She picked a leaf out of my hair. “He’ll sleep tonight. He hasn’t since April.”
 pt: “O que ele pediu. Eu sou a Guardiã da Lua, Lily. Quando alguém tem mais do que aguenta carregar, eu tiro o peso.” Ela catou uma folha do meu cabelo. “Hoje ele vai dormir. Não dorme desde abril.”
+
+@chapter Glowseed
 
 en: It sounded so kind that I felt ashamed. It was only on the stairs, with the landing lamp behind me, that I looked at my own shadow. There is a notch in it, just by the heart. A small, neat, old one.
 pt: Soou tão bondoso que fiquei com vergonha. Só na escada, com a luz do corredor nas costas, é que olhei para a minha própria sombra. Falta um pedacinho nela, perto do coração. Um corte pequeno, caprichado e antigo.
@@ -64,12 +65,13 @@ title: Keep still. Be a pear. // Ficar imóvel. Ser uma pera.
 
 @left Lily serious
 @right none
-@chapter Glowseed
 en: I was a pear for eleven minutes. When Gran had gone in, I crept down to the gate. It has a padlock as big as a loaf, and the air between the bars was cold, and somehow crowded.
 pt: Fui uma pera por onze minutos. Quando a vovó entrou, fui de fininho até o portão. Ele tem um cadeado do tamanho de um pão, e o ar entre as grades era frio e, não sei como, lotado.
 
 en: “She’s the Moonwarden,” said Cinnamon from the wall. “People bring her what they can’t bear. Don’t stand with your back to the moon.”
 pt: “Ela é a Guardiã da Lua”, disse o Cinnamon, de cima do muro. “As pessoas trazem o que não conseguem suportar. Não fique de costas para a lua.”
+
+@chapter Glowseed
 
 en: So of course I did, and looked at my own shadow. There is a notch in it, just by the heart. A small, neat, old one.
 pt: Claro que fiquei, e olhei para a minha própria sombra. Falta um pedacinho nela, perto do coração. Um corte pequeno, caprichado e antigo.

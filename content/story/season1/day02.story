@@ -14,7 +14,6 @@ en: Also, there is always a moon over our garden, whatever the calendar says. It
 pt: Além disso, sempre há lua sobre o nosso jardim, diga o calendário o que disser. Vem com o cargo. Eu juro que achava que todo jardim fosse assim.
 
 @sprite butterfly
-@chapter LightButterflies
 en: I asked about the notch in my shadow. Gran said shadows vary, hung a leaf charm round my neck, and taught me Protectio, a ring that nothing can cross. By lunchtime I had protected a boiled egg so well that we had to throw it away.
 pt: Perguntei do corte na minha sombra. A vovó disse que sombra varia, pendurou um amuleto de folha no meu pescoço e me ensinou o Protectio, um anel que nada atravessa. Na hora do almoço eu já tinha protegido um ovo cozido tão bem que foi preciso jogá-lo fora.
 
@@ -38,13 +37,21 @@ pt: Ela nem me olhou. Atravessou a cozinha como quem sabe qual tábua range e es
 en: “Lily,” said Cinnamon, and for once he didn’t sound amused. “You know one spell. It’s up to you.”
 pt: “Lily”, disse o Cinnamon, e pela primeira vez sem achar graça. “Você sabe um feitiço. A decisão é sua.”
 
+en: Outside, every light butterfly in the garden had gone dark at once, the way birds go quiet before a storm.
+pt: Lá fora, todas as borboletas de luz do jardim tinham se apagado de uma vez, como passarinho que se cala antes da tempestade.
+
+@chapter LightButterflies
+en: Up on the dresser the shadow’s hand closed on something, and it began to come down, slowly, as though it had all night and knew exactly what it was doing.
+pt: Lá no alto do armário, a mão da sombra se fechou em alguma coisa, e ela começou a descer, devagar, como quem tem a noite inteira e sabe muito bem o que está fazendo.
+
 option 21 entry=2 order=1 next=3 spell=Protectio sets=cup:ring
 title: Cast the ring around us // Lançar o anel à nossa volta
 
 @left Lily serious
-@chapter ProtectioScru
 en: I grabbed the cat and drew the ring, and it worked: a hoop of light, humming like a wet glass. The shadow flinched as if I’d slapped it. Something fell from its hand and rolled across the table, and it fled under the door.
 pt: Agarrei o gato, tracei o anel, e funcionou: um aro de luz, zunindo feito taça molhada. A sombra se encolheu como se tivesse levado um tapa. Algo caiu da mão dela e rolou pela mesa, e ela fugiu por baixo da porta.
+
+@chapter ProtectioScru
 
 @drawing cups
 en: It was a blue cup, furry with dust, and now chipped. That’s all she had wanted. She was laying the table.
@@ -57,9 +64,10 @@ option 22 entry=2 order=2 sets=cup:watched
 title: See what it wants // Ver o que ela quer
 
 @left Lily serious
+en: I held on to the sink and did nothing, which is harder than it sounds with a brand-new Protectio itching in your fingers. The shadow lifted down a chipped blue cup, blew the dust off, and set it beside Mum’s. It turned the handle to the left. Then it sat down and waited, facing the door.
+pt: Segurei na pia e não fiz nada, o que é mais difícil do que parece com um Protectio novinho coçando nos dedos. A sombra tirou de lá uma xícara azul lascada, soprou a poeira e a pôs ao lado da xícara da mamãe. Virou a asa para a esquerda. Depois sentou e ficou esperando, de frente para a porta.
+
 @chapter ProtectioScru
-en: I held on to the sink and did nothing, which is harder than it sounds. The shadow lifted down a chipped blue cup, blew the dust off, and set it beside Mum’s. It turned the handle to the left. Then it sat down and waited, facing the door.
-pt: Segurei na pia e não fiz nada, o que é mais difícil do que parece. A sombra tirou de lá uma xícara azul lascada, soprou a poeira e a pôs ao lado da xícara da mamãe. Virou a asa para a esquerda. Depois sentou e ficou esperando, de frente para a porta.
 
 @drawing cups
 en: None of us is left-handed.

@@ -19,7 +19,6 @@ en: “She’s not mine,” he muttered. “I’m only minding her.” Then he s
 pt: “Não é minha”, resmungou. “Só estou tomando conta.” Depois me encarou tanto que conferi se tinha geleia no queixo. “Você tem as orelhas”, disse, e ficou vermelho, e não abriu mais a boca.
 
 @right Jess serious
-@chapter Honeysuckle
 en: At break Jess dragged me behind the honeysuckle. Jess is my best friend and the editor, reporter and readership of the school paper. She had a tape measure.
 pt: No recreio, a Jess me arrastou para trás da madressilva. A Jess é minha melhor amiga e também editora, repórter e público leitor do jornal da escola. Estava com uma fita métrica.
 
@@ -30,9 +29,10 @@ en: “It began as a sundial project,” she said. “Lily, a hundred and six pe
 pt: “Começou como um trabalho sobre relógio de sol”, disse ela. “Lily, cento e seis pessoas nesta cidade têm a sombra pequena demais. Na sexta, a do professor Rufus estava normal. Hoje faltam vinte e três centímetros. E todas foram vistas, arrasadas, subindo a sua rua.”
 
 @left Lily shock
-@clothes socks/stripes
 en: I thought of the blue cup in my striped socks at home. Gran’s first rule, diagram two, is that we never tell. Jess’s first rule is that we always do; we swore it at six, with spit.
 pt: Pensei na xícara azul lá em casa, dentro das meias listradas. A primeira regra da vovó, diagrama dois, é nunca contar. A primeira regra da Jess é contar sempre; juramos aos seis anos, com cuspe.
+
+@clothes socks/stripes
 
 en: “So I’m asking you,” she said, “before I ask anybody else.”
 pt: “Então estou perguntando para você”, disse ela, “antes de perguntar para qualquer outro.”
@@ -42,8 +42,10 @@ title: Tell her everything // Contar tudo
 
 @left Lily happy
 @right Jess
-en: I told her. To prove it I put a ring round her sandwich, and she spent the rest of break trying to stab it with a pencil, radiant with joy.
-pt: Contei. Para provar, pus um anel em volta do sanduíche dela, e ela passou o resto do recreio tentando espetá-lo com o lápis, radiante.
+en: I told her. To prove it I put a ring round her sandwich, and she spent the rest of break trying to stab it with a pencil, radiant with joy, while the bees went in and out of the honeysuckle as if nothing had happened.
+pt: Contei. Para provar, pus um anel em volta do sanduíche dela, e ela passou o resto do recreio tentando espetá-lo com o lápis, radiante, enquanto as abelhas entravam e saíam da madressilva como se nada tivesse acontecido.
+
+@chapter Honeysuckle
 
 en: “Off the record,” she said at last, and it cost her something. Then she turned back a page. “There’s one I didn’t want to show you. The shortest in town, by miles. There’s hardly any of it left.”
 pt: “Fica em off”, disse por fim, e isso lhe custou. Depois voltou uma página. “Tem uma que eu não queria mostrar. A menor da cidade, de longe. Quase não sobrou nada.”
@@ -55,8 +57,10 @@ option 32 entry=3 order=2 next=4 sets=jess:lied
 title: Say Gran sells herbal tea // Dizer que a vovó vende chá
 
 @left Lily tired
-en: “They come for chamomile,” I said. “Maybe you’re holding the tape wrong.”
-pt: “Eles vão buscar camomila”, eu disse. “Vai ver você está segurando a fita errado.”
+en: “They come for chamomile,” I said, and picked a honeysuckle flower to suck the end of it, as if I hadn’t a care in the world. “Maybe you’re holding the tape wrong.”
+pt: “Eles vão buscar camomila”, eu disse, e arranquei uma flor de madressilva para chupar o néctar, como quem não tem preocupação nenhuma na vida. “Vai ver você está segurando a fita errado.”
+
+@chapter Honeysuckle
 
 en: Jess looked at me through her glasses, and then over them. “Maybe I am,” she said politely. She has never been polite to me before. It was horrible.
 pt: A Jess me olhou pelos óculos, depois por cima deles. “Vai ver estou”, disse, educadamente. Ela nunca tinha sido educada comigo. Foi horrível.

@@ -21,7 +21,6 @@ pt: “Olá, Rose”, disse ele.
 en: “Hello!” said Mum. “Have we met?”
 pt: “Olá!”, disse a mamãe. “A gente se conhece?”
 
-@clothes top/autumn
 en: I hugged Mum’s cardigan round me. I have never seen anybody take a blow so quietly. “I once trod on your dress,” he said. “At a wedding.” He bought a tin of cough drops. While she was in the back finding change, he laid an envelope on the counter and slid it across to me with one long finger.
 pt: Me encolhi no casaquinho da mamãe. Nunca vi ninguém levar um golpe tão calado. “Uma vez pisei no seu vestido”, disse. “Num casamento.” Comprou uma lata de pastilhas. Enquanto ela procurava troco lá nos fundos, ele pôs uma carta no balcão e a empurrou para mim com um dedo comprido.
 
@@ -41,8 +40,10 @@ title: Take it straight to Gran // Levar direto para a vovó
 
 @scene Kitchen
 @right Cordelia serious
-en: It wasn’t mine. I carried it home at arm’s length and gave Gran the message word for word.
-pt: Não era minha. Levei-a para casa com o braço esticado e dei o recado palavra por palavra.
+en: It wasn’t mine. I carried it home at arm’s length, buttoned up in Mum’s cardigan as if the thing might bite, and gave Gran the message word for word.
+pt: Não era minha. Levei-a para casa com o braço esticado, abotoada no casaquinho da mamãe como se a carta pudesse morder, e dei o recado palavra por palavra.
+
+@clothes top/autumn
 
 en: “Thank you,” she said. “That was honest of you.” And she opened the range and put it in the fire, without so much as turning it over.
 pt: “Obrigada”, disse a vovó. “Foi honesto da sua parte.” E abriu o fogão e a pôs no fogo, sem nem olhar o verso.
@@ -55,8 +56,10 @@ title: Steam it open // Abrir no vapor
 
 @scene PharmacyNight
 @right none
-en: I said I’d lock up, and used the kettle in the back. There were only three lines.
-pt: Falei que eu fechava a loja e usei a chaleira dos fundos. Eram só três linhas.
+en: I said I’d lock up, and used the kettle in the back, with the sleeves of Mum’s cardigan pushed up out of the steam. There were only three lines.
+pt: Falei que eu fechava a loja e usei a chaleira dos fundos, com as mangas do casaquinho da mamãe arregaçadas por causa do vapor. Eram só três linhas.
+
+@clothes top/autumn
 
 en: “Cordelia. A year and a day was the promise. It has been twelve years, there are four hundred and twelve of them in there, and the gate will not outlast the eclipse. Open it, or I shall. He was my brother before he was your secret.”
 pt: “Cordelia. Um ano e um dia era o trato. Já são doze anos, há quatrocentas e doze lá dentro, e o portão não passa do eclipse. Abra, ou abro eu. Antes de ser seu segredo, ele era meu irmão.”

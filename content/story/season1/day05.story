@@ -22,14 +22,21 @@ pt: Falei que ficava difícil reclamar sem se lembrar. Ela disse que bastava de 
 @scene GardenNight
 @left Lily shock
 @right Cordelia serious
-@clothes top/dressnightie
-en: I found out why at midnight, in my nightdress. The gate was groaning like a ship. The bars had bowed outwards, and between them were hands, dozens, flat and grey and patient. Gran was going along the row, pushing them back. She had the look of someone doing the dishes. She does this every night.
-pt: Entendi o motivo à meia-noite, de camisola. O portão gemia feito um navio. As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó ia de uma em uma, empurrando de volta. Tinha a cara de quem lava louça. Ela faz isso toda noite.
+en: I found out why at midnight, in my nightdress. The gate was groaning like a ship.
+pt: Entendi o motivo à meia-noite, de camisola. O portão gemia feito um navio.
 
 @drawing gate
-@chapter RepellenNavittis
+@clothes top/dressnightie
+en: The bars had bowed outwards, and between them were hands, dozens, flat and grey and patient. Gran was going along the row, pushing them back. She had the look of someone doing the dishes. She does this every night.
+pt: As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó ia de uma em uma, empurrando de volta. Tinha a cara de quem lava louça. Ela faz isso toda noite.
+
 en: Down by the bottom hinge, where she couldn’t see, a very small one had got its head and one arm through. It was a boy of about six, holding a dog’s lead with no dog on it.
 pt: Lá na dobradiça de baixo, onde ela não via, uma bem pequena tinha passado a cabeça e um braço. Era um menino de uns seis anos, segurando uma coleira sem cachorro.
+
+en: I thought of the washing in next door’s apple tree. Repellen is only a shove, Gran says, the sort of thing you’d use on a wasp. My hand had started the curve of it before I had decided anything at all.
+pt: Pensei na roupa do varal pendurada na macieira do vizinho. O Repellen é só um empurrão, diz a vovó, coisa que se usa contra marimbondo. Minha mão já tinha começado a fazer a curva antes que eu decidisse qualquer coisa.
+
+@chapter RepellenNavittis
 
 en: “Lily!” Gran called. “Is your side clear?”
 pt: “Lily!”, gritou a vovó. “Do seu lado está limpo?”
@@ -81,28 +88,38 @@ pt: Perguntei quem, neste mundo, ia querer uma de volta.
 en: He pointed at the old woman with the basket, who got out through a crack last month. “She’s the baker missing her mum. She’s also the only one who knows the recipe for the plum cake. It’s all one piece, see? You can’t only take the bad bit.”
 pt: Ele apontou a velhinha da cesta, que escapou por uma fresta mês passado. “Ela é a saudade que a padeira tem da mãe. É também a única que sabe a receita do bolo de ameixa. É tudo uma peça só, entende? Não dá para tirar só a parte ruim.”
 
-@chapter Fairygrass1
 en: I remember that cake. I had it for my ninth birthday, and then one year there was only sponge, and nobody said a thing.
 pt: Eu me lembro desse bolo. Foi o dos meus nove anos, e aí, de um ano para o outro, só tinha pão de ló, e ninguém comentou nada.
 
 @scene GardenNight
 @left Lily shock
 @right Cordelia serious
-en: So at midnight I went down the garden in my nightdress, to see for myself. The gate was groaning like a ship. The bars had bowed outwards, and between them were hands, dozens, flat and grey and patient. Gran was there. She was going along the row, shoving them back with little gusts of wind, and muttering “Repellen, Repellen,” like someone doing the dishes. She must do this every night.
-pt: Então, à meia-noite, desci o jardim de camisola para ver com meus olhos. O portão gemia feito um navio. As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó estava lá. Ia de uma em uma, empurrando com pequenas rajadas de vento e resmungando “Repellen, Repellen”, como quem lava louça. Deve fazer isso toda noite.
+en: So at midnight I went down the garden in my nightdress, to see for myself. The gate was groaning like a ship.
+pt: Então, à meia-noite, desci o jardim de camisola para ver com meus olhos. O portão gemia feito um navio.
 
 @drawing gate
 @clothes top/dressnightie
+en: The bars had bowed outwards, and between them were hands, dozens, flat and grey and patient. Gran was there. She was going along the row, shoving them back with little gusts of wind, and muttering “Repellen, Repellen,” like someone doing the dishes. She must do this every night.
+pt: As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó estava lá. Ia de uma em uma, empurrando com pequenas rajadas de vento e resmungando “Repellen, Repellen”, como quem lava louça. Deve fazer isso toda noite.
+
+en: Erik had told me how it started: two women in a meadow where the grass shone, one with shears and one with a lantern, and a gate standing on its own with no wall round it. Nobody ever said that somebody would have to hold it shut.
+pt: O Erik tinha me contado como tudo começou: duas mulheres num campo onde a grama brilhava, uma com uma tesoura e outra com uma lanterna, e um portão sozinho, sem muro nenhum em volta. Ninguém nunca disse que alguém ia ter de segurá-lo fechado.
+
 en: I watched her wrist until I had the shape. Then she stopped to cough, and a big one got a shoulder through, right above her head. She hadn’t seen it. She hadn’t seen me either.
 pt: Fiquei olhando o pulso dela até pegar o jeito. Aí ela parou para tossir, e uma das grandes passou o ombro, bem acima da cabeça dela. Ela não tinha visto. Nem tinha me visto.
+
+@chapter Fairygrass1
+en: The gate gave a long, tired groan, like a ship going down, and the shoulder became an arm, and the arm was reaching for her.
+pt: O portão soltou um gemido comprido e cansado, de navio afundando, e o ombro virou um braço, e o braço vinha na direção dela.
 
 option 56 entry=105 order=1 next=6 spell=Repellen
 title: Shove it back from the bushes // Empurrar, escondida na moita
 
 @left Lily tired
-@chapter RepellenNavittis
 en: My first Repellen took the shadow, Gran’s hairpins and most of the sweet peas. She spun round, but I was flat among the cabbages.
 pt: Meu primeiro Repellen levou a sombra, os grampos da vovó e quase toda a ervilha-de-cheiro. Ela se virou na hora, mas eu já estava deitada entre os repolhos.
+
+@chapter RepellenNavittis
 
 en: She stood there with her hair coming down, and she looked about a hundred. “Vera?” she said. She sounded so hopeful.
 pt: Ficou ali, com o cabelo desabando, parecendo ter cem anos. “Vera?”, chamou. Com tanta esperança.
@@ -114,9 +131,10 @@ option 57 entry=105 order=2 next=6 spell=Repellen raises=trust
 title: Step out and stand with her // Aparecer e ficar ao lado dela
 
 @left Lily serious
-@chapter RepellenNavittis
 en: I shouted “Duck!” and, astonishingly, she did. We worked along the bars together until they went quiet.
 pt: Gritei “Abaixa!” e, por incrível que pareça, ela abaixou. Fomos empurrando juntas até as grades sossegarem.
+
+@chapter RepellenNavittis
 
 en: “I think you’re wrong,” I said. “About the padlock. I just didn’t want you squashed.”
 pt: “Acho que a senhora está errada”, falei. “Sobre o cadeado. Só não queria que fosse esmagada.”

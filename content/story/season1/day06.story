@@ -21,11 +21,11 @@ pt: Nisso a lua nova apareceu na janela redonda, fina como uma apara de unha. O 
 @drawing hare
 @left Lily shock
 @clothes hair/hair06
-en: (I have drawn how he says it ends up by full moon. My bunches will never look the same to me.)
-pt: (Desenhei como ele diz que fica na lua cheia. Nunca mais vou olhar do mesmo jeito para as minhas marias-chiquinhas.)
+en: (I have drawn how he says it ends up by full moon. My bunches will never look the same to me, and I don’t think his ears will either.)
+pt: (Desenhei como ele diz que fica na lua cheia. Nunca mais vou olhar do mesmo jeito para as minhas marias-chiquinhas, nem ele para as orelhas dele.)
 
-en: We looked at each other. The left one swivelled towards a noise in the street. I thought of all the times he has been off school with a cold, once a month, regular as rent, and how I had sent him cards.
-pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pensei em todas as vezes que ele faltou à aula por causa de resfriado, uma vez por mês, pontual como aluguel, e nos cartões de melhoras que eu mandei.
+en: We looked at each other. The left one swivelled towards a noise in the street. I thought of all the times he has been off school with a cold, once a month, regular as rent, and how I had sent him cards, with get-well kittens on them, and he had thanked me for every single one.
+pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pensei em todas as vezes que ele faltou à aula por causa de resfriado, uma vez por mês, pontual como aluguel, e nos cartões de melhoras que eu mandei, com gatinhos, e ele agradeceu por cada um deles.
 
 en: “It’s early,” he whispered. “It’s never this early. Something’s pulling at it. I need my chrysanthemum tea, it’s in the kitchen. Lily, please.”
 pt: “Está cedo”, sussurrou. “Nunca vem tão cedo. Tem alguma coisa puxando. Preciso do meu chá de crisântemo, está na cozinha. Lily, por favor.”
@@ -39,9 +39,10 @@ title: Try Erik’s mist anyway // Tentar a névoa do Erik
 
 @left Lily serious
 @right Erik serious
-@chapter ParvattisNebulosa
 en: I drew the spiral. It came as easily as yawning, far more easily than anything of Gran’s. Every steamer in the room breathed out at once, and thirty people became interested in the ceiling while Kwan walked through the middle of them.
 pt: Tracei a espiral. Saiu fácil como um bocejo, muito mais fácil que qualquer coisa da vovó. Todas as cestinhas do salão soltaram vapor ao mesmo tempo, e trinta pessoas se interessaram pelo teto enquanto o Kwan passava bem no meio delas.
+
+@chapter ParvattisNebulosa
 
 en: His mother sent me out a plate of everything. But Erik had put down his spoon.
 pt: A mãe dele me mandou um prato com tudo o que havia. Mas o Erik tinha largado a colher.
@@ -54,9 +55,10 @@ title: Pour soup on the mayor // Derrubar sopa no prefeito
 
 @left Lily atyou
 @right Kwan
+en: Not every problem needs magic, and Erik’s mist could keep. It was a large bowl, and I followed through. In the uproar a boy with a napkin on his head reached the kitchen unnoticed, and I am banned from the town hall.
+pt: Nem todo problema pede magia, e a névoa do Erik podia esperar. A tigela era grande, e eu fui até o fim. No tumulto, um garoto de guardanapo na cabeça chegou à cozinha sem ser notado, e eu estou proibida de entrar na prefeitura.
+
 @chapter ParvattisNebulosa
-en: Not every problem needs magic. It was a large bowl, and I followed through. In the uproar a boy with a napkin on his head reached the kitchen unnoticed, and I am banned from the town hall.
-pt: Nem todo problema pede magia. A tigela era grande, e eu fui até o fim. No tumulto, um garoto de guardanapo na cabeça chegou à cozinha sem ser notado, e eu estou proibida de entrar na prefeitura.
 
 en: Afterwards Kwan’s mother took my face in both hands. “Just like your father,” she said. “He did it with a trifle.”
 pt: Depois, a mãe do Kwan segurou meu rosto com as duas mãos. “Igualzinha ao pai”, disse. “Ele fez com um pavê.”

@@ -19,7 +19,6 @@ pt: A tia Vera vive de consertar o tempo. Diz que veio porque uma semente de den
 en: Gran denies sending it. Lunch was like sitting between two cats. Only Mum was happy, passing potatoes and asking why on earth Vera had stayed away so long.
 pt: A vovó nega ter mandado. O almoço foi como sentar entre dois gatos. Só a mamãe estava feliz, passando a batata e perguntando por que raios a Vera tinha sumido tanto tempo.
 
-@chapter Dandelion
 en: Vera put down her fork. “Because I came home for a funeral, Rosie, and nobody knew who had died. Because of Ivo.”
 pt: A Vera pousou o garfo. “Porque eu voltei para um enterro, Rosinha, e ninguém sabia quem tinha morrido. Por causa do Ivo.”
 
@@ -33,19 +32,26 @@ pt: O rosto da mamãe fez uma coisa que eu nunca tinha visto. Começou a ir na d
 en: I found Vera afterwards, kicking her bike. “It slides off her,” she said. “There’s nothing left for it to stick to. And don’t ask me, kid. Mother put a knot in my tongue; that one name is all I can get past it. But I could show you, if I had the ingredients.”
 pt: Depois achei a Vera chutando a moto. “Escorrega dela”, disse. “Não sobrou onde grudar. E nem me pergunte, menina. A mamãe deu um nó na minha língua; esse nome é tudo o que passa. Mas eu podia te mostrar, se tivesse os ingredientes.”
 
+@clothes shoes/highboots
 en: She looked me over. “You’ve been finding things. I know that face, it used to be mine. What have you got?”
 pt: Ela me mediu de cima a baixo. “Você andou achando coisas. Conheço essa cara, já foi minha. O que você tem aí?”
 
-@clothes shoes/highboots
 en: I’ve known her for five hours, and I’m standing in her boots. She’s marvellous. She is also someone who leaves.
 pt: Conheço-a há cinco horas, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
+
+en: Before we went in, she took a dandelion seed out of her jacket, pressed flat between two pages of a road map of somewhere very hot: the one that had flown into her mouth in the desert. “That’s your gran’s writing,” she said, holding it up to the light. “I’d know it anywhere. She never could say please to my face.”
+pt: Antes de entrarmos, ela tirou da jaqueta uma semente de dente-de-leão, prensada entre duas páginas de um mapa rodoviário de algum lugar muito quente: a que tinha voado para a boca dela no deserto. “Essa é a letra da sua avó”, disse, erguendo a semente contra a luz. “Eu reconheço em qualquer lugar. Ela nunca soube dizer por favor na minha cara.”
+
+@chapter Dandelion
+en: Then she folded the map away and looked at me, waiting.
+pt: Depois guardou o mapa e ficou me olhando, esperando.
 
 option 71 entry=7 order=1 next=8 raises=trust
 title: Show her the blue cup // Mostrar a xícara azul
 
 @right Vera
-en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while.
-pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça.
+en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while. Her hands smelled of the aloe she keeps for sunburn.
+pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça. As mãos dela cheiravam à babosa que ela usa para queimadura de sol.
 
 @chapter Aloe
 en: “Right,” she said, wiping her goggles on the inside. “I’m staying. Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”
@@ -58,8 +64,8 @@ option 72 entry=7 order=2 next=8
 title: “Will you still be here Friday?” // “Você ainda vai estar aqui sexta?”
 
 @left Lily angry
-en: “You knew something was wrong with Mum,” I said, “and you went off and mended clouds. I’ll keep my things to myself, thanks.”
-pt: “Você sabia que tinha algo errado com a mamãe”, falei, “e foi embora consertar nuvem. Prefiro guardar as minhas coisas, obrigada.”
+en: “You knew something was wrong with Mum,” I said, “and you went off and mended clouds. I’ll keep my things to myself, thanks.” Vera had been dabbing aloe on her sunburnt nose. She stopped.
+pt: “Você sabia que tinha algo errado com a mamãe”, falei, “e foi embora consertar nuvem. Prefiro guardar as minhas coisas, obrigada.” A Vera estava passando babosa no nariz queimado de sol. Parou.
 
 @chapter Aloe
 en: I thought she’d shout. Instead she took the key out of the bike and dropped it down the drain. “Fair,” she said. “Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”

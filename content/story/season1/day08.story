@@ -19,21 +19,25 @@ pt: Fui saco de areia três anos seguidos. A mamãe sempre tem dor de cabeça ne
 en: But the paper for that week is full of holes. Not cut out: just blank, as if the ink had lost its nerve. “The whole town mourns,” it says, and then two inches of nothing. “He leaves a,” and nothing. The next week it’s all about a marrow.
 pt: Só que o jornal daquela semana é cheio de buracos. Não recortados: em branco, como se a tinta tivesse perdido a coragem. “A cidade inteira chora”, diz, e depois cinco centímetros de nada. “Ele deixa”, e nada. Na semana seguinte, só se fala de uma abóbora.
 
-@chapter Fairygrass2
 en: Before that autumn there’s a little column every week called Homecomings, with a list of names and “neighbours are asked to call”. A year later it stops.
 pt: Antes daquele outono, toda semana saía uma coluninha chamada Regressos, com uma lista de nomes e “pede-se aos vizinhos que façam uma visita”. Um ano depois, ela some.
 
-en: I turned back to the summer fair, only so as not to be looking at the blanks. And there was Mum, twenty-eight, laughing her head off at someone beside her. And there was me, aged three, with a toffee apple.
-pt: Voltei até a quermesse do verão, só para não ficar olhando os brancos. E lá estava a mamãe, aos vinte e oito, morrendo de rir de alguém ao lado dela. E lá estava eu, com três anos e uma maçã do amor.
+en: I turned back to the summer fair, only so as not to be looking at the blanks. And there was Mum, twenty-eight, laughing her head off at someone beside her. And there was me, aged three, with a toffee apple. I had forgotten that I was ever that small.
+pt: Voltei até a quermesse do verão, só para não ficar olhando os brancos. E lá estava a mamãe, aos vinte e oito, morrendo de rir de alguém ao lado dela. E lá estava eu, com três anos e uma maçã do amor. Eu tinha esquecido que um dia fui tão pequena.
+
+@chapter Fairygrass2
 
 @drawing photograph
 @left Lily shock
 en: I’m six feet off the ground. I am sitting on the air, with my fists closed tight round two handfuls of nothing, just where a person’s ears would be.
 pt: Estou a quase dois metros do chão. Sentada no ar, com as mãos bem fechadas em dois punhados de nada, exatamente onde ficariam as orelhas de alguém.
 
-@clothes socks/diamonds
 en: “Lily?” said Jess. “You’re dripping on the archive.” I was, all down the diamond socks.
 pt: “Lily?”, disse a Jess. “Você está pingando no acervo.” Estava mesmo, até nas meias de losangos.
+
+@clothes socks/diamonds
+en: Jess didn’t say anything. She took off her glasses, which she only does for funerals and maths tests, and waited, the way she waits for a story to get to the point.
+pt: A Jess não disse nada. Tirou os óculos, coisa que ela só faz em enterro e prova de matemática, e esperou, do jeito que espera uma matéria chegar aonde interessa.
 
 option 81 entry=8 order=1 next=9 raises=trust
 title: Turn the page towards her // Virar a página para ela
@@ -43,8 +47,8 @@ title: Turn the page towards her // Virar a página para ela
 en: <<jess|told=I couldn’t talk, so I pointed.|default=“It wasn’t chamomile,” I said, and then it all came out, cat and everything. She said “I know, you idiot,” and that was the end of the politeness.>> Jess looked for a long time. She didn’t write anything down. She got out her tape and measured from my shoes to the grass.
 pt: <<jess|told=Eu não conseguia falar, então apontei.|default=“Não era camomila”, falei, e aí saiu tudo, com gato e tudo. Ela disse “Eu sei, sua besta”, e acabou-se a educação.>> A Jess olhou por muito tempo. Não anotou nada. Pegou a fita e mediu dos meus sapatos até a grama.
 
-en: “Six foot one,” she said gently. “And he’s leaning towards your mum. You can tell from how you’re tilted.”
-pt: “Um e oitenta e cinco”, disse, baixinho. “E está inclinado para a sua mãe. Dá para ver pelo jeito como você está torta.”
+en: “Six foot one,” she said gently. “And he’s leaning towards your mum. You can tell from how you’re tilted.” Behind the place where he would be, the bank was red with poppies.
+pt: “Um e oitenta e cinco”, disse, baixinho. “E está inclinado para a sua mãe. Dá para ver pelo jeito como você está torta.” Atrás do lugar onde ele estaria, a margem estava vermelha de papoulas.
 
 @chapter Poppy
 en: It’s the first thing I have ever known about my father. Who takes a man out of a photograph?
@@ -55,8 +59,8 @@ title: Blame the dust, steal the page // Culpar a poeira, roubar a folha
 
 @left Lily tired
 @right none
-en: I said it was the dust, and when she went for a cloth I tore the page out and put it up my jumper. It’s the only thing of his I’ve got, and he isn’t even in it. I didn’t want anybody else’s eyes wearing it out.
-pt: Falei que era a poeira e, quando ela foi buscar um pano, arranquei a folha e enfiei debaixo da blusa. É a única coisa que tenho dele, e ele nem aparece. Não queria o olho de mais ninguém gastando a foto.
+en: I said it was the dust, and when she went for a cloth I tore the page out and put it up my jumper. It’s the only thing of his I’ve got, and he isn’t even in it: only me, in the air, and a bank of poppies behind. I didn’t want anybody else’s eyes wearing it out.
+pt: Falei que era a poeira e, quando ela foi buscar um pano, arranquei a folha e enfiei debaixo da blusa. É a única coisa que tenho dele, e ele nem aparece: só eu, no ar, e uma margem de papoulas atrás. Não queria o olho de mais ninguém gastando a foto.
 
 @chapter Poppy
 en: Cinnamon came and looked at it with me tonight. He put his paw on a spot halfway up the nothing, where a coat pocket might be. There is a very small kitten there, floating.

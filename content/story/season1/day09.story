@@ -23,9 +23,10 @@ pt: Eu me lembro da dona Marta. Ela levava o sanduíche dele à escola e ralhava
 
 @left Lily serious
 @right Rufus
-@clothes shoes/heels
 en: “Good evening, Miss Glowseed! What splendid shoes.” He had stayed to stack the chairs. “Do you know, I can’t think why I come to these things. I don’t dance.” He stood listening, with his head on one side. “What a pretty tune. It makes me feel as if I’d left something on the stove.”
 pt: “Boa noite, senhorita Glowseed! Que sapatos esplêndidos.” Ele tinha ficado para empilhar as cadeiras. “Sabe que não entendo por que venho a essas coisas? Eu nem danço.” Ficou escutando, de cabeça inclinada. “Que música bonita. Me dá a sensação de ter esquecido alguma coisa no fogo.”
+
+@clothes shoes/heels
 
 en: The shadow had stopped. It came to the top of the steps and held out its hand.
 pt: A sombra tinha parado. Veio até o alto da escadinha e estendeu a mão.
@@ -37,9 +38,10 @@ option 91 entry=9 order=1 next=10 spell=Luminus sets=rufus:banished
 title: Drive it back, as he wished // Afastá-la, como ele quis
 
 @left Lily tired
-@chapter LuminusProtect
 en: It was his choice, and I had no right to unmake it. I filled my hand with moonlight and stepped between them.
 pt: A escolha era dele, e eu não tinha o direito de desfazê-la. Enchi a mão de luar e me pus entre os dois.
+
+@chapter LuminusProtect
 
 en: The shadow didn’t fight. It bowed to its partner, saw her to a seat, and walked ahead of me all the way up the lane.
 pt: A sombra não resistiu. Fez uma reverência ao par, acompanhou-a até uma cadeira e subiu a rua inteira na minha frente.
@@ -51,9 +53,10 @@ option 92 entry=9 order=2 sets=rufus:returned
 title: Put my hand in my pocket // Pôr a mão no bolso
 
 @right Rufus serious
-@chapter LuminusProtect
 en: I let the light go out. The shadow came down the steps one at a time, and stopped just short of his shoes. It seemed to need something from me.
 pt: Deixei a luz apagar. A sombra desceu os degraus um a um e parou a um dedo dos sapatos dele. Parecia precisar de alguma coisa de mim.
+
+@chapter LuminusProtect
 
 en: “Miss Glowseed,” said Mr Rufus, not cheerful at all now, “there’s something there, isn’t there? Is it going to hurt?”
 pt: “Senhorita Glowseed”, disse o professor, já sem alegria nenhuma, “tem alguma coisa aí, não tem? Vai doer?”

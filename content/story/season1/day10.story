@@ -20,7 +20,6 @@ pt: Falei que podia pedir à vovó para cortar de novo.
 en: “Don’t you dare,” said Mr Rufus.
 pt: “Nem se atreva”, disse o professor Rufus.
 
-@chapter Carnation
 en: Her carnations were dying in the window box, so we watered them. He told me that she cheated at cards, and sang flat, and once bit a tax inspector. He cried the entire time, and twice he laughed, and it didn’t stop the crying; they just went along side by side. He broke off a flower and stuck it in my hair.
 pt: Os cravos dela estavam morrendo na floreira, então regamos. Ele me contou que ela roubava no baralho, cantava desafinado e uma vez mordeu um fiscal. Chorou o tempo todo, e riu duas vezes, e o riso não parou o choro; os dois foram andando lado a lado. Ele quebrou uma flor e a espetou no meu cabelo.
 
@@ -39,8 +38,10 @@ option 101 entry=10 order=1 next=11 raises=trust
 title: Knock on the neighbours’ doors // Bater na porta dos vizinhos
 
 @right Kwan
-en: I did the whole street. I said, “Mr Rufus is sad and it’s partly my fault and I can’t manage him alone.” Most of them asked what they were supposed to say. I said I didn’t think it mattered.
-pt: Fiz a rua inteira. Dizia: “O professor Rufus está triste, a culpa é meio minha e eu não dou conta sozinha.” Quase todos perguntaram o que deviam falar. Eu disse que achava que tanto fazia.
+en: I did the whole street. I said, “Mr Rufus is sad and it’s partly my fault and I can’t manage him alone.” Most of them asked what they were supposed to say. I said I didn’t think it mattered. I still had her carnation in my hair, and I think that helped.
+pt: Fiz a rua inteira. Dizia: “O professor Rufus está triste, a culpa é meio minha e eu não dou conta sozinha.” Quase todos perguntaram o que deviam falar. Eu disse que achava que tanto fazia. Eu ainda estava com o cravo dela no cabelo, e acho que isso ajudou.
+
+@chapter Carnation
 
 en: Three came. Then Kwan, with dumplings and a woolly hat. When I looked back from the corner, somebody had found the cards and somebody was cheating.
 pt: Vieram três. Depois o Kwan, com bolinhos e um gorro de lã. Quando olhei da esquina, alguém tinha achado o baralho e alguém estava roubando.
@@ -53,8 +54,10 @@ title: Stay. I did this; it’s my job. // Ficar. Fui eu; é comigo.
 
 @scene StreetNight
 @left Lily tired
-en: He wouldn’t want the whole street gaping at him. I heated the soup, and stayed until he had eaten it, and then until he slept, which was at four. I seem to be good at it. I know when to say nothing, as if somebody had once shown me.
-pt: Ele não ia querer a rua inteira de boca aberta. Esquentei a sopa, fiquei até ele comer e depois até ele dormir, o que foi às quatro. Parece que levo jeito. Sei a hora de ficar calada, como se alguém um dia tivesse me ensinado.
+en: He wouldn’t want the whole street gaping at him. I put her carnations in a milk bottle on the table, heated the soup, and stayed until he had eaten it, and then until he slept, which was at four. I seem to be good at it. I know when to say nothing, as if somebody had once shown me.
+pt: Ele não ia querer a rua inteira de boca aberta. Pus os cravos dela numa garrafa de leite em cima da mesa, esquentei a sopa, fiquei até ele comer e depois até ele dormir, o que foi às quatro. Parece que levo jeito. Sei a hora de ficar calada, como se alguém um dia tivesse me ensinado.
+
+@chapter Carnation
 
 en: I walked home so tired that the lamp posts had haloes. That was one grief, and it took everything I had. There are four hundred more. Could one person do it?
 pt: Voltei tão cansada que os postes tinham auréola. Foi uma dor só, e levou tudo o que eu tinha. Faltam mais de quatrocentas. Será que uma pessoa dá conta?
@@ -82,7 +85,6 @@ pt: As pessoas vinham e reviravam as coisas. Algumas tinham ido ao enterro. Olha
 en: He wasn’t unhappy. I keep having to write that down. He whistled as he did the price tags.
 pt: Ele não estava infeliz. Preciso ficar repetindo isso. Assobiava enquanto fazia as etiquetas.
 
-@chapter Carnation
 @right Rufus serious
 en: The only thing that bothered him was the window box. “Every morning I come out here, pick a carnation and stand holding it,” he said. “With my chin up, like this. As though I were waiting for somebody to do something. Isn’t that absurd? I think I shall have them out, and put in gravel.” He gave me that morning’s, for my hair.
 pt: A única coisa que o incomodava era a floreira. “Toda manhã eu venho aqui, colho um cravo e fico parado segurando”, disse. “De queixo erguido, assim. Como se esperasse alguém fazer alguma coisa. Não é absurdo? Acho que vou arrancar tudo e pôr pedrisco.” Ele me deu o daquela manhã, para o cabelo.
@@ -102,8 +104,10 @@ title: Beg my friends for help // Pedir socorro aos amigos
 en: I ran to the Moon Hare and said that I’d made a mistake and needed money and couldn’t explain. Kwan emptied the tip jar. Jess brought the newspaper’s entire budget. Even Erik had a coin, a black one.
 pt: Corri até o Lebre da Lua e disse que tinha feito besteira, precisava de dinheiro e não podia explicar. O Kwan esvaziou o pote de gorjetas. A Jess trouxe o orçamento inteiro do jornal. Até o Erik tinha uma moeda, preta.
 
-en: We bought the lot, and the window box. Marta is now stored in four bedrooms, until called for.
-pt: Compramos tudo, até a floreira. A Marta agora está guardada em quatro quartos, até alguém vir buscar.
+en: We bought the lot, and the window box, carnations and all. Marta is now stored in four bedrooms, until called for.
+pt: Compramos tudo, até a floreira, com cravos e tudo. A Marta agora está guardada em quatro quartos, até alguém vir buscar.
+
+@chapter Carnation
 
 en: Walking home, I thought: somebody once cleared out our house too. Where did she put it all?
 pt: Na volta, pensei: um dia alguém também fez faxina lá em casa. Onde será que ela pôs tudo?
@@ -113,8 +117,10 @@ title: Grab the letters and run // Agarrar as cartas e correr
 
 @left Lily tired
 @right none
-en: I put down my eleven pence, took the box out of the man’s hands and ran. It was my mistake, and I didn’t see why anyone else should know about it.
-pt: Larguei meus onze centavos, tirei a caixa da mão do homem e corri. O erro era meu, e não vi por que mais alguém precisava saber.
+en: I put down my eleven pence, took the box out of the man’s hands and ran, with the carnation falling out of my hair. It was my mistake, and I didn’t see why anyone else should know about it.
+pt: Larguei meus onze centavos, tirei a caixa da mão do homem e corri, com o cravo caindo do cabelo. O erro era meu, e não vi por que mais alguém precisava saber.
+
+@chapter Carnation
 
 en: The rest was gone by teatime. But I have the letters under my bed, and I’ve only read one. It ends, “I would know you anywhere.”
 pt: O resto foi vendido até o fim da tarde. Mas as cartas estão debaixo da minha cama, e só li uma. Termina assim: “Eu reconheceria você em qualquer lugar.”

@@ -15,9 +15,10 @@ en: She was in our kitchen, of course. She has been there so long that she’s w
 pt: Ela estava na nossa cozinha, claro. Está lá há tanto tempo que ficou lisa como um seixo, e ultimamente tão fina que passa pelo portão. Podia ter voltado de fininho para a mamãe qualquer noite. Mas casou com um portador e conhece os modos: espera-se ser levada, e convidada. Então ela põe a mesa e volta.
 
 @left Lily tired
-@clothes neck/charmwood
-en: <<cup|ring=She shrank back when she saw me, and I said I was sorry about the ring.|default=She knew me at once, and pulled out a chair.>> Then she put something in my hand: a little wooden moon, half carved. He’d been making it for my fourth birthday.
-pt: <<cup|ring=Ela se encolheu ao me ver, e eu pedi desculpas pelo anel.|default=Ela me reconheceu na hora e puxou uma cadeira.>> Depois pôs uma coisa na minha mão: uma luazinha de madeira, entalhada pela metade. Ele a estava fazendo para os meus quatro anos.
+en: <<cup|ring=She shrank back when she saw me, and I said I was sorry about the ring.|default=She knew me at once, and pulled out a chair.>> Then she put something in my hand: a little wooden moon, half carved. He’d been making it for my fourth birthday. Her kitchen smelled of lilac, the way the Lane had.
+pt: <<cup|ring=Ela se encolheu ao me ver, e eu pedi desculpas pelo anel.|default=Ela me reconheceu na hora e puxou uma cadeira.>> Depois pôs uma coisa na minha mão: uma luazinha de madeira, entalhada pela metade. Ele a estava fazendo para os meus quatro anos. A cozinha dela tinha cheiro de lilás, como a Rua.
+
+@chapter Lilac
 
 en: I looked everywhere for a small one, about three years old. “Yours isn’t here,” said Dravus. “I don’t know what she did with it.”
 pt: Procurei por toda parte uma pequenininha, de uns três anos. “A sua não está aqui”, disse Dravus. “Não sei o que ela fez com ela.”
@@ -25,9 +26,10 @@ pt: Procurei por toda parte uma pequenininha, de uns três anos. “A sua não e
 en: Then he told me his plan. At the eclipse the gate will be at its weakest. He’ll put out every light in town, so that nothing can drive them back. And he won’t knock and wait on four hundred doorsteps; he has waited enough. There’s a spell called Cuore Corruptum that puts a grief into a heart whether it’s asked or not.
 pt: Então me contou o plano. No eclipse, o portão estará mais fraco do que nunca. Ele vai apagar todas as luzes da cidade, para que nada as faça recuar. E não vai bater e esperar em quatrocentas portas; já esperou demais. Existe um feitiço, Cuore Corruptum, que enfia uma dor num coração, queira ele ou não.
 
-@chapter CuoreCorruptum
 en: “By morning, everyone in this town will know my brother’s name. All I need is for you not to help her. Promise me.”
 pt: “De manhã, todo mundo nesta cidade vai saber o nome do meu irmão. Só preciso que você não a ajude. Prometa.”
+
+@chapter CuoreCorruptum
 
 option 131 entry=13 order=1 next=14 sets=dravus:promised
 title: Promise // Prometer
@@ -35,6 +37,8 @@ title: Promise // Prometer
 @right Dravus
 en: I had the wooden moon in my fist, with the marks of his knife on it. I’d have promised to burn the town down.
 pt: Eu apertava a lua de madeira, com as marcas do canivete dele. Teria prometido botar fogo na cidade.
+
+@clothes neck/charmwood
 
 en: “Thank you,” said Dravus, and he rested his hand on my head for a second, awkwardly, like someone who used to be an uncle.
 pt: “Obrigado”, disse Dravus, e pousou a mão na minha cabeça por um segundo, sem jeito, como quem já foi tio um dia.
@@ -46,8 +50,10 @@ option 132 entry=13 order=2 sets=dravus:refused
 title: “Not by force.” // “À força, não.”
 
 @left Lily angry
-en: “Gran didn’t ask them,” I said, “and you aren’t going to ask them either. What’s the difference?”
-pt: “A vovó não perguntou a ninguém”, falei, “e o senhor também não vai perguntar. Qual é a diferença?”
+en: “Gran didn’t ask them,” I said, with the wooden moon digging into my palm, “and you aren’t going to ask them either. What’s the difference?”
+pt: “A vovó não perguntou a ninguém”, falei, com a lua de madeira espetando a palma da minha mão, “e o senhor também não vai perguntar. Qual é a diferença?”
+
+@clothes neck/charmwood
 
 en: He turned away so sharply that the lantern blew out. I don’t think he meant it to. But it was utterly dark, and four hundred griefs who hadn’t touched anything warm for years all took one step closer.
 pt: Ele me deu as costas tão de repente que a lanterna apagou. Acho que não foi de propósito. Mas ficou um breu, e quatrocentas dores que havia anos não tocavam em nada quente deram, todas, um passo à frente.

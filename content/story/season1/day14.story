@@ -18,7 +18,6 @@ en: “I held it for fifty-nine,” she said. “He did the last one under water
 pt: “Eu segurei por cinquenta e nove”, disse. “A última ele deu debaixo d’água.”
 
 @drawing sluice
-@chapter Fairygrass3
 en: Mum didn’t eat for nineteen days. On the twentieth Gran found her on the bridge, at night, looking down, and fetched the shears, and didn’t ask three times. She didn’t ask once. But then the neighbours kept saying how sorry they were, so she did the neighbours. Then the street. Then the newspaper, the photographs, the name on the bell. She dug up everything but the myrtle from the wedding bouquet, which had taken root by the back step and wouldn’t budge.
 pt: A mamãe passou dezenove dias sem comer. No vigésimo, a vovó a encontrou na ponte, de noite, olhando para baixo, e foi buscar a tesoura, e não perguntou três vezes. Não perguntou nenhuma. Só que os vizinhos viviam dando os pêsames, então ela cortou os vizinhos. Depois a rua. Depois o jornal, as fotos, o nome na campainha. Arrancou tudo, menos a murta do buquê de casamento, que tinha pegado junto à porta dos fundos e não saía de jeito nenhum.
 
@@ -30,12 +29,21 @@ pt: “E você ia para a porta toda hora do chá. Então cortei você. Com crian
 en: A year and a day later, Dravus came up the path with Mum’s grief behind him. Mum was in the garden, singing. Gran went and bought a padlock, the biggest in the shop, and put it on the gate herself.
 pt: Um ano e um dia depois, Dravus subiu a rua com a dor da mamãe atrás. A mamãe estava no jardim, cantando. A vovó saiu, comprou um cadeado, o maior da loja, e ela mesma o pôs no portão.
 
-@chapter ExterrirRetrahix
-en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole. She’s the only one in Fairygrass who has never had so much as a trim.
-pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira. É a única em Fairygrass que nunca aparou nem as pontas.
+en: I thought of the blue crêpe paper we put up every year, and the poppies, and how nobody was hurt. The whole town tells that story once a year, with a brass band, and the middle of it has been cut out so neatly that nobody can feel the edges.
+pt: Pensei no papel crepom azul que a gente pendura todo ano, nas papoulas e em como ninguém se machucou. A cidade inteira conta essa história uma vez por ano, com banda de música, e o meio dela foi cortado com tanto capricho que ninguém sente as beiradas.
+
+@chapter Fairygrass3
+
+en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole. She’s the only one in Fairygrass who has never had so much as a trim. Not once, in seventy-two years.
+pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira. É a única em Fairygrass que nunca aparou nem as pontas. Nem uma vez, em setenta e dois anos.
+
+en: Exterrir, the cut is called. It’s in the book, on a page that I had never been allowed to turn to: a crossed loop, like the shears, and a note underneath in Gran’s hand, very small and underlined twice. Never for yourself. I hadn’t understood until tonight who the note was for.
+pt: Exterrir, é o nome do corte. Está no livro, numa página que eu nunca tive permissão de abrir: um laço cruzado, feito a tesoura, e um bilhete embaixo na letra da vovó, bem miudinho e sublinhado duas vezes. Nunca para si mesma. Até hoje à noite eu não tinha entendido para quem era o bilhete.
 
 en: “Somebody had to remember that it was my fault,” she said. “Well? You have a right to say it.”
 pt: “Alguém tinha de lembrar que a culpa foi minha”, disse. “E então? Você tem o direito de falar.”
+
+@chapter ExterrirRetrahix
 
 option 141 entry=14 order=1 sets=gran:forgiven
 title: “Fifty-nine is a lot, Gran.” // “Cinquenta e nove é muito, vó.”

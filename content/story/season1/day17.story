@@ -18,12 +18,11 @@ pt: “E o que a senhora respondeu?”, perguntei. A vovó disse que respondeu q
 en: She was laughing when the padlock broke.
 pt: Ela estava rindo quando o cadeado quebrou.
 
-@chapter Holly
-en: It went like a gunshot. The gate swung a foot, and the dark behind it leaned. Gran was up before I’d turned my head, with both hands out, and she stopped it, all four hundred of them, the way she must have stopped the river. I could hear her counting under her breath.
-pt: Foi como um tiro. O portão abriu dois palmos, e o escuro lá atrás se inclinou. Antes que eu virasse a cabeça, a vovó já estava de pé, com as duas mãos estendidas, e segurou tudo, as quatrocentas, como deve ter segurado o rio. Eu a ouvia contar baixinho.
+en: It went like a gunshot. The gate swung a foot, and the dark behind it leaned. Gran was up before I’d turned my head, with both hands out, and she stopped it, all four hundred of them, the way she must have stopped the river. I could hear her counting under her breath. The bench had gone over behind us, and I hadn’t even heard it.
+pt: Foi como um tiro. O portão abriu dois palmos, e o escuro lá atrás se inclinou. Antes que eu virasse a cabeça, a vovó já estava de pé, com as duas mãos estendidas, e segurou tudo, as quatrocentas, como deve ter segurado o rio. Eu a ouvia contar baixinho. O banco tinha tombado atrás de nós, e eu nem ouvi.
 
-en: At thirty-one she said, in quite an ordinary voice, “Lily, I believe I need some help.” It’s the first time she has ever said it. Then she folded up on the grass.
-pt: No trinta e um ela disse, com a voz mais normal do mundo: “Lily, creio que preciso de ajuda.” Foi a primeira vez na vida. Depois se dobrou sobre a grama.
+en: At thirty-one she said, in quite an ordinary voice, “Lily, I believe I need some help.” It’s the first time she has ever said it. Then she folded up on the grass, as neatly as a deckchair.
+pt: No trinta e um ela disse, com a voz mais normal do mundo: “Lily, creio que preciso de ajuda.” Foi a primeira vez na vida. Depois se dobrou sobre a grama, direitinho, feito uma cadeira de praia.
 
 @right none
 @clothes hat/witchrag
@@ -33,14 +32,20 @@ pt: Tirei o chapéu velho da vovó da frente dos olhos. Os lábios dela estavam 
 en: “Gate,” Gran whispered. “Never mind me. Gate.”
 pt: “O portão”, sussurrou a vovó. “Me deixe. O portão.”
 
+en: Behind her, the holly we had woven through the bars was smoking, leaf by leaf, where the dark leaned on it, and every leaf that curled up and went brown was one more of them through. Two things to save, forty steps apart, and only one of me. Down the hill the clock tower struck one, as if nothing were happening anywhere. I have never in my life wanted so badly to be two people.
+pt: Atrás dela, o azevinho que tínhamos trançado nas grades fumegava, folha por folha, onde o escuro fazia força, e cada folha que se encolhia e escurecia era mais uma delas passando. Duas coisas para salvar, a quarenta passos uma da outra, e só uma de mim. Lá embaixo, a torre do relógio bateu uma hora, como se nada estivesse acontecendo em lugar nenhum. Nunca na vida quis tanto ser duas pessoas.
+
+@chapter Holly
+
 option 171 entry=17 order=1 next=18 spell=Protectio
 title: Ring the gate, as she says // Cercar o portão, como ela pede
 
 @left Lily tired
 @right Rose serious
-@chapter Curing
 en: I drew the biggest ring of my life, and screamed for Mum while I held it. She came in her dressing gown, with the cordial and her own black bag. <<mum|told=She read her wrist, looked at Gran, and said, “We are going to have a talk, Mother, so you had better live.”|default=She never even glanced at the gate; her eyes slid off it.>>
 pt: Tracei o maior anel da minha vida e gritei pela mamãe enquanto o segurava. Ela veio de roupão, com o xarope e a maleta preta. <<mum|told=Leu o pulso, olhou para a vovó e disse: “Nós vamos ter uma conversa, mãe, então trate de viver.”|default=Nem olhou para o portão; os olhos escorregavam dele.>>
+
+@chapter Curing
 
 en: Gran will live, but those minutes took the strength out of her legs, perhaps for good. Vera says my ring will last two nights. Guess what’s in two nights?
 pt: A vovó vai viver, mas aqueles minutos lhe tiraram a força das pernas, talvez para sempre. A Vera diz que meu anel dura duas noites. Adivinha o que tem daqui a duas noites?
@@ -50,9 +55,10 @@ title: Run for the cordial // Correr atrás do xarope
 
 @left Lily tired
 @right Vera serious
+en: I’m not losing anyone else to the good of the town. Eighty steps to the cordial and back, and a spoon between her teeth, and the colour crept back.
+pt: Não vou perder mais ninguém pelo bem da cidade. Oitenta passos até o xarope e de volta, uma colher entre os dentes dela, e a cor foi voltando.
+
 @chapter Curing
-en: I’m not losing anyone else to the good of the town. Eighty steps, and a spoon between her teeth, and the colour crept back.
-pt: Não vou perder mais ninguém pelo bem da cidade. Oitenta passos, uma colher entre os dentes dela, e a cor foi voltando.
 
 en: Nine got out before Vera came over the wall and jammed the gate with her motorbike. We could hear where they went: a light going on, and then a cry, street after street.
 pt: Nove escaparam antes de a Vera pular o muro e escorar o portão com a moto. Dava para ouvir aonde iam: uma luz se acendendo, depois um grito, rua após rua.
@@ -79,7 +85,6 @@ en: “I’ve been yowling for ten minutes,” said Cinnamon. “You had your pi
 pt: “Estou miando há dez minutos”, disse o Cinnamon. “Você estava com o travesseiro na cabeça. Ela acha que dá para segurar pelo lado de dentro.”
 
 @scene GardenNight
-@clothes hat/witchrag
 en: The padlock was on the grass in two halves. It had burst at last, and she hadn’t called me, because I had made it clear that she had no right to. Her patched old gardening hat was hanging on the gatepost. She’d woven holly through the bars, and gone in, and pulled the gate shut behind her.
 pt: O cadeado estava na grama, em duas metades. Tinha enfim estourado, e ela não me chamou, porque eu deixara bem claro que ela não tinha esse direito. O velho chapéu remendado de jardinagem estava pendurado no batente. Ela havia trançado azevinho nas grades, entrado e fechado o portão atrás de si.
 
@@ -87,20 +92,26 @@ pt: O cadeado estava na grama, em duas metades. Tinha enfim estourado, e ela nã
 en: I could see her through the leaves, with her arms hooked through the iron and her back to the whole weight of them. She was turning grey from the feet up. I don’t mean pale. I could see the bars through her skirt.
 pt: Eu a via por entre as folhas, os braços enganchados no ferro, de costas para o peso de todas elas. Estava ficando cinza dos pés para cima. Não digo pálida. Dava para ver as grades através da saia.
 
-@chapter Holly
+@clothes hat/witchrag
 en: “Go to bed, Lily,” she said, through the holly. “This is quite a sensible arrangement. You were perfectly right, and it saves you having to decide.”
 pt: “Vá dormir, Lily”, disse, por entre o azevinho. “É um arranjo bastante sensato. Você tinha toda a razão, e assim não precisa decidir.”
 
-en: I am still angry. I want that written down. I was so angry that I could hardly see the latch.
-pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco.
+en: I am still angry. I want that written down. I was so angry that I could hardly see the latch, or the gate, or her.
+pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco, o portão, ela.
+
+en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched. The latch was as cold as the bars. Behind me the kitchen light was still on, and the shears were still on the table.
+pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado. O trinco estava frio como as grades. Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.
+
+@chapter Holly
 
 option 176 entry=117 order=1 next=18 spell=Protectio
 title: Ring her, and drag her out // Cercá-la e puxá-la para fora
 
 @left Lily angry
-@chapter Curing
 en: I put the ring round the pair of us, hauled her out by the shawl, and left it wedged in the gateway like a cork. Then I poured cordial into her until I couldn’t see the lawn through her.
 pt: Pus o anel em volta de nós duas, puxei-a pelo xale e o deixei entalado no portão feito rolha. Depois despejei xarope nela até não enxergar mais o gramado do outro lado.
+
+@chapter Curing
 
 en: “You don’t get to vanish,” I said. “Nobody else in this family is going to vanish. You can stay here and be shouted at.”
 pt: “A senhora não tem o direito de sumir”, falei. “Ninguém mais nesta família vai sumir. Vai ficar aqui e ouvir desaforo.”
@@ -113,9 +124,10 @@ title: Wake Mum // Acordar a mamãe
 
 @right Rose serious
 @left Lily tired
+en: Gran would never come out for me. <<mum|told=Mum read her wrist on the way down the garden. “I know what you did, Mother,” she said, “and I want you where I can see you.”|default=Mum couldn’t keep her eyes on the gate, so she shut them. “I don’t know what this is about, Mother,” she said, “but I’ve lost enough. I have a list.”>> And she put her arm in up to the shoulder, and waited until Gran took it, and then made her drink the cordial to the last drop.
+pt: Por mim a vovó nunca sairia. <<mum|told=A mamãe leu o pulso enquanto descia o jardim. “Eu sei o que a senhora fez, mãe”, disse, “e quero a senhora onde eu possa ver.”|default=A mamãe não conseguia fixar os olhos no portão, então os fechou. “Não sei do que se trata, mãe”, disse, “mas já perdi o bastante. Tenho uma lista.”>> E enfiou o braço até o ombro, e esperou até a vovó segurar, e depois a fez tomar o xarope até a última gota.
+
 @chapter Curing
-en: Gran would never come out for me. <<mum|told=Mum read her wrist on the way down the garden. “I know what you did, Mother,” she said, “and I want you where I can see you.”|default=Mum couldn’t keep her eyes on the gate, so she shut them. “I don’t know what this is about, Mother,” she said, “but I’ve lost enough. I have a list.”>> And she put her arm in up to the shoulder, and waited until Gran took it.
-pt: Por mim a vovó nunca sairia. <<mum|told=A mamãe leu o pulso enquanto descia o jardim. “Eu sei o que a senhora fez, mãe”, disse, “e quero a senhora onde eu possa ver.”|default=A mamãe não conseguia fixar os olhos no portão, então os fechou. “Não sei do que se trata, mãe”, disse, “mas já perdi o bastante. Tenho uma lista.”>> E enfiou o braço até o ombro, e esperou até a vovó segurar.
 
 en: Vera has jammed the gate with her motorbike. She says it will last two nights. Guess what’s in two nights?
 pt: A Vera escorou o portão com a moto. Diz que aguenta duas noites. Adivinha o que tem daqui a duas noites?

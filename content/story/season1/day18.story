@@ -17,7 +17,6 @@ en: “You’d still have a cat,” said Cinnamon. “Just a quieter one.”
 pt: “Você continuaria tendo um gato”, disse o Cinnamon. “Só que mais calado.”
 
 @right Erik serious
-@chapter MaximumRepellen
 en: “Or three,” said Erik. “You open it properly, and hold them, and let them out one by one, each with somebody to walk it home. It’s in the book, Maximum Repellen. Only it takes a crowd. If nobody came, you’d have to go in and hold them from the inside, and bring them out yourself. One a night. For more than a year.”
 pt: “Ou três”, disse o Erik. “Você abre direito, segura e vai soltando uma por uma, cada qual com alguém que a acompanhe até em casa. Está no livro, Maximum Repellen. Só que precisa de muita gente. Se ninguém vier, você teria de entrar, segurar por dentro e trazê-las sozinha. Uma por noite. Por mais de um ano.”
 
@@ -25,12 +24,17 @@ en: “And four, you do nothing and my dad does it his way,” he added, to his 
 pt: “E quatro: você não faz nada e o meu pai faz do jeito dele”, acrescentou, para a tigela. “Ele não é mau. É que só teve a mim para conversar.”
 
 @right Jess serious
-@chapter Hibiscus
+@chapter MaximumRepellen
 en: Vera gave me a crimson bottle, for courage, made of hibiscus and next week. Then Jess put a sheet of paper on the table. It was a front page, with the whole story: the shears, the padlock, my father’s name. At the bottom it said NEIGHBOURS ARE ASKED TO CALL.
 pt: A Vera me deu um frasco carmim, para dar coragem, feito de hibisco e da semana que vem. Aí a Jess pôs uma folha na mesa. Era uma primeira página, com a história inteira: a tesoura, o cadeado, o nome do meu pai. Embaixo dizia PEDE-SE AOS VIZINHOS QUE FAÇAM UMA VISITA.
 
 en: “They might come to help,” she said. “Or they might come for your gran, with rakes. I won’t print it unless you say.”
 pt: “Pode ser que venham ajudar”, disse. “Ou que venham atrás da sua avó, com ancinhos. Só imprimo se você mandar.”
+
+en: I held the crimson bottle up to the lantern while everybody waited. Hibiscus, and next week, and something that fizzed, which Vera wouldn’t name. It looked exactly the way being brave feels, which is to say a little sick.
+pt: Ergui o frasco vermelho contra a lanterna, enquanto todo mundo esperava. Hibisco, a semana que vem e uma coisa efervescente que a Vera não quis dizer o que era. Parecia exatamente o que é ter coragem, ou seja, um pouco de enjoo.
+
+@chapter Hibiscus
 
 option 181 entry=18 order=1 next=19 raises=trust
 title: “Print it.” // “Pode imprimir.”

@@ -15,7 +15,6 @@ pt: Às onze e dez, alguma coisa deu uma mordida nela. À meia-noite, estava da 
 
 @drawing eclipse
 @right Dravus serious
-@chapter AverttiLucen
 en: Dravus came through the side door and said two words, and every lamp in Fairygrass went out. The gate began to scream. He walked down the path with one hand raised, already tracing the first curve of a heart.
 pt: Dravus entrou pela porta lateral, disse duas palavras, e todas as luzes de Fairygrass se apagaram. O portão começou a gritar. Ele veio pelo caminho com a mão erguida, já traçando a primeira curva de um coração.
 
@@ -26,26 +25,32 @@ en: “Somebody has to know,” he said. “He was so funny, and nobody knows.�
 pt: “Alguém tem de saber”, disse. “Ele era tão engraçado, e ninguém sabe.”
 
 @left Lily tired
-@chapter Enhancing
 en: “I know,” I said. <<keepsake|song=And I sang it. The lily who was silly, going up at the end, in front of everyone.|default=And I told him how Mum had looked, on a Saturday, when his brother couldn’t find a rhyme.>> His hand stayed in the air with half a heart hanging from it. Then Erik came and took hold of it, and pulled it gently down.
 pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo no final, na frente de todo mundo.|default=E contei como a mamãe olhava para o irmão dele, num sábado, quando ele não achava uma rima.>> A mão dele ficou no ar, com meio coração pendurado. Então o Erik veio, segurou-a e a baixou devagar.
 
 @right none
 @left Lily serious
+@chapter AverttiLucen
 en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it but Jess and a hare. Well, I hadn’t let many people in.>> A thread of white showed at the edge of the moon. Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
 pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=só havia a Jess e uma lebre. Bom, eu não tinha confiado em muita gente.>> Um fio branco surgiu na beira da lua. A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
 
-@clothes neck/charmstone
 en: “Warden,” said Cinnamon. “Whenever you’re ready.” I closed my hand round the moonstone.
 pt: “Guardiã”, disse o Cinnamon. “Quando quiser.” Fechei a mão em volta da pedra da lua.
+
+en: Vera’s crimson bottle was still fizzing somewhere behind my ribs. For the first time in my life I wasn’t frightened of anything at all, which I think was the hibiscus talking, and I knew it would wear off, and I meant to use every drop of it first.
+pt: O frasco vermelho da Vera ainda borbulhava em algum lugar atrás das minhas costelas. Pela primeira vez na vida eu não tinha medo de nada, o que acho que era coisa do hibisco, e eu sabia muito bem que ia passar, e pretendia aproveitar cada gota antes disso.
+
+@chapter Enhancing
 
 option 191 entry=19 order=1 next=20 spell=Luminus sets=ending:sealed
 title: Seal it for ever // Selar para sempre
 
 @left Lily tired
 @right Rose
-en: I thought of the bridge. I could gamble with a lot of things, but it turned out that I couldn’t gamble with her.
-pt: Pensei na ponte. Eu podia apostar muita coisa, mas descobri que não conseguia apostar a minha mãe.
+en: I thought of the bridge. I could gamble with a lot of things, but it turned out that I couldn’t gamble with her. The moonstone had gone cold in my fist.
+pt: Pensei na ponte. Eu podia apostar muita coisa, mas descobri que não conseguia apostar a minha mãe. A pedra da lua tinha esfriado no meu punho.
+
+@clothes neck/charmstone
 
 en: I caught the first of the moonlight and ran it down the bars like solder. Mum’s shadow watched me do it. Just before the last gap closed she nodded, the way Mum does when I’ve brought home a bad mark and done my best.
 pt: Apanhei o primeiro luar e o corri pelas grades como solda. A sombra da mamãe ficou me vendo fazer. Pouco antes de a última fresta fechar, ela assentiu, como a mamãe faz quando tiro nota baixa tendo dado o meu melhor.
@@ -57,8 +62,10 @@ option 192 entry=19 order=2
 title: Let them go home // Deixá-las voltar para casa
 
 @right Rose serious
-en: “Mum,” I said. “It’s going to hurt. Are you sure?” I asked her three times, as it should have been done.
-pt: “Mãe”, falei. “Vai doer. Você tem certeza?” Perguntei três vezes, como devia ter sido feito.
+en: “Mum,” I said. “It’s going to hurt. Are you sure?” I asked her three times, as it should have been done. The moonstone was warm in my hand, as if it agreed.
+pt: “Mãe”, falei. “Vai doer. Você tem certeza?” Perguntei três vezes, como devia ter sido feito. A pedra da lua estava quente na minha mão, como se concordasse.
+
+@clothes neck/charmstone
 
 en: <<mum|told=She didn’t need to look at her wrist.|default=She didn’t know what I meant, and then she saw who was looking at her through the bars, and I think she did.>> “Yes,” she said. “Yes. Lily, for heaven’s sake, yes.”
 pt: <<mum|told=Ela nem precisou olhar o pulso.|default=Ela não entendeu, mas aí viu quem a olhava por entre as grades, e acho que entendeu.>> “Tenho”, disse. “Tenho. Lily, pelo amor de Deus, tenho.”

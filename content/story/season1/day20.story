@@ -19,7 +19,6 @@ pt: A parte seguinte eu não vou escrever. É dela. Mas a Vera segurava um braç
 @scene Garden
 @right Cordelia
 @left Lily happy
-@clothes hat/witchnature
 en: She hasn’t forgiven Gran. She says she expects to, and that Gran is not to rush her. Gran has retired, and given me a hat with leaves on. The gate stays, without a padlock: Erik will carry, I will cut, and I mean to get through a great many kettles first.
 pt: Ela não perdoou a vovó. Diz que pretende, e que a vovó não a apresse. A vovó se aposentou e me deu um chapéu de folhas. O portão fica, sem cadeado: o Erik carrega, eu corto, e pretendo gastar muitas chaleiras antes.
 
@@ -27,7 +26,7 @@ en: This evening something gold went past the window, and then another. They’r
 pt: Hoje à tardinha uma coisa dourada passou pela janela, depois outra. Sobem da cidade inteira, às centenas, um tipo de borboleta que eu nunca tinha visto. Ninguém se deu ao trabalho de consertar os postes.
 
 @sprite butterfly
-@chapter Lily
+@clothes hat/witchnature
 en: “That’s four hundred and twelve accounted for,” said Cinnamon, and lifted his chin so that the jewel swung. “And one over. It’s been no trouble. But I think it would like to get down.”
 pt: “São quatrocentas e doze encaminhadas”, disse o Cinnamon, e ergueu o queixo, fazendo a pedra balançar. “E sobra uma. Não me deu trabalho. Mas acho que ela quer descer.”
 
@@ -36,8 +35,10 @@ title: Ask Mum to bring it to me // Pedir que a mamãe a traga
 
 @scene KitchenNight
 @right Rose
-en: I went inside and shut the door. Mum knocked once. “Ivo,” she said, “and Mum.” She was holding the hand of someone very small.
-pt: Entrei e fechei a porta. A mamãe bateu uma vez. “Ivo”, disse, “e mamãe.” Vinha de mão dada com alguém muito pequena.
+en: I went inside and shut the door. Mum knocked once. “Ivo,” she said, “and Mum.” She was holding the hand of someone very small. In her other hand was a white lily from the garden, for the table.
+pt: Entrei e fechei a porta. A mamãe bateu uma vez. “Ivo”, disse, “e mamãe.” Vinha de mão dada com alguém muito pequena. Na outra mão trazia um lírio branco do jardim, para a mesa.
+
+@chapter Lily
 
 en: Oh, I thought. Oh, he isn’t coming. And then, right behind it, all in one piece: biscuits, and ears, and being so high up.
 pt: Ah, pensei. Ah, ele não vai chegar. E logo atrás, tudo numa peça só: biscoito, orelhas, e estar lá no alto.
@@ -50,8 +51,10 @@ title: Open it on the bridge, with all // Abri-la na ponte, com todos
 
 @scene StreetNight
 @right Dravus
-en: They were putting his name on the sluice anyway, and half the town had come. I undid the collar. She climbed out, three years old, and looked round for the tallest person there.
-pt: Já iam mesmo pôr o nome dele na comporta, e meia cidade tinha vindo. Abri a coleira. Ela saiu, com três anos, e procurou a pessoa mais alta dali.
+en: They were putting his name on the sluice anyway, and half the town had come. I undid the collar. She climbed out, three years old, and looked round for the tallest person there. Somebody had tied white lilies to the sluice wheel.
+pt: Já iam mesmo pôr o nome dele na comporta, e meia cidade tinha vindo. Abri a coleira. Ela saiu, com três anos, e procurou a pessoa mais alta dali. Alguém tinha amarrado lírios brancos na roda da comporta.
+
+@chapter Lily
 
 en: Dravus bent down and put her on his shoulders, and from there she stepped into me. I howled. Then somebody asked if it was true about the trifle, and everyone began telling me at once.
 pt: Dravus se abaixou e a pôs nos ombros, e dali ela passou para mim. Chorei de uivar. Aí alguém perguntou se era verdade a história do pavê, e todos começaram a me contar ao mesmo tempo.
@@ -82,14 +85,13 @@ pt: A mamãe está viva. Quero isso no papel, a tinta. Está viva, cantarolando,
 
 @scene GardenNight
 @right Cordelia serious
-@clothes hat/witchnature
 en: The gate is a sheet of silver now, with one slot in it, like a letter box. It only goes one way. Gran and I sat in front of it this evening, and she straightened my hat, the way she used to straighten her own. She didn’t say I had done right; I don’t think she is so sure, now that she’s seen someone else do it.
 pt: O portão agora é uma chapa de prata com uma fenda, como caixa de correio. Só tem ida. Eu e a vovó nos sentamos diante dele à noitinha, e ela ajeitou o meu chapéu, do jeito que ajeitava o dela. Ela não disse que eu fiz bem; acho que já não tem tanta certeza, agora que viu outra pessoa fazer.
 
 en: “I have one cut left in me,” she said. “You needn’t carry this, Lily. You could go in to supper and be fifteen.”
 pt: “Ainda me resta um corte”, disse. “Você não precisa carregar isso, Lily. Pode entrar para jantar e ter quinze anos.”
 
-@chapter Lily
+@clothes hat/witchnature
 en: She asked me once. She asked me twice.
 pt: Ela perguntou uma vez. Perguntou duas.
 
@@ -99,8 +101,10 @@ title: “No. Somebody has to know.” // “Não. Alguém tem de saber.”
 @scene KitchenNight
 @right none
 @left Lily serious
-en: I undid Cinnamon’s collar, and took my own small grief back as well. My shadow goes right up the wall now, like hers.
-pt: Abri a coleira do Cinnamon e peguei de volta também a minha dorzinha. Minha sombra agora sobe pela parede inteira, como a dela.
+en: I undid Cinnamon’s collar, and took my own small grief back as well. My shadow goes right up the wall now, like hers. The white lilies by the gate opened this morning, as if they had been waiting.
+pt: Abri a coleira do Cinnamon e peguei de volta também a minha dorzinha. Minha sombra agora sobe pela parede inteira, como a dela. Os lírios brancos junto ao portão abriram hoje de manhã, como se estivessem esperando.
+
+@chapter Lily
 
 en: Nobody comes under the garden door any more. So at two in the morning I go down, and reach behind the jelly moulds, and turn the handle to the left. Three sugars. Cinnamon sits up with me.
 pt: Ninguém mais passa por baixo da porta do jardim. Então, às duas da manhã, eu desço, procuro atrás das formas de pudim e viro a asa para a esquerda. Três colheres. O Cinnamon me faz companhia.
@@ -114,8 +118,10 @@ title: Nod for the third time // Fazer que sim pela terceira vez
 @scene Garden
 @right none
 @left Lily happy
-en: What a lovely morning! I found this diary on the bench, with a lot of pages stuck together. I must have got jam on it.
-pt: Que manhã linda! Achei este diário no banco, com um monte de páginas grudadas. Devo ter derrubado geleia.
+en: What a lovely morning! I found this diary on the bench, with a lot of pages stuck together. I must have got jam on it. There’s a pressed white lily in it too, which is odd, since I don’t remember picking one.
+pt: Que manhã linda! Achei este diário no banco, com um monte de páginas grudadas. Devo ter derrubado geleia. Tem também um lírio branco prensado aqui dentro, o que é estranho, porque não me lembro de ter colhido nenhum.
+
+@chapter Lily
 
 en: There’s a chipped old cup in my sock drawer, goodness knows why. I was going to throw it out, but Cinnamon has got into the drawer and won’t be moved. He keeps looking at me.
 pt: Tem uma xícara velha e lascada na minha gaveta de meias, sabe-se lá por quê. Ia jogar fora, mas o Cinnamon entrou na gaveta e não sai. Fica me olhando.
@@ -145,7 +151,6 @@ pt: A mamãe gritou por uma hora. Depois atirou todos os nossos pratos na parede
 
 @scene Garden
 @right none
-@clothes hat/witchnature
 en: The shears have rusted through. There’s a gap in the garden wall, and behind it, nettles. I tried Protectio on an egg, and then I ate the egg. The Warden’s hat turns out to be quite good for keeping the sun off.
 pt: A tesoura enferrujou de vez. Há um vão no muro do jardim e, atrás dele, urtiga. Tentei o Protectio num ovo, e depois comi o ovo. O chapéu de Guardiã até que é bom para proteger do sol.
 
@@ -153,7 +158,7 @@ en: The jewel cracked with the gate, so I have mine back too. I miss my father. 
 pt: A pedra rachou junto com o portão, então também tenho a minha de volta. Sinto falta do meu pai. É estranho ter orgulho disso. E toda hora me viro para comentar alguma coisa com o gato.
 
 @sprite cat
-@chapter Lily
+@clothes hat/witchnature
 en: He’s free of his promise at last, and he knew him best of all, and he has been sitting on this diary all afternoon, looking at me.
 pt: Ele enfim está livre da promessa, era quem melhor o conhecia, e passou a tarde sentado neste diário, me olhando.
 
@@ -161,8 +166,10 @@ option 205 entry=220 order=1
 title: Follow him // Ir atrás dele
 
 @left Lily happy
-en: He led me to the shed, and stared at a floorboard until I fetched a crowbar. It was a biscuit tin. Everything Gran missed, he had stolen: a comb, a bus ticket, nine photographs, a penknife. Twelve years, one mouthful at a time.
-pt: Ele me levou ao galpão e encarou uma tábua até eu buscar o pé de cabra. Era uma lata de biscoito. Tudo o que escapou à vovó, ele tinha roubado: um pente, uma passagem de ônibus, nove fotografias, o canivete. Doze anos, uma bocada por vez.
+en: He led me to the shed, and stared at a floorboard until I fetched a crowbar. It was a biscuit tin. Everything Gran missed, he had stolen: a comb, a bus ticket, nine photographs, a penknife. Twelve years, one mouthful at a time. Right at the bottom lay a dried white lily, from a wedding.
+pt: Ele me levou ao galpão e encarou uma tábua até eu buscar o pé de cabra. Era uma lata de biscoito. Tudo o que escapou à vovó, ele tinha roubado: um pente, uma passagem de ônibus, nove fotografias, o canivete. Doze anos, uma bocada por vez. Bem no fundo havia um lírio branco seco, de um casamento.
+
+@chapter Lily
 
 en: “You clever, clever cat,” I said. He reached up and patted my face, just once, on the chin.
 pt: “Seu gato danado de esperto”, falei. Ele esticou a pata e tocou meu rosto, uma vez só, no queixo.
@@ -175,8 +182,10 @@ title: Read him the diary // Ler o diário para ele
 
 @scene GardenNight
 @left Lily happy
-en: I read it aloud from the beginning, up the pear tree, and did his voice. He yawned at all my best parts. When I got to the pocket, he put his head under my arm and kept it there.
-pt: Li em voz alta desde o começo, em cima da pereira, fazendo a voz dele. Ele bocejou em todas as minhas melhores partes. Quando cheguei ao bolso, enfiou a cabeça debaixo do meu braço e ali ficou.
+en: I read it aloud from the beginning, up the pear tree, and did his voice. He yawned at all my best parts. When I got to the pocket, he put his head under my arm and kept it there. The white lilies under the tree smelled so strong that I had to stop twice.
+pt: Li em voz alta desde o começo, em cima da pereira, fazendo a voz dele. Ele bocejou em todas as minhas melhores partes. Quando cheguei ao bolso, enfiou a cabeça debaixo do meu braço e ali ficou. Os lírios brancos debaixo da árvore tinham um cheiro tão forte que precisei parar duas vezes.
+
+@chapter Lily
 
 en: I told him things for fifteen years before I knew that he could answer. He always could; I just couldn’t hear. So I suppose he’s talking now.
 pt: Contei coisas a ele por quinze anos sem saber que podia responder. Ele sempre pôde; eu é que não ouvia. Então imagino que esteja falando agora.
@@ -201,16 +210,15 @@ en: Dravus came through the little door this morning with my father’s boots, a
 pt: Dravus entrou hoje cedo pela portinha, com as botas do meu pai e jornal para encher o bico. Está me ensinando os Modos. Diz que sou a portadora mais cabeça-dura que já viu, e que isso vem do outro lado da família.
 
 @right Cordelia serious
-@clothes hat/witchnature
 en: Gran had herself carried down to the gate, and pushed the Warden’s hat through the bars. “I held it by myself too,” she said. “I was so proud of that. I had hoped you would take after someone else.” Then she said that she’d be there every day at four, and that I was to tell her if I needed help, and that she would go on asking until I learned how.
 pt: A vovó pediu que a carregassem até o portão e passou o chapéu de Guardiã pelas grades. “Eu também segurei sozinha”, disse. “Tinha tanto orgulho disso. Esperava que você puxasse a outra pessoa.” Depois disse que estaria ali todo dia às quatro, que era para eu avisar se precisasse de ajuda, e que ia continuar perguntando até eu aprender.
 
 @right none
 @left Lily tired
+@clothes hat/witchnature
 en: I do wonder who would have come, if I had let more of them in while there was time. Jess has sent a note. It says, “You absolute idiot,” and then there’s a rota, with only three names on it, and a lot of ruled lines.
 pt: Fico pensando em quem teria vindo, se eu tivesse confiado em mais gente enquanto era tempo. A Jess mandou um bilhete. Diz “Sua besta quadrada”, e depois vem uma escala de plantão, com só três nomes e muitas linhas em branco.
 
-@chapter Lily
 en: Cinnamon has moved in. He says that the mice are insubstantial but the company’s no worse. The queue goes twice round the clock tower, and it’s nearly dusk. Mum’s shadow is standing a little to one side, not pushing, holding a cup.
 pt: O Cinnamon se mudou para cá. Diz que os ratos não têm sustança, mas a companhia não é pior. A fila dá duas voltas na torre do relógio, e está quase anoitecendo. A sombra da mamãe está um pouco de lado, sem empurrar, segurando uma xícara.
 
@@ -219,8 +227,10 @@ title: Take Mum’s first // Levar primeiro a da mamãe
 
 @scene KitchenNight
 @right Rose serious
-en: I knocked once, and said his name, and then mine. It was very bad, and the hour went so fast. When the kettle boiled the second time I had to get up and leave her like that.
-pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive de levantar e deixá-la daquele jeito.
+en: I knocked once, and said his name, and then mine. It was very bad, and the hour went so fast. When the kettle boiled the second time I had to get up and leave her like that. I left a white lily on the step.
+pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive de levantar e deixá-la daquele jeito. Deixei um lírio branco no degrau.
+
+@chapter Lily
 
 en: I’d got as far as the gate when I heard feet. She had her coat on, and her face was a ruin, and she’d brought the biscuits.
 pt: Eu já estava no portão quando ouvi passos. Ela vinha de casaco, com o rosto em ruínas, trazendo os biscoitos.
@@ -233,8 +243,10 @@ title: Save hers until I can stay // Guardar a dela até eu poder ficar
 
 @scene StreetNight
 @left Lily happy
-en: She ought to have more than an hour. She ought to have me for good. I explained, and her shadow nodded, and went to the very back of the queue, and began tidying it.
-pt: Ela merece mais que uma hora. Merece me ter de vez. Expliquei, e a sombra assentiu, foi para o finzinho da fila e começou a organizá-la.
+en: She ought to have more than an hour. She ought to have me for good. I explained, and her shadow nodded, and went to the very back of the queue, and began tidying it. I put a white lily in her cup, to keep her place.
+pt: Ela merece mais que uma hora. Merece me ter de vez. Expliquei, e a sombra assentiu, foi para o finzinho da fila e começou a organizá-la. Pus um lírio branco na xícara dela, para guardar o lugar.
+
+@chapter Lily
 
 en: So tonight I took the man with the little shoes. It was the mayor. He held on to my sleeve, and afterwards he asked if there was a list that one could put one’s name on.
 pt: Então hoje levei o homem dos sapatinhos. Era o prefeito. Ele se agarrou à minha manga e, depois, perguntou se havia alguma lista em que se pudesse pôr o nome.

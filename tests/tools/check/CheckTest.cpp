@@ -207,7 +207,7 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
     EXPECT_THAT(problemsWith("Entry1Text", "The options leave room below." + trigger), IsEmpty());
 }
 
-TEST(Check, FindsUnlocksThatFireAsTheDayOpensOrCrowdTheOneBefore) {
+TEST(Check, FindsUnlocksThatComeBeforeAScreenfulOrCrowdTheOneBeforeOrOpenAnOption) {
     const auto problemsWith = [](const std::string& entryText, const std::string& optionText) {
         SmallStory small;
         small.write("Entry1Text", entryText);
@@ -218,28 +218,34 @@ TEST(Check, FindsUnlocksThatFireAsTheDayOpensOrCrowdTheOneBefore) {
         checkLayout(small.story, test::buildFolder() / "resources", report);
         return report.problems;
     };
-    // Taller than the reach of the triggers before any scrolling, even in the widest lines.
+    // Some of a screenful; two of them are more than a reader scrolls before the first unlock.
     std::string page;
     for (int line = 0; line < 12; ++line)
         page += "\n\nA line of the diary.";
     const std::string chapter = "{unlockChapter:key=Aloe}";
     const std::string garment = "{unlockEquipment:categoryName=hat|equipmentName=flower}";
-
-    EXPECT_THAT(
-        problemsWith("The first words." + chapter + page, "Chosen."),
-        testing::UnorderedElementsAre(
-            "day 1, entry 1, text (en): the unlock of chapter Aloe fires as the day opens, before any "
-            "scrolling",
-            HasSubstr("day 1, entry 1, text (pt): the unlock of chapter Aloe fires as the day opens")));
-    EXPECT_THAT(
-        problemsWith(page + chapter + "\n\nOne more line." + garment + page, "Chosen."),
-        Contains(testing::MatchesRegex("day 1, entry 1, text \\(en\\): the unlock of garment hat/flower "
-                                       "comes only [0-9]+ below that of chapter Aloe, and a reader needs "
-                                       "150 between unlocks")));
-    // The options between the blocks are not enough.
-    EXPECT_THAT(problemsWith(page + chapter, garment + "Chosen."),
-                Contains(HasSubstr("option 10, text (pt): the unlock of garment hat/flower comes only")));
-    EXPECT_THAT(problemsWith(page + chapter + page + garment + page, "Chosen." + page + chapter + page),
+    const std::vector<std::tuple<std::string, std::string, std::string>> faults{
+        {"The first words." + chapter + page, "Chosen.",
+         "day 1, entry 1, text \\(en\\): the unlock of chapter Aloe fires as the day opens, before any scrolling"},
+        {page + chapter + page, "Chosen.",
+         "day 1, entry 1, text \\(pt\\): the unlock of chapter Aloe fires after [0-9]+ of scrolling, and a reader "
+         "has to scroll 240 first, most of a screenful below the picture"},
+        {page + page + chapter + "\n\nOne more line." + garment + page, "Chosen.",
+         "day 1, entry 1, text \\(en\\): the unlock of garment hat/flower comes only [0-9]+ of reading below that "
+         "of chapter Aloe, and a reader needs 250 between unlocks to see the header clear between their banners"},
+        // Both come down as the option is shown.
+        {page + page, "Chosen." + garment + "\n\nMore." + chapter + "\n\nAnd more.",
+         "option 10, text \\(pt\\): the unlock of chapter Aloe comes only [0-9]+ of reading below that of garment "
+         "hat/flower"},
+        {page + page, garment + "Chosen.",
+         "option 10, text \\(en\\): the unlock of garment hat/flower opens the option, so that its banner comes "
+         "down as the choice is confirmed: put it after the option's first words"},
+    };
+    for (const auto& [entryText, optionText, expected] : faults)
+        EXPECT_THAT(problemsWith(entryText, optionText), Contains(testing::ContainsRegex(expected)))
+            << expected;
+    // The decision between them gives the reader time enough.
+    EXPECT_THAT(problemsWith(page + page + chapter + page + garment + page, "Chosen." + chapter + page),
                 IsEmpty());
 }
 
