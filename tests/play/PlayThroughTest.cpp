@@ -5,6 +5,8 @@
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationConfig.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/Tutorial/Tutorial.h"
 #include "support/app/Reading.h"
 #include "support/app/SeededPlayer.h"
@@ -12,6 +14,8 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace mw::game {
 namespace {
@@ -129,25 +133,109 @@ std::vector<std::string> lockedByTheStory(const GameServices& game) {
     return locked;
 }
 
+/// Each unlock banner that the entry screens show, with the day, the scroll of the column as it comes down,
+/// and when it comes and goes.
+class BannerWatch {
+public:
+    struct Banner {
+        int day = 0;
+        /// A new one each time the reader opens a day.
+        int visit = 0;
+        double scroll = 0;
+        Milliseconds shown{};
+        std::optional<Milliseconds> gone;
+    };
+
+    explicit BannerWatch(test::TestGame& device)
+        : device_(device), watching_(device.engine().events().listen<LateFrameEvent>(
+                               [this](const LateFrameEvent&) { look(); })) {}
+
+    [[nodiscard]] const std::vector<Banner>& banners() const { return banners_; }
+
+    /// The scroll before the first banner of each day, and the shortest time with the header clear between
+    /// two banners of one reading, as "day 3: first at 410, clear for 7.2 s at least".
+    [[nodiscard]] std::string figures() const {
+        std::map<int, std::pair<double, std::optional<Milliseconds>>> byDay;
+        for (std::size_t index = 0; index < banners_.size(); ++index) {
+            const Banner& banner = banners_[index];
+            auto& [first, clear] = byDay.try_emplace(banner.day, banner.scroll, std::nullopt).first->second;
+            if (index == 0 || banners_[index - 1].visit != banner.visit)
+                first = std::min(first, banner.scroll);
+            else if (const std::optional<Milliseconds> gone = banners_[index - 1].gone)
+                clear = std::min(clear.value_or(banner.shown - *gone), banner.shown - *gone);
+        }
+        std::string words;
+        for (const auto& [day, figures] : byDay)
+            words +=
+                fmt::format("day {}: first at {:.0f}{}\n", day, figures.first,
+                            figures.second ? fmt::format(", clear for {:.1f} s at least",
+                                                         static_cast<double>(figures.second->count()) / 1000)
+                                           : "");
+        return words;
+    }
+
+private:
+    void look() {
+        const bool onEntry = device_.screenPath() == paths::kEntry;
+        const int savedEntryId = onEntry ? device_.screen().route().config<EntryConfig>().savedEntryId : 0;
+        if (savedEntryId != shownEntry_)
+            ++visit_;
+        shownEntry_ = savedEntryId;
+
+        const bool up = !device_.services().bannerStack.isEmpty();
+        if (up && !bannerUp_ && onEntry) {
+            const GameDB& story = device_.services().gameDB;
+            banners_.push_back({.day = story.getEntry(story.getSavedEntry(savedEntryId)->entryId)->day,
+                                .visit = visit_,
+                                .scroll = -device_.screen<ContentEntry>().column().offset(),
+                                .shown = device_.engine().time()});
+        } else if (!up && bannerUp_ && !banners_.empty()) {
+            banners_.back().gone = device_.engine().time();
+        }
+        bannerUp_ = up;
+    }
+
+    test::TestGame& device_;
+    Subscription watching_;
+    std::vector<Banner> banners_;
+    int shownEntry_ = 0;
+    int visit_ = 0;
+    bool bannerUp_ = false;
+};
+
 class NaturalPace : public PlayThrough, public testing::WithParamInterface<Newcomer> {};
 
-/// Reads a screenful every 15 to 20 seconds, settling included, and taps no banner: each unlock has had its
-/// banner, which applies it, before such a reader moves on.
+/// Moves the column on by 100 units at a time and reads for 4.5 seconds after each drag, settling included,
+/// some 21 units a second, and taps no banner: each unlock has had its banner, which applies it, before such
+/// a reader moves on. The first banner of a day comes once a screenful below the picture has been read, and
+/// the header shows clear between two.
 TEST_P(NaturalPace, EndsTheSeasonWithEverythingThatTheStoryUnlocks) {
     start(GetParam().phone, GetParam().seed);
     player->curiosity = 0;
-    player->readingTime = {{13s, 18s}};
+    player->readingDrag = 100;
+    player->readingTime = {{2500ms, 2500ms}};
     ASSERT_THAT(lockedByTheStory(game()), testing::SizeIs(testing::Gt(20)));
+    const BannerWatch watch(*device);
 
     ASSERT_TRUE(playUntil([&] { return player->hasReachedAnEnding(); }));
     EXPECT_EQ(days(), dayOfTheEnding());
     EXPECT_THAT(lockedByTheStory(game()), IsEmpty());
+    const auto& banners = watch.banners();
+    ASSERT_THAT(banners, testing::SizeIs(testing::Gt(20)));
+    for (std::size_t index = 0; index < banners.size(); ++index) {
+        const BannerWatch::Banner& banner = banners[index];
+        SCOPED_TRACE(fmt::format("day {}, banner {}", banner.day, index));
+        if (index == 0 || banners[index - 1].visit != banner.visit)
+            EXPECT_GE(banner.scroll, 240) << watch.figures();
+        else
+            EXPECT_GE(banner.shown - banners[index - 1].gone.value_or(banner.shown), 3s) << watch.figures();
+    }
 }
 // These seeds took, between them, both forms of each day that has two in each language, and all four endings.
 INSTANTIATE_TEST_SUITE_P(
     Readers, NaturalPace,
-    testing::Values(Newcomer{"EnglishPhone", {}, 27}, Newcomer{"EnglishTablet", {.pixels = {768, 1024}}, 21},
-                    Newcomer{"PortuguesePhone", {.locale = "pt-BR"}, 24},
+    testing::Values(Newcomer{"EnglishPhone", {}, 27}, Newcomer{"EnglishTablet", {.pixels = {768, 1024}}, 6},
+                    Newcomer{"PortuguesePhone", {.locale = "pt-BR"}, 7},
                     Newcomer{"PortugueseTablet", {.pixels = {768, 1024}, .locale = "pt-BR"}, 25}),
     testing::PrintToStringParamName());
 

@@ -12,6 +12,7 @@ namespace mw::test {
 namespace {
 
 constexpr int kMostDrags = 100;
+constexpr double kFingerStep = 2;
 
 /// Holds still before lifting, so that the column does not coast.
 void pull(TestGame& game, double fromY, double toY) {
@@ -33,6 +34,19 @@ bool isAtTheEnd(TestGame& game) {
 void readOn(TestGame& game) {
     const double foot = game.services().screen.screenBottom - 10;
     pull(game, foot, foot - 300);
+}
+
+void scrollOn(TestGame& game, double distance) {
+    const game::EntryColumn& column = game.screen<game::ContentEntry>().column();
+    const double x = game.services().screen.centerX;
+    const double start = column.offset();
+    // The column need not follow the finger one for one, so the finger goes on until the column has moved.
+    double y = game.services().screen.screenBottom - 10;
+    game.down({x, y});
+    for (; start - column.offset() < distance && y > game.services().screen.screenTop; y -= kFingerStep)
+        game.move({x, y});
+    game.wait(200ms);
+    game.up({x, y});
 }
 
 void readToTheEnd(TestGame& game) {

@@ -8,6 +8,7 @@
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryColumn.h"
+#include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentGarden/Butterfly.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
@@ -194,7 +195,11 @@ void SeededPlayer::read() {
             Milliseconds(random_.between(readingTime->first.count(), readingTime->second.count())));
     hasRead_ = false;
     if (!isAtTheEnd(game_))
-        return readOn(game_);
+        return readingDrag ? scrollOn(game_, *readingDrag) : readOn(game_);
+    // Drag by drag, only the top of the last screenful has been read so far.
+    if (readingDrag && readingTime && !std::exchange(hasReadTheRest_, true))
+        return game_.wait(restOfTheScreenful());
+    hasReadTheRest_ = false;
     // The unlocks that are still waiting for their banners would be lost by leaving.
     if (!readingTime && !game_.services().bannerStack.isEmpty())
         return game_.wait(2s);
@@ -204,6 +209,16 @@ void SeededPlayer::read() {
         decide();
     else if (!tapLabel("EntryNextEntry") && !tapLabel("EntryNextSeason"))
         readOn(game_);
+}
+
+Milliseconds SeededPlayer::restOfTheScreenful() const {
+    const auto& screen = game_.screen<game::ContentEntry>();
+    const double view =
+        game_.services().screen.screenBottom -
+        (screen.picture() ? screen.picture()->bottomEdge() : game_.services().screen.screenTop);
+    const double drags = std::max(view - *readingDrag, 0.0) / *readingDrag;
+    return Milliseconds(
+        static_cast<Milliseconds::rep>(static_cast<double>(readingTime->first.count()) * drags));
 }
 
 bool SeededPlayer::followBanner() {

@@ -51,6 +51,10 @@ public:
     /// or goes on, whatever the banners do. Without it, it hurries on, but waits for the banners before it
     /// leaves.
     std::optional<std::pair<Milliseconds, Milliseconds>> readingTime;
+    /// How far each drag moves the column as it reads on, `readingTime` being then the time for each drag; at
+    /// the end of the column it also reads the rest of the last screenful before it goes on. Without it, each
+    /// drag moves the column as far as `readOn` does.
+    std::optional<double> readingDrag;
 
 private:
     bool answerOverlay();
@@ -63,6 +67,8 @@ private:
     void dress();
     void openNewestDay();
     void read();
+    /// What a reader who drags takes over the part of the last screenful below what the drags brought in.
+    [[nodiscard]] Milliseconds restOfTheScreenful() const;
     bool followBanner();
     void decide();
     void tendGarden();
@@ -80,6 +86,8 @@ private:
     bool bannerSeen_ = false;
     /// What the column shows now has been read at the pace.
     bool hasRead_ = false;
+    /// The end of the column has been read, down to the foot of the screen.
+    bool hasReadTheRest_ = false;
 };
 
 } // namespace mw::test
