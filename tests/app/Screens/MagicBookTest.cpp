@@ -190,6 +190,8 @@ TEST_F(MagicBook, ARiddleThatTheStoryUnlocksIsReachedFromItsBannerAndSolvedThere
     const std::string banner = device().t("EntryNotificationBannerBook");
     for (int drags = 0; drags < 20 && !device().findText(banner); ++drags)
         test::readOn(device());
+    // A garment's banner comes first, and the book's once it has gone.
+    ASSERT_TRUE(device().waitUntil([&] { return device().findText(banner).has_value(); }, 15s));
     device().wait(500ms);
     device().tapText(banner);
     device().wait(2s);
