@@ -29,7 +29,10 @@ Result<TexturePtr> Textures::loadParts(std::string_view name, Size size, std::sp
         return Failure{"Not a name for an image: " + std::string(name)};
     if (const Result<PixelSize> whole = Bitmap::measure(*file); !whole)
         return whole.failure();
-    const auto pixel = [density](double units) { return static_cast<int>(std::lround(units * density)); };
+    // Through a copy: clang-tidy's clang can't capture a structured binding.
+    const auto pixel = [scale = density](double units) {
+        return static_cast<int>(std::lround(units * scale));
+    };
     std::vector<PixelCut> cuts;
     for (const auto& [from, to] : parts)
         cuts.push_back({.x = pixel(from.xMin),

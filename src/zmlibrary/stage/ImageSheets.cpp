@@ -122,7 +122,8 @@ Sheet ImageSheets::newImageSheet(std::string_view imagePath, std::string_view sh
         if (whole->getFrameIndex(name))
             names.push_back(name);
     std::ranges::sort(names);
-    names.erase(std::ranges::unique(names).begin(), names.end());
+    // Not std::ranges::unique, whose result clang-tidy's clang can't read in this standard library.
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     std::string key(imagePath);
     for (const std::string& name : names)
         key += '\n' + name;
