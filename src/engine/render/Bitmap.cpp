@@ -5,6 +5,10 @@
 #include "engine/system/SharedLibrary.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -77,6 +81,41 @@ PixelSize measureJpeg(std::istream& stream) {
     }
     return {};
 }
+
+/// A file's bytes as the system maps them, from the page cache rather than a copy on the heap: a screen's
+/// figures read their sheets side by side. Empty where it can't be mapped.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0)
+            return;
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            if (void* const mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+                mapping != MAP_FAILED) {
+                mapping_ = mapping;
+                size_ = size;
+            }
+        }
+        ::close(descriptor);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile() {
+        if (mapping_)
+            ::munmap(mapping_, size_);
+    }
+
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const {
+        return {static_cast<const std::uint8_t*>(mapping_), size_};
+    }
+
+private:
+    void* mapping_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 /// The cut within the picture that it goes into.
 PixelCut clipped(PixelCut cut, PixelSize to) {
@@ -157,14 +196,15 @@ Result<Bitmap> Bitmap::loadParts(const std::filesystem::path& file, PixelSize si
     for (const PixelCut& cut : cuts)
         if (const PixelCut part = clipped(cut, size); part.size.width > 0 && part.size.height > 0)
             kept.push_back(part);
-    // A band at a time, so that the whole picture is never in memory, and only as far as the cuts reach.
-    if (const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file))
-        if (std::optional<PngBands> bands = PngBands::open(*bytes)) {
+    // A band at a time, so that the whole picture is never in memory, and only as far as the cuts reach. The
+    // bands are small, since a screen's figures read theirs side by side, each in a band of its own.
+    if (const MappedFile mapped(file); !mapped.bytes().empty())
+        if (std::optional<PngBands> bands = PngBands::open(mapped.bytes())) {
             const PixelSize source = bands->size();
             int last = 0;
             for (const PixelCut& cut : kept)
                 last = std::max(last, within(cut.y + cut.size.height - 1, source.height) + 1);
-            constexpr std::size_t kBandBytes = std::size_t{256} << 10;
+            constexpr std::size_t kBandBytes = std::size_t{32} << 10;
             const int rows = std::max(1, static_cast<int>(kBandBytes / (std::size_t{4} * source.width)));
             std::vector<std::uint8_t> band;
             bool whole = true;

@@ -21,18 +21,16 @@ Result<TexturePtr> Textures::load(std::string_view name, Directory directory) {
     return open(file, directory, density);
 }
 
-Result<TexturePtr> Textures::loadParts(std::string_view name, Size size, std::span<const Part> parts,
-                                       Directory directory) {
-    const auto [scaledName, density] = scaled(name, directory);
-    const auto file = files_.path(scaledName, directory);
+Result<TexturePtr> Textures::loadParts(std::string_view name, Size size, std::span<const Part> parts) {
+    // Only a resource, which nothing replaces while it is read.
+    const std::pair<std::string, double> chosen = scaled(name, Directory::Resource);
+    const double density = chosen.second;
+    const auto file = files_.path(chosen.first, Directory::Resource);
     if (!file)
         return Failure{"Not a name for an image: " + std::string(name)};
     if (const Result<PixelSize> whole = Bitmap::measure(*file); !whole)
         return whole.failure();
-    // Through a copy: clang-tidy's clang can't capture a structured binding.
-    const auto pixel = [scale = density](double units) {
-        return static_cast<int>(std::lround(units * scale));
-    };
+    const auto pixel = [density](double units) { return static_cast<int>(std::lround(units * density)); };
     std::vector<PixelCut> cuts;
     for (const auto& [from, to] : parts)
         cuts.push_back({.x = pixel(from.xMin),

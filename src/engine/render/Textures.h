@@ -30,11 +30,10 @@ public:
         Bounds from;
         Vec2 to;
     };
-    /// A picture of `size`, in content units, clear but for parts of the one that `load` would give, which is
-    /// read only as far as they reach: so that a figure drawn from a few frames of a large sheet takes no
-    /// more on the graphics card than those frames. Not cached, nor read before it is first drawn.
-    [[nodiscard]] Result<TexturePtr> loadParts(std::string_view name, Size size, std::span<const Part> parts,
-                                               Directory directory = Directory::Resource);
+    /// A picture of `size`, in content units, clear but for parts of the resource that `load` would give,
+    /// which is read only as far as they reach: so that a figure drawn from a few frames of a large sheet
+    /// takes no more on the graphics card than those frames. Not cached, nor read before it is first drawn.
+    [[nodiscard]] Result<TexturePtr> loadParts(std::string_view name, Size size, std::span<const Part> parts);
     /// Chooses among the scales as `load` does.
     [[nodiscard]] Result<std::shared_ptr<const Mask>> loadMask(std::string_view name,
                                                                Directory directory = Directory::Resource);
