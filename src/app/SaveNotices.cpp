@@ -22,8 +22,15 @@ void SaveNotices::tell(const zm::SaveTrouble& trouble) {
     if (failed)
         failing_.insert(trouble.name);
     // A full disk fails every save in turn, and one alert says it all.
-    if (std::exchange(failed ? toldFailing_ : toldSetAside_, true))
-        return;
+    const bool shown = std::exchange(failed ? toldFailing_ : toldSetAside_, true);
+    if (!shown)
+        show(trouble);
+    // What was set aside is told at every start until it has been shown.
+    if (!failed)
+        services_.databases.told();
+}
+
+void SaveNotices::show(const zm::SaveTrouble& trouble) {
     const std::string title = trouble.kind == Kind::SetAside ? "SaveSetAsideTitle" : "SaveNotSavingTitle";
     const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
                                 : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"

@@ -23,6 +23,7 @@ public:
 
 private:
     void tell(const zm::SaveTrouble& trouble);
+    void show(const zm::SaveTrouble& trouble);
     void saved(const std::string& name);
 
     const zm::StorageServices& services_;

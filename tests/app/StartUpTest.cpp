@@ -15,6 +15,7 @@
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
 #include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -155,6 +156,27 @@ TEST(StartUp, ADamagedStoreIsToldToThePlayerInPlainWordsAndTheGameGoesOn) {
         EXPECT_THAT(device.game().stacks().main, SizeIs(1));
         EXPECT_EQ(device.services().credits.getCredits(game::kCreditVideoOffer), 3);
     }
+}
+
+TEST(StartUp, ASaveSetAsideByAStartThatDiedBeforeItCouldTellIsToldAtTheNextStart) {
+    const test::TestFolders folders;
+    test::TestGame(folders).finishLoading();
+    folders.documents.write("save.sqlite", "not a database, whatever its name says");
+    {
+        // It dies with the story open, before the notices are up.
+        test::TestEngine killed(folders);
+        zm::Databases databases(killed.engine().files(), killed.engine().diagnostics());
+        const game::GameDB story(databases, killed.engine().events(), game::GameDB::Mode::WithSave);
+    }
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told ? "the next start" : "the start after it");
+        test::TestGame device(folders);
+        device.wait(1s);
+        EXPECT_EQ(device.findText(device.t("SaveSetAsideTitle")).has_value(), told);
+        if (told)
+            device.tapText("OK");
+    }
+    EXPECT_EQ(folders.documents.read("save.sqlite.damaged"), "not a database, whatever its name says");
 }
 
 TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {

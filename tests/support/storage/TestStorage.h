@@ -5,7 +5,8 @@
 
 namespace mw::test {
 
-/// A test engine with the library's core and storage on it. Destroying one saves nothing, like a kill.
+/// A test engine with the library's core and storage on it. Destroying one saves nothing, like a kill. Every
+/// trouble with the saves is told at once, as the game tells the player.
 class TestStorage : public TestCore {
 public:
     explicit TestStorage(const TestFolders& folders, const Options& options = {},
@@ -18,6 +19,7 @@ public:
 
 private:
     zm::StorageLayer storage_;
+    Subscription telling_;
 };
 
 /// Runs SQL on a database file, making it and its folders; fails the test when that goes wrong.

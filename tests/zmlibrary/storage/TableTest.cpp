@@ -199,13 +199,15 @@ TEST(TableExtras, JoinsAfterFilteringAndCyclesThroughAPrefix) {
 }
 
 struct SaveRecoveryTest : SaveFolders {
-    /// Starts the game, adds a shelf and answers how many there are then.
+    /// Starts the game, adds a shelf, tells the player of any trouble and answers how many shelves there are
+    /// then.
     int play() {
         Databases databases(files, diagnostics);
         Table<Shelf> shelves(databases.openSave<Shelf, Jar>("save.sqlite"));
         EXPECT_TRUE(shelves.create({.name = std::to_string(++runs)}));
         shelves.database().closeConnection();
         troubles = databases.troubles();
+        databases.told();
         return shelves.getNumberOfRow();
     }
 
@@ -271,6 +273,23 @@ TEST_F(SaveRecoveryTest, EveryUnreadableSaveIsKeptUnderANameOfItsOwn) {
     for (std::size_t i = 0; i < kept.size(); ++i)
         EXPECT_TRUE(documents.read(kept[i]) == damaged[i]) << kept[i];
     EXPECT_EQ(play(), 2);
+}
+
+TEST_F(SaveRecoveryTest, WhatWasSetAsideIsNotedAgainAtEveryStartUntilThePlayerIsTold) {
+    play();
+    documents.write("save.sqlite", "not a database, whatever its name says");
+    for (int start = 0; start < 2; ++start) {
+        // Each run is killed before the player could be told.
+        Databases databases(files, diagnostics);
+        static_cast<void>(databases.openSave<Shelf, Jar>("save.sqlite"));
+    }
+    EXPECT_EQ(play(), 1);
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+    EXPECT_EQ(troubles[0].name, "save.sqlite");
+    EXPECT_EQ(documents.read(troubles[0].keptAs), "not a database, whatever its name says");
+    EXPECT_EQ(play(), 2);
+    EXPECT_THAT(troubles, IsEmpty());
 }
 
 TEST_F(SaveRecoveryTest, AFolderOrAPipeInASavesPlaceIsKeptAsideUnopened) {

@@ -163,7 +163,9 @@ bool ZMTableToDiskCommon::startAfresh(Database& database, Directory directory) {
             static_cast<void>(database.query(SqlBuilder::select(columns, schema_.table, {}, order), rescue));
 
     database.closeConnection();
-    const auto keptAs = databases_.setAside(schema_.dbFilename, directory);
+    const auto keptAs = databases_.setAside(schema_.dbFilename, directory,
+                                            schema_.holdsProgress ? Databases::Telling::ToThePlayer
+                                                                  : Databases::Telling::Quietly);
     if (!keptAs)
         return false;
     setAside_.insert(directory);
@@ -173,10 +175,6 @@ bool ZMTableToDiskCommon::startAfresh(Database& database, Directory directory) {
     for (const auto& [name, text] : rescued)
         transaction.require(put(database, name, text));
     static_cast<void>(transaction.commit());
-    if (schema_.holdsProgress && directory == Directory::Documents)
-        databases_.note({.kind = SaveTrouble::Kind::SetAside,
-                         .name = std::string(schema_.dbFilename),
-                         .keptAs = *keptAs});
     return true;
 }
 

@@ -53,10 +53,8 @@ Json ZMTableToFile::load(const DocumentName& document, Shape shape, Found& found
 }
 
 bool ZMTableToFile::setAside(const DocumentName& document) {
-    const auto keptAs = databases_.setAside(document.filename, document.directory);
-    if (keptAs && document.directory == Directory::Documents)
-        databases_.note({.kind = SaveTrouble::Kind::SetAside, .name = document.filename, .keptAs = *keptAs});
-    return keptAs.has_value();
+    return databases_.setAside(document.filename, document.directory, Databases::Telling::ToThePlayer)
+        .has_value();
 }
 
 bool ZMTableToFile::store(const Json& table, const DocumentName& document) {

@@ -1,6 +1,7 @@
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include "base/Console.h"
+#include "base/Json.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -32,7 +33,25 @@ Status checkIntegrity(Database& database) {
     });
 }
 
-Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {}
+Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {
+    const auto text = files_.read(kUntoldFile, Directory::Documents);
+    if (!text)
+        return;
+    recorded_ = true;
+    const Json record = parseJson(*text).valueOr(Json());
+    if (!record.is_array())
+        diagnostics_.reportError(fmt::format("{}: cannot be read", kUntoldFile));
+    for (const Json& entry : record.is_array() ? record : Json::array()) {
+        const auto name = textAt(entry, "name");
+        const auto keptAs = textAt(entry, "keptAs");
+        // Without its copy, the save was never renamed, and it is looked at again.
+        if (name && keptAs &&
+            (files_.exists(*keptAs, Directory::Documents) ||
+             files_.holdsOther(*keptAs, Directory::Documents)))
+            untold_.push_back({.kind = SaveTrouble::Kind::SetAside, .name = *name, .keptAs = *keptAs});
+    }
+    troubles_ = untold_;
+}
 
 Databases::~Databases() = default;
 
@@ -88,7 +107,7 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     return database;
 }
 
-std::optional<std::string> Databases::setAside(std::string_view name, Directory directory) {
+std::optional<std::string> Databases::setAside(std::string_view name, Directory directory, Telling telling) {
     const auto taken = [&](std::string_view other) {
         return files_.exists(other, directory) || files_.holdsOther(other, directory);
     };
@@ -96,12 +115,22 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
     for (int number = 2; taken(keptAs); ++number)
         keptAs = fmt::format("{}.damaged-{}", name, number);
 
+    const SaveTrouble trouble{
+        .kind = SaveTrouble::Kind::SetAside, .name = std::string(name), .keptAs = keptAs};
+    const bool tells = telling == Telling::ToThePlayer && directory == Directory::Documents;
+    if (tells) {
+        untold_.push_back(trouble);
+        recordUntold();
+    }
+
     // What playing back a journal made of the file is worth less than the file and the journal as they were.
     const std::string unplayed = unplayedOf(name);
     const bool copied = files_.exists(unplayed, directory);
     if (const FileStatus renamed = files_.rename(copied ? unplayed : std::string(name), keptAs, directory);
         !renamed) {
         diagnostics_.reportError(fmt::format("{}: cannot be set aside: {}", name, renamed.error.message()));
+        if (tells)
+            untold_.pop_back();
         return std::nullopt;
     }
     // There is seldom a journal, and the save is safe without it.
@@ -109,6 +138,8 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
     if (copied)
         static_cast<void>(files_.remove(name, directory));
     diagnostics_.reportError(fmt::format("{}: cannot be read and was set aside as {}", name, keptAs));
+    if (tells)
+        note(trouble);
     return keptAs;
 }
 
@@ -132,10 +163,7 @@ void Databases::dropUnplayed(std::string_view name, Directory directory) {
 }
 
 bool Databases::replaceDamaged(std::string_view name) {
-    const auto keptAs = setAside(name, Directory::Documents);
-    if (keptAs)
-        note({.kind = SaveTrouble::Kind::SetAside, .name = std::string(name), .keptAs = *keptAs});
-    return keptAs && copyShipped(name);
+    return setAside(name, Directory::Documents, Telling::ToThePlayer) && copyShipped(name);
 }
 
 bool Databases::copyShipped(std::string_view name) {
@@ -165,6 +193,28 @@ void Databases::note(SaveTrouble trouble) {
 void Databases::noteSaved(std::string_view name) {
     if (!inMemory_.contains(name))
         onSaved.emit(std::string(name));
+}
+
+void Databases::told() {
+    untold_.clear();
+    if (!std::exchange(recorded_, false))
+        return;
+    // Should it stay, the player is told once more.
+    if (const FileStatus removed = files_.remove(kUntoldFile, Directory::Documents); !removed)
+        diagnostics_.reportError(
+            fmt::format("{}: cannot be removed: {}", kUntoldFile, removed.error.message()));
+}
+
+void Databases::recordUntold() {
+    Json record = Json::array();
+    for (const SaveTrouble& trouble : untold_)
+        record.push_back({{"name", trouble.name}, {"keptAs", trouble.keptAs}});
+    recorded_ = true;
+    // Without the record, the player is still told in this run.
+    if (const FileStatus written = files_.write(kUntoldFile, Directory::Documents, toJsonText(record));
+        !written)
+        diagnostics_.reportError(
+            fmt::format("{}: cannot be written: {}", kUntoldFile, written.error.message()));
 }
 
 } // namespace mw::zm

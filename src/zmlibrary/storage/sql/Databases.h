@@ -33,7 +33,13 @@ struct SaveTrouble {
 class Databases {
 public:
     static constexpr std::string_view kShippedFolder = "assets/Database/";
+    /// In the documents folder: what was set aside and not yet told.
+    static constexpr std::string_view kUntoldFile = "untoldSetAside.json";
 
+    /// Whether the player is to be told of a save that is set aside.
+    enum class Telling { Quietly, ToThePlayer };
+
+    /// Notes again whatever was set aside in an earlier run and not told().
     Databases(Files& files, Diagnostics& diagnostics);
     ~Databases();
 
@@ -53,8 +59,11 @@ public:
     [[nodiscard]] static bool isWritable(const std::filesystem::path& file);
 
     /// Renames a closed database, with its journal, to a name that nothing has yet, and gives that name.
-    /// Where keepUnplayed() kept a copy, that copy is set aside instead, and the file is removed.
-    std::optional<std::string> setAside(std::string_view name, Directory directory);
+    /// Where keepUnplayed() kept a copy, that copy is set aside instead, and the file is removed. One that
+    /// the player is to be told of is noted as set aside. So that no kill can keep it from the player, it is
+    /// recorded before it is renamed, and noted again at every start until told().
+    std::optional<std::string> setAside(std::string_view name, Directory directory,
+                                        Telling telling = Telling::Quietly);
     /// A journal beside a database is played back into it at the first read, and one that belongs to another
     /// file wrecks it. Call this before the first read: where there is a journal, it copies the file and the
     /// journal as they are, for setAside(). dropUnplayed() removes the copy once the file is found sound.
@@ -63,6 +72,8 @@ public:
     void note(SaveTrouble trouble);
     /// That a save which may have failed before has been written now. A save played in memory never is.
     void noteSaved(std::string_view name);
+    /// That the player has been told of every trouble so far.
+    void told();
 
     /// All so far, oldest first.
     [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
@@ -77,12 +88,17 @@ private:
     bool replaceDamaged(std::string_view name);
     bool copyShipped(std::string_view name);
     void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image);
+    /// Keeps the record of what is untold as `untold_` holds it, synced.
+    void recordUntold();
 
     Files& files_;
     Diagnostics& diagnostics_;
     std::map<std::filesystem::path, std::unique_ptr<Database>> databases_;
     std::vector<SaveTrouble> troubles_;
     std::set<std::string, std::less<>> inMemory_;
+    std::vector<SaveTrouble> untold_;
+    /// Whether there may be a record to remove once all is told.
+    bool recorded_ = false;
 };
 
 } // namespace mw::zm
