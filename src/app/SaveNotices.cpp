@@ -18,7 +18,7 @@ SaveNotices::SaveNotices(const zm::StorageServices& services)
 }
 
 void SaveNotices::tell(const zm::SaveTrouble& trouble) {
-    const bool failed = trouble.kind != Kind::SetAside;
+    const bool failed = trouble.kind != Kind::SetAside && trouble.kind != Kind::Lost;
     if (failed)
         failing_.insert(trouble.name);
     // A full disk fails every save in turn, and one alert says it all.
@@ -31,8 +31,10 @@ void SaveNotices::tell(const zm::SaveTrouble& trouble) {
 }
 
 void SaveNotices::show(const zm::SaveTrouble& trouble) {
-    const std::string title = trouble.kind == Kind::SetAside ? "SaveSetAsideTitle" : "SaveNotSavingTitle";
+    const bool damage = trouble.kind == Kind::SetAside || trouble.kind == Kind::Lost;
+    const std::string title = damage ? "SaveSetAsideTitle" : "SaveNotSavingTitle";
     const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
+                                : trouble.kind == Kind::Lost      ? "SaveLostMessage"
                                 : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
                                                                   : "EntryNotSavedMessage";
     // The file's name is for the console, where setting it aside was reported.

@@ -5,11 +5,13 @@
 #include "engine/render/Viewport.h"
 #include "engine/scene/Sprite.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/Reward/EnergyManager.h"
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/TestGame.h"
 #include "support/core/TestCore.h"
 #include "support/engine/StrictPermissions.h"
+#include "support/storage/TestStorage.h"
 #include "zmlibrary/stage/LoadingConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
@@ -220,6 +222,80 @@ private:
     std::shared_ptr<const bool> partStanding_;
     std::optional<bool>& partStood_;
 };
+
+/// The saves of a player twenty days into the story, as the game left them.
+const std::map<std::string, std::string>& twentyDaysIn() {
+    static const auto files = [] {
+        const test::TestFolders folders;
+        {
+            test::TestGame device(folders);
+            device.finishLoading();
+            game::GameDB& story = device.services().gameDB;
+            while (story.getSavedEntries(1).size() < 20) {
+                const int id = story.getLastSavedEntry()->id;
+                if (!story.decide({id, story.getSavedPath(id).back().options.at(0).id},
+                                  device.services().energy.purse()))
+                    throw Error("The story ended before twenty days");
+            }
+            device.engine().exit();
+        }
+        std::map<std::string, std::string> saved;
+        const std::filesystem::path& folder = folders.documents.path();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file())
+                saved[std::filesystem::relative(entry.path(), folder).string()] =
+                    folders.documents.read(std::filesystem::relative(entry.path(), folder));
+        return saved;
+    }();
+    return files;
+}
+
+TEST(StartUp, DocumentsLostWithTheirIndexBesideAStoryInProgressAreSetAsideAndTold) {
+    using Change = std::function<void(const std::filesystem::path&)>;
+    struct Loss {
+        const char* name;
+        Change apply;
+    };
+    const auto sql = [](std::string statement) {
+        return [statement](const std::filesystem::path& file) { test::runSql(file, statement); };
+    };
+    const Change empty = [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); };
+    const Change missing = [](const std::filesystem::path& file) { std::filesystem::remove(file); };
+    const Loss indexLosses[] = {
+        {"empty", empty}, {"missing", missing}, {"without rows", sql("delete from zmtabletodiskmetadata")}};
+    const Loss storeLosses[] = {{"empty", empty},
+                                {"missing", missing},
+                                {"without rows", sql("delete from tabletodb")},
+                                {"without its table", sql("drop table tabletodb")}};
+    for (const Loss& index : indexLosses)
+        for (const Loss& store : storeLosses) {
+            SCOPED_TRACE(fmt::format("the index {}, the documents {}", index.name, store.name));
+            const test::TestFolders folders;
+            for (const auto& [name, bytes] : twentyDaysIn())
+                folders.documents.write(name, bytes);
+            index.apply(folders.documents.path() / "ZMTableToDiskMetadata.db");
+            store.apply(folders.documents.path() / "tables.db");
+            const std::optional<std::string> stored =
+                std::filesystem::exists(folders.documents.path() / "tables.db")
+                    ? std::optional(folders.documents.read("tables.db"))
+                    : std::nullopt;
+
+            test::TestGame device(folders);
+            device.wait(1s);
+            EXPECT_TRUE(device.findText(device.t("SaveSetAsideTitle")));
+            const auto& troubles = device.services().databases.troubles();
+            const auto told = std::ranges::find(troubles, "tables.db", &zm::SaveTrouble::name);
+            ASSERT_NE(told, troubles.end());
+            if (stored) {
+                EXPECT_EQ(told->kind, zm::SaveTrouble::Kind::SetAside);
+                EXPECT_TRUE(folders.documents.read(told->keptAs) == stored) << "what was kept has changed";
+            } else {
+                EXPECT_EQ(told->kind, zm::SaveTrouble::Kind::Lost);
+                EXPECT_TRUE(device.findText(device.t("SaveLostMessage")));
+            }
+            EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
+        }
+}
 
 /// Steps run as the start-up runs them: the core, a part, a node on the stage that refers to the part, and
 /// then a step that fails.

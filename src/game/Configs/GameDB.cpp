@@ -28,7 +28,25 @@ void giveStartingEnergy(const EnergyPurse& energy, bool lasting) {
         energy.incrementCredits(1, lasting);
 }
 
+zm::Database& openSave(zm::Databases& databases) {
+    return databases.openSave<SavedGame, CurrentSavedGame, SavedSeason, SavedEntry, SavedOption, SavedFlag>(
+        GameDB::kSaveFile);
+}
+
 } // namespace
+
+bool GameDB::holdsProgress(zm::Databases& databases, const Files& files) {
+    if (!files.exists(kSaveFile, Directory::Documents))
+        return false;
+    bool holds = false;
+    std::ignore = openSave(databases).query(
+        {"select exists (select 1 from savedoption) or (select count(*) from savedentry) > 1"},
+        [&holds](const zm::Database::Record& row) {
+            holds = row.values[0].as<int>().value_or(0) != 0;
+            return Status();
+        });
+    return holds;
+}
 
 GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)
     : story_(databases.openShipped(kStoryFile)) {
@@ -41,9 +59,7 @@ GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)
             std::ignore = story.establishConnection();
     });
     if (mode == Mode::WithSave) {
-        save_ =
-            &databases.openSave<SavedGame, CurrentSavedGame, SavedSeason, SavedEntry, SavedOption, SavedFlag>(
-                kSaveFile);
+        save_ = &openSave(databases);
         std::ignore = seed();
     }
 }

@@ -11,7 +11,8 @@
 
 namespace mw {
 class EventBus;
-}
+class Files;
+} // namespace mw
 
 namespace mw::zm {
 class Databases;
@@ -40,6 +41,10 @@ class GameDB {
 public:
     static constexpr std::string_view kStoryFile = "data.sqlite";
     static constexpr std::string_view kSaveFile = "save.sqlite";
+
+    /// Whether the player's save holds a decision, or a day after the first. Opens it as the game does, and
+    /// makes none where there is none.
+    [[nodiscard]] static bool holdsProgress(zm::Databases& databases, const Files& files);
 
     /// The television build has no save, and asking it about one is an error.
     enum class Mode { WithSave, StoryOnly };

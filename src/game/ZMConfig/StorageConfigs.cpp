@@ -1,6 +1,7 @@
 #include "game/ZMConfig/StorageConfigs.h"
 
 #include "base/Json.h"
+#include "game/Configs/GameDB.h"
 #include "game/ZMConfig/Products.h"
 #include "zmlibrary/storage/StorageLayer.h"
 
@@ -76,6 +77,7 @@ zm::StorageConfig storageConfig() {
                  .localesPath = "Localization.",
                  .supportedLocales = {"en", "pt"}},
         .version = {.version = 1},
+        .progressBeside = GameDB::holdsProgress,
     };
 }
 

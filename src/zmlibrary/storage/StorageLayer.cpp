@@ -24,7 +24,13 @@ StorageLayer::StorageLayer(const CoreServices& core, StorageConfig config)
       tableToFile_(
           std::make_shared<ZMTableToFile>(databases_, core.engine.files(), core.engine.diagnostics())),
       tableToDisk_(config.tableToDisk.value_or(platformDefault(core.platform)), provideBackends(core),
-                   databases_, core.engine.files(), core.engine.diagnostics()),
+                   databases_, core.engine.files(), core.engine.diagnostics(),
+                   config.progressBeside
+                       ? ZMTableToDisk::ProgressBeside([this, &files = core.engine.files(),
+                                                        progress = std::move(config.progressBeside)] {
+                             return progress(databases_, files);
+                         })
+                       : nullptr),
       tags_(std::move(config.tags), *tableToFile_, core.modules, core.engine.diagnostics()),
       i18n_(std::move(config.i18n), systemLocale(core.engine.device()), *tableToFile_, core.engine.files(),
             core.modules, core.engine.console()),

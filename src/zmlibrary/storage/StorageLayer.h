@@ -24,6 +24,9 @@ struct StorageConfig {
     ZMTagsManagerConfig tags{};
     ZMI18nConfig i18n{};
     ZMVersionConfig version{};
+    /// Whether the saves beside the documents hold progress (`ZMTableToDisk::ProgressBeside`); never, when
+    /// absent.
+    std::function<bool(Databases&, const Files&)> progressBeside{};
 };
 
 /// Owns the storage services. Building it reads the saved state, brings it up to this build's data version

@@ -63,6 +63,12 @@ public:
     /// kept.
     virtual bool setAside(const DocumentName& document) = 0;
 
+    /// Whether the folder is known to hold none of these documents; false where that can't be told.
+    [[nodiscard]] virtual bool holdsNoDocument(Directory /*directory*/) { return false; }
+    /// For a folder that has lost every document: keeps what is there of them under a name of its own, and
+    /// tells the player, also where there is nothing to keep.
+    virtual void setAsideLost(Directory /*directory*/) {}
+
 protected:
     /// `name` stands in the messages.
     TableBackend(std::string_view name, Diagnostics& diagnostics) : diagnostics_(diagnostics), name_(name) {}

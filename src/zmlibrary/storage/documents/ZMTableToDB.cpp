@@ -30,6 +30,14 @@ bool ZMTableToDB::setAside(const DocumentName& document) {
     return rows_.setAside(document.directory);
 }
 
+bool ZMTableToDB::holdsNoDocument(Directory directory) {
+    return rows_.holdsNoRow(directory) && !rows_.isSetAside(directory);
+}
+
+void ZMTableToDB::setAsideLost(Directory directory) {
+    rows_.setAsideLost(directory);
+}
+
 Json ZMTableToDB::load(const DocumentName& document, Shape shape, Found& found) {
     const auto content = rows_.read(document, found);
     if (!content)

@@ -12,6 +12,9 @@ public:
     ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics);
 
     bool setAside(const DocumentName& document) override;
+    /// What was set aside in this run is kept already.
+    [[nodiscard]] bool holdsNoDocument(Directory directory) override;
+    void setAsideLost(Directory directory) override;
 
 private:
     /// A row that can't be read is kept with the whole file, and taken out of the new one.

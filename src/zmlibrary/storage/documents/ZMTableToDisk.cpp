@@ -24,9 +24,10 @@ constexpr ZMTableToDiskCommon::Schema kMetadata{
 } // namespace
 
 ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases,
-                             Files& files, Diagnostics& diagnostics)
+                             Files& files, Diagnostics& diagnostics, ProgressBeside progressBeside)
     : TableBackend("ZMTableToDisk", diagnostics), modules_(modules),
-      metadata_(kMetadata, databases, files, diagnostics), primary_(loadBackend(config.primary)) {
+      metadata_(kMetadata, databases, files, diagnostics), primary_(loadBackend(config.primary)),
+      progressBeside_(std::move(progressBeside)) {
     if (!primary_.module)
         throw Error("ZMTableToDisk: invalid primary module");
     for (const std::string& modulePath : config.fallback)
@@ -35,6 +36,7 @@ ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modul
 }
 
 Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found) {
+    lookForLoss(document.directory);
     // Without a record the document may still be there, and the caller's next write would replace it.
     const Backend recorded = recordedBackend(document);
     const Backend& first = recorded.module ? recorded : primary_;
@@ -73,16 +75,32 @@ Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found
 }
 
 bool ZMTableToDisk::setAside(const DocumentName& document) {
+    lookForLoss(document.directory);
     const Backend recorded = recordedBackend(document);
     return (recorded.module ? recorded : primary_).module->setAside(document);
 }
 
 bool ZMTableToDisk::store(const Json& table, const DocumentName& document) {
+    lookForLoss(document.directory);
     // Recorded only once it is there: a record without its document is the sign of damage.
     if (!primary_.module->write(table, document.filename, document.directory))
         return false;
     metadata_.write(document, primary_.modulePath);
     return true;
+}
+
+void ZMTableToDisk::lookForLoss(Directory directory) {
+    if (directory != Directory::Documents || std::exchange(lookedForLoss_, true) || !progressBeside_)
+        return;
+    // The first start writes documents before any progress can be made, so no kill leaves progress without
+    // them.
+    if (!primary_.module->holdsNoDocument(directory) || !metadata_.holdsNoRow(directory) ||
+        !progressBeside_())
+        return;
+    diagnostics_.reportError(
+        "ZMTableToDisk: the documents are lost, though the saves beside them hold progress");
+    primary_.module->setAsideLost(directory);
+    static_cast<void>(metadata_.setAside(directory));
 }
 
 ZMTableToDisk::Backend ZMTableToDisk::loadBackend(std::string modulePath) {

@@ -20,12 +20,17 @@ struct ZMTableToDiskConfig {
 /// Writes through the primary backend and records that it did, once the document is there. Reads through the
 /// recorded backend, or the primary where nothing is recorded, and then through the fallbacks. So a recorded
 /// document that its backend no longer holds was lost to damage: what holds it is set aside, and the record
-/// forgotten.
+/// forgotten. And where the documents are lost with their records, the saves beside them may still show that
+/// there were documents: what is there of them is set aside then, before the first is read or written.
 class ZMTableToDisk final : public TableBackend {
 public:
+    /// Whether other saves of the documents folder hold progress, which would be lost without its documents.
+    /// Asked only where the documents and their records are all missing.
+    using ProgressBeside = std::function<bool()>;
+
     /// Throws when the primary backend can't be loaded.
     ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases, Files& files,
-                  Diagnostics& diagnostics);
+                  Diagnostics& diagnostics, ProgressBeside progressBeside = {});
 
     bool setAside(const DocumentName& document) override;
 
@@ -40,11 +45,15 @@ private:
 
     [[nodiscard]] Backend loadBackend(std::string modulePath);
     [[nodiscard]] Backend recordedBackend(const DocumentName& document);
+    /// At the first use of the documents folder, sets aside documents lost with their records.
+    void lookForLoss(Directory directory);
 
     ZMRequire& modules_;
     ZMTableToDiskCommon metadata_;
     Backend primary_;
     std::vector<Backend> fallbacks_;
+    ProgressBeside progressBeside_;
+    bool lookedForLoss_ = false;
 };
 
 } // namespace mw::zm

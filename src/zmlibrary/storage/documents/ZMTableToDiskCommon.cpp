@@ -29,15 +29,9 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
         [&](Database& database) -> Status {
             // A file of no bytes, or one whose table is gone, holds no rows; creating the table now would
             // change the file before it could be kept.
-            bool hasTable = false;
-            Status looked = database.query({"select 1 from sqlite_master where type = 'table' and name = ?",
-                                            {std::string(schema_.table)}},
-                                           [&](const Database::Record&) {
-                                               hasTable = true;
-                                               return Status();
-                                           });
-            if (!looked || !hasTable)
-                return looked;
+            const auto hasTable = holdsTable(database);
+            if (!hasTable || !*hasTable)
+                return hasTable ? Status() : hasTable.failure();
             const auto row = find(database, document.filename);
             text = row.valueOr(std::nullopt);
             return row ? Status() : row.failure();
@@ -48,6 +42,31 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
     if (found == Found::OutOfReach)
         noteNotSaving(document.directory);
     return text;
+}
+
+bool ZMTableToDiskCommon::holdsNoRow(Directory directory) {
+    if (!files_.exists(schema_.dbFilename, directory))
+        return !files_.holdsOther(schema_.dbFilename, directory);
+    bool holdsRow = false;
+    const bool reached = withDatabase(
+        {.filename = "", .directory = directory}, schema_.readFailure,
+        [&](Database& database) -> Status {
+            const auto hasTable = holdsTable(database);
+            if (!hasTable || !*hasTable)
+                return hasTable ? Status() : hasTable.failure();
+            return database.query(SqlBuilder::select("1", schema_.table, {}, "limit 1"),
+                                  [&](const Database::Record&) {
+                                      holdsRow = true;
+                                      return Status();
+                                  });
+        },
+        false);
+    return reached && !holdsRow;
+}
+
+void ZMTableToDiskCommon::setAsideLost(Directory directory) {
+    if (!setAside(directory) && schema_.holdsProgress && directory == Directory::Documents)
+        databases_.noteLost(schema_.dbFilename);
 }
 
 bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string& text) {
@@ -176,6 +195,19 @@ bool ZMTableToDiskCommon::startAfresh(Database& database, Directory directory) {
         transaction.require(put(database, name, text));
     static_cast<void>(transaction.commit());
     return true;
+}
+
+Result<bool> ZMTableToDiskCommon::holdsTable(Database& database) const {
+    bool found = false;
+    const Status looked = database.query(
+        {"select 1 from sqlite_master where type = 'table' and name = ?", {std::string(schema_.table)}},
+        [&](const Database::Record&) {
+            found = true;
+            return Status();
+        });
+    if (!looked)
+        return looked.failure();
+    return found;
 }
 
 Result<std::optional<std::string>> ZMTableToDiskCommon::find(Database& database,

@@ -45,11 +45,19 @@ public:
     bool write(const DocumentName& document, const std::string& text);
     /// Takes the document's row out of the file.
     bool remove(const DocumentName& document);
+    /// Whether the folder's file holds no row: it is missing, of no bytes, or without its table or its rows.
+    /// False when it can't be read.
+    [[nodiscard]] bool holdsNoRow(Directory directory);
+    /// Whether the folder's file has been set aside in this run.
+    [[nodiscard]] bool isSetAside(Directory directory) const { return setAside_.contains(directory); }
 
     /// Keeps the folder's file as it is under a name of its own, tells the player if it holds progress, and
     /// starts a new one with whatever rows can be read. Once in a run is enough: the file that was kept holds
     /// whatever is found damaged later. False when nothing could be kept.
     bool setAside(Directory directory);
+    /// For a file that has lost every row: sets it aside, and where there is no file, tells the player that
+    /// what it held was lost, if it holds progress.
+    void setAsideLost(Directory directory);
 
 private:
     using Work = std::function<Status(Database&)>;
@@ -65,6 +73,7 @@ private:
     void noteIfUnwritable(Directory directory);
     /// Tells the player, once, that what is played now will not be kept.
     void noteNotSaving(Directory directory);
+    [[nodiscard]] Result<bool> holdsTable(Database& database) const;
     Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
     Status put(Database& database, const std::string& name, const std::string& text) const;
 

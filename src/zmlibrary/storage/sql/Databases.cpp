@@ -45,9 +45,10 @@ Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), di
         const auto name = textAt(entry, "name");
         const auto keptAs = textAt(entry, "keptAs");
         // Without its copy, the save was never renamed, and it is looked at again.
-        if (name && keptAs &&
-            (files_.exists(*keptAs, Directory::Documents) ||
-             files_.holdsOther(*keptAs, Directory::Documents)))
+        if (name && !keptAs)
+            untold_.push_back({.kind = SaveTrouble::Kind::Lost, .name = *name});
+        else if (name && (files_.exists(*keptAs, Directory::Documents) ||
+                          files_.holdsOther(*keptAs, Directory::Documents)))
             untold_.push_back({.kind = SaveTrouble::Kind::SetAside, .name = *name, .keptAs = *keptAs});
     }
     troubles_ = untold_;
@@ -190,6 +191,13 @@ void Databases::note(SaveTrouble trouble) {
     onTrouble.emit(trouble);
 }
 
+void Databases::noteLost(std::string_view name) {
+    const SaveTrouble trouble{.kind = SaveTrouble::Kind::Lost, .name = std::string(name)};
+    untold_.push_back(trouble);
+    recordUntold();
+    note(trouble);
+}
+
 void Databases::noteSaved(std::string_view name) {
     if (!inMemory_.contains(name))
         onSaved.emit(std::string(name));
@@ -208,7 +216,9 @@ void Databases::told() {
 void Databases::recordUntold() {
     Json record = Json::array();
     for (const SaveTrouble& trouble : untold_)
-        record.push_back({{"name", trouble.name}, {"keptAs", trouble.keptAs}});
+        record.push_back(trouble.kind == SaveTrouble::Kind::Lost
+                             ? Json{{"name", trouble.name}}
+                             : Json{{"name", trouble.name}, {"keptAs", trouble.keptAs}});
     recorded_ = true;
     // Without the record, the player is still told in this run.
     if (const FileStatus written = files_.write(kUntoldFile, Directory::Documents, toJsonText(record));

@@ -14,6 +14,9 @@ struct SaveTrouble {
     enum class Kind {
         /// The save could not be read. It is kept under another name and a new one has been started.
         SetAside,
+        /// The save is gone, with nothing of it left to keep, though the saves beside it show that it held
+        /// progress. A new one has been started.
+        Lost,
         /// The save can't be written or reached. It is left alone, and what is played now will not be kept.
         NotSaving,
         /// A step of play could not be saved and was taken back, so the game is as it was before the step.
@@ -70,6 +73,8 @@ public:
     void keepUnplayed(std::string_view name, Directory directory);
     void dropUnplayed(std::string_view name, Directory directory);
     void note(SaveTrouble trouble);
+    /// That a save in the documents folder was lost. It is recorded first, as what is set aside is.
+    void noteLost(std::string_view name);
     /// That a save which may have failed before has been written now. A save played in memory never is.
     void noteSaved(std::string_view name);
     /// That the player has been told of every trouble so far.
