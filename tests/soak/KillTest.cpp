@@ -229,6 +229,84 @@ INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
                          testing::Values("FirstStart", "Dressing", "Decision", "Planting", "Watering",
                                          "Reward", "Purchase", "Rewind"));
 
+/// In a short run, the writes before the player is told that are tried, for each save and fault.
+constexpr long kShortSetAsideSample = 3;
+
+/// Whether a copy of the save in the folder is as it was found damaged.
+bool isKeptAsItWas(const TestFolders& folders, const std::string& file, const std::string& damaged) {
+    for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
+        if (const std::string name = entry.path().filename().string();
+            name.starts_with(file + ".damaged") && entry.is_regular_file() &&
+            folders.documents.read(name) == damaged)
+            return true;
+    return false;
+}
+
+class SetAside : public testing::TestWithParam<const char*> {};
+
+/// A save that is found damaged at the start, and a fault at each write from there until the player has been
+/// told: the record of what is untold is the last thing written for it.
+TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerIsToldIsToldAtTheNextStart) {
+    const std::string file = GetParam();
+    Snapshot damaged = Playthrough::recorded().activities.back().before;
+    ASSERT_TRUE(damaged.files.contains(file));
+    // Its head is garbled, so that no reader takes it for what it was.
+    std::string garbled = damaged.files[file];
+    const std::size_t head = std::min<std::size_t>(64, garbled.size());
+    garbled.replace(0, head, std::max<std::size_t>(head, 1), '\x5a');
+    damaged.files[file] = garbled;
+    const TestFolders folders;
+    const auto startUntilTold = [&](Fault fault, long at, std::uint64_t seed) {
+        damaged.restore(folders);
+        return runInChild(folders, [&](StorageFaults& faults, int news) {
+            faults.arm(fault, at, seed);
+            const TestGame game(folders, {.now = damaged.now}, TestGame::Player::New);
+            const std::string told =
+                std::to_string(faults.lastWriteTo(std::string(zm::Databases::kUntoldFile)));
+            static_cast<void>(::write(news, told.data(), told.size()));
+        });
+    };
+    const ChildEnding whole = startUntilTold(Fault::Kill, std::numeric_limits<long>::max(), 0);
+    ASSERT_NE(whole.kind, ChildEnding::Kind::Broke) << "The game " << whole.description;
+    const long untilTold = std::stol(whole.told.empty() ? "0" : whole.told);
+    ASSERT_GT(untilTold, 0) << "the player was not told";
+
+    for (const Fault fault : {Fault::Kill, Fault::PowerCut, Fault::PowerCutKeepingSome}) {
+        const std::vector<long> cuts = sample(untilTold, kShortSetAsideSample);
+        for (const long at : cuts) {
+            const std::uint64_t seed = firstSeed() * 1'000'003 + static_cast<std::uint64_t>(at);
+            SCOPED_TRACE(fmt::format("{} at write {} of {} before the player is told, seed {}", file, at,
+                                     untilTold, firstSeed()));
+            const ChildEnding ending = startUntilTold(fault, at, seed);
+            ASSERT_EQ(ending.kind, ChildEnding::Kind::Faulted) << ending.description;
+            {
+                TestGame game(folders, {.now = damaged.now + kAway}, TestGame::Player::New);
+                game.wait(1s);
+                EXPECT_TRUE(game.findText(game.t("SaveSetAsideTitle"))) << "the player was never told";
+                EXPECT_TRUE(isKeptAsItWas(folders, file, garbled)) << "the damaged save was not kept";
+            }
+            EXPECT_THAT(integrityFailures(folders.documents.path()), IsEmpty());
+            if (testing::Test::HasFailure())
+                return;
+        }
+        fmt::print("{}: {} at {} of the {} writes before the player is told\n", file,
+                   fault == Fault::Kill       ? "a kill"
+                   : fault == Fault::PowerCut ? "a power cut"
+                                              : "a power cut that keeps some writes",
+                   cuts.size(), untilTold);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, SetAside,
+                         testing::Values("save.sqlite", "characterSave.sqlite", "currenttutorial.json",
+                                         "tables.db"),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
 TEST(RandomKill, AtAnyMomentOfANewcomersPlayLeavesTheSavesSound) {
     const int moments = isFull() ? 1'000 : 12;
     const TestFolders folders;

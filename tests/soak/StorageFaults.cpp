@@ -356,6 +356,7 @@ struct Watch {
     std::uint64_t seed = 0;
     long writes = 0;
     std::set<std::string> changed;
+    std::map<std::string, long> lastWrites;
 };
 Watch* watch = nullptr;
 /// A thread of the game may write while another does.
@@ -426,8 +427,10 @@ bool allow(const std::optional<std::string>& name, bool takesSpace) {
         return true;
     const int saved = errno;
     ++watch->writes;
-    if (!name->empty())
+    if (!name->empty()) {
         watch->changed.insert(*name);
+        watch->lastWrites[*name] = watch->writes;
+    }
     if (watch->writes >= watch->faultAt)
         switch (watch->fault) {
         case Fault::Kill:
@@ -559,6 +562,7 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
     watch->seed = seed;
     watch->writes = 0;
     watch->changed.clear();
+    watch->lastWrites.clear();
 }
 
 long StorageFaults::writes() const {
@@ -574,6 +578,12 @@ long StorageFaults::faultAt() const {
 std::set<std::string> StorageFaults::changedFiles() const {
     const std::lock_guard lock(watching);
     return watch->changed;
+}
+
+long StorageFaults::lastWriteTo(const std::string& name) const {
+    const std::lock_guard lock(watching);
+    const auto found = watch->lastWrites.find(name);
+    return found == watch->lastWrites.end() ? 0 : found->second;
 }
 
 } // namespace mw::test

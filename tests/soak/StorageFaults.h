@@ -52,6 +52,8 @@ public:
     [[nodiscard]] long faultAt() const;
     /// The names in the folder that were changed since the last arm().
     [[nodiscard]] std::set<std::string> changedFiles() const;
+    /// The number of the last write since arm() that changed this name, or 0.
+    [[nodiscard]] long lastWriteTo(const std::string& name) const;
 };
 
 } // namespace mw::test
