@@ -53,7 +53,8 @@ public:
 
     void checkLocks() {
         at("the locked page", [&] { checkSeal(game::PageLocked(game_)); });
-        at("the riddle notice", [&] { checkSeal(game::OverlayTrivia(game_, styles::Paper::Light)); });
+        at("the riddle notice",
+           [&] { checkSeal(game::OverlayTrivia(game_, game_.style, game_.i18n, styles::Paper::Light)); });
         at("the riddle's button", [&] {
             checkLabel(*newLine(game::TriviaStylesheet::text::ButtonText, "TriviaSubmitButtonLabel"),
                        game::TriviaStylesheet::kButtonLabelWidth, "its label");

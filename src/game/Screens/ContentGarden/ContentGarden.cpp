@@ -131,8 +131,8 @@ void ContentGarden::addSeeds() {
                                     .latch = addToolHolder(*seedsGroup_, 1),
                                     .onLatch = [this] { seedTapInteraction_.cleanSelection(); },
                                     .onBeganTouch = onBeganTouch};
-    marigoldSeeds_ =
-        gameObject_insert(seedsGroup_->add<Seeds>(game_, game_.tutorial, kFlowerMarigold, packet));
+    marigoldSeeds_ = gameObject_insert(
+        seedsGroup_->add<Seeds>(game_, game_.style, game_.tutorial, kFlowerMarigold, packet));
 
     const auto onVaseTapped = [this] {
         if (game_.tutorial.awaits(tutorialFlags::CompletedGardenSeedTutorial))
@@ -156,7 +156,7 @@ void ContentGarden::addWateringCan() {
                                  .latch = addToolHolder(*gardenView_, -1) + styles::tool::kCanRest,
                                  .onLatch = cleanSelection,
                                  .onBeganTouch = onBeganTouch};
-    wateringCan_ = gameObject_insert(gardenView_->add<WateringCan>(game_, can));
+    wateringCan_ = gameObject_insert(gardenView_->add<WateringCan>(game_, game_.style, game_.audio, can));
 
     waterTapInteraction_.setOrigin({.onDeselect = [this] {
         wateringCan_->toggleSelect(false);

@@ -11,18 +11,18 @@ constexpr double kDragDistance = 4;
 
 } // namespace
 
-GardenTool::GardenTool(const zm::StyleServices& services, Params params, Config config)
-    : ZMLatchable(services,
+GardenTool::GardenTool(const zm::CoreServices& core, const zm::ZMStyle& style, Params params, Config config)
+    : ZMLatchable(core,
                   [&] {
                       config.size = GardenStylesheet::tool::kSize;
                       config.onTouch = [this](const TouchEvent& event) { onToolTouch(event); };
                       config.onLatch = [this](const zm::Latch& latch) { onSetOff(latch); };
                       return std::move(config);
                   }()),
-      services_(services), params_(std::move(params)) {
+      params_(std::move(params)) {
     picture_ = add<Group>();
-    picture_->insert(services.style.newImage(params_.imageStyle));
-    glow_ = picture_->insert(services.style.newImage(params_.glowImageStyle));
+    picture_->insert(style.newImage(params_.imageStyle));
+    glow_ = picture_->insert(style.newImage(params_.glowImageStyle));
     glow_->setVisible(false);
     setPosition(latch());
     setCurrentLatch(latch());

@@ -2,7 +2,10 @@
 
 #include "zmlibrary/controls/ZMLatchable.h"
 #include "zmlibrary/style/ImageStyles.h"
-#include "zmlibrary/style/StyleServices.h"
+
+namespace mw::zm {
+class ZMStyle;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -27,7 +30,7 @@ public:
 
 protected:
     /// `config` tells how it meets other bodies; the rest of it is filled in here.
-    GardenTool(const zm::StyleServices& services, Params params, Config config);
+    GardenTool(const zm::CoreServices& core, const zm::ZMStyle& style, Params params, Config config);
 
     void onStart() override;
     /// Hears every touch before the dragging does. An override must call it.
@@ -38,7 +41,6 @@ protected:
     /// Calls `onLatch` if the tool has been used since it last did, and answers whether it had.
     bool reportLatch();
 
-    const zm::StyleServices& services_;
     /// The image and its glow.
     std::shared_ptr<Group> picture_;
     bool triggerOnLatch_ = false;

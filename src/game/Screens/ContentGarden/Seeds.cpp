@@ -5,10 +5,10 @@
 
 namespace mw::game {
 
-Seeds::Seeds(const zm::StyleServices& services, TutorialStatus& tutorial, std::string_view flowerName,
-             Params params)
-    : GardenTool(services, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}), tutorial_(tutorial),
-      flowerName_(flowerName) {}
+Seeds::Seeds(const zm::CoreServices& core, const zm::ZMStyle& style, TutorialStatus& tutorial,
+             std::string_view flowerName, Params params)
+    : GardenTool(core, style, std::move(params), {.latchesTo = {VaseDisplay::kLatchType}}),
+      tutorial_(tutorial), flowerName_(flowerName) {}
 
 void Seeds::onToolTouch(const TouchEvent& event) {
     GardenTool::onToolTouch(event);

@@ -9,8 +9,8 @@ class TutorialStatus;
 /// A packet that plants its flower when it is dropped on a vase.
 class Seeds final : public GardenTool {
 public:
-    Seeds(const zm::StyleServices& services, TutorialStatus& tutorial, std::string_view flowerName,
-          Params params);
+    Seeds(const zm::CoreServices& core, const zm::ZMStyle& style, TutorialStatus& tutorial,
+          std::string_view flowerName, Params params);
 
 private:
     void onToolTouch(const TouchEvent& event) override;

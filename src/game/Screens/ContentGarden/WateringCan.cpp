@@ -13,13 +13,15 @@ constexpr double kTilt = 45;
 
 } // namespace
 
-WateringCan::WateringCan(const zm::StyleServices& services, Params params)
+WateringCan::WateringCan(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+                         Params params)
     // The sensor is where the water falls.
-    : GardenTool(services, std::move(params),
+    : GardenTool(core, style, std::move(params),
                  {.shape = {{30, 10}, {90, 10}, {90, 80}, {30, 80}},
                   .collisionFilter = {.categoryBits = 2, .maskBits = 3},
-                  .onCollision = [this](const CollisionEvent& event) { onCollision(event); }}) {
-    water_ = insert(zm::ZMParticleLoader::newEmitter(services.engine, gardenEmitter("particle_water")));
+                  .onCollision = [this](const CollisionEvent& event) { onCollision(event); }}),
+      audio_(audio) {
+    water_ = insert(zm::ZMParticleLoader::newEmitter(core.engine, gardenEmitter("particle_water")));
     water_->setPosition(GardenStylesheet::tool::kSpout);
     water_->stop();
 }
@@ -81,10 +83,10 @@ void WateringCan::toggleEffects(bool on) {
     picture_->setRotation(on ? kTilt : 0);
     if (on) {
         water_->start();
-        services_.audio.playSound(sounds::GardenWater);
+        audio_.playSound(sounds::GardenWater);
     } else {
         water_->stop();
-        services_.audio.stopSound(sounds::GardenWater);
+        audio_.stopSound(sounds::GardenWater);
     }
 }
 

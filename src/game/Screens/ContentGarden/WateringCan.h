@@ -4,7 +4,8 @@
 
 namespace mw::zm {
 class ParticleEmitter;
-}
+class ZMAudio;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -14,7 +15,7 @@ class VaseDisplay;
 /// sets off for its holder.
 class WateringCan final : public GardenTool {
 public:
-    WateringCan(const zm::StyleServices& services, Params params);
+    WateringCan(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio, Params params);
 
     void toggleSelect(std::optional<bool> state = {}) override;
     [[nodiscard]] bool isPouring() const { return effectsState_; }
@@ -30,6 +31,7 @@ private:
     /// The tilt, the water and its sound.
     void toggleEffects(bool on);
 
+    zm::ZMAudio& audio_;
     std::shared_ptr<zm::ParticleEmitter> water_;
     std::weak_ptr<VaseDisplay> currentVase_;
     /// From its first selection on; a can that has only been put in place waters nothing.

@@ -33,7 +33,7 @@ void Page::addOverlay(const ChapterConfig& chapter, int pageIndex, int riddleId)
             book_.services, book_.mainStack,
             Trivia::Config{.id = riddleId, .paper = paper, .chapterKey = chapterKey_, .onSuccess = unlock});
     else
-        overlay_ = add<OverlayTrivia>(book_.services, paper);
+        overlay_ = add<OverlayTrivia>(book_.services, book_.services.style, book_.services.i18n, paper);
     gameObject_insert(*overlay_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/style/ZMStyle.h"
+#include "zmlibrary/zmskeleton/SkeletonServices.h"
 #include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
 namespace mw::game {
@@ -19,18 +20,19 @@ constexpr double kCatGroundY = 63;
 
 } // namespace
 
-Seal::Seal(const zm::SkeletonServices& services, Paper paper, std::string_view headingKey)
-    : ZMGameObject(services), services_(services) {
-    insert(services.style.newImage(styles::sealImage(paper)))->setY(styles::kSealY);
+Seal::Seal(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n, Paper paper,
+           std::string_view headingKey)
+    : ZMGameObject(core), style_(style), i18n_(i18n) {
+    insert(style.newImage(styles::sealImage(paper)))->setY(styles::kSealY);
     column_ = add<Group>();
-    heading_ = column_->insert(services.style.newHeader(
-        {.style = styles::header::Locked, .label = services.i18n.t(headingKey), .x = 0, .y = 0}));
+    heading_ = column_->insert(
+        style.newHeader({.style = styles::header::Locked, .label = i18n.t(headingKey), .x = 0, .y = 0}));
     heading_->setAnchor(0.5, 0.5);
 }
 
 std::shared_ptr<Node> Seal::addText(const zm::TextStyle& style, std::string_view key, double width) {
-    return column_->insert(services_.style.newText(
-        {.style = style, .label = services_.i18n.t(key), .width = width, .align = Align::Center}));
+    return column_->insert(
+        style_.newText({.style = style, .label = i18n_.t(key), .width = width, .align = Align::Center}));
 }
 
 void Seal::spread(zm::Distribution distribution, const Node& oddItem, double oddHeight) {
@@ -44,8 +46,9 @@ void Seal::spread(zm::Distribution distribution, const Node& oddItem, double odd
         items[index]->setY(centers[index]);
 }
 
-OverlayTrivia::OverlayTrivia(const zm::SkeletonServices& services, Paper paper)
-    : Seal(services, paper, "MagicBookOverlayTriviaTitle") {
+OverlayTrivia::OverlayTrivia(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n,
+                             Paper paper)
+    : Seal(core, style, i18n, paper, "MagicBookOverlayTriviaTitle") {
     column_->setY(styles::kSealY);
     heading().setY(kNoticeHeadingY - styles::kSealSize.height / 2);
     addText(paper == Paper::Light ? styles::text::TextLockedDark : styles::text::TextLockedLight,
@@ -53,7 +56,7 @@ OverlayTrivia::OverlayTrivia(const zm::SkeletonServices& services, Paper paper)
 }
 
 PageLocked::PageLocked(const zm::SkeletonServices& services)
-    : Seal(services, Paper::Light, "MagicBookPageLockedTitle") {
+    : Seal(services, services.style, services.i18n, Paper::Light, "MagicBookPageLockedTitle") {
     insertAt(0, services.style.newImage(styles::imageStyle("BackgroundLight")));
     column_->insert(services.style.newImage(styles::image::Lock));
     addText(styles::text::PageLocked, "MagicBookPageLockedDescription", kLockedTextWidth);

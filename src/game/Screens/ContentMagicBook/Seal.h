@@ -2,7 +2,12 @@
 
 #include "game/Screens/ContentMagicBook/ContentMagicBookStylesheet.h"
 #include "zmlibrary/core/ZMGameObject.h"
-#include "zmlibrary/zmskeleton/SkeletonServices.h"
+
+namespace mw::zm {
+class ZMI18n;
+class ZMStyle;
+struct SkeletonServices;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -17,7 +22,8 @@ public:
 
 protected:
     /// The column starts with the heading, and is at first centred on the page.
-    Seal(const zm::SkeletonServices& services, Paper paper, std::string_view headingKey);
+    Seal(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n, Paper paper,
+         std::string_view headingKey);
 
     /// Adds a centred text to the column.
     std::shared_ptr<Node> addText(const zm::TextStyle& style, std::string_view key, double width);
@@ -25,17 +31,19 @@ protected:
     /// another height than its own.
     void spread(zm::Distribution distribution, const Node& oddItem, double oddHeight);
 
-    const zm::SkeletonServices& services_;
     std::shared_ptr<Group> column_;
 
 private:
+    const zm::ZMStyle& style_;
+    const zm::ZMI18n& i18n_;
     std::shared_ptr<zm::Header> heading_;
 };
 
 /// The notice on the later pages of a chapter that waits for its riddle.
 class OverlayTrivia final : public Seal {
 public:
-    OverlayTrivia(const zm::SkeletonServices& services, Paper paper);
+    OverlayTrivia(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n,
+                  Paper paper);
 };
 
 /// Stands in for every page of a chapter that the story has not opened yet. It brings its own paper.

@@ -31,9 +31,9 @@ const Riddle& riddleOf(int id) {
 } // namespace
 
 Trivia::Trivia(const zm::AnalyticsServices& services, MainStack& mainStack, Config config)
-    : Seal(services, config.paper, "MagicBookPageLockedTitle"), analytics_(services.analytics),
-      mainStack_(mainStack), config_(std::move(config)), riddle_(riddleOf(config_.id)),
-      answer_(services.i18n.t(riddle_.answer())) {
+    : Seal(services, services.style, services.i18n, config.paper, "MagicBookPageLockedTitle"),
+      services_(services), analytics_(services.analytics), mainStack_(mainStack), config_(std::move(config)),
+      riddle_(riddleOf(config_.id)), answer_(services.i18n.t(riddle_.answer())) {
     const bool isLight = config_.paper == Paper::Light;
     addText(isLight ? styles::text::TitleDark : styles::text::TitleLight, "TriviaSolveThePuzzleLabel",
             styles::kTitleWidth);

@@ -37,6 +37,7 @@ private:
     void fadeFlashOut();
     void endFlash();
 
+    const zm::AnalyticsServices& services_;
     zm::ZMAnalytics& analytics_;
     MainStack& mainStack_;
     Config config_;
