@@ -3,6 +3,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/InkCells.h"
 #include "engine/render/PngReader.h"
+#include "engine/render/WorkerQueue.h"
 
 #include <GLES2/gl2.h>
 #include <fmt/core.h>
@@ -12,6 +13,7 @@
 #include <cstddef>
 #include <cstring>
 #include <span>
+#include <thread>
 #include <vector>
 
 namespace mw {
@@ -333,9 +335,12 @@ Bounds drawnBy(const Batch& batch, const Batch::Call& call, const Transform& toP
 } // namespace
 
 Renderer::Renderer()
-    : deadTextures_(std::make_shared<std::vector<GLuint>>()), white_({1, 1}, 1, [] {
-          return Bitmap{{1, 1}, {255, 255, 255, 255}};
-      }) {
+    : deadTextures_(std::make_shared<std::vector<GLuint>>()),
+      white_({1, 1}, 1,
+             [] {
+                 return Bitmap{{1, 1}, {255, 255, 255, 255}};
+             }),
+      readers_(std::make_unique<WorkerQueue>(std::max(1U, std::thread::hardware_concurrency()))) {
     glGenBuffers(2, buffers_.data());
     glBindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
@@ -483,7 +488,7 @@ void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>
     // A new screen brings several pictures at once, which are read side by side and each sent to the graphics
     // card as soon as it is read.
     Texture::fetchAll(
-        textures, kMostBytesInReading,
+        *readers_, textures, kMostBytesInReading,
         [&](std::size_t index, Result<Bitmap> bitmap) { upload(*textures[index], std::move(bitmap)); },
         meanwhile);
     // The largest come last, one at a time: each then takes little more than its own texture while it is

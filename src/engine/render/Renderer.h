@@ -3,10 +3,12 @@
 #include "engine/render/Batch.h"
 
 #include <map>
+#include <memory>
 
 namespace mw {
 
 struct Bitmap;
+class WorkerQueue;
 
 /// Draws batches with OpenGL ES 2. Its context must be current from its construction to its destruction.
 class Renderer {
@@ -59,6 +61,8 @@ private:
     /// Textures that died since the last frame. They may die at any time, even after the renderer.
     std::shared_ptr<std::vector<unsigned>> deadTextures_;
     Texture white_;
+    /// Read the new pictures of a frame side by side.
+    std::unique_ptr<WorkerQueue> readers_;
 };
 
 } // namespace mw

@@ -15,6 +15,7 @@ namespace mw {
 
 struct Bitmap;
 class InkCells;
+class WorkerQueue;
 
 /// A picture for the renderer. Its size is known at once; its pixels are fetched when it is first drawn
 /// and then live on the graphics card only.
@@ -48,13 +49,14 @@ public:
     [[nodiscard]] std::size_t bytes() const { return std::size_t{4} * pixels_.width * pixels_.height; }
 
     using Take = std::function<void(std::size_t index, Result<Bitmap> bitmap)>;
-    /// Fetches each, the pictures of shared sources side by side on other threads, and hands each to `take`
-    /// on this thread as soon as it is there, in no particular order. The pictures being read and those not
-    /// yet taken hold no more than `budget` bytes together, unless one alone is larger: so a screen's sheets
-    /// are never all in memory at once. What a source throws is thrown here once the others have ended.
-    /// `meanwhile` runs on this thread while the first pictures are read.
-    static void fetchAll(std::span<const Texture* const> textures, std::size_t budget, const Take& take,
-                         const std::function<void()>& meanwhile = {});
+    /// Fetches each, the pictures of shared sources side by side on the `workers`' threads, the largest
+    /// first, and hands each to `take` on this thread as soon as it is there, in no particular order. The
+    /// pictures being read and those not yet taken hold no more than `budget` bytes together, unless one
+    /// alone is larger: so a screen's sheets are never all in memory at once. What a source throws is thrown
+    /// here once those being read have ended. `meanwhile` runs on this thread while the first pictures are
+    /// read.
+    static void fetchAll(WorkerQueue& workers, std::span<const Texture* const> textures, std::size_t budget,
+                         const Take& take, const std::function<void()>& meanwhile = {});
 
     /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
     /// Must be asked for before the first drawing.

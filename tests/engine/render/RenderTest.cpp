@@ -1,6 +1,7 @@
 #include "engine/render/InkCells.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Textures.h"
+#include "engine/render/WorkerQueue.h"
 #include "engine/scene/Image.h"
 #include "engine/scene/Shapes.h"
 #include "support/engine/EngineTest.h"
@@ -26,7 +27,8 @@ constexpr std::size_t kNoLimit = std::size_t{1} << 40;
 std::vector<std::optional<Result<Bitmap>>> fetchAll(std::span<const Texture* const> textures,
                                                     std::size_t budget) {
     std::vector<std::optional<Result<Bitmap>>> bitmaps(textures.size());
-    Texture::fetchAll(textures, budget, [&](std::size_t index, Result<Bitmap> bitmap) {
+    WorkerQueue workers(4);
+    Texture::fetchAll(workers, textures, budget, [&](std::size_t index, Result<Bitmap> bitmap) {
         bitmaps.at(index).emplace(std::move(bitmap));
     });
     return bitmaps;
@@ -341,7 +343,8 @@ TEST(TextureTest, PicturesInReadingAndNotYetTakenStayWithinTheBudget) {
         textures.push_back(texture.get());
 
     std::vector<std::size_t> taken;
-    Texture::fetchAll(textures, 800, [&](std::size_t index, Result<Bitmap> bitmap) {
+    WorkerQueue workers(4);
+    Texture::fetchAll(workers, textures, 800, [&](std::size_t index, Result<Bitmap> bitmap) {
         ASSERT_TRUE(bitmap);
         const std::scoped_lock lock(mutex);
         held -= bitmap->bytes.size();
@@ -369,8 +372,9 @@ TEST(TextureTest, TheCallersOwnWorkRunsWhileThePicturesAreRead) {
     std::thread::id workedOn;
     bool sawReading = false;
     int taken = 0;
+    WorkerQueue workers(1);
     Texture::fetchAll(
-        textures, kNoLimit, [&](std::size_t, Result<Bitmap> bitmap) { taken += bitmap.ok(); },
+        workers, textures, kNoLimit, [&](std::size_t, Result<Bitmap> bitmap) { taken += bitmap.ok(); },
         [&] {
             workedOn = std::this_thread::get_id();
             working = true;
