@@ -1,5 +1,6 @@
 #include "engine/render/Batch.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "support/app/TestGame.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ void openMagicBook(benchmark::State& state, const char* chapterKey) {
 
     Batch batch;
     for (auto _ : state) {
-        game.open({paths::kMagicBook, MagicBookConfig{.chapterKey = chapterKey}});
+        game.open(zm::Route::to<ContentMagicBook>({.chapterKey = chapterKey}));
         game.engine().draw(batch);
     }
     state.counters["drawCalls"] = static_cast<double>(batch.calls().size());

@@ -1,5 +1,7 @@
 #include "engine/render/Batch.h"
 #include "game/Configs/GameDB.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "support/app/TestGame.h"
 #include "support/game/StoryFiles.h"
 #include "support/storage/TestStorage.h"
@@ -55,8 +57,8 @@ void buildInLongStory(benchmark::State& state, bool list) {
     test::TestGame game(folders);
     game.finishLoading();
     build(state, game,
-          list ? zm::Route(paths::kEntrySelection, EntrySelectionConfig{1})
-               : zm::Route(paths::kEntry, EntryConfig{static_cast<int>(state.range(0))}));
+          list ? zm::Route::to<ContentEntrySelection>({1})
+               : zm::Route::to<ContentEntry>({static_cast<int>(state.range(0))}));
 }
 BENCHMARK_CAPTURE(buildInLongStory, entryList, true)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildInLongStory, entry, false)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
@@ -82,7 +84,7 @@ void buildShippedEntry(benchmark::State& state) {
         const int id = story.getLastSavedEntry()->id;
         std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);
     }
-    build(state, game, {paths::kEntry, EntryConfig{static_cast<int>(state.range(0))}});
+    build(state, game, zm::Route::to<ContentEntry>({static_cast<int>(state.range(0))}));
 }
 BENCHMARK(buildShippedEntry)->DenseRange(1, 20)->Iterations(5)->Unit(benchmark::kMillisecond);
 

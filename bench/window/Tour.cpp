@@ -20,6 +20,13 @@
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/MainStack.h"
 #include "game/Screens/Routes.h"
 #include "game/Screens/Tutorial/Tutorial.h"
@@ -40,7 +47,6 @@ namespace mw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-using game::paths::kEntry;
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kSettleFrames = 2 * kFramesPerSecond;
@@ -198,17 +204,17 @@ std::vector<Stop> stops(const game::GameServices& services) {
     namespace paths = game::paths;
     std::vector<Stop> stops{
         {"home", paths::kHome},
-        {"settings", {paths::kSettings, game::ReturnConfig{}}},
-        {"how-to-play", {paths::kHowToPlay, game::HowToPlayConfig{}}},
-        {"entry-list", {paths::kEntrySelection, game::EntrySelectionConfig{1}}},
-        {"wardrobe", {paths::kWardrobe, game::ReturnConfig{}}},
-        {"garden", {paths::kGarden, game::ReturnConfig{}}},
-        {"magic-book", {paths::kMagicBook, game::MagicBookConfig{}}},
-        {"magic-book-riddle", {paths::kMagicBook, game::MagicBookConfig{.chapterKey = "CuoreCorruptum"}}},
-        {"magic-book-plant", {paths::kMagicBook, game::MagicBookConfig{.chapterKey = "Carnation"}}},
+        {"settings", zm::Route::to<game::ContentSettings>({})},
+        {"how-to-play", zm::Route::to<game::ContentTutorial>({})},
+        {"entry-list", zm::Route::to<game::ContentEntrySelection>({1})},
+        {"wardrobe", zm::Route::to<game::ContentCharacterCustomization>({})},
+        {"garden", zm::Route::to<game::ContentGarden>({})},
+        {"magic-book", zm::Route::to<game::ContentMagicBook>({})},
+        {"magic-book-riddle", zm::Route::to<game::ContentMagicBook>({.chapterKey = "CuoreCorruptum"})},
+        {"magic-book-plant", zm::Route::to<game::ContentMagicBook>({.chapterKey = "Carnation"})},
     };
     for (int id = 1; id <= services.gameDB.getLastSavedEntry()->id; ++id)
-        stops.push_back({fmt::format("entry-{}", id), {kEntry, game::EntryConfig{id}}});
+        stops.push_back({fmt::format("entry-{}", id), zm::Route::to<game::ContentEntry>({id})});
     return stops;
 }
 

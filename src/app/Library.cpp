@@ -19,6 +19,7 @@
 #include "zmlibrary/old/style/OldStyleModules.h"
 #include "zmlibrary/services/ServicesLayer.h"
 #include "zmlibrary/services/ZMContents/LibraryAssets.h"
+#include "zmlibrary/services/ZMContents/ZMContentBlockedVersion.h"
 #include "zmlibrary/services/winphone/WPDisplayWrapper.h"
 #include "zmlibrary/services/winphone/ZMGAWrapper.h"
 #include "zmlibrary/stage/StageLayer.h"
@@ -95,7 +96,7 @@ void checkMinimumVersion(const zm::LibraryServices& services) {
     stack->gameObject_start();
     const zm::BlockedVersionConfig notice{
         .finishStack = true, .canClose = zm::ZMVersionChecker::canCloseBlockedVersionPopup(services.tags)};
-    stack->pushContentAndStart({zm::BlockedVersionConfig::kPath, notice});
+    stack->pushContentAndStart(zm::Route::to<zm::ZMContentBlockedVersion>(notice));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/MainStack.h"
 #include "game/Screens/Routes.h"
 
@@ -110,9 +111,8 @@ void openSavedEntry(Harness& harness, const game::GameServices& services, int sa
         harness.frames();
     if (!services.mainStack.canLeave())
         throw Error("no screen has come up to leave for the list of days");
-    services.mainStack.leaveFor(
-        {game::paths::kEntrySelection,
-         game::EntrySelectionConfig{.savedSeasonId = savedSeasonId, .openedSavedEntryId = savedEntryId}});
+    services.mainStack.leaveFor(zm::Route::to<game::ContentEntrySelection>(
+        {.savedSeasonId = savedSeasonId, .openedSavedEntryId = savedEntryId}));
 }
 
 /// Takes the first option of each open decision, at no cost, until the save holds `count` entries.

@@ -1,7 +1,7 @@
-/// The module path of every screen, popup and banner, and the configurations that screens give each other.
-/// With these a screen can lead to another without knowing its class:
+/// The module path of every screen, popup and banner, and the configurations that several screens share. A
+/// screen leads to another by the other's class, which names its path and its configuration:
 ///
-///     leaveFor({paths::kSettings, ReturnConfig{route()}});
+///     leaveFor(zm::Route::to<ContentSettings>({route()}));
 #pragma once
 
 #include "zmlibrary/stage/Route.h"

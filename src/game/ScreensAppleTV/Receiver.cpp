@@ -1,14 +1,29 @@
 #include "game/ScreensAppleTV/Receiver.h"
 
 #include "game/Character/Character.h"
+#include "game/ScreensAppleTV/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/ScreensAppleTV/ContentEntry/ContentEntry.h"
+#include "game/ScreensAppleTV/ContentHome/ContentHome.h"
+#include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace mw::game::television {
 namespace {
 
-constexpr std::array kReceivers{paths::kTvHome, paths::kTvWardrobe, paths::kTvEntry, paths::kTvTrivia};
+/// The way to a receiver, with the message that names it.
+using Way = zm::Route (*)(TvMessage);
+
+/// Each receiver's path, as a message names it, and the way to it.
+constexpr std::array<std::pair<std::string_view, Way>, 4> kReceivers{{
+    {ContentHome::kPath, &zm::Route::to<ContentHome>},
+    {ContentCharacterCustomization::kPath, &zm::Route::to<ContentCharacterCustomization>},
+    {ContentEntry::kPath, &zm::Route::to<ContentEntry>},
+    {ContentTrivia::kPath, &zm::Route::to<ContentTrivia>},
+}};
 
 } // namespace
 
@@ -26,9 +41,12 @@ void Receiver::onStart() {
 }
 
 void Receiver::push(const TvMessage& message) {
-    if (std::ranges::count(kReceivers, message.path) == 0)
+    const auto* const receiver = std::ranges::find(kReceivers, std::string_view(message.path),
+                                                   &std::pair<std::string_view, Way>::first);
+    if (receiver == kReceivers.end())
         return report("there is no receiver '" + message.path + "'");
-    finish([&stack = contentStack(), message] { stack.pushContentAndStart({message.path, message}); });
+    finish(
+        [&stack = contentStack(), route = receiver->second(message)] { stack.pushContentAndStart(route); });
 }
 
 std::shared_ptr<Character> Receiver::newCharacter(Characters& characters, const TvMessage& message) const {

@@ -17,6 +17,10 @@ using ContentModule = std::function<std::shared_ptr<Content>(ZMContentStack&, Ro
 
 /// The way to a content: its module path and its configuration, a struct of that content's own.
 ///
+/// A route with a configuration is made by `to`, from the content's class, so that the compiler checks that
+/// the configuration is the one that the content reads. A route by path alone gives the content its default
+/// configuration.
+///
 /// Copies share the configuration. So a screen can hand its route on as the way back, and what it wrote into
 /// its configuration, such as a scroll offset, is there when it is built again.
 class Route {
@@ -25,15 +29,19 @@ public:
     Route(const std::string& path) : path_(path) {}
     Route(const char* path) : path_(path) {}
 
-    template <class Config>
-    Route(std::string_view path, Config config) : path_(path) {
-        config_->emplace<Config>(std::move(config));
-    }
-
-    /// The checked form: `Route::to<ContentGarden>({.returnRoute = route()})`.
+    /// `Route::to<ContentGarden>({.returnRoute = route()})`: the content's path, with a configuration of the
+    /// type that it declares as its `Config`.
     template <class Screen>
     [[nodiscard]] static Route to(typename Screen::Config config) {
-        return {Screen::kPath, std::move(config)};
+        return Route(Screen::kPath, std::move(config));
+    }
+
+    /// For the library's own plumbing, which opens a content that it knows only by a path chosen at run time,
+    /// such as a prompt named by the remote configuration, with the configuration that all such contents
+    /// share. A game names the content's class, with `to`.
+    template <class Config>
+    [[nodiscard]] static Route byPath(std::string_view path, Config config) {
+        return Route(path, std::move(config));
     }
 
     /// For a content that the loader does not know. Its route has no path.
@@ -56,6 +64,11 @@ public:
     }
 
 private:
+    template <class Config>
+    Route(std::string_view path, Config config) : path_(path) {
+        config_->emplace<Config>(std::move(config));
+    }
+
     [[noreturn]] void failOnConfig() const;
 
     std::string path_;

@@ -3,6 +3,7 @@
 #include "game/Configs/I18nDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Models/Story/Markup.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "support/app/GameTest.h"
 #include "support/app/Reading.h"
 #include "zmlibrary/monetisation/ads/ZMAds.h"
@@ -33,7 +34,7 @@ protected:
                 story.decide({id, story.getSavedPath(id).back().options[0].id}, game().energy.purse()));
         }
         game().settings.write("ReadCount", 1);
-        device().open({paths::kEntrySelection, EntrySelectionConfig{1}});
+        device().open(zm::Route::to<ContentEntrySelection>({1}));
     }
 
     [[nodiscard]] std::vector<Option> openOptions() {

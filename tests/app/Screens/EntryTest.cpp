@@ -7,6 +7,7 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/Reading.h"
 #include "support/app/TestGame.h"
@@ -72,7 +73,7 @@ protected:
     }
 
     void open(int savedEntryId) {
-        game->open({paths::kEntry, EntryConfig{savedEntryId}});
+        game->open(zm::Route::to<ContentEntry>({savedEntryId}));
         game->settle();
     }
 
@@ -315,7 +316,7 @@ TEST_F(EntryTest, TheListPreviewsADayAsItReadsUnderTheSavedFlags) {
     choose(*game, "Go up");
     tapAndSettle("EntryNextEntry");
     EXPECT_TRUE(shows("Up in the attic, all is well."));
-    game->open({paths::kEntrySelection, EntrySelectionConfig{1}});
+    game->open(zm::Route::to<ContentEntrySelection>({1}));
     game->settle();
     EXPECT_TRUE(shows("Up in the attic, all is well..."));
     for (const auto& shown : game->texts())

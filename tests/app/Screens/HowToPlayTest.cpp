@@ -13,10 +13,10 @@ protected:
     HowToPlay() { device().open(paths::kHome); }
 
     void show() {
-        game().mainStack.pushContentAndStart({paths::kHowToPlay, HowToPlayConfig{[this] {
-                                                  EXPECT_EQ(device().screenPath(), paths::kHome);
-                                                  ++closings;
-                                              }}});
+        game().mainStack.pushContentAndStart(zm::Route::to<ContentTutorial>({[this] {
+            EXPECT_EQ(device().screenPath(), paths::kHome);
+            ++closings;
+        }}));
     }
     const PageMarker& marker() { return device().screen<ContentTutorial>().pageMarker(); }
     /// Answers the page that the dots show afterwards.

@@ -27,7 +27,7 @@ T* findIn(Node& node) {
 class MagicBook : public test::GameTest {
 protected:
     void open(MagicBookConfig config) {
-        device().open({paths::kMagicBook, std::move(config)});
+        device().open(zm::Route::to<ContentMagicBook>(std::move(config)));
         device().frames(2);
     }
 
@@ -182,7 +182,7 @@ TEST_F(MagicBook, ARiddleCountsWrongAnswersAndOpensItsChapterForGoodOnTheRightOn
 /// The second day, which either choice of the first leads to, unlocks the butterflies and their riddle.
 TEST_F(MagicBook, ARiddleThatTheStoryUnlocksIsReachedFromItsBannerAndSolvedThere) {
     game().settings.write(kReadCount, 1);
-    device().open({paths::kEntry, EntryConfig{1}});
+    device().open(zm::Route::to<ContentEntry>({1}));
     device().settle();
     test::choose(device(), "Climb down and own up");
     device().tapText(device().t("EntryNextEntry"));

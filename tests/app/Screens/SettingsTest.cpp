@@ -1,5 +1,6 @@
 #include "game/Configs/GameDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSettings/SizeSlider.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -127,11 +128,11 @@ TEST_F(Settings, SwitchingTheMusicOnPlaysThatOfTheScreenToReturnTo) {
     const SavedEntry saved = game().gameDB.getLastSavedEntry().value();
     const std::string entryMusic = game().gameDB.getEntry(saved.entryId)->sound;
     const std::pair<zm::Route, std::string_view> cases[] = {
-        {{paths::kEntry, EntryConfig{saved.id}}, entryMusic},
+        {zm::Route::to<ContentEntry>({saved.id}), entryMusic},
         {paths::kMagicBook, sounds::MagicBookTheme},
         {paths::kEntrySelection, sounds::MenuTheme}};
     for (const auto& [back, music] : cases) {
-        device().open({paths::kSettings, ReturnConfig{back}});
+        device().open(zm::Route::to<ContentSettings>({back}));
         device().tap(settings().bgmButton());
         EXPECT_FALSE(game().audio.isPlaying(music));
         device().tap(settings().bgmButton());

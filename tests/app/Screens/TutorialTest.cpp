@@ -4,6 +4,7 @@
 #include "game/Managers/FlowerVaseManager/FlowerVase.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 #include "game/Screens/Tutorial/TutorialActions.h"
@@ -100,7 +101,7 @@ TEST_F(TutorialTest, TheGardenLessonsStartAtTheSaveRowOfTheThresholdWhateverDayI
                  "insert into savedentry (id, entry_id, savedseason_id) values (2, 1, 1);");
     startAt("CompletedCharacterTutorial", R"("CompletedCharacterTutorial": true)");
     const auto read = [this](int savedEntryId) {
-        device().open({paths::kEntry, EntryConfig{savedEntryId}});
+        device().open(zm::Route::to<ContentEntry>({savedEntryId}));
         device().settle();
         return game().tutorial.getTutorialFlag(tutorialFlags::StartedGardenTutorial);
     };

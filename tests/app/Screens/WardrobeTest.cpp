@@ -10,6 +10,7 @@
 #include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentColorCell.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/ZMConfig/Products.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/FindNodes.h"
@@ -132,7 +133,7 @@ TEST_F(WardrobeTest, SheIsDressedByTouchAndLooksTheSameAfterAKillAndInTheStory) 
     }));
 
     const int firstDay = game().gameDB.getSavedEntries(game().gameDB.getSavedSeasons().at(0).id).at(0).id;
-    device().open({paths::kEntry, EntryConfig{.savedEntryId = firstDay}});
+    device().open(zm::Route::to<ContentEntry>({.savedEntryId = firstDay}));
     device().settle();
     device().back(); // The first reading opens with the how-to-play slides.
     device().settle();
@@ -243,7 +244,7 @@ TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {
     tapInHeader(styles::header::kDonePosition);
     EXPECT_EQ(device().screenPath(), paths::kHome);
 
-    device().open({paths::kWardrobe, ReturnConfig{paths::kSettings}});
+    device().open(zm::Route::to<ContentCharacterCustomization>({paths::kSettings}));
     device().back();
     device().settle();
     EXPECT_EQ(device().screenPath(), paths::kSettings);

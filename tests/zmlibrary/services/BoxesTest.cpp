@@ -1,5 +1,6 @@
 #include "engine/scene/Shapes.h"
 #include "zmlibrary/services/ServicesTest.h"
+#include "zmlibrary/services/ZMContents/ZMContentBlockedVersion.h"
 #include "zmlibrary/services/prompts/ZMInteractionManager.h"
 #include "zmlibrary/services/prompts/ZMRating.h"
 #include "zmlibrary/stage/ZMTouchLocker.h"
@@ -167,7 +168,7 @@ TEST_F(Boxes, TheVersionNoticeClosesWithItsStack) {
             EXPECT_TRUE(weakStack.expired());
             heard.emplace_back(chosen);
         };
-        show({BlockedVersionConfig::kPath, BlockedVersionConfig{.callback = callback, .finishStack = true}});
+        show(Route::to<ZMContentBlockedVersion>({.callback = callback, .finishStack = true}));
         press(button);
         EXPECT_THAT(heard, ElementsAre(choice));
     }
@@ -176,7 +177,7 @@ TEST_F(Boxes, TheVersionNoticeClosesWithItsStack) {
 TEST_F(Boxes, ANoticeThatCannotCloseStaysAboveTheGame) {
     setup.config.androidBundle = "example.zumigames.moonwarden";
     begin();
-    show({BlockedVersionConfig::kPath, BlockedVersionConfig{.canClose = false}});
+    show(Route::to<ZMContentBlockedVersion>({.canClose = false}));
     device->engine().stage().add<Rect>(library().screen.bounds())->swallowInput();
     device->back();
     device->wait(200ms);

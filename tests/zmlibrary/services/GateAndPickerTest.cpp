@@ -67,18 +67,18 @@ protected:
     }
 
     [[nodiscard]] Route gate() {
-        return {Gate::kPath, Gate::Config{.onRightAnswerEvent = record("right"),
-                                          .onWrongAnswerEvent = record("wrong"),
-                                          .onCloseEvent = record("closed")}};
+        return Route::to<Gate>({.onRightAnswerEvent = record("right"),
+                                .onWrongAnswerEvent = record("wrong"),
+                                .onCloseEvent = record("closed")});
     }
 
     [[nodiscard]] Route picker(int targetAge = 15) {
-        return {Picker::kPath, Picker::Config{.onConfirm =
-                                                  [this](int year) {
-                                                      heard.push_back(std::to_string(year) +
-                                                                      (stack->isEmpty() ? " when gone" : ""));
-                                                  },
-                                              .targetAge = targetAge}};
+        return Route::to<Picker>({.onConfirm =
+                                      [this](int year) {
+                                          heard.push_back(std::to_string(year) +
+                                                          (stack->isEmpty() ? " when gone" : ""));
+                                      },
+                                  .targetAge = targetAge});
     }
 
     /// Where an entry of the wheel stands, from the wheel's centre.

@@ -2,6 +2,7 @@
 
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/SharedStyles.h"
+#include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
 #include "game/Screens/Routes.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -35,7 +36,7 @@ void EnergyCounter::refresh() {
 
 void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending) {
     audio.playSound(sounds::Button);
-    popups.pushContentAndStart({paths::kPopupEnergy, PopupEnergyConfig{ignorePending}});
+    popups.pushContentAndStart(zm::Route::to<ContentPopupEnergy>({ignorePending}));
 }
 
 } // namespace mw::game

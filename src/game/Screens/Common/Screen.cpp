@@ -1,5 +1,6 @@
 #include "game/Screens/Common/Screen.h"
 
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -27,7 +28,7 @@ void Screen::returnTo(const std::optional<zm::Route>& returnRoute, bool keepSoun
 
 void Screen::openSettings() {
     game_.audio.playSound(sounds::Button);
-    leaveFor({paths::kSettings, ReturnConfig{route()}}, true);
+    leaveFor(zm::Route::to<ContentSettings>({route()}), true);
 }
 
 } // namespace mw::game

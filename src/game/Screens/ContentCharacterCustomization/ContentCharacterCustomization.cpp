@@ -11,6 +11,7 @@
 #include "game/Screens/ContentCharacterCustomization/CategoryButton.h"
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentStrip.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
 #include "game/Screens/ContentPopupShare/ContentPopupShare.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -33,7 +34,7 @@ zm::Route openingEntry(const GameDB& gameDB) {
         seasons.empty() ? std::vector<SavedEntry>() : gameDB.getSavedEntries(seasons.front().id);
     if (entries.empty())
         return paths::kHome;
-    return {paths::kEntry, EntryConfig{.savedEntryId = entries.front().id}};
+    return zm::Route::to<ContentEntry>({.savedEntryId = entries.front().id});
 }
 
 } // namespace

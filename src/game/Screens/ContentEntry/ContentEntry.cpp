@@ -14,11 +14,13 @@
 #include "game/Screens/ContentEntry/EnergyButterfly.h"
 #include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
 #include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
@@ -202,7 +204,7 @@ void ContentEntry::startReading() {
     game_.settings.write(kReadCount, readCount, readCount == 1 ? zm::Save::Now : zm::Save::Later);
     const auto playTheme = whileShown([this] { game_.audio.playSound(entry_.sound); });
     if (readCount == 1)
-        contentStack().pushContentAndStart({paths::kHowToPlay, HowToPlayConfig{.onClose = playTheme}});
+        contentStack().pushContentAndStart(zm::Route::to<ContentTutorial>({.onClose = playTheme}));
     else
         playTheme();
 }
@@ -408,10 +410,9 @@ void ContentEntry::backButtonEvent() {
     const auto offerNotifications = [&game = game_] {
         offerLocalNotifications(game.energy, game.popupStack);
     };
-    const zm::Route next =
-        isGardenTutorialDue()
-            ? zm::Route(paths::kGarden)
-            : zm::Route(paths::kEntrySelection, EntrySelectionConfig{savedSeasonId_, offerNotifications});
+    const zm::Route next = isGardenTutorialDue()
+                               ? zm::Route(paths::kGarden)
+                               : zm::Route::to<ContentEntrySelection>({savedSeasonId_, offerNotifications});
     finish([&game = game_, &stack = contentStack(), next] {
         game.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvHome)});
         game.audio.playSound(sounds::MenuTheme);

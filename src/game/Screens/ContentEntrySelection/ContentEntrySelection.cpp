@@ -94,7 +94,7 @@ void ContentEntrySelection::onStart() {
 
 void ContentEntrySelection::openEntry(const SavedEntry& saved) {
     game_.audio.stopSound(sounds::MenuTheme);
-    leaveFor({paths::kEntry, EntryConfig{saved.id}});
+    leaveFor(zm::Route::to<ContentEntry>({saved.id}));
     game_.tv.sendInformation(
         {.eventType = "PushContentAndStart",
          .path = std::string(paths::kTvEntry),

@@ -4,6 +4,7 @@
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/ContentHome/ContentHomeStylesheet.h"
 #include "game/Screens/ContentHome/HomeRoom.h"
 #include "game/Screens/MainStack.h"
@@ -183,8 +184,7 @@ void ContentHome::openDiary() {
         // A save that could not be written has no season; the player has been told, and stays at home.
         const std::vector<SavedSeason> seasons = game.gameDB.getSavedSeasons();
         game.mainStack.pushContentAndStart(
-            seasons.empty() ? zm::Route(kPath)
-                            : zm::Route(paths::kEntrySelection, EntrySelectionConfig{seasons.front().id}));
+            seasons.empty() ? zm::Route(kPath) : zm::Route::to<ContentEntrySelection>({seasons.front().id}));
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/Screens/Common/Screen.h"
 #include "game/Screens/Common/SharedStyles.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/MainStack.h"
 #include "game/Screens/TextureHolder.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -107,8 +109,8 @@ void ContentNotificationBanner::followTap() {
 
 zm::Route ContentNotificationBanner::destination() const {
     if (config_.notificationType == Type::Book)
-        return {paths::kMagicBook, MagicBookConfig{config_.returnRoute, config_.chapterKey}};
-    return {paths::kWardrobe, ReturnConfig{config_.returnRoute}};
+        return zm::Route::to<ContentMagicBook>({config_.returnRoute, config_.chapterKey});
+    return zm::Route::to<ContentCharacterCustomization>({config_.returnRoute});
 }
 
 } // namespace mw::game

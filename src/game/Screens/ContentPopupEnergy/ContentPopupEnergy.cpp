@@ -6,6 +6,7 @@
 #include "game/Screens/Common/Buttons.h"
 #include "game/Screens/Common/EnergyCounter.h"
 #include "game/Screens/Common/Screen.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 #include "game/Screens/ContentPopupEnergy/PopupEnergyStylesheet.h"
 #include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
@@ -260,7 +261,7 @@ void ContentPopupEnergy::goToGarden() {
     game_.audio.playSound(sounds::Button);
     finish([&screens = game_.mainStack] {
         if (screens.canLeave())
-            screens.leaveFor({paths::kGarden, ReturnConfig{screens.currentScreen()->route()}});
+            screens.leaveFor(zm::Route::to<ContentGarden>({screens.currentScreen()->route()}));
     });
 }
 

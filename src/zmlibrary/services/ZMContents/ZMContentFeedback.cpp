@@ -1,6 +1,7 @@
 #include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
 
 #include "base/Json.h"
+#include "zmlibrary/services/ZMContents/ZMContentRating.h"
 #include "zmlibrary/services/ZMContents/ZMContentScreening.h"
 
 namespace mw::zm::ZMContentFeedback {
@@ -18,8 +19,10 @@ std::shared_ptr<Content> build(const LibraryServices& services, ZMContentStack& 
         params.ratingStylesheet = {};
         params.screeningStylesheet = {};
     }
-    const std::string_view target = tuning.targetsRating ? prompts::kRating : prompts::kScreening;
-    return (**services.modules.oldRequire<ContentModule>(target))(stack, {target, std::move(params)});
+    Route target = tuning.targetsRating ? Route::to<ZMContentRating>(std::move(params))
+                                        : Route::to<ZMContentScreening>(std::move(params));
+    const auto module = services.modules.oldRequire<ContentModule>(target.path());
+    return (**module)(stack, std::move(target));
 }
 
 } // namespace mw::zm::ZMContentFeedback

@@ -43,7 +43,7 @@ PromptParams PromptParams::completedBy(const PromptParams& defaults) const {
 
 void runPrompt(ZMRequire& modules, std::string_view path, const PromptParams& params) {
     if (params.contentStack)
-        params.contentStack->pushContentAndStart({path, params});
+        params.contentStack->pushContentAndStart(Route::byPath(path, params));
     else if (const auto module = modules.require<PromptModule>(path))
         (*module)(params);
     else
