@@ -205,15 +205,15 @@ private:
 
 class NaturalPace : public PlayThrough, public testing::WithParamInterface<Newcomer> {};
 
-/// Moves the column on by 100 units at a time and reads for 4.5 seconds after each drag, settling included,
-/// some 21 units a second, and taps no banner: each unlock has had its banner, which applies it, before such
+/// Moves the column on by 100 units at a time and reads for 4 seconds after each drag, settling included,
+/// some 25 units a second, and taps no banner: each unlock has had its banner, which applies it, before such
 /// a reader moves on. The first banner of a day comes once a screenful below the picture has been read, and
 /// the header shows clear between two.
 TEST_P(NaturalPace, EndsTheSeasonWithEverythingThatTheStoryUnlocks) {
     start(GetParam().phone, GetParam().seed);
     player->curiosity = 0;
     player->readingDrag = 100;
-    player->readingTime = {{2500ms, 2500ms}};
+    player->readingTime = {{2000ms, 2000ms}};
     ASSERT_THAT(lockedByTheStory(game()), testing::SizeIs(testing::Gt(20)));
     const BannerWatch watch(*device);
 

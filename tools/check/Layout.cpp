@@ -28,14 +28,15 @@ constexpr double kSmallestText = 14;
 /// A reader takes in some 25 units of the column a second, in drags of about 100 units. The first unlock of a
 /// day waits until such a reader has scrolled this far, most of a screenful below the picture.
 constexpr double kFirstUnlockScroll = 240;
-/// Of reading below the unlock before it, the scrolling that a decision does for the reader left out: 10
-/// seconds, for the banner before to show for its 6 and the header to show clear for 3 before the next, with
-/// a second to spare for the reader's drags.
-constexpr double kUnlockSpacing = 250;
-/// A decision counts as 12 seconds of reading. When the column stops, the reader has read only the top of the
-/// last screenful, and the rest of it, as much as the first unlock of a day waits for, is still to be read;
-/// then one of the options is chosen and confirmed, and the energy flies to pay for it before the column
-/// scrolls on.
+/// Of reading below the unlock before it, the scrolling that a decision does for the reader left out: three
+/// drags, wherever the drags begin. The banner before shows for 6 seconds and the header has to show clear
+/// for 3 before the next, and two drags and their reading take only some 8.
+constexpr double kUnlockSpacing = 300;
+/// A decision counts as three drags of reading. When the column stops, the reader has read only the top of
+/// the last screenful, and the rest of it, almost three drags more, is still to be read; then one of the
+/// options is chosen and confirmed, and the energy flies to pay for it before the column scrolls on. That
+/// takes longer than four drags: one more than it counts, for the reader may lose one as the column scrolls
+/// by itself and the drags start anew.
 constexpr double kDecisionAsReading = 300;
 
 enum class Wording { Shortest, Longest };

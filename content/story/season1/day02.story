@@ -34,6 +34,9 @@ pt: Levei a mão ao amuleto de folha da vovó. Era a sombra de uma moça, e não
 en: It didn’t look at me. It crossed the kitchen like someone who knows which floorboard creaks, and reached up to the very top of the dresser, behind the jelly moulds, where nobody ever goes.
 pt: Ela nem me olhou. Atravessou a cozinha como quem sabe qual tábua range e esticou o braço até o alto do armário, atrás das formas de pudim, onde ninguém nunca mexe.
 
+en: The tap was still running over my glass. I didn’t dare reach over and turn it off.
+pt: A torneira continuava aberta em cima do meu copo. Não tive coragem de esticar o braço para fechar.
+
 en: “Lily,” said Cinnamon, and for once he didn’t sound amused. “You know one spell. It’s up to you.”
 pt: “Lily”, disse o Cinnamon, e pela primeira vez sem achar graça. “Você sabe um feitiço. A decisão é sua.”
 

@@ -33,6 +33,9 @@ pt: As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinz
 en: Down by the bottom hinge, where she couldn’t see, a very small one had got its head and one arm through. It was a boy of about six, holding a dog’s lead with no dog on it.
 pt: Lá na dobradiça de baixo, onde ela não via, uma bem pequena tinha passado a cabeça e um braço. Era um menino de uns seis anos, segurando uma coleira sem cachorro.
 
+en: He wasn’t pushing like the others. He was looking up at our house, the way you look at a shop that has just closed.
+pt: Ele não empurrava como as outras. Olhava para a nossa casa, lá no alto, do jeito que a gente olha uma loja que acabou de fechar.
+
 en: I thought of the washing in next door’s apple tree. Repellen is only a shove, Gran says, the sort of thing you’d use on a wasp. My hand had started the curve of it before I had decided anything at all.
 pt: Pensei na roupa do varal pendurada na macieira do vizinho. O Repellen é só um empurrão, diz a vovó, coisa que se usa contra marimbondo. Minha mão já tinha começado a fazer a curva antes que eu decidisse qualquer coisa.
 
@@ -104,6 +107,9 @@ pt: As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinz
 
 en: Erik had told me how it started: two women in a meadow where the grass shone, one with shears and one with a lantern, and a gate standing on its own with no wall round it. Nobody ever said that somebody would have to hold it shut.
 pt: O Erik tinha me contado como tudo começou: duas mulheres num campo onde a grama brilhava, uma com uma tesoura e outra com uma lanterna, e um portão sozinho, sem muro nenhum em volta. Ninguém nunca disse que alguém ia ter de segurá-lo fechado.
+
+en: The whole gate smelled of cold iron and rain, like the bottom of a penny jar.
+pt: O portão inteiro cheirava a ferro frio e chuva, feito o fundo de um cofrinho de moedas.
 
 en: I watched her wrist until I had the shape. Then she stopped to cough, and a big one got a shoulder through, right above her head. She hadn’t seen it. She hadn’t seen me either.
 pt: Fiquei olhando o pulso dela até pegar o jeito. Aí ela parou para tossir, e uma das grandes passou o ombro, bem acima da cabeça dela. Ela não tinha visto. Nem tinha me visto.

@@ -39,6 +39,9 @@ pt: Ela me mediu de cima a baixo. “Você andou achando coisas. Conheço essa c
 en: I’ve known her for five hours, and I’m standing in her boots. She’s marvellous. She is also someone who leaves.
 pt: Conheço-a há cinco horas, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
 
+en: They are a size too big. I have stuffed the toes with socks, and they creak on the stairs like a ship.
+pt: São um número maior que o meu. Enchi as pontas de meias, e elas rangem na escada feito navio.
+
 en: Before we went in, she took a dandelion seed out of her jacket, pressed flat between two pages of a road map of somewhere very hot: the one that had flown into her mouth in the desert. “That’s your gran’s writing,” she said, holding it up to the light. “I’d know it anywhere. She never could say please to my face.”
 pt: Antes de entrarmos, ela tirou da jaqueta uma semente de dente-de-leão, prensada entre duas páginas de um mapa rodoviário de algum lugar muito quente: a que tinha voado para a boca dela no deserto. “Essa é a letra da sua avó”, disse, erguendo a semente contra a luz. “Eu reconheço em qualquer lugar. Ela nunca soube dizer por favor na minha cara.”
 

@@ -32,6 +32,9 @@ pt: Voltei até a quermesse do verão, só para não ficar olhando os brancos. E
 en: I’m six feet off the ground. I am sitting on the air, with my fists closed tight round two handfuls of nothing, just where a person’s ears would be.
 pt: Estou a quase dois metros do chão. Sentada no ar, com as mãos bem fechadas em dois punhados de nada, exatamente onde ficariam as orelhas de alguém.
 
+en: Whatever I was sitting on was warm, and it was breathing. I could feel it under my knees, slow and careful.
+pt: O que quer que estivesse debaixo de mim era quente, e respirava. Eu sentia a respiração sob os joelhos, lenta e cuidadosa.
+
 en: “Lily?” said Jess. “You’re dripping on the archive.” I was, all down the diamond socks.
 pt: “Lily?”, disse a Jess. “Você está pingando no acervo.” Estava mesmo, até nas meias de losangos.
 

@@ -28,6 +28,9 @@ pt: E eu que sempre o achei tão sossegado. É só que ele está imóvel, prende
 en: Torches were coming into the square from three sides, and I was glad of my running trousers. Forty people, with rakes and a tennis net. I’ve known them all my life; the one with the pitchfork taught me to swim. Somebody had brought a bread knife, which I thought was going too far. <<kwan|soup=The mayor had recognised me, and was holding his hat on.|default=The mayor was in front, walking as if he’d rather be behind.>>
 pt: Tochas entravam na praça por três lados, e ainda bem que eu estava de calça de correr. Quarenta pessoas, com ancinhos e uma rede de tênis. Conheço todas desde que nasci; a do forcado me ensinou a nadar. Alguém tinha trazido até uma faca de pão, o que achei um exagero. <<kwan|soup=O prefeito tinha me reconhecido e segurava o chapéu.|default=O prefeito vinha na frente, com jeito de quem preferia vir atrás.>>
 
+en: The torchlight made everybody’s shadow jump about on the cobbles, long and then short, as if the shadows were the ones that couldn’t keep still.
+pt: A luz das tochas fazia a sombra de todo mundo pular nas pedras da rua, comprida e depois curta, como se as sombras é que não conseguissem ficar quietas.
+
 en: “I could stand up,” said Kwan. “If you did too. Or you could get me out of here. I honestly don’t know which. You pick.”
 pt: “Eu podia me mostrar”, disse o Kwan. “Se você se mostrasse também. Ou você me tira daqui. Juro que não sei o que é melhor. Escolhe você.”
 

@@ -32,6 +32,9 @@ pt: Tirei o chapéu velho da vovó da frente dos olhos. Os lábios dela estavam 
 en: “Gate,” Gran whispered. “Never mind me. Gate.”
 pt: “O portão”, sussurrou a vovó. “Me deixe. O portão.”
 
+en: Her breath came out in little white puffs, too fast, too small.
+pt: A respiração dela saía em nuvenzinhas brancas, rápidas demais, pequenas demais.
+
 en: Behind her, the holly we had woven through the bars was smoking, leaf by leaf, where the dark leaned on it, and every leaf that curled up and went brown was one more of them through. Two things to save, forty steps apart, and only one of me. Down the hill the clock tower struck one, as if nothing were happening anywhere. I have never in my life wanted so badly to be two people.
 pt: Atrás dela, o azevinho que tínhamos trançado nas grades fumegava, folha por folha, onde o escuro fazia força, e cada folha que se encolhia e escurecia era mais uma delas passando. Duas coisas para salvar, a quarenta passos uma da outra, e só uma de mim. Lá embaixo, a torre do relógio bateu uma hora, como se nada estivesse acontecendo em lugar nenhum. Nunca na vida quis tanto ser duas pessoas.
 
@@ -98,6 +101,9 @@ pt: “Vá dormir, Lily”, disse, por entre o azevinho. “É um arranjo bastan
 
 en: I am still angry. I want that written down. I was so angry that I could hardly see the latch, or the gate, or her.
 pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco, o portão, ela.
+
+en: My breath hung white in front of me. Hers came through the holly thinner than mine, and slower.
+pt: A minha respiração pairava branca diante de mim. A dela atravessava o azevinho mais fina que a minha, e mais lenta.
 
 en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched. The latch was as cold as the bars. Behind me the kitchen light was still on, and the shears were still on the table.
 pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado. O trinco estava frio como as grades. Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.

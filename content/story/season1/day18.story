@@ -31,6 +31,9 @@ pt: A Vera me deu um frasco carmim, para dar coragem, feito de hibisco e da sema
 en: “They might come to help,” she said. “Or they might come for your gran, with rakes. I won’t print it unless you say.”
 pt: “Pode ser que venham ajudar”, disse. “Ou que venham atrás da sua avó, com ancinhos. Só imprimo se você mandar.”
 
+en: Nobody said anything. Cinnamon walked across the front page, sat down on my father’s name and looked at me.
+pt: Ninguém disse nada. O Cinnamon atravessou a primeira página, sentou-se bem em cima do nome do meu pai e ficou me olhando.
+
 en: I held the crimson bottle up to the lantern while everybody waited. Hibiscus, and next week, and something that fizzed, which Vera wouldn’t name. It looked exactly the way being brave feels, which is to say a little sick.
 pt: Ergui o frasco vermelho contra a lanterna, enquanto todo mundo esperava. Hibisco, a semana que vem e uma coisa efervescente que a Vera não quis dizer o que era. Parecia exatamente o que é ter coragem, ou seja, um pouco de enjoo.
 

@@ -37,6 +37,9 @@ pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, par
 en: “Warden,” said Cinnamon. “Whenever you’re ready.” I closed my hand round the moonstone.
 pt: “Guardiã”, disse o Cinnamon. “Quando quiser.” Fechei a mão em volta da pedra da lua.
 
+en: It was warm, as if somebody had been holding it for me all night. The light in it came and went with my heartbeat.
+pt: Estava morna, como se alguém a tivesse segurado para mim a noite inteira. A luz dentro dela ia e vinha com as batidas do meu coração.
+
 en: Vera’s crimson bottle was still fizzing somewhere behind my ribs. For the first time in my life I wasn’t frightened of anything at all, which I think was the hibiscus talking, and I knew it would wear off, and I meant to use every drop of it first.
 pt: O frasco vermelho da Vera ainda borbulhava em algum lugar atrás das minhas costelas. Pela primeira vez na vida eu não tinha medo de nada, o que acho que era coisa do hibisco, e eu sabia muito bem que ia passar, e pretendia aproveitar cada gota antes disso.
 

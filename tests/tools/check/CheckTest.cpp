@@ -232,7 +232,7 @@ TEST(Check, FindsUnlocksThatComeBeforeAScreenfulOrCrowdTheOneBeforeOrOpenAnOptio
          "has to scroll 240 first, most of a screenful below the picture"},
         {page + page + chapter + "\n\nOne more line." + garment + page, "Chosen.",
          "day 1, entry 1, text \\(en\\): the unlock of garment hat/flower comes only [0-9]+ of reading below that "
-         "of chapter Aloe, and a reader needs 250 between unlocks to see the header clear between their banners"},
+         "of chapter Aloe, and a reader needs 300 between unlocks to see the header clear between their banners"},
         // Both come down as the option is shown.
         {page + page, "Chosen." + garment + "\n\nMore." + chapter + "\n\nAnd more.",
          "option 10, text \\(pt\\): the unlock of chapter Aloe comes only [0-9]+ of reading below that of garment "
