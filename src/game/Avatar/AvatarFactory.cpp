@@ -35,13 +35,17 @@ AvatarFactory::AvatarFactory(const zm::SkeletonServices& services)
       suspension_(closeWhileSuspended(data_, services.engine.events())) {}
 
 std::shared_ptr<AvatarElement> AvatarFactory::buildElement(int elementId) const {
-    std::vector<AvatarImage*> images;
+    std::vector<std::weak_ptr<AvatarImage>> images;
     auto element = buildTree(elementId, images);
     // A garment's layers are a few frames of a sheet that holds every garment of their kind: they are drawn
     // from a picture of those frames alone, which the layers share, so that one call still draws a dyed
     // frame and the plain one over it.
     std::map<std::pair<std::string, std::string>, std::shared_ptr<std::vector<std::string>>> framesOfSheets;
-    for (AvatarImage* image : images) {
+    // An image that a later one displaced from its slot is gone already.
+    for (const std::weak_ptr<AvatarImage>& held : images) {
+        const std::shared_ptr<AvatarImage> image = held.lock();
+        if (!image)
+            continue;
         const zm::ImageParams& style = image->imageStyle();
         auto& frames = framesOfSheets[{style.imageSheet.imageSheet, style.imageSheet.sheetInfo}];
         if (!frames)
@@ -52,13 +56,13 @@ std::shared_ptr<AvatarElement> AvatarFactory::buildElement(int elementId) const 
     return element;
 }
 
-std::shared_ptr<AvatarElement> AvatarFactory::buildTree(int elementId,
-                                                        std::vector<AvatarImage*>& images) const {
+std::shared_ptr<AvatarElement>
+AvatarFactory::buildTree(int elementId, std::vector<std::weak_ptr<AvatarImage>>& images) const {
     const auto row = read<ElementRow>(data_, elementId);
     auto element = construct(row);
     element->id = row.id;
     element->slot = row.slot;
-    if (auto* image = dynamic_cast<AvatarImage*>(element.get()))
+    if (auto image = std::dynamic_pointer_cast<AvatarImage>(element))
         images.push_back(image);
     for (const auto& edge : zm::Table<ChildElementRow>(data_).findBy(&ChildElementRow::elementId, row.id))
         element->insertElement(buildTree(edge.childId, images));

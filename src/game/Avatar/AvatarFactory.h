@@ -30,8 +30,8 @@ public:
     [[nodiscard]] const zm::SkeletonServices& services() const { return services_; }
 
 private:
-    [[nodiscard]] std::shared_ptr<AvatarElement> buildTree(int elementId,
-                                                           std::vector<AvatarImage*>& images) const;
+    [[nodiscard]] std::shared_ptr<AvatarElement>
+    buildTree(int elementId, std::vector<std::weak_ptr<AvatarImage>>& images) const;
     [[nodiscard]] std::shared_ptr<AvatarElement> construct(const ElementRow& element) const;
 
     const zm::SkeletonServices& services_;

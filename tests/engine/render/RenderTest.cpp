@@ -585,9 +585,11 @@ TEST(BitmapTest, PartsOfAPictureAreCopiedWhereTheyGoAndTheRestIsClear) {
     ASSERT_EQ(parts->size, kParts);
     int wrong = 0;
     for (int y = 0; y < kParts.height; ++y)
-        for (int x = 0; x < kParts.width; ++x)
-            wrong += !std::equal(expected(x, y).begin(), expected(x, y).end(),
-                                 parts->bytes.begin() + 4 * (y * kParts.width + x));
+        for (int x = 0; x < kParts.width; ++x) {
+            const std::array<std::uint8_t, 4> wanted = expected(x, y);
+            wrong +=
+                !std::equal(wanted.begin(), wanted.end(), parts->bytes.begin() + 4 * (y * kParts.width + x));
+        }
     EXPECT_EQ(wrong, 0);
     // A damaged file is read whole by the picture library, which finds it damaged.
     EXPECT_FALSE(Bitmap::loadParts(folder.path() / "damaged.png", kParts, cuts));
