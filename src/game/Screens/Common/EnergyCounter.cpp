@@ -19,11 +19,11 @@ constexpr double kAmountRoom = 27;
 
 } // namespace
 
-EnergyCounter::EnergyCounter(const zm::StyleServices& services, EnergyManager& energy,
-                             const zm::ImageParams& holder, bool ignorePending)
+EnergyCounter::EnergyCounter(const zm::ZMStyle& style, EnergyManager& energy, const zm::ImageParams& holder,
+                             bool ignorePending)
     : energy_(energy), ignorePending_(ignorePending) {
-    insert(services.style.newImage(holder));
-    amount_ = insert(services.style.newText({.style = kEnergyAmount, .anchorX = 1}));
+    insert(style.newImage(holder));
+    amount_ = insert(style.newText({.style = kEnergyAmount, .anchorX = 1}));
     amount_->setPosition(kAmountRightEdge);
     changes_ = energy.onCreditChanged.connect([this] { refresh(); });
     refresh();

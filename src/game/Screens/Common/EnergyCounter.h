@@ -2,12 +2,12 @@
 
 #include "engine/scene/Tint.h"
 #include "zmlibrary/style/ImageStyles.h"
-#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::zm {
 class Text;
 class ZMAudio;
 class ZMContentStack;
+class ZMStyle;
 } // namespace mw::zm
 
 namespace mw::game {
@@ -20,7 +20,7 @@ public:
     static constexpr Size kSize{96, 38};
 
     /// `ignorePending` leaves out the garden's uncollected rewards.
-    EnergyCounter(const zm::StyleServices& services, EnergyManager& energy, const zm::ImageParams& holder,
+    EnergyCounter(const zm::ZMStyle& style, EnergyManager& energy, const zm::ImageParams& holder,
                   bool ignorePending = false);
 
 private:

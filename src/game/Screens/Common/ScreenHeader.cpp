@@ -65,7 +65,7 @@ void ScreenHeader::addButtons() {
 
     if (config_.energyButton) {
         const auto face = [this] {
-            return std::make_shared<EnergyCounter>(services_, energy_,
+            return std::make_shared<EnergyCounter>(services_.style, energy_,
                                                    zm::ImageParams{"holder_energy", config_.sheet});
         };
         const auto openShop = [this] { openEnergyShop(services_.audio, popups_); };

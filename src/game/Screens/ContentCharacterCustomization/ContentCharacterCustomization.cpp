@@ -155,7 +155,8 @@ void ContentCharacterCustomization::pictureButtonEvent() {
     const Bounds& area = styles::kPhotoBounds;
     controls_->setVisible(false);
     const auto picture =
-        Camera(game_).takePicture(Bounds::around(character_->position() + area.center(), area.size()));
+        Camera(game_.engine, game_.style)
+            .takePicture(Bounds::around(character_->position() + area.center(), area.size()));
     controls_->setVisible(true);
 
     if (!picture)

@@ -85,7 +85,7 @@ void ContentGarden::addHeader() {
             button.zmbutton().setActive(opensShop);
             const auto face = [this, opensShop] {
                 return std::make_shared<EnergyCounter>(
-                    game_, game_.energy,
+                    game_.style, game_.energy,
                     opensShop ? styles::image::EnergyHolder : styles::image::EmptyEnergyHolder, true);
             };
             return newButtonLook(

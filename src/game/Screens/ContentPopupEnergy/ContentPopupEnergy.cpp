@@ -71,7 +71,7 @@ void ContentPopupEnergy::addScreenTop() {
     gameObject_insert(screenTop_->insert(back))
         ->setX(screen.screenLeft + styles::kScreenMargin + kRoundButtonSize.width / 2);
     screenTop_
-        ->add<EnergyCounter>(game_, game_.energy, styles::image::EnergyHolder,
+        ->add<EnergyCounter>(game_.style, game_.energy, styles::image::EnergyHolder,
                              route().config<Config>().ignorePendingCredits)
         ->setX(screen.screenRight - styles::kScreenMargin - EnergyCounter::kSize.width / 2);
 }

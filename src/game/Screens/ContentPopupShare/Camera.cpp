@@ -3,7 +3,6 @@
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
 #include "game/Screens/ContentPopupShare/PopupShareStylesheet.h"
-#include "zmlibrary/style/StyleServices.h"
 #include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::game {
@@ -11,8 +10,8 @@ namespace mw::game {
 namespace styles = PopupShareStylesheet;
 
 Result<StoredFile> Camera::takePicture(const Bounds& bounds, StoredFile file) const {
-    Engine& engine = services_.engine;
-    const auto watermark = engine.stage().insert(services_.style.newImage(styles::image::LogoWatermark));
+    Engine& engine = engine_;
+    const auto watermark = engine.stage().insert(style_.newImage(styles::image::LogoWatermark));
     watermark->setAnchor(1, 1);
     watermark->setPosition(bounds.xMax - styles::kWatermarkInset, bounds.yMax - styles::kWatermarkInset);
     const Result<std::string> png = engine.captureBounds(bounds).encodePng();
