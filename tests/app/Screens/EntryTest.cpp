@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "engine/render/Bitmap.h"
 #include "game/Character/Character.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
@@ -218,6 +219,33 @@ TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {
     EXPECT_TRUE(shows("It glows."));
     EXPECT_EQ(energy(), 0);
     EXPECT_FALSE(services().backKey.isLocked());
+}
+
+/// The share of a picture that is white, or all but, in every channel.
+double whiteShare(const Bitmap& picture) {
+    const std::vector<std::uint8_t> bytes = picture.straightAlpha();
+    std::size_t white = 0;
+    for (std::size_t at = 0; at + 3 < bytes.size(); at += 4)
+        white += bytes[at] > 240 && bytes[at + 1] > 240 && bytes[at + 2] > 240 ? 1 : 0;
+    return static_cast<double>(white) * 4 / static_cast<double>(bytes.size());
+}
+
+TEST_F(EntryTest, ACastLightsTheScreenGoldAndNeverWhitensMoreThanAQuarterOfIt) {
+    setEnergy(1);
+    readToTheEnd(*game);
+    confirm(*game, "Light it");
+    test::traceSpell(*game, "Luminus");
+    double whitest = 0;
+    int whitestFrame = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        game->wait(100ms);
+        if (const double share = whiteShare(game->screenshot()); share > whitest)
+            std::tie(whitest, whitestFrame) = std::pair(share, frame);
+        if (frame == 44)
+            game->keepShot("spell-success-glow");
+    }
+    EXPECT_LT(whitest, 0.25) << "at " << whitestFrame * 100 << " ms";
+    EXPECT_TRUE(shows("It glows."));
 }
 
 TEST_F(EntryTest, ADragThatBeginsOnAnOptionScrollsAndSelectsNothing) {

@@ -57,14 +57,17 @@ TEST_F(SpellTest, AShakyTracingOfTheShownPathCastsAndNothingElseDoes) {
     }
 }
 
-TEST_F(SpellTest, TheScreenIsGivenBackBehindTheLightOfTheCastAndComesOutOfItAsItWas) {
-    const auto lowest = [](Color color) { return std::min({color.r, color.g, color.b}); };
+TEST_F(SpellTest, TheScreenIsGivenBackBehindTheGoldenLightOfTheCastAndComesOutOfItAsItWas) {
     const Color before = game.colorAt({3, 3});
     open("Luminus");
     test::trace(game, pathOf("Luminus"), 5);
     game.wait(4300ms);
-    EXPECT_GT(lowest(game.colorAt({3, 3})), 0.9);
-    EXPECT_GT(lowest(game.colorAt(game.services().screen.center())), 0.9);
+    for (const Vec2 point : {Vec2{3, 3}, game.services().screen.center()}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        const Color lit = game.colorAt(point);
+        EXPECT_GT(lit.r, before.r + 0.25);
+        EXPECT_GT(lit.r, lit.b + 0.25) << "gold, not white";
+    }
     game.wait(2s);
     EXPECT_EQ(log, "cast close");
     const Color after = game.colorAt({3, 3});

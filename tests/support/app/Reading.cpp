@@ -63,11 +63,15 @@ void confirm(TestGame& game, std::string_view optionTitle) {
     game.tapText(game.t("EntryConfirm"));
 }
 
-void castSpell(TestGame& game, std::string_view spell) {
+void traceSpell(TestGame& game, std::string_view spell) {
     const zm::ZMScreenDimensions& screen = game.services().screen;
     const double top = game.screen<game::ContentEntry>().picture()->bottomEdge();
     game.wait(2s);
     trace(game, shownSpellPath(game, spell, {screen.centerX, (top + screen.screenBottom) / 2}), 3);
+}
+
+void castSpell(TestGame& game, std::string_view spell) {
+    traceSpell(game, spell);
     EXPECT_TRUE(game.waitUntil([&] { return game.popupPath().empty(); }, 6s));
 }
 

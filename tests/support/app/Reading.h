@@ -16,7 +16,9 @@ void scrollOn(TestGame& game, double distance);
 void readToTheEnd(TestGame& game);
 /// Taps the option with these words, and then the confirm button.
 void confirm(TestGame& game, std::string_view optionTitle);
-/// Traces a spell along the path that the open popup shows, a little shakily, and waits until it is cast.
+/// Traces a spell along the path that the open popup shows, a little shakily, once it has come in.
+void traceSpell(TestGame& game, std::string_view spell);
+/// Traces it, and waits until it is cast.
 void castSpell(TestGame& game, std::string_view spell);
 /// Reads to the decision, takes it, and reads what follows.
 void choose(TestGame& game, std::string_view optionTitle, std::string_view spell = {});

@@ -18,7 +18,7 @@ namespace styles = ContentSpellStylesheet;
 
 constexpr double kPassingScore = 0.9;
 constexpr std::size_t kMaxStrokePoints = 301;
-/// The moment at which the flash of "spell_exit" hides the screen.
+/// The moment at which the golden light of "spell_exit" covers the screen the most.
 constexpr Milliseconds kCastTime = 4400ms;
 constexpr Milliseconds kFadeTime = 300ms;
 
