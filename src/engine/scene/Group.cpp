@@ -79,17 +79,22 @@ void Group::keepUntilFrameEnds(std::shared_ptr<Node> node) {
         parent_->keepUntilFrameEnds(std::move(node));
 }
 
+Bounds Container::window() const {
+    const Bounds whole = Bounds::around({}, size_);
+    return part_ ? whole.intersected(*part_) : whole;
+}
+
 void Container::draw(Batch& batch, const DrawState& state) const {
-    const Bounds window = Bounds::around({}, size_);
-    if (!batch.canShow(state.transform, window))
+    const Bounds shown = window();
+    if (!batch.canShow(state.transform, shown))
         return;
-    batch.pushClip(state.transform, window);
+    batch.pushClip(state.transform, shown);
     Group::draw(batch, state);
     batch.popClip();
 }
 
 void Container::hitTest(Vec2 point, std::vector<std::shared_ptr<Node>>& hits) {
-    if (contains(point))
+    if (window().contains(point))
         Group::hitTest(point, hits);
 }
 

@@ -67,6 +67,12 @@ public:
     void setWidth(double width) override { size_.width = width; }
     void setHeight(double height) override { size_.height = height; }
 
+    /// The rectangle, or the part of it that `showOnly` left.
+    [[nodiscard]] Bounds window() const;
+    /// Narrows what shows to a part of the rectangle, in the coordinates of the children, or with none widens
+    /// it again. The container keeps its size and place.
+    void showOnly(std::optional<Bounds> part) { part_ = part; }
+
 protected:
     void draw(Batch& batch, const DrawState& state) const override;
     void hitTest(Vec2 point, std::vector<std::shared_ptr<Node>>& hits) override;
@@ -76,6 +82,7 @@ protected:
 
 private:
     Size size_;
+    std::optional<Bounds> part_;
 };
 
 } // namespace mw

@@ -1,13 +1,21 @@
 #include "engine/render/Batch.h"
+#include "game/Character/Character.h"
 #include "game/Configs/GameDB.h"
 #include "game/Configs/I18nDB.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Models/Story/Markup.h"
+#include "game/Screens/Common/ScreenHeader.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/app/Reading.h"
+#include "zmlibrary/controls/buttons/ButtonSkeleton.h"
 #include "zmlibrary/monetisation/ads/ZMAds.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
 namespace mw::game {
 namespace {
@@ -141,6 +149,53 @@ TEST_F(DiaryTest, TheFooterSellsAnEndToAdsAndThenStaysAway) {
     EXPECT_FALSE(device().findText(offer));
     openListAfterDays(8);
     EXPECT_FALSE(device().findText(offer));
+}
+
+/// What shows of a node: its bounds, as far as the containers that hold it let it be seen.
+Bounds shownBounds(const Node& node) {
+    Bounds shown = node.contentBounds();
+    for (const Group* holder = node.parent(); holder != nullptr; holder = holder->parent())
+        if (const auto* container = dynamic_cast<const Container*>(holder))
+            shown = shown.intersected(container->toContent().apply(container->window()));
+    return shown;
+}
+
+TEST_F(DiaryTest, NoHatHidesAButtonWhileSheCasts) {
+    openListAfterDays(2);
+    game().energy.incrementCredits(5, {});
+    device().open(zm::Route::to<ContentEntry>({2}));
+    device().wait(2s);
+    test::readToTheEnd(device());
+    test::confirm(device(), "Cast the ring around us");
+    device().wait(2s);
+    auto& entry = device().screen<ContentEntry>();
+    const std::shared_ptr<Character> heroine = entry.picture()->mainCharacter();
+    ASSERT_TRUE(heroine);
+    const ScreenHeader& header = *test::findAll<ScreenHeader>(entry).front();
+    std::vector<const Node*> buttons{header.backButton(), header.settingsButton(), header.energyButton()};
+    std::ranges::copy(test::findAll<zm::ButtonSkeleton>(device().popup()), std::back_inserter(buttons));
+
+    // Each hat is drawn on the same canvas, whose bounds stand for all of them.
+    for (const EquipmentGroup* hat : game().equipmentShop.getEquipmentGroupsByCategory("hat")) {
+        SCOPED_TRACE(hat->getName());
+        heroine->equip(hat->getEquipments().front().equipmentId);
+        heroine->setAnimationByName("spell_cast");
+        const Node& worn = *test::findAll<zm::ZMSkeleton>(*heroine).front()->getObjectFromSlot<Node>("hat");
+        for (int step = 0; step < 45; ++step) {
+            device().wait(100ms);
+            const Bounds shown = shownBounds(worn);
+            if (shown.width() <= 0 || shown.height() <= 0)
+                continue;
+            for (const Node* button : buttons)
+                ASSERT_FALSE(shown.overlaps(button->contentBounds())) << "at " << step * 100 << " ms";
+        }
+    }
+    device().back();
+    device().settle();
+    EXPECT_LT(
+        shownBounds(*test::findAll<zm::ZMSkeleton>(*heroine).front()->getObjectFromSlot<Node>("hat")).yMin,
+        header.contentBounds().yMax)
+        << "she is whole again behind the header";
 }
 
 } // namespace

@@ -303,10 +303,16 @@ void ContentEntry::askForSpell(EntryBlock& block, const std::string& spell) {
     ContentSpell::Config config{
         .spell = spell,
         .callbacks = {.success = whileShown([this, &block] { confirmOption(block); }),
-                      .beforeClose = whileShown([this] { column_->fadeTo(1); })},
+                      .beforeClose = whileShown([this] {
+                          if (picture_)
+                              picture_->hidePeopleAbove(std::nullopt);
+                          column_->fadeTo(1);
+                      })},
         .isAppleTVConnected = isAppleTVConnected_,
     };
     if (picture_) {
+        // Lent to the spell, the people come out in front of the header, where a hat would hide its buttons.
+        picture_->hidePeopleAbove(header_->contentBounds().yMax);
         if (const auto heroine = picture_->mainCharacter()) {
             heroine->setAnimationByName("idle_spell", true);
             config.character = weakNode(*heroine);

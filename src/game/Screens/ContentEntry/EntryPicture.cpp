@@ -28,6 +28,15 @@ void EntryPicture::addDividers(double y) {
     }
 }
 
+void EntryPicture::hidePeopleAbove(std::optional<double> stageY) {
+    Container& people = *this->people();
+    if (!stageY)
+        return people.showOnly(std::nullopt);
+    Bounds below = Bounds::around({}, people.size());
+    below.yMin = people.contentToLocal({0, *stageY}).y;
+    people.showOnly(below);
+}
+
 void EntryPicture::reset() {
     clear();
     show(markup::ShowBackground{defaultBackground_});

@@ -18,6 +18,9 @@ public:
 
     /// The people and the dividers, which stay lit while a spell is traced.
     [[nodiscard]] const std::vector<std::weak_ptr<Node>>& foreground() const { return foreground_; }
+    /// Hides what of the people lies above this height on the stage, or, given none, shows them whole again.
+    /// A spell lifts them above the screen's header, which must still cover them as it does over the picture.
+    void hidePeopleAbove(std::optional<double> stageY);
     /// On the stage.
     [[nodiscard]] double bottomEdge() const { return localToContent({0, people()->height() / 2}).y; }
 
