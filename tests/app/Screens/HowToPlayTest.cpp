@@ -1,3 +1,4 @@
+#include "engine/scene/Shapes.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/PageMarker.h"
 #include "support/app/GameTest.h"
@@ -43,6 +44,20 @@ TEST_F(HowToPlay, SwipesAndDotsLeadToTheLastPageWhoseButtonCloses) {
     device().tapText(device().t("PopupTutorialYesButton"));
     device().settle();
     EXPECT_EQ(closings, 1);
+}
+
+TEST_F(HowToPlay, NothingOfTheScreenBehindShowsAmongTheDots) {
+    const auto behind = device().screen().add<Rect>(game().screen.bounds());
+    show();
+    device().settle();
+    const Vec2 beside = marker().localToContent() + Vec2{0, -10};
+    behind->setFillColor(kWhite);
+    const Color overWhite = device().colorAt(beside);
+    behind->setFillColor(kBlack);
+    const Color overBlack = device().colorAt(beside);
+    EXPECT_NEAR(overWhite.r, overBlack.r, 0.03);
+    EXPECT_NEAR(overWhite.g, overBlack.g, 0.03);
+    EXPECT_NEAR(overWhite.b, overBlack.b, 0.03);
 }
 
 TEST_F(HowToPlay, TheBackdropAndTheBackKeyCloseThemOnlyOnceTheyHaveArrived) {

@@ -1,5 +1,6 @@
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 
+#include "engine/scene/Shapes.h"
 #include "game/Screens/Common/Buttons.h"
 #include "game/Screens/ContentTutorial/ContentTutorialData.h"
 #include "game/Screens/ContentTutorial/ContentTutorialStylesheet.h"
@@ -61,10 +62,15 @@ void ContentTutorial::addPages() {
                                       .build = [this, &slide] { return newPage(slide); }});
     scrollPages_ = pages;
 
-    pageMarker_ = gameObject_insert(
-        add<PageMarker>(services_, pages->model(), pages->controller(),
-                        PageMarker::Images{styles::image::PageMarkerOff, styles::image::PageMarkerOn}));
-    pageMarker_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
+    markerRow_ = add<Group>();
+    markerRow_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
+    const auto plate = markerRow_->add<Rect>(styles::kMarkerPlateSize, styles::kMarkerPlateSize.height / 2);
+    plate->setFillColor(styles::kMarkerPlate);
+    plate->setStrokeColor(styles::kMarkerPlateEdge);
+    plate->setStrokeWidth(1);
+    pageMarker_ = gameObject_insert(markerRow_->add<PageMarker>(
+        services_, pages->model(), pages->controller(),
+        PageMarker::Images{styles::image::PageMarkerOff, styles::image::PageMarkerOn}));
 }
 
 std::shared_ptr<Node> ContentTutorial::newPage(const TutorialSlide& slide) {
@@ -112,7 +118,7 @@ void ContentTutorial::animateIn(std::function<void()> done) {
                     .easing = easing::outBack,
                     .onComplete = std::move(done)},
                    kPagesMove);
-    transitionFrom(*pageMarker_, {.time = 200ms, .delay = 500ms, .alpha = 0}, kMarkerFade);
+    transitionFrom(*markerRow_, {.time = 200ms, .delay = 500ms, .alpha = 0}, kMarkerFade);
     transitionFrom(*banner_,
                    {.time = 200ms,
                     .delay = 500ms,
@@ -125,7 +131,7 @@ void ContentTutorial::animateOut(std::function<void()> done) {
     const zm::ZMScreenDimensions& screen = services_.screen;
     services_.analytics.sendEventHit("Tutorial", "Completed Tutorial", "Slide");
 
-    transitionTo(*pageMarker_, {.time = 150ms, .alpha = 0}, kMarkerFade);
+    transitionTo(*markerRow_, {.time = 150ms, .alpha = 0}, kMarkerFade);
     transitionTo(*scrollPages_,
                  {.time = 500ms,
                   .delay = 200ms,

@@ -32,6 +32,8 @@ private:
     const zm::AnalyticsServices& services_;
     std::shared_ptr<Node> banner_;
     std::shared_ptr<Node> scrollPages_;
+    /// The dots, on their plate.
+    std::shared_ptr<Group> markerRow_;
     std::shared_ptr<PageMarker> pageMarker_;
 };
 

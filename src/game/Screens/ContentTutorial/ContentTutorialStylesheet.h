@@ -10,6 +10,10 @@ inline constexpr Size kPageSize{250, 290};
 /// From the screen's centre.
 inline constexpr double kBannerY = -200;
 inline constexpr double kMarkerY = kPageSize.height / 2 + 38;
+/// Under the five dots, so that no text of the screen behind shows between them.
+inline constexpr Size kMarkerPlateSize{104, 26};
+inline constexpr Color kMarkerPlate = Color::hex(0x1d1238, 0.95);
+inline constexpr Color kMarkerPlateEdge = Color::hex(0x8a5a1c);
 
 /// From a page's centre: the middle of the picture's top edge, and of the last page's button.
 inline constexpr Vec2 kPictureTop{-1, -kPageSize.height / 2 + 21};
