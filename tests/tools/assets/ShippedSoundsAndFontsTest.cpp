@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <sndfile.h>
 
+#include <regex>
 #include <set>
 
 namespace mw::tools {
@@ -93,6 +94,21 @@ TEST(ShippedFonts, HaveEveryCharacterOfTheStringTablesAndKerning) {
                 << file << " lacks " << text::fromCodePoints({&character, 1});
         EXPECT_TRUE(text::contains(font, "kerning first=65 second=86 amount=-"))
             << file << " doesn't kern AV";
+    }
+}
+
+TEST(ShippedTexts, TurnEveryEnglishApostropheAsTheStoryDoes) {
+    std::vector<fs::path> files = shipped("pages/en", ".html");
+    const std::size_t pages = files.size();
+    for (const auto& file : shipped("", ".json"))
+        if (file.filename() == "Strings.json" && file.parent_path().filename() == "en")
+            files.push_back(file);
+    ASSERT_EQ(files.size() - pages, 2U) << "the game's string table and the library's";
+    const std::regex straight("[A-Za-z]'[A-Za-z]");
+    for (const auto& file : files) {
+        const std::string words = readSource(file);
+        std::smatch found;
+        EXPECT_FALSE(std::regex_search(words, found, straight)) << file << " writes " << found.str();
     }
 }
 

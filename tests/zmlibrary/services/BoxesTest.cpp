@@ -65,7 +65,7 @@ TEST_F(Boxes, ALowVoteIsThankedFor) {
     EXPECT_THAT(stack->paths(), ElementsAre(prompts::kScreening));
 
     device->drag(star(2), star(0));
-    EXPECT_TRUE(device->findText("It's all right"));
+    EXPECT_TRUE(device->findText("It’s all right"));
     press("Vote");
     EXPECT_TRUE(stack->isEmpty());
     EXPECT_TRUE(device->findText("We hope Moonwarden"));

@@ -117,7 +117,7 @@ TEST_F(Links, MoreGamesLeavesForAStoreAndAnnouncesEachCloseOnce) {
 
     library().moreGames.open(test::LoopbackServer::deadUrl());
     settle();
-    EXPECT_TRUE(device->findText("The page didn't open"));
+    EXPECT_TRUE(device->findText("The page didn’t open"));
     EXPECT_FALSE(device->findText("More Games"));
     EXPECT_EQ(heard.size(), 5U);
 }
@@ -157,7 +157,7 @@ TEST_F(Links, EveryShippedPageIsThereInBothLanguages) {
         for (const std::string language : {"en", "pt"}) {
             library().moreGames.open("resource://pages/" + language + '/' + page.filename().string());
             settle();
-            ASSERT_FALSE(device->findText("The page didn't open")) << language << page;
+            ASSERT_FALSE(device->findText("The page didn’t open")) << language << page;
             endings.insert(device->texts().back().text);
             device->keepShot("page-" + page.stem().string() + '-' + language);
         }
