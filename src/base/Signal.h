@@ -100,9 +100,12 @@ public:
 
     /// Sets a mark on a listener, for the list's owner to count them by (`markedCount`).
     void mark(const Subscription& listener, bool marked) {
-        for (const auto& entry : entries_)
-            if (listener.keeps(*entry))
-                entry->marked = marked;
+        // Most often the listener has just connected, and is the last.
+        for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry)
+            if (listener.keeps(**entry)) {
+                (*entry)->marked = marked;
+                return;
+            }
     }
 
     [[nodiscard]] std::size_t markedCount() const {

@@ -172,7 +172,7 @@ std::optional<Milliseconds> Engine::nextBusyTime() const {
     const auto sooner = [&due](Milliseconds time) { due = std::min(due.value_or(time), time); };
     if (const std::optional<Seconds> quiet = parts.mixer.quietFor())
         sooner(time() + *quiet);
-    if (ambient > 0)
+    if (ambient > 0 || parts.transitions.movingAmbient())
         sooner(kFrameTime * ((parts.frame / kAmbientSteps + 1) * kAmbientSteps));
     return due ? std::optional(std::max(*due, nextStep)) : std::nullopt;
 }

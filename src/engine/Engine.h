@@ -90,7 +90,8 @@ public:
 
     /// The game runs at 60 frames a second: every step of `kFrameTime` is taken, whatever is shown. How often
     /// the picture is shown is the platform's to decide, and while all that moves is ambient (`EventBus::
-    /// setAmbient`) the engine asks for it every this many steps only: 30 times a second.
+    /// setAmbient`, `Transitions::movingAmbient`) the engine asks for it every this many steps only: 30 times
+    /// a second.
     static constexpr int kAmbientSteps = 2;
 
     /// Runs one step of `kFrameTime`: replies, sounds, timers, transitions, then the frame events.

@@ -2,6 +2,8 @@
 
 #include "engine/system/EventBus.h"
 
+#include <utility>
+
 namespace mw {
 namespace {
 
@@ -31,8 +33,16 @@ void Sprite::play() {
     if (ended_)
         setFrame(0);
     ticking_ = events_.listen<LateFrameEvent>([this](const LateFrameEvent&) { tick(); });
+    ambient_ = false;
+    notePace();
     if (steps_ == 0)
         onSprite.emit(Phase::Began);
+}
+
+void Sprite::notePace() {
+    const bool ambient = sequences_[current_].loopCount <= 0 && onSprite.empty();
+    if (ambient != std::exchange(ambient_, ambient))
+        events_.setAmbient<LateFrameEvent>(ticking_, ambient);
 }
 
 std::size_t Sprite::stepsPerCycle() const {
@@ -52,6 +62,8 @@ void Sprite::setFrame(std::size_t frame) {
 
 void Sprite::tick() {
     constexpr double kRounding = 1e-9;
+    // A listener may come at any time.
+    notePace();
     const SpriteSequence& playing = sequences_[current_];
     const double stepsPerTick = playing.time && *playing.time > 0ms
                                     ? kFrameTime / *playing.time * static_cast<double>(numFrames())

@@ -49,6 +49,8 @@ protected:
 
 private:
     void tick();
+    /// Tells the frames whether the sprite is ambient: it loops for ever, and nobody hears it go round.
+    void notePace();
     [[nodiscard]] std::size_t stepsPerCycle() const;
 
     EventBus& events_;
@@ -58,6 +60,8 @@ private:
     double steps_ = 0;
     double timeScale_ = 1;
     bool ended_ = false;
+    /// As the frames were last told.
+    bool ambient_ = false;
     Subscription ticking_;
 };
 

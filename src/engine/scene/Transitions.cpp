@@ -47,6 +47,10 @@ struct Transition::State {
     bool over = false;
 
     [[nodiscard]] bool isRunning() const { return !over && !owner.expired(); }
+    [[nodiscard]] bool isMoving() const { return isRunning() && !paused; }
+    /// Endless, and nothing is called at its turns; its start is called before its first step, so a
+    /// transition that waits for its delay is not ambient yet.
+    [[nodiscard]] bool isAmbient() const { return params.iterations <= 0 && !params.onRepeat && started; }
 
     void advance(Milliseconds step) {
         elapsed += step;
@@ -153,12 +157,17 @@ void Transitions::cancelAll() {
 
 bool Transitions::moving() const {
     return std::ranges::any_of(running_,
-                               [](const auto& state) { return state->isRunning() && !state->paused; });
+                               [](const auto& state) { return state->isMoving() && !state->isAmbient(); });
+}
+
+bool Transitions::movingAmbient() const {
+    return std::ranges::any_of(running_,
+                               [](const auto& state) { return state->isMoving() && state->isAmbient(); });
 }
 
 void Transitions::advance(Milliseconds elapsed) {
     for (const auto& state : std::vector(running_))
-        if (state->isRunning() && !state->paused)
+        if (state->isMoving())
             events_.guard([&] { state->advance(elapsed); });
     dropEnded(running_, [](const Transition::State& state) { return !state.isRunning(); });
 }

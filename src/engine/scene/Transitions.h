@@ -80,8 +80,11 @@ public:
     void cancelAll();
 
     void advance(Milliseconds elapsed);
-    /// True while a transition that is not paused would move something on the next step.
+    /// True while a transition that is not paused and not ambient would move something on the next step.
     [[nodiscard]] bool moving() const;
+    /// True while an ambient transition moves: one that goes round for ever and calls nobody on the way,
+    /// such as a pulse, which only the picture shows (`EventBus::setAmbient`).
+    [[nodiscard]] bool movingAmbient() const;
 
     /// Hears of each transition as it starts, whoever starts it, before it has run at all.
     Signal<const Transition&> started;

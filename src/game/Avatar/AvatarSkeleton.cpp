@@ -32,9 +32,13 @@ bool AvatarSkeleton::hasAnimation(std::string_view name) const {
 }
 
 void AvatarSkeleton::onStart() {
-    // Any frame may give a slot a new picture, which must not be seen before it has its colour.
-    whileAlive(services_.engine.events().listen<LateFrameEvent>(
-        [this](LateFrameEvent) { refreshAvatarElements(); }));
+    // Any frame may give a slot a new picture, which must not be seen before it has its colour. This only
+    // follows what the frame did to the skeleton, so it is ambient: the skeleton's own pace is the figure's.
+    EventBus& events = services_.engine.events();
+    Subscription follower =
+        events.listen<LateFrameEvent>([this](LateFrameEvent) { refreshAvatarElements(); });
+    events.setAmbient<LateFrameEvent>(follower, true);
+    whileAlive(std::move(follower));
 }
 
 void AvatarSkeleton::fillView(Group& view) {

@@ -229,6 +229,43 @@ TEST(StepPacer, AnAmbientLoopIsShownOnEverySecondStepAndAnInputOnEveryStepUntilI
     EXPECT_LT(slept.wakes, 90 + 20 + 2);
 }
 
+TEST(StepPacer, AnEndlessTransitionThatCallsNobodyIsShownOnEverySecondStep) {
+    struct Case {
+        const char* what;
+        TransitionParams params;
+        bool ambient;
+    };
+    const std::vector<Case> cases{
+        {"a pulse", {.time = 1s, .xScale = 2, .iterations = 0}, true},
+        {"a pulse that is told of its turns",
+         {.time = 1s, .xScale = 2, .iterations = 0, .onRepeat = [] {}},
+         false},
+        {"a move that ends", {.time = 3s, .xScale = 2}, false},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.what);
+        const auto run = [&](bool sleeps) {
+            const test::TestFolders folders;
+            test::TestEngine device{folders, {.device = {.pixels = {640, 960}}}};
+            Engine& engine = device.engine();
+            const auto pulsing = engine.stage().add<Rect>(Size{10, 10});
+            engine.transitions().to(*pulsing, tried.params);
+            Loop loop(engine, sleeps);
+            loop.runFor(2s);
+            return std::pair(loop.shownSteps, pulsing->xScale());
+        };
+        const auto [tickedSteps, tickedScale] = run(false);
+        const auto [sleptSteps, sleptScale] = run(true);
+        EXPECT_EQ(sleptScale, tickedScale) << "every step was taken all the same";
+        std::vector<std::int64_t> expected;
+        for (std::int64_t step = 1; step <= 110; ++step)
+            if (!tried.ambient || step == 1 || step % Engine::kAmbientSteps == 0)
+                expected.push_back(step);
+        ASSERT_GE(sleptSteps.size(), expected.size());
+        EXPECT_EQ(std::vector(sleptSteps.begin(), sleptSteps.begin() + std::ssize(expected)), expected);
+    }
+}
+
 TEST(StepPacer, IdleTimersWakeNobodyAndAreCalledOnTheirStepsWhenSomethingElseWakesTheLoop) {
     const auto idleCalls = [](bool sleeps, int& wakes) {
         const test::TestFolders folders;

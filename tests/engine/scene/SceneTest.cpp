@@ -80,6 +80,29 @@ TEST_F(SceneTest, ASpritePlaysItsSequenceForItsTimeAndCount) {
     EXPECT_EQ(sprite->frame(), 1U);
 }
 
+TEST_F(SceneTest, ASpriteThatLoopsForEverUnheardIsAmbient) {
+    folders.addImage("sheet.png", {6, 1});
+    const auto sheet = std::make_shared<ImageSheet>(ImageSheet{
+        *engine.textures().load("sheet.png"), {6, 1}, {{{0, 0, 1, 1}}, {{1, 0, 3, 1}}, {{3, 0, 6, 1}}}});
+    const auto ambient = [&] { return engine.events().ambientListenerCount<LateFrameEvent>(); };
+    const auto looping =
+        stage.add<Sprite>(engine.events(), sheet, std::vector<SpriteSequence>{{"loop", {1, 2}, 200ms}});
+    const auto counted =
+        stage.add<Sprite>(engine.events(), sheet, std::vector<SpriteSequence>{{"twice", {1, 2}, 200ms, 2}});
+    looping->play();
+    counted->play();
+    EXPECT_EQ(ambient(), 1U) << "the one that comes to an end is not";
+
+    Subscription heard = looping->onSprite.connect([](Sprite::Phase) {});
+    device.frames();
+    EXPECT_EQ(ambient(), 0U) << "someone hears it go round";
+    heard.reset();
+    device.frames();
+    EXPECT_EQ(ambient(), 1U);
+    looping->pause();
+    EXPECT_EQ(ambient(), 0U);
+}
+
 TEST_F(SceneTest, TextIsMeasuredAtOnceAndKeepsItsSpacing) {
     const auto measure = [&](const std::string& text, double width = 0) {
         return SystemText(engine.fonts(), text, {.width = width}).size();

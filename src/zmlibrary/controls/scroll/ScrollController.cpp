@@ -130,14 +130,25 @@ ScrollController::newTouchListenerForObjects(Handlers<TouchEvent>::Listener list
 
 void ScrollController::onStart() {
     whileAlive(touchArea_->onTouch([this](const TouchEvent& event) { return touch(event); }));
-    whileAlive(services_.engine.events().listen<FrameEvent>([this](const FrameEvent&) {
+    frames_ = services_.engine.events().listen<FrameEvent>([this](const FrameEvent&) {
         const auto keepAlive = scrollPages_.weak_from_this().lock();
+        const double before = contentCoord();
         enterFrame();
-    }));
+        notePace(!isDragging() && !isAnimating() && contentCoord() == before);
+    });
+    resting_ = false;
 }
 
 void ScrollController::onStop() {
+    frames_.reset();
     endDrag();
+}
+
+void ScrollController::notePace(bool resting) {
+    // At rest each step only finds nothing to do, so the picture may keep the pace of whatever else moves
+    // on the screen; from a touch on, every step of the content is shown.
+    if (resting != std::exchange(resting_, resting))
+        services_.engine.events().setAmbient<FrameEvent>(frames_, resting);
 }
 
 void ScrollController::placeContent(double coord) {
@@ -161,6 +172,7 @@ LineMosaic::Target ScrollController::nearEdgeOf(std::size_t index) const {
 bool ScrollController::touch(const TouchEvent& event) {
     if (ignoresTouches())
         return true;
+    notePace(false);
     if (event.isOver()) {
         const std::optional<Drag> ended = drag_;
         endDrag();

@@ -118,6 +118,8 @@ private:
 
     bool touch(const TouchEvent& event);
     void endDrag();
+    /// Tells the frames whether the content is at rest, with nothing to move it but a touch or a call.
+    void notePace(bool resting);
 
     ScrollPagesCore& scrollPages_;
     Group& content_;
@@ -126,6 +128,9 @@ private:
     std::shared_ptr<Node> touchArea_;
     std::optional<Drag> drag_;
     bool animating_ = false;
+    /// As the frames were last told.
+    bool resting_ = false;
+    Subscription frames_;
 };
 
 } // namespace mw::zm
