@@ -236,7 +236,7 @@ int main(int argc, char** argv) {
             << R"({"sequenceName": "introSequence", "stepName": "CompletedGardenTutorial", "tutorialFlags":
                 {"CompletedCharacterTutorial": true, "StartedGardenTutorial": true, "CompletedGardenSeedTutorial": true}})";
 
-        WindowHost window("Moonwarden", options.engine.device.pixels, options.fixedWindow);
+        WindowHost window("Moonwarden", options.engine.device.pixels, options.window);
         options.engine.device.pixels = window.devicePixels();
         Engine engine(window, options.engine);
         app::Game game(engine);

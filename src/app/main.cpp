@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
                           .description = "Moonwarden: a young witch's diary.",
                           .version = MOONWARDEN_VERSION};
     return launch(program, argc, argv, [](Launch options) {
-        WindowHost window("Moonwarden", options.engine.device.pixels, options.fixedWindow);
+        WindowHost window("Moonwarden", options.engine.device.pixels, options.window);
         options.engine.device.pixels = window.devicePixels();
         Engine engine(window, options.engine);
 

@@ -9,6 +9,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace mw {
@@ -100,7 +102,8 @@ Device deviceFor(const Arguments& arguments) {
                     : arguments.device == "simulator" ? Device::simulatedPhone()
                     : arguments.device == "winphone"  ? winPhone()
                                                       : Device::phone();
-    device.pixels = parseSize(arguments.window).value_or(device.pixels);
+    if (const std::optional<PixelSize> window = parseSize(arguments.window))
+        device.pixels = screenInWindow(device.pixels, *window);
     device.locale = arguments.locale.empty() ? desktopLocale() : arguments.locale;
     return device;
 }
@@ -132,10 +135,17 @@ void prepareAndRun(const Program& program, const Arguments& arguments,
         throw Error("Another copy is already using the data folder " + options.folders.documents.string());
     if (lock.status() == FolderLock::Status::Unwritable)
         throw Error("Cannot write to the data folder " + options.folders.documents.string());
-    run({std::move(options), !arguments.window.empty()});
+    run({std::move(options), parseSize(arguments.window)});
 }
 
 } // namespace
+
+PixelSize screenInWindow(PixelSize device, PixelSize window) {
+    if (device.width >= device.height || window.width <= window.height)
+        return window;
+    const int width = static_cast<int>(std::lround(1.0 * window.height * device.width / device.height));
+    return {std::clamp(width, 1, window.width), window.height};
+}
 
 int launch(const Program& program, int argc, const char* const* argv,
            const std::function<void(Launch)>& run) {

@@ -4,6 +4,7 @@
 #include "engine/EngineOptions.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace mw {
@@ -21,9 +22,15 @@ struct Program {
 
 struct Launch {
     EngineOptions engine;
-    /// The window's size was asked for; otherwise it is the device's usual one.
-    bool fixedWindow = false;
+    /// The window's size, where one was asked for; otherwise it is made for the device's screen.
+    std::optional<PixelSize> window;
 };
+
+/// The screen of a device shown in a window of `window` pixels. A device whose screen is taller than wide
+/// in a window that is wider than tall keeps its upright screen, of its own proportions, as tall as the
+/// window: the game is held upright, and the window shows it between bars. Otherwise the screen is the
+/// window's.
+[[nodiscard]] PixelSize screenInWindow(PixelSize device, PixelSize window);
 
 /// Reads the options, claims the data folder and calls `run`. Whatever goes wrong, there or as an exception
 /// out of `run`, becomes one line on the terminal. Answers the exit status.

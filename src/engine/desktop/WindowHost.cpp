@@ -52,17 +52,17 @@ bool hasHandler(const std::string& scheme) {
 
 } // namespace
 
-WindowHost::WindowHost(const std::string& title, PixelSize pixels, bool exact)
-    : title_(title), window_(video_, title, exact ? pixels : fittedToDisplay(pixels),
+WindowHost::WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window)
+    : title_(title), window_(video_, title, window ? *window : fittedToDisplay(pixels),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       devicePixels_(pixels) {
     SDL_GL_SetSwapInterval(1);
     SDL_EnableScreenSaver();
 
-    const double surplus = scaleToFit(pixels, drawableSize());
-    if (surplus > 1 && exact) {
+    const double surplus = scaleToFit(window.value_or(pixels), drawableSize());
+    if (surplus > 1 && window) {
         // On a dense display a window is measured in units of several pixels.
-        const PixelSize units = scaled(pixels, 1 / surplus);
+        const PixelSize units = scaled(*window, 1 / surplus);
         SDL_SetWindowSize(window_.handle(), units.width, units.height);
     } else if (surplus > 1) {
         devicePixels_ = scaled(pixels, surplus);

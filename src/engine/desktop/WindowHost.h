@@ -13,9 +13,10 @@ namespace mw {
 /// player gives it and keeps its proportions.
 class WindowHost : public Host {
 public:
-    /// With `exact` the window has just these pixels; otherwise it has their proportions and fits the
-    /// display.
-    WindowHost(const std::string& title, PixelSize pixels, bool exact);
+    /// The device's screen has `pixels`. A `window` that is asked for has just its own; otherwise the window
+    /// has the screen's proportions and fits the display. Where the two differ, the picture is fitted in the
+    /// window between bars.
+    WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window);
 
     /// The size to report as the device's: the one asked for, or more where the window has more.
     [[nodiscard]] PixelSize devicePixels() const { return devicePixels_; }
