@@ -103,13 +103,10 @@ void provideScreens(const game::GameServices& services) {
             television::ContentTrivia>(services);
 }
 
-/// Tells the player of each time that the clock went back, that found now at the start included.
+/// Tells the player of each resume to a clock that went back.
 Subscription noticeTimeTravel(game::TimeTravelManager& clockWatch, zm::ZMContentStack& popups) {
-    Subscription notice = clockWatch.onClockWentBack.connect(
+    return clockWatch.onClockWentBack.connect(
         [&popups] { popups.pushContentAndStart(game::ContentPopupTimeTravel::kPath); });
-    // The game may have been closed while the clock was ahead, and the garden has had to start again since.
-    clockWatch.compareWithLastSuspend();
-    return notice;
 }
 
 void startTutorial(const game::GameServices& services) {

@@ -1,9 +1,11 @@
+#include "base/Json.h"
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
 
 #include <fmt/core.h>
 
@@ -127,7 +129,7 @@ TEST_F(EnergyPopupTest, AClockSetBackDuringASuspensionIsNoticedOnResume) {
     }
 }
 
-TEST_F(EnergyPopupTest, AClockPutRightAfterARunAheadIsNoticedAtTheStartAndTheVaseGoesOn) {
+TEST_F(EnergyPopupTest, AClockPutBackWhileTheGameWasClosedGoesUntoldAndTheVaseGoesOn) {
     FlowerVase& vase = *game().flowerVases.getFlowerVase(1);
     vase.plantFlower(kFlowerMarigold);
     vase.receiveCare(Care::Water);
@@ -137,26 +139,28 @@ TEST_F(EnergyPopupTest, AClockPutRightAfterARunAheadIsNoticedAtTheStartAndTheVas
     device().wait(cycle + 1s);
     game().engine.exit();
 
-    for (const auto& [later, noticed] : {std::pair{1h, true}, {2h, false}}) {
-        restart({.now = now + later});
-        device().settle();
-        device().keepShot(fmt::format("time-travel-at-start-{}", noticed));
-        EXPECT_EQ(device().popupPath() == paths::kPopupTimeTravel, noticed) << later.count();
-        EXPECT_LE(game().flowerVases.timeToNextReward(), cycle);
-        game().engine.exit();
-    }
+    restart({.now = now + 1h});
+    device().settle();
+    device().keepShot("time-travel-at-start");
+    EXPECT_NE(device().popupPath(), paths::kPopupTimeTravel);
+    EXPECT_LE(game().flowerVases.timeToNextReward(), cycle);
+    // The next suspend remembers the clock as it reads now.
+    game().engine.suspend();
+    game().engine.resume();
+    device().settle();
+    EXPECT_NE(device().popupPath(), paths::kPopupTimeTravel);
 }
 
 TEST_F(EnergyPopupTest, AClockSetToNoCalendarTimeIsNotRememberedAsTheLastOne) {
-    const WallTime now = game().engine.wallClock().now();
     game().engine.exit();
+    const Json last = game().settings.read("kLastSavedTime");
+    ASSERT_TRUE(last.is_number());
     for (const double absurd : {std::numeric_limits<double>::quiet_NaN(), 3e19, -1e6}) {
+        SCOPED_TRACE(absurd);
         restart({.now = WallTime(Seconds(absurd))});
         game().engine.exit();
+        EXPECT_EQ(game().settings.read("kLastSavedTime"), last);
     }
-    restart({.now = now - 1min});
-    device().settle();
-    EXPECT_EQ(device().popupPath(), paths::kPopupTimeTravel);
 }
 
 TEST_F(EnergyPopupTest, EveryTextIsTranslatedAndOnScreen) {

@@ -8,20 +8,20 @@ struct StorageServices;
 
 namespace mw::game {
 
-/// Finds out when the game starts or resumes to a clock that is earlier than it was at the last suspend. It
-/// only informs: the garden starts its countdowns again by itself, and the video allowance waits the longer.
+/// Finds out when the game resumes to a clock that is earlier than it was at the last suspend. It only
+/// informs: the garden starts its countdowns again by itself, and the video allowance waits the longer. A
+/// start compares nothing: a clock put back while the game was closed goes untold.
 class TimeTravelManager {
 public:
-    /// Compares at every resume. The comparison for the start is `compareWithLastSuspend`, so that whoever
-    /// tells the player can listen first.
+    /// Compares at every resume.
     explicit TimeTravelManager(const zm::StorageServices& services);
-
-    void compareWithLastSuspend();
 
     /// The clock is earlier than at the last suspend.
     Signal<> onClockWentBack;
 
 private:
+    void compareWithLastSuspend();
+
     const zm::StorageServices& services_;
     Subscription systemEvents_;
 };
