@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace mw::zm {
@@ -24,19 +25,20 @@ std::optional<int> usable(const Json& stored) {
     if (!stored.is_number())
         return std::nullopt;
     const double number = stored.get<double>();
-    if (!(number >= Limits::min() && number <= Limits::max()))
+    if (!(number >= Limits::min() && number <= Limits::max()) || number != std::trunc(number))
         return std::nullopt;
     return static_cast<int>(number);
 }
 
 } // namespace
 
-ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications)
+ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
+                     const std::optional<StoredShape>& credit)
     // Every later change of a credit that can't be used would fail.
     : notifications_(notifications),
-      record_(tables, events, kFilename, StoredShape::record({}, StoredShape([](const Json& stored) {
-                                                                 return usable(stored).has_value();
-                                                             }))) {}
+      record_(tables, events, kFilename,
+              StoredShape::record({}, credit.value_or(StoredShape(
+                                          [](const Json& stored) { return usable(stored).has_value(); })))) {}
 
 void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& console) {
     if (!config) {

@@ -3,6 +3,7 @@
 
 #include "zmlibrary/core/ZMNotification.h"
 #include "zmlibrary/storage/documents/SavedRecord.h"
+#include "zmlibrary/storage/documents/StoredShape.h"
 
 #include <map>
 #include <optional>
@@ -28,9 +29,11 @@ struct CreditChange {
 /// A credit has no bounds, and may go below zero.
 class ZMCredits {
 public:
-    /// A stored credit that is no whole number within the bounds of an int is damage: the document is set
-    /// aside and the credit starts from its configured value, or from none.
-    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications);
+    /// A stored credit that is no whole number within the bounds of an int, or that doesn't fit `credit`,
+    /// which may hold it to what a game writes, is damage: the document is set aside and the credit starts
+    /// from its configured value, or from none.
+    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
+              const std::optional<StoredShape>& credit = std::nullopt);
 
     /// Adds the configured credits that the document lacks, and saves.
     void init(const std::optional<ZMCreditsConfig>& config, Console& console);

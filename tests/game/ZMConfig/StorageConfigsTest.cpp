@@ -56,5 +56,27 @@ TEST(StorageConfigs, TheSettingsRefuseOnlyWhatTheGameNeverWrites) {
     }
 }
 
+TEST(StorageConfigs, TheCreditsHoldOnlyTheWholeNumbersFromNoneUpThatTheGameWrites) {
+    const zm::StoredShape shape = zm::StoredShape::record({}, storageConfig().creditShape.value());
+    const struct {
+        const char* stored;
+        bool fits;
+    } cases[] = {
+        {R"({"kCreditEnergy": 9, "kCreditNoAds": 0, "kCreditVideoOffer": 3.0})", true},
+        {R"({"kCreditEnergy": 2147483647})", true},
+        {R"({"kCreditEnergy": -5})", false},
+        {R"({"kCreditEnergy": 3.7})", false},
+        {R"({"kCreditEnergy": "4"})", false},
+        {R"({"kCreditAvatarSetStar": 2147483648})", false},
+    };
+    for (const auto& [stored, fits] : cases) {
+        SCOPED_TRACE(stored);
+        Json value = *parseJson(stored);
+        std::vector<std::string> refused;
+        ASSERT_TRUE(shape.prune(value, refused));
+        EXPECT_EQ(refused.empty(), fits);
+    }
+}
+
 } // namespace
 } // namespace mw::game

@@ -360,7 +360,8 @@ TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefa
     restart();
     EXPECT_EQ(credits().addCredits("least"), Limits::min() + 1);
 
-    for (const Json& stored : {Json("abc"), Json(true), Json::object(), Json(1e30), Json(-2147483649.0)}) {
+    for (const Json& stored :
+         {Json("abc"), Json(true), Json::object(), Json(1e30), Json(-2147483649.0), Json(3.7), Json("3.7")}) {
         SCOPED_TRACE(stored.dump());
         Json document = tables().read("ZMCreditsFile.json");
         document["energy"] = stored;
