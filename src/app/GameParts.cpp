@@ -73,6 +73,10 @@ game::GameDB openStory(const zm::LibraryServices& services) {
                         services.platform.tvOS ? Mode::StoryOnly : Mode::WithSave);
 }
 
+void settlePayment(const game::GameDB& story, game::EnergyManager& energy) {
+    story.settlePayment(energy.purse());
+}
+
 void loadSounds(zm::ZMAudio& audio) {
     audio.loadSoundGroup(game::kGeneralSoundGroup);
     audio.loadSoundGroup(game::kBGMSoundGroup);
@@ -175,6 +179,8 @@ const game::GameServices& startGame(const zm::LibraryServices& library, StartUp&
     auto& magicBook = run.essential("magic book", openMagicBook, library);
     // The energy, and the vase that pays it; the vase catches up with the time that the game was closed.
     auto& energy = run.essential("garden", build<game::EnergyManager>, library);
+    // Gives back the energy of a decision that a kill kept from being saved.
+    run.essential("energy of the last decision", settlePayment, story, energy);
     auto& vaseEvents = run.essential("garden", build<game::VaseEvents>);
     auto& flowerVases = run.essential("garden", build<game::FlowerVaseManager>, library, energy, vaseEvents);
     auto& tv = run.essential("television", build<game::ZMNtvOS>);

@@ -22,6 +22,12 @@ Row required(std::optional<Row> row, zm::Transaction& transaction) {
     return std::move(row).value_or(Row{});
 }
 
+/// What a payment notes of the decision that it pays for. Before the decision its option has no row in the
+/// saved entry, since the block is open, so that row shows whether the decision was kept.
+zm::PaymentNote paymentNote(const GameDB::Choice& choice) {
+    return {{"savedEntryId", choice.savedEntryId}, {"optionId", choice.optionId}};
+}
+
 /// So that nobody is shut out of a season that has just opened.
 void giveStartingEnergy(const EnergyPurse& energy, bool lasting) {
     if (energy.getCurrentCredits() == 0)
@@ -49,7 +55,7 @@ bool GameDB::holdsProgress(zm::Databases& databases, const Files& files) {
 }
 
 GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)
-    : story_(databases.openShipped(kStoryFile)) {
+    : databases_(databases), story_(databases.openShipped(kStoryFile)) {
     // Failures here reach the diagnostics through the database, and are tried again: a query reopens the
     // story, and the next start seeds the save.
     connectionEvents_ = events.listen<DBConnection>([&story = story_](const DBConnection& event) {
@@ -202,27 +208,63 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, const EnergyPurse& e
     if (option == open.options.end())
         return Failure{fmt::format("GameDB: option {} is not on offer", choice.optionId)};
 
+    if (auto kept = keep(choice, *option, open.block, energy))
+        return *std::move(kept);
+    // The energy can't be kept, and so neither can what it pays for.
+    databases_.playInMemory(kSaveFile);
+    return keep(choice, *option, open.block, energy)
+        .value_or(Failure{"GameDB: the decision can't be played in memory"});
+}
+
+std::optional<Result<GameDB::Sequel>> GameDB::keep(const Choice& choice, const Option& option, Block open,
+                                                   const EnergyPurse& energy) {
     zm::Transaction transaction(save());
-    saveOption(choice.savedEntryId, *option, transaction);
-    setOptionOrder(choice.savedEntryId, open.block, option->order, transaction);
+    saveOption(choice.savedEntryId, option, transaction);
+    setOptionOrder(choice.savedEntryId, open, option.order, transaction);
 
     Sequel sequel = Sequel::SubOptions;
-    if (getOptions(option->block()).empty())
-        sequel = option->nextEntrygroup ? Sequel::NextEntry : Sequel::SeasonEnd;
+    if (getOptions(option.block()).empty())
+        sequel = option.nextEntrygroup ? Sequel::NextEntry : Sequel::SeasonEnd;
     if (sequel == Sequel::NextEntry)
-        addNextSavedEntry(choice.savedEntryId, *option->nextEntrygroup, transaction);
+        addNextSavedEntry(choice.savedEntryId, *option.nextEntrygroup, transaction);
     const bool openedSeason =
         sequel == Sequel::SeasonEnd &&
         completeSeason(required(getSavedEntry(choice.savedEntryId), transaction).savedSeasonId, transaction);
-    if (const Status committed = transaction.commit(); !committed)
-        return committed.failure();
 
-    // A save played in memory is lost with the run, and so must be what the decision cost and gave.
+    // A save played in memory is lost with the run, and so must be what the decision cost and gave. On the
+    // disk a kill may fall between the two files: settlePayment() finishes at the next start what it left.
     const bool lasting = !save().isInMemory();
-    energy.incrementCredits(-choice.cost, lasting);
+    if (lasting) {
+        using enum EnergyPurse::Payment;
+        const EnergyPurse::Payment paid = energy.pay(-choice.cost, paymentNote(choice));
+        if (paid == NotSaving)
+            return std::nullopt;
+        if (paid == Failed)
+            return Result<Sequel>(Failure{"GameDB: the energy of the decision can't be saved"});
+    }
+    if (const Status committed = transaction.commit(); !committed) {
+        if (lasting)
+            energy.settlePayment(false);
+        return Result<Sequel>(committed.failure());
+    }
+    if (lasting)
+        energy.settlePayment(true);
+    else
+        energy.incrementCredits(-choice.cost, false);
     if (openedSeason)
         giveStartingEnergy(energy, lasting);
-    return sequel;
+    return Result<Sequel>(sequel);
+}
+
+void GameDB::settlePayment(const EnergyPurse& energy) const {
+    const auto decision = save_ ? energy.unsettledPayment() : std::nullopt;
+    if (!decision)
+        return;
+    const auto id = [&](std::string_view name) {
+        const auto found = decision->find(name);
+        return found == decision->end() ? 0 : found->second;
+    };
+    energy.settlePayment(getSavedOptionByOption(id("optionId"), id("savedEntryId")).has_value());
 }
 
 Status GameDB::setSeasonComplete(int savedSeasonId, const EnergyPurse& energy) {

@@ -8,6 +8,7 @@
 #include "game/Models/Story/FlagState.h"
 #include "game/Models/Story/SaveRecords.h"
 #include "game/Models/Story/StoryRecords.h"
+#include "zmlibrary/storage/ZMCredits.h"
 
 namespace mw {
 class EventBus;
@@ -30,11 +31,26 @@ struct DBConnection {
 
 /// The player's energy, as far as the story touches it.
 struct EnergyPurse {
+    /// How a payment went.
+    enum class Payment {
+        Saved,
+        /// Nothing changed, and it may be saved another time.
+        Failed,
+        /// Nothing changed, and the energy can't be saved in this run at all.
+        NotSaving,
+    };
+
     /// Pending garden energy included.
     std::function<int()> getCurrentCredits;
     /// Without applying the cap. A change that is not `lasting` counts for the rest of the run and never
     /// reaches the disk, as what it pays for.
     std::function<void(int amount, bool lasting)> incrementCredits;
+    /// Changes the energy on the disk together with a note of the decision that it pays for, in one write.
+    std::function<Payment(int amount, const zm::PaymentNote& decision)> pay;
+    /// The note of a payment that was saved and not yet settled, as a kill may leave it.
+    std::function<std::optional<zm::PaymentNote>()> unsettledPayment;
+    /// Forgets the payment, and gives it back first unless the decision was kept.
+    std::function<void(bool decisionKept)> settlePayment;
 };
 
 class GameDB {
@@ -97,9 +113,15 @@ public:
     Status setSeen(int savedEntryId, bool seen);
 
     /// Takes the entry's open decision: saves the option, its flag, and the next entry or the season's end.
-    /// The cost is taken only once that is saved, and on the disk only if the save is. Whether the player can
-    /// afford it is the caller's question.
+    /// The decision and its cost are kept together or not at all: on the disk the energy is paid first, with
+    /// a note of the decision, and the note is settled once the decision is committed or has failed. Where
+    /// the energy can't be saved in this run, the save is played in memory from then on, and the decision
+    /// with it. Whether the player can afford it is the caller's question.
     Result<Sequel> decide(const Choice& choice, const EnergyPurse& energy);
+
+    /// At a start: settles a payment that a kill left between the energy and the decision, by giving the
+    /// energy back unless the decision was kept.
+    void settlePayment(const EnergyPurse& energy) const;
 
     /// For an entry without options; decide() sees to every other ending. When this opens a next season, a
     /// player without energy is given 1.
@@ -119,6 +141,9 @@ private:
     [[nodiscard]] std::optional<int> savedOrder(int savedEntryId, Block block) const;
 
     Status seed();
+    /// Saves the decision with its cost; none when the energy can't be saved in this run, and nothing was.
+    std::optional<Result<Sequel>> keep(const Choice& choice, const Option& option, Block open,
+                                       const EnergyPurse& energy);
     void setOptionOrder(int savedEntryId, Block block, std::optional<int> order,
                         zm::Transaction& transaction);
     void saveOption(int savedEntryId, const Option& option, zm::Transaction& transaction);
@@ -132,6 +157,7 @@ private:
     void eraseAfterSavedOption(int savedOptionId, zm::Transaction& transaction);
     void eraseAfterSavedSeason(int savedSeasonId, zm::Transaction& transaction);
 
+    zm::Databases& databases_;
     zm::Database& story_;
     zm::Database* save_ = nullptr;
     zm::Table<Entry> entries_{story_};

@@ -16,6 +16,22 @@ namespace mw::zm {
 namespace {
 
 constexpr const char* kFilename = "ZMCreditsFile.json";
+/// The document's one member that is no credit.
+constexpr const char* kPayment = "ZMCreditsPayment";
+
+int clamped(double value) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
+}
+
+StoredShape paymentShape() {
+    using Limits = std::numeric_limits<int>;
+    const StoredShape whole = StoredShape::whole(Limits::min(), Limits::max());
+    return StoredShape::record({{"name", StoredShape::text()},
+                                {"quantity", whole},
+                                {"work", StoredShape::record({}, whole).whole()}})
+        .whole();
+}
 
 /// A credit may also be stored as text that holds a number.
 std::optional<int> usable(const Json& stored) {
@@ -37,8 +53,9 @@ ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& not
     // Every later change of a credit that can't be used would fail.
     : notifications_(notifications),
       record_(tables, events, kFilename,
-              StoredShape::record({}, credit.value_or(StoredShape(
-                                          [](const Json& stored) { return usable(stored).has_value(); })))) {}
+              StoredShape::record({{kPayment, paymentShape()}},
+                                  credit.value_or(StoredShape(
+                                      [](const Json& stored) { return usable(stored).has_value(); })))) {}
 
 void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& console) {
     if (!config) {
@@ -75,17 +92,61 @@ void ZMCredits::deleteCredits(std::string_view name, Save when) {
     record_.save(when);
 }
 
+bool ZMCredits::pay(std::string_view name, int quantity, PaymentNote work) {
+    const auto current = valueOf(name);
+    if (!current)
+        throw Error("ERROR : ZMCredits : pay - credits currentValue not found");
+    CreditChange change{.name = std::string(name),
+                        .previousValue = *current,
+                        .newValue = clamped(*current + 1.0 * quantity),
+                        .saved = true};
+    Json& data = record_.data();
+    const Json before = data;
+    data[change.name] = change.newValue;
+    data[kPayment] = {
+        {"name", change.name}, {"quantity", change.newValue - change.previousValue}, {"work", work}};
+    if (!record_.save()) {
+        data = before;
+        return false;
+    }
+    notifications_.notify(changes(name), change);
+    return true;
+}
+
+std::optional<CreditPayment> ZMCredits::unsettledPayment() const {
+    // The shape holds what is there to what pay() writes.
+    const Json& payment = member(record_.data(), kPayment);
+    if (!payment.is_object() || !payment.contains("name") || !payment.contains("quantity") ||
+        !payment.contains("work"))
+        return std::nullopt;
+    CreditPayment unsettled{.name = payment.at("name").get<std::string>(),
+                            .quantity = payment.at("quantity").get<int>()};
+    for (const auto& [key, id] : payment.at("work").items())
+        unsettled.work.emplace(key, id.get<int>());
+    return unsettled;
+}
+
+void ZMCredits::settlePayment(bool workKept) {
+    const auto payment = unsettledPayment();
+    if (!payment)
+        return;
+    record_.data().erase(kPayment);
+    if (workKept)
+        record_.save();
+    else
+        setCredits(payment->name, clamped(getCredits(payment->name) - 1.0 * payment->quantity));
+}
+
 std::optional<int> ZMCredits::valueOf(std::string_view name) const {
     const Json& stored = member(record_.data(), name);
     return stored.is_null() ? 0 : usable(stored);
 }
 
 int ZMCredits::change(std::string_view name, double by, Save when, std::string_view operation) {
-    using Limits = std::numeric_limits<int>;
     const auto current = valueOf(name);
     if (!current)
         throw Error(fmt::format("ERROR : ZMCredits : {} - credits currentValue not found", operation));
-    const int quantity = static_cast<int>(std::clamp<double>(*current + by, Limits::min(), Limits::max()));
+    const int quantity = clamped(*current + by);
     setCredits(name, quantity, when);
     return quantity;
 }

@@ -17,6 +17,17 @@ namespace mw::zm {
 /// The credits that exist from the first start, with their starting values.
 using ZMCreditsConfig = std::map<std::string, int, std::less<>>;
 
+/// What a change of a credit pays for, in the payer's own terms, such as the ids of a step that another file
+/// keeps.
+using PaymentNote = std::map<std::string, int, std::less<>>;
+
+/// A change of a credit that was saved with its note and not yet settled.
+struct CreditPayment {
+    std::string name;
+    int quantity = 0;
+    PaymentNote work{};
+};
+
 /// The payload of a credit's notification.
 struct CreditChange {
     std::string name;
@@ -55,6 +66,16 @@ public:
 
     /// True when every change so far is on the disk. Cheap when they already were.
     bool saveCredits() { return record_.save(); }
+
+    /// Changes a credit to pay for work that another file keeps, and saves the change and `work` in one
+    /// write. The payment stays in the document until settlePayment(), so that a start after a kill can ask
+    /// whether the work was kept. When it can't be saved nothing changes, nobody is told, and it is false.
+    /// There is one payment at a time.
+    bool pay(std::string_view name, int quantity, PaymentNote work);
+    /// The payment that was saved and not yet settled.
+    [[nodiscard]] std::optional<CreditPayment> unsettledPayment() const;
+    /// Forgets the payment, and gives back what it changed unless the work was kept.
+    void settlePayment(bool workKept);
 
 private:
     [[nodiscard]] std::optional<int> valueOf(std::string_view name) const;

@@ -18,6 +18,7 @@
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
 
 #include <gmock/gmock.h>
 
@@ -64,8 +65,8 @@ protected:
     }
 
     /// Kills the game, and opens an entry in a new one.
-    void restart(int savedEntryId = 1) {
-        game.emplace(folders, test::TestGame::Options{.device = Device::simulatedPhone()},
+    void restart(int savedEntryId = 1, const Device& device = Device::simulatedPhone()) {
+        game.emplace(folders, test::TestGame::Options{.device = device},
                      test::TestGame::Player::PastTheTutorial,
                      [this](Engine& engine) { tracker = &test::RecordingTracker::installIn(engine); });
         game->finishLoading();
@@ -200,6 +201,32 @@ TEST_F(EntryTest, ADecisionPlayedInMemoryTakesItsEnergyOnlyThere) {
     restart();
     EXPECT_EQ(decisions(), 0U);
     EXPECT_EQ(energy(), 2) << "the energy went with the decision";
+}
+
+TEST_F(EntryTest, ADecisionIsKeptWithItsEnergyOrNotAtAllWhicheverStoreIsReadOnly) {
+    for (const std::string_view file : {zm::ZMTableToDB::kFilename, GameDB::kSaveFile}) {
+        SCOPED_TRACE(file);
+        restart(1, Device::phone());
+        setEnergy(2);
+        const std::filesystem::path path = folders.documents.path() / file;
+        std::filesystem::permissions(path, std::filesystem::perms{0444});
+        {
+            const test::StrictPermissions strict;
+            restart(1, Device::phone());
+            game->tapText("OK");
+            game->settle();
+            readToTheEnd(*game);
+            confirm(*game, "Open it");
+            game->wait(3s);
+            EXPECT_EQ(decisions(), 1U);
+            EXPECT_EQ(energy(), 1);
+            game.reset();
+        }
+        std::filesystem::permissions(path, std::filesystem::perms{0644});
+        restart(1, Device::phone());
+        EXPECT_EQ(decisions(), 0U) << "the decision was kept without its energy";
+        EXPECT_EQ(energy(), 2);
+    }
 }
 
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {

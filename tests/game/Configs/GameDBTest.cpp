@@ -83,8 +83,37 @@ protected:
     test::TestFolders folders;
     std::optional<test::TestStorage> storage;
     std::optional<GameDB> db;
+    /// Stands for the energy's document, with the payment that it notes until it is settled.
     int energy = 10;
-    EnergyPurse purse{[this] { return energy; }, [this](int amount, bool) { energy += amount; }};
+    std::optional<std::pair<int, zm::PaymentNote>> payment;
+    EnergyPurse::Payment paying = EnergyPurse::Payment::Saved;
+    /// Where a kill falls, as an exception that leaves the work of the call as the kill would.
+    bool killAfterPaying = false;
+    bool killBeforeSettling = false;
+    struct Killed {};
+    EnergyPurse purse{
+        .getCurrentCredits = [this] { return energy; },
+        .incrementCredits = [this](int amount, bool) { energy += amount; },
+        .pay =
+            [this](int amount, const zm::PaymentNote& decision) {
+                if (paying == EnergyPurse::Payment::Saved) {
+                    energy += amount;
+                    payment.emplace(amount, decision);
+                }
+                if (killAfterPaying)
+                    throw Killed{};
+                return paying;
+            },
+        .unsettledPayment = [this] { return payment ? std::optional(payment->second) : std::nullopt; },
+        .settlePayment =
+            [this](bool kept) {
+                if (killBeforeSettling)
+                    throw Killed{};
+                if (payment && !kept)
+                    energy -= payment->first;
+                payment.reset();
+            },
+    };
 };
 
 TEST_F(GameDBTest, SeedsOnceAndKeepsProgressOverARestart) {
@@ -173,6 +202,42 @@ TEST_F(GameDBTest, ADecisionThatCannotBeSavedWholeLeavesNoTraceAndCostsNothing) 
     EXPECT_EQ(db->getSavedOptionByOption(10, 1), std::nullopt);
     EXPECT_EQ(flag(kDoor), std::nullopt);
     EXPECT_EQ(energy, 10);
+}
+
+TEST_F(GameDBTest, AKillBetweenTheEnergyAndTheDecisionIsSettledAtTheNextStart) {
+    for (const bool committed : {false, true}) {
+        SCOPED_TRACE(committed);
+        (committed ? killBeforeSettling : killAfterPaying) = true;
+        EXPECT_THROW(static_cast<void>(choose(10, 3)), Killed);
+        killAfterPaying = killBeforeSettling = false;
+        ASSERT_TRUE(payment);
+        restart();
+        db->settlePayment(purse);
+
+        EXPECT_EQ(payment, std::nullopt);
+        EXPECT_EQ(pathOf(1).size(), committed ? 2U : 1U);
+        EXPECT_EQ(energy, committed ? 7 : 10);
+        db->settlePayment(purse);
+        EXPECT_EQ(energy, committed ? 7 : 10) << "settled twice";
+    }
+}
+
+TEST_F(GameDBTest, EnergyThatCantBeSavedRefusesTheDecisionOrPlaysItInMemoryWithTheSave) {
+    using enum EnergyPurse::Payment;
+    for (const EnergyPurse::Payment paid : {Failed, NotSaving}) {
+        SCOPED_TRACE(static_cast<int>(paid));
+        restart();
+        paying = paid;
+        const bool played = paid == NotSaving;
+        EXPECT_EQ(choose(10, 3).ok(), played);
+        EXPECT_EQ(pathOf(1).size(), played ? 2U : 1U);
+        EXPECT_EQ(energy, played ? 7 : 10);
+
+        paying = Saved;
+        energy = 10;
+        restart();
+        EXPECT_THAT(pathOf(1), ElementsAre(1)) << "a decision was kept without its energy";
+    }
 }
 
 TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {

@@ -350,6 +350,34 @@ TEST_F(SavedStateTest, CreditsAreSavedBeforeTheyAreAnnouncedAndMayGoNegative) {
     EXPECT_EQ(credits().getCredits("energy"), -2);
 }
 
+TEST_F(SavedStateTest, APaymentIsSavedWithItsNoteOrNotAtAllAndOutlastsAKillUntilSettled) {
+    {
+        const test::FullDisk full(4);
+        EXPECT_FALSE(credits().pay("energy", -2, {{"step", 7}}));
+    }
+    EXPECT_EQ(credits().getCredits("energy"), 5);
+    EXPECT_EQ(credits().unsettledPayment(), std::nullopt);
+    game->engine().suspend();
+    EXPECT_EQ(tables().read("ZMCreditsFile.json").at("energy"), 5) << "a failed payment was saved later";
+
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept);
+        ASSERT_TRUE(credits().pay("energy", -2, {{"step", 7}}));
+        restart();
+        EXPECT_EQ(credits().getCredits("energy"), 3);
+        const auto payment = credits().unsettledPayment();
+        ASSERT_TRUE(payment);
+        EXPECT_EQ(payment->name, "energy");
+        EXPECT_EQ(payment->quantity, -2);
+        EXPECT_EQ(payment->work, (PaymentNote{{"step", 7}}));
+        credits().settlePayment(kept);
+        restart();
+        EXPECT_EQ(credits().unsettledPayment(), std::nullopt);
+        EXPECT_EQ(credits().getCredits("energy"), kept ? 3 : 5);
+        credits().setCredits("energy", 5);
+    }
+}
+
 TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefault) {
     using Limits = std::numeric_limits<int>;
     tables().write({{"text", "4"}, {"least", Limits::min()}, {"noAds", 1}}, "ZMCreditsFile.json");

@@ -29,6 +29,27 @@ bool CreditsManager::incrementCredits(int amount, Increment how) {
     return aboveMax;
 }
 
+bool CreditsManager::payCredits(int amount, zm::PaymentNote work) {
+    if (!services_.credits.pay(config_.creditName, amount, std::move(work)))
+        return false;
+    onCreditChanged.emit();
+    return true;
+}
+
+std::optional<zm::PaymentNote> CreditsManager::unsettledPayment() const {
+    auto payment = services_.credits.unsettledPayment();
+    if (!payment || payment->name != config_.creditName)
+        return std::nullopt;
+    return std::move(payment->work);
+}
+
+void CreditsManager::settlePayment(bool workKept) {
+    if (!unsettledPayment())
+        return;
+    services_.credits.settlePayment(workKept);
+    onCreditChanged.emit();
+}
+
 void CreditsManager::resetPendingCredits() {
     amountPending_ = 0;
     onCreditChanged.emit();

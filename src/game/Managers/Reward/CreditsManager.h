@@ -2,6 +2,7 @@
 
 #include "base/Signal.h"
 #include "game/Managers/Reward/RewardsConfig.h"
+#include "zmlibrary/storage/ZMCredits.h"
 
 namespace mw::zm {
 struct StorageServices;
@@ -36,6 +37,14 @@ public:
     /// already.
     virtual bool incrementCredits(int amount, Increment how);
     void resetPendingCredits();
+
+    /// Changes the credit on the disk to pay for work that another file keeps, with a note of that work,
+    /// neither capped nor pending (`ZMCredits::pay`). False, with nothing changed, when it can't be saved.
+    virtual bool payCredits(int amount, zm::PaymentNote work);
+    /// The note of the payment of this credit that is not yet settled.
+    [[nodiscard]] std::optional<zm::PaymentNote> unsettledPayment() const;
+    /// Forgets the payment, and takes it back first unless the work was kept.
+    void settlePayment(bool workKept);
 
     /// After every operation that could change what it shows, and whenever the credit was changed behind its
     /// back, as the shop does when it credits a pack.

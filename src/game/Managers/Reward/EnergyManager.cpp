@@ -5,6 +5,8 @@
 #include "zmlibrary/storage/StorageServices.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/ZMTagsManager.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 namespace mw::game {
 namespace {
@@ -25,13 +27,24 @@ Json lookUp(zm::ZMTagsManager& tags, std::string_view table, int key) {
 
 bool EnergyManager::incrementCredits(int amount, Increment how) {
     const bool aboveMax = CreditsManager::incrementCredits(amount, how);
-    if (getCurrentCredits() == 0) {
-        const int count = finishedCount() + 1;
-        if (offersAt(count))
-            services_.settings.write(kOffered, false, zm::Save::Later);
-        services_.settings.write(kFinishedCount, count);
-    }
+    noteIfFinished();
     return aboveMax;
+}
+
+bool EnergyManager::payCredits(int amount, zm::PaymentNote work) {
+    const bool paid = CreditsManager::payCredits(amount, std::move(work));
+    if (paid)
+        noteIfFinished();
+    return paid;
+}
+
+void EnergyManager::noteIfFinished() {
+    if (getCurrentCredits() != 0)
+        return;
+    const int count = finishedCount() + 1;
+    if (offersAt(count))
+        services_.settings.write(kOffered, false, zm::Save::Later);
+    services_.settings.write(kFinishedCount, count);
 }
 
 int EnergyManager::costOfOption(int optionId) const {
@@ -44,7 +57,16 @@ EnergyPurse EnergyManager::purse() {
             .incrementCredits =
                 [this](int amount, bool lasting) {
                     incrementCredits(amount, {.overrideMax = true, .lasting = lasting});
-                }};
+                },
+            .pay =
+                [this](int amount, const zm::PaymentNote& decision) {
+                    using enum EnergyPurse::Payment;
+                    if (payCredits(amount, decision))
+                        return Saved;
+                    return services_.databases.isNotSaving(zm::ZMTableToDB::kFilename) ? NotSaving : Failed;
+                },
+            .unsettledPayment = [this] { return unsettledPayment(); },
+            .settlePayment = [this](bool decisionKept) { settlePayment(decisionKept); }};
 }
 
 bool EnergyManager::shouldOfferLocalNotifications() const {

@@ -14,6 +14,7 @@ public:
         : CreditsManager(services, RewardType::Energy) {}
 
     bool incrementCredits(int amount, Increment how) override;
+    bool payCredits(int amount, zm::PaymentNote work) override;
 
     /// What confirming the option costs; 1 where the constants name no cost.
     [[nodiscard]] int costOfOption(int optionId) const;
@@ -25,6 +26,8 @@ public:
     void markLocalNotificationsOffered();
 
 private:
+    /// Counts the energy as finished when none is left.
+    void noteIfFinished();
     [[nodiscard]] int finishedCount() const;
     [[nodiscard]] bool offersAt(int finishedCount) const;
 };

@@ -10,7 +10,7 @@ namespace {
 
 constexpr ZMTableToDiskCommon::Schema kSchema{
     .className = "TableToDB",
-    .dbFilename = "tables.db",
+    .dbFilename = ZMTableToDB::kFilename,
     .sql_create = "CREATE TABLE IF NOT EXISTS tabletodb "
                   "(id INTEGER PRIMARY KEY, file CHAR UNIQUE NOT NULL, content CHAR)",
     .table = "tabletodb",

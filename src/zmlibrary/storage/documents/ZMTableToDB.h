@@ -8,6 +8,7 @@ namespace mw::zm {
 class ZMTableToDB final : public TableBackend {
 public:
     static constexpr std::string_view kModulePath = "zmlibrary.ZMTableToDB";
+    static constexpr std::string_view kFilename = "tables.db";
 
     ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics);
 

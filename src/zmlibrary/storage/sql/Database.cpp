@@ -165,6 +165,17 @@ Status Database::moveIntoMemory(std::string_view image) {
     return code == SQLITE_OK ? Status() : failedStatement(code);
 }
 
+std::optional<std::string> Database::image() {
+    if (!establishConnection())
+        return std::nullopt;
+    sqlite3_int64 size = 0;
+    std::unique_ptr<unsigned char, decltype(&sqlite3_free)> bytes(
+        sqlite3_serialize(connection_.get(), "main", &size, 0), &sqlite3_free);
+    if (!bytes)
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(bytes.get()), static_cast<std::size_t>(size));
+}
+
 Status Database::execute(const Sql& statement) {
     if (!statement.values.empty())
         return query(statement, [](const Record&) { return Status(); });

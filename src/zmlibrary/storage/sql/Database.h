@@ -60,6 +60,8 @@ public:
     void closeConnection();
     /// Leaves the file alone from now on, and works on `image`, the bytes of a database file, in memory.
     Status moveIntoMemory(std::string_view image);
+    /// The bytes of a file that holds what the database holds now; none when it can't be read.
+    [[nodiscard]] std::optional<std::string> image();
 
     /// Runs one statement, or several in turn when there are no values.
     Status execute(const Sql& statement);

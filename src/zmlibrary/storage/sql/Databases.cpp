@@ -108,6 +108,15 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     return database;
 }
 
+void Databases::playInMemory(std::string_view name) {
+    const auto found = databases_.find(files_.path(name, Directory::Documents).value_or(""));
+    if (found == databases_.end() || !found->second || found->second->isInMemory())
+        return;
+    Database& database = *found->second;
+    const auto image = database.image();
+    playInMemory(database, name, image ? image : files_.read(name, Directory::Documents));
+}
+
 std::optional<std::string> Databases::setAside(std::string_view name, Directory directory, Telling telling) {
     const auto taken = [&](std::string_view other) {
         return files_.exists(other, directory) || files_.holdsOther(other, directory);
@@ -187,6 +196,8 @@ void Databases::playInMemory(Database& database, std::string_view name,
 }
 
 void Databases::note(SaveTrouble trouble) {
+    if (trouble.kind == SaveTrouble::Kind::NotSaving)
+        notSaving_.insert(trouble.name);
     troubles_.push_back(trouble);
     onTrouble.emit(trouble);
 }
@@ -199,8 +210,11 @@ void Databases::noteLost(std::string_view name) {
 }
 
 void Databases::noteSaved(std::string_view name) {
-    if (!inMemory_.contains(name))
-        onSaved.emit(std::string(name));
+    if (inMemory_.contains(name))
+        return;
+    if (const auto told = notSaving_.find(name); told != notSaving_.end())
+        notSaving_.erase(told);
+    onSaved.emit(std::string(name));
 }
 
 void Databases::told() {

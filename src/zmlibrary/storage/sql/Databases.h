@@ -58,6 +58,11 @@ public:
                         [](Database& database) { return (Table<Rows>(database).select().ok() && ...); });
     }
 
+    /// Plays an open save in memory from now on, from what its file holds, as one that can't be written, and
+    /// tells so: for a save whose work can't be kept without that of another file that fails. Call it
+    /// between transactions.
+    void playInMemory(std::string_view name);
+
     /// Whether a save at this path, or one made there, can be written to.
     [[nodiscard]] static bool isWritable(const std::filesystem::path& file);
 
@@ -79,6 +84,9 @@ public:
     void noteSaved(std::string_view name);
     /// That the player has been told of every trouble so far.
     void told();
+
+    /// Whether the file was told not to be saving, and has not been noted saved since.
+    [[nodiscard]] bool isNotSaving(std::string_view name) const { return notSaving_.contains(name); }
 
     /// All so far, oldest first.
     [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
@@ -104,6 +112,7 @@ private:
     std::vector<SaveTrouble> untold_;
     /// Whether there may be a record to remove once all is told.
     bool recorded_ = false;
+    std::set<std::string, std::less<>> notSaving_;
 };
 
 } // namespace mw::zm
