@@ -13,8 +13,12 @@ SaveNotices::SaveNotices(const zm::StorageServices& services)
     : services_(services), listening_(services.databases.onTrouble.connect(
                                [this](const zm::SaveTrouble& trouble) { tell(trouble); })),
       savedAgain_(services.databases.onSaved.connect([this](const std::string& name) { saved(name); })) {
-    for (const zm::SaveTrouble& trouble : services.databases.troubles())
-        tell(trouble);
+    // A save that can't be read can't be written either, and that is what the player is told first.
+    const auto& troubles = services.databases.troubles();
+    for (const bool unread : {true, false})
+        for (const zm::SaveTrouble& trouble : troubles)
+            if ((trouble.kind == Kind::NotReading) == unread)
+                tell(trouble);
 }
 
 void SaveNotices::tell(const zm::SaveTrouble& trouble) {
@@ -32,11 +36,14 @@ void SaveNotices::tell(const zm::SaveTrouble& trouble) {
 
 void SaveNotices::show(const zm::SaveTrouble& trouble) {
     const bool damage = trouble.kind == Kind::SetAside || trouble.kind == Kind::Lost;
-    const std::string title = damage ? "SaveSetAsideTitle" : "SaveNotSavingTitle";
-    const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
-                                : trouble.kind == Kind::Lost      ? "SaveLostMessage"
-                                : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
-                                                                  : "EntryNotSavedMessage";
+    const std::string title = damage                             ? "SaveSetAsideTitle"
+                              : trouble.kind == Kind::NotReading ? "SaveNotReadingTitle"
+                                                                 : "SaveNotSavingTitle";
+    const std::string message = trouble.kind == Kind::SetAside     ? "SaveSetAsideMessage"
+                                : trouble.kind == Kind::Lost       ? "SaveLostMessage"
+                                : trouble.kind == Kind::NotSaving  ? "SaveNotSavingMessage"
+                                : trouble.kind == Kind::NotReading ? "SaveNotReadingMessage"
+                                                                   : "EntryNotSavedMessage";
     // The file's name is for the console, where setting it aside was reported.
     services_.engine.dialogs().showAlert(
         {.title = services_.i18n.t(title), .message = services_.i18n.t(message)});

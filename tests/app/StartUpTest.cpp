@@ -205,6 +205,35 @@ TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
     }
 }
 
+TEST(StartUp, SavesInAFolderTooLongForTheDatabaseAreToldUnreadAndTheGameGoesOn) {
+    const test::TestFolders folders;
+    // The files can be reached there, and the database can't open them.
+    std::filesystem::path saves;
+    while ((folders.documents.path() / saves).string().size() < 600)
+        saves /= std::string(100, 'd');
+    std::filesystem::create_directories(folders.documents.path() / saves);
+    const auto startThere = [&](const char* locale, std::string_view told) {
+        SCOPED_TRACE(told);
+        test::TestGame device(folders, {.device = {.locale = locale}, .saves = saves});
+        device.wait(1s);
+        device.keepShot(fmt::format("saves-out-of-reach-{}-{}", told, locale));
+        EXPECT_TRUE(device.findText(device.t(told)));
+        device.tapText("OK");
+        device.finishLoading();
+        EXPECT_THAT(device.game().stacks().main, SizeIs(1));
+    };
+    startThere("en", "SaveNotSavingTitle");
+
+    test::TestGame(folders).finishLoading();
+    for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
+        if (entry.is_regular_file())
+            std::filesystem::copy_file(entry.path(),
+                                       folders.documents.path() / saves / entry.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+    for (const char* locale : {"en", "pt-BR"})
+        startThere(locale, "SaveNotReadingTitle");
+}
+
 /// A part that stands until it goes, and notes when it went.
 struct Part {
     std::shared_ptr<bool> standing = std::make_shared<bool>(true);

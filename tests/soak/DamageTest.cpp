@@ -444,7 +444,7 @@ std::optional<Ending> expectEnding(TestGame& game, const fs::path& folder, const
         return expect(sameMeaning(find(folder, target, target.file), damaged.found), Ending::ReadWhole,
                       "what was read was changed without a word");
     }
-    if (told->kind == zm::SaveTrouble::Kind::NotSaving)
+    if (told->kind == zm::SaveTrouble::Kind::NotSaving || told->kind == zm::SaveTrouble::Kind::NotReading)
         return expect(find(folder, target, target.file) == damaged.found, Ending::NotSaving,
                       "what can't be saved to was not left alone");
     Found kept = find(folder, target, told->keptAs);

@@ -43,8 +43,10 @@ void TestFolders::addImage(const std::string& name, PixelSize size, Color color)
 
 TestEngine::TestEngine(const TestFolders& folders, const Options& options)
     : Harness({.device = options.device,
-               .folders = {folders.resources.path(), folders.documents.path(), folders.temporary.path(),
-                           folders.temporary.path() / "caches"},
+               .folders = {folders.resources.path(),
+                           options.saves.empty() ? folders.documents.path()
+                                                 : folders.documents.path() / options.saves,
+                           folders.temporary.path(), folders.temporary.path() / "caches"},
                .seed = options.seed,
                .now = options.now}),
       printing_(

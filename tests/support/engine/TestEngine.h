@@ -28,6 +28,8 @@ public:
         Device device;
         std::optional<WallTime> now;
         std::uint64_t seed = 1;
+        /// Where in the documents' scratch folder the saves lie, such as a folder with a long name.
+        std::filesystem::path saves{};
     };
 
     explicit TestEngine(const TestFolders& folders) : TestEngine(folders, Options{}) {}

@@ -325,7 +325,7 @@ TEST_F(SaveRecoveryTest, ASaveThatIsOutOfReachIsLeftAloneAndPlayGoesOn) {
         Database other(documents.path() / "save.sqlite", {});
         ASSERT_TRUE(other.execute({"begin exclusive"}));
         play();
-        EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
+        EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotReading);
     }
     EXPECT_EQ(play(), 2);
 }

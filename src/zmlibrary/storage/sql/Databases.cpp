@@ -87,6 +87,7 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     Database& database = *slot;
 
     bool usable = false;
+    bool unread = false;
     if (files_.holdsOther(name, Directory::Documents)) {
         // Opening a pipe would wait for ever, and a folder is no save.
         usable = replaceDamaged(name);
@@ -99,10 +100,17 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
         // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow.
         database.closeConnection();
         usable = database.seemsDamaged() && replaceDamaged(name);
+        unread = !usable && !database.seemsDamaged();
+    }
+    // A new copy may lie where the database can't open it, as in a folder whose name is too long for it.
+    if (usable && !database.establishConnection()) {
+        database.closeConnection();
+        usable = false;
     }
 
     if (!usable)
-        playInMemory(database, name, files_.read(shippedName(name)));
+        playInMemory(database, name, files_.read(shippedName(name)),
+                     unread ? SaveTrouble::Kind::NotReading : SaveTrouble::Kind::NotSaving);
     else if (!isWritable(path))
         playInMemory(database, name, files_.read(name, Directory::Documents));
     return database;
@@ -188,15 +196,15 @@ bool Databases::copyShipped(std::string_view name) {
 }
 
 void Databases::playInMemory(Database& database, std::string_view name,
-                             const std::optional<std::string>& image) {
+                             const std::optional<std::string>& image, SaveTrouble::Kind told) {
     if (database.moveIntoMemory(image.value_or("")))
         diagnostics_.reportError(fmt::format("{}: cannot be used; this game will not be saved", name));
     inMemory_.emplace(name);
-    note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(name)});
+    note({.kind = told, .name = std::string(name)});
 }
 
 void Databases::note(SaveTrouble trouble) {
-    if (trouble.kind == SaveTrouble::Kind::NotSaving)
+    if (trouble.kind == SaveTrouble::Kind::NotSaving || trouble.kind == SaveTrouble::Kind::NotReading)
         notSaving_.insert(trouble.name);
     troubles_.push_back(trouble);
     onTrouble.emit(trouble);

@@ -19,6 +19,9 @@ struct SaveTrouble {
         Lost,
         /// The save can't be written or reached. It is left alone, and what is played now will not be kept.
         NotSaving,
+        /// The save is there and can't be read, as in a folder whose name is too long for the database. It is
+        /// left alone, the game starts afresh, and what is played now will not be kept.
+        NotReading,
         /// A step of play could not be saved and was taken back, so the game is as it was before the step.
         Undone,
     };
@@ -100,7 +103,8 @@ private:
     Database& openSave(std::string_view name, const Check& isReadable);
     bool replaceDamaged(std::string_view name);
     bool copyShipped(std::string_view name);
-    void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image);
+    void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image,
+                      SaveTrouble::Kind told = SaveTrouble::Kind::NotSaving);
     /// Keeps the record of what is untold as `untold_` holds it, synced.
     void recordUntold();
 
