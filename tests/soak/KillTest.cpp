@@ -7,8 +7,10 @@
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
+#include "support/engine/StrictPermissions.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
@@ -27,6 +29,8 @@ using testing::IsEmpty;
 constexpr long kShortSample = 6;
 /// How long the player stays away after a fault.
 constexpr Seconds kAway = 1h;
+/// How many steps a player takes at most, from home, to a decision.
+constexpr int kMostStepsToDecide = 200;
 
 struct Scene {
     std::string name;
@@ -37,6 +41,8 @@ struct Scene {
     std::function<bool(TestGame&, SeededPlayer&, StorageFaults&)> act;
     /// What else must hold after a fault.
     std::function<void(TestGame&)> check;
+    /// A save that the game can't write during the scene, and can again after it.
+    std::string readOnly{};
 };
 
 std::vector<Scene> scenes() {
@@ -59,10 +65,13 @@ std::vector<Scene> scenes() {
             return activity.done(Progress::of(game), tally, faults.changedFiles());
         };
         const Progress before = activity.progress;
-        scene.check = [before](TestGame& game) {
+        const Progress after = activity.after;
+        scene.check = [before, after](TestGame& game) {
             const Progress now = Progress::of(game);
             if (now.days == before.days) {
                 EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
+            } else if (now.days == after.days) {
+                EXPECT_EQ(now.energy, after.energy) << "a decision was kept without its energy";
             }
             // A vase that was paying goes on paying. A seed just watered grows first, as the tutorial shows
             // it.
@@ -77,6 +86,24 @@ std::vector<Scene> scenes() {
             game.engine().wallClock().advance(*nextReward + 1s);
             game.wait(1s);
             EXPECT_GT(rewards, 0) << "the vase pays no more";
+        };
+        all.push_back(std::move(scene));
+    }
+    // The decision's two files, each read-only in turn, from the saves as they were before the first
+    // decision: neither the decision nor its energy may reach the disk.
+    const auto decision = std::ranges::find(recorded.activities, "Decision", &Playthrough::Activity::name);
+    if (decision == recorded.activities.end())
+        throw Error("The recorded play has no decision");
+    for (const auto& [name, file] : {std::pair{"DecisionBesideReadOnlyTables", zm::ZMTableToDB::kFilename},
+                                     {"DecisionBesideReadOnlySave", game::GameDB::kSaveFile}}) {
+        Scene scene{.name = name, .before = decision->before, .readOnly = std::string(file)};
+        scene.act = [days = decision->progress.days](TestGame& game, SeededPlayer& player, StorageFaults&) {
+            return player.playUntil([&] { return Progress::of(game).days > days; }, kMostStepsToDecide);
+        };
+        scene.check = [before = decision->progress](TestGame& game) {
+            const Progress now = Progress::of(game);
+            EXPECT_EQ(now.days, before.days) << "a decision was kept without its energy";
+            EXPECT_GE(now.energy, before.energy) << "energy was taken without its decision";
         };
         all.push_back(std::move(scene));
     }
@@ -106,7 +133,13 @@ const Scene& scene(std::string_view name) {
 ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fault, long at,
                         std::uint64_t seed) {
     scene.before.restore(folders);
-    return runInChild(folders, [&](StorageFaults& faults, int news) {
+    const std::filesystem::path readOnly = folders.documents.path() / scene.readOnly;
+    if (!scene.readOnly.empty())
+        std::filesystem::permissions(readOnly, std::filesystem::perms{0444});
+    ChildEnding ending = runInChild(folders, [&](StorageFaults& faults, int news) {
+        std::optional<StrictPermissions> strict;
+        if (!scene.readOnly.empty())
+            strict.emplace();
         if (!scene.act)
             faults.arm(fault, at, seed);
         // The game and the player play as recorded, so that every run makes the same writes; only the fault
@@ -131,6 +164,9 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
         EXPECT_TRUE(done || fault == Fault::FullDisk) << scene.name << " is no longer done from its save";
         game.wait(3s);
     });
+    if (!scene.readOnly.empty())
+        std::filesystem::permissions(readOnly, std::filesystem::perms{0644});
+    return ending;
 }
 
 /// Each purchase that the child announced, as "name count" lines, is still counted.
@@ -227,7 +263,8 @@ TEST_P(EachWrite, APowerCutKeepingSomeOfWhatWasNotSyncedLeavesTheSavesSound) {
 
 INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
                          testing::Values("FirstStart", "Dressing", "Decision", "Planting", "Watering",
-                                         "Reward", "Purchase", "Rewind"));
+                                         "Reward", "Purchase", "Rewind", "DecisionBesideReadOnlyTables",
+                                         "DecisionBesideReadOnlySave"));
 
 /// In a short run, the writes before the player is told that are tried, for each save and fault.
 constexpr long kShortSetAsideSample = 3;

@@ -137,6 +137,7 @@ const Playthrough& Playthrough::recorded() {
                          .step = step,
                          .before = snapshot,
                          .progress = before,
+                         .after = after,
                          .done = [happened = kind.happened, before](const Progress& now, const Tally& counted,
                                                                     const std::set<std::string>& changed) {
                              return happened(before, now, counted, changed);

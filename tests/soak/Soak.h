@@ -44,6 +44,8 @@ struct Playthrough {
         int step = 0;
         Snapshot before;
         Progress progress;
+        /// What the saves said once it was done.
+        Progress after;
         /// Is true once the activity has happened again, from `before` on.
         std::function<bool(const Progress& now, const SeededPlayer::Tally& tally,
                            const std::set<std::string>& changedFiles)>
