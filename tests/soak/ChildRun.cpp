@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <sstream>
 
 namespace mw::test::soak {
 namespace {
@@ -49,7 +50,10 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
                 play(faults, line[1]);
                 code = faults.writes() < faults.faultAt() ? kFinished : 0;
                 const long writes = faults.writes();
-                static_cast<void>(::write(tally[1], &writes, sizeof writes));
+                std::string tallied(reinterpret_cast<const char*>(&writes), sizeof writes);
+                for (const std::string& file : faults.writtenFiles())
+                    tallied.append(file).push_back('\n');
+                static_cast<void>(::write(tally[1], tallied.data(), tallied.size()));
             } catch (const std::exception& error) {
                 std::fprintf(stderr, "The child's play threw: %s\n", error.what());
                 code = kFailed;
@@ -63,8 +67,12 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
     ::close(line[1]);
     ::close(tally[1]);
     ChildEnding ending{.kind = ChildEnding::Kind::Broke, .told = readAll(line[0])};
-    if (const std::string counted = readAll(tally[0]); counted.size() == sizeof ending.writes)
+    if (const std::string counted = readAll(tally[0]); counted.size() >= sizeof ending.writes) {
         std::memcpy(&ending.writes, counted.data(), sizeof ending.writes);
+        std::istringstream files(counted.substr(sizeof ending.writes));
+        for (std::string file; std::getline(files, file);)
+            ending.written.push_back(file);
+    }
     ::close(line[0]);
     ::close(tally[0]);
     int status = 0;

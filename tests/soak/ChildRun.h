@@ -26,6 +26,8 @@ struct ChildEnding {
     std::string told{};
     /// How many writes a child that lived to the end made after its last arm().
     long writes = 0;
+    /// The file of each of them, in order (`StorageFaults::writtenFiles`).
+    std::vector<std::string> written{};
 };
 
 /// Runs `play` in a child on the folders' saves. It arms the faults itself once it is ready, and may write

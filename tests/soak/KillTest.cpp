@@ -43,6 +43,9 @@ struct Scene {
     std::function<void(TestGame&)> check;
     /// A save that the game can't write during the scene, and can again after it.
     std::string readOnly{};
+    /// Files whose every commit is also cut at its first write and just after its last, in a short run too:
+    /// where a step spans two files, those are the writes between them.
+    std::vector<std::string> cutAround{};
 };
 
 std::vector<Scene> scenes() {
@@ -53,6 +56,8 @@ std::vector<Scene> scenes() {
     // that did it.
     for (const Playthrough::Activity& activity : recorded.activities) {
         Scene scene{.name = activity.name, .before = recorded.start};
+        if (activity.name == "Decision")
+            scene.cutAround = {std::string(game::GameDB::kSaveFile)};
         scene.approach = [&activity](SeededPlayer& player) {
             for (int step = 0; step < activity.step; ++step)
                 player.step();
@@ -203,6 +208,27 @@ std::vector<std::string> unreadableDocuments(const TestFolders& folders) {
     return unreadable;
 }
 
+/// The writes to try: a few spread evenly, or all in a full run, with those around the scene's commits.
+std::vector<long> cutsOf(const Scene& scene, const ChildEnding& whole) {
+    std::vector<long> cuts = sample(whole.writes, kShortSample);
+    const std::vector<std::string>& files = whole.written;
+    for (std::size_t at = 0; at < files.size(); ++at) {
+        if (std::ranges::find(scene.cutAround, files[at]) == scene.cutAround.end())
+            continue;
+        const bool first = at == 0 || files[at - 1] != files[at];
+        const bool last = at + 1 == files.size() || files[at + 1] != files[at];
+        // Writes count from 1.
+        if (first)
+            cuts.push_back(static_cast<long>(at) + 1);
+        if (last && at + 1 < files.size())
+            cuts.push_back(static_cast<long>(at) + 2);
+    }
+    std::ranges::sort(cuts);
+    const auto repeated = std::ranges::unique(cuts);
+    cuts.erase(repeated.begin(), repeated.end());
+    return cuts;
+}
+
 /// Tries the fault at each write in turn, or at a few of them in a short run; answers how many writes there
 /// are.
 long faultEachWrite(const Scene& scene, Fault fault) {
@@ -217,7 +243,8 @@ long faultEachWrite(const Scene& scene, Fault fault) {
         SCOPED_TRACE(fmt::format("{} without a fault", scene.name));
         expectSoundAfter(folders, scene, fault, whole.told);
     }
-    for (const long at : sample(writes, kShortSample)) {
+    const std::vector<long> cuts = cutsOf(scene, whole);
+    for (const long at : cuts) {
         // What a power cut keeps of the unsynced writes depends on the run's seed and the write.
         const std::uint64_t seed = firstSeed() * 1'000'003 + static_cast<std::uint64_t>(at);
         SCOPED_TRACE(fmt::format("{} at write {} of {}, seed {}", scene.name, at, writes, firstSeed()));
@@ -237,7 +264,7 @@ long faultEachWrite(const Scene& scene, Fault fault) {
                              : fault == Fault::FullDisk ? "a full disk"
                              : fault == Fault::PowerCut ? "a power cut"
                                                         : "a power cut that keeps some writes";
-    fmt::print("{}: {} at {} of {} writes\n", scene.name, what, sample(writes, kShortSample).size(), writes);
+    fmt::print("{}: {} at {} of {} writes\n", scene.name, what, cuts.size(), writes);
     return writes;
 }
 

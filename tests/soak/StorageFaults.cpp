@@ -357,6 +357,7 @@ struct Watch {
     long writes = 0;
     std::set<std::string> changed;
     std::map<std::string, long> lastWrites;
+    std::vector<std::string> written;
 };
 Watch* watch = nullptr;
 /// A thread of the game may write while another does.
@@ -427,6 +428,7 @@ bool allow(const std::optional<std::string>& name, bool takesSpace) {
         return true;
     const int saved = errno;
     ++watch->writes;
+    watch->written.push_back(*name);
     if (!name->empty()) {
         watch->changed.insert(*name);
         watch->lastWrites[*name] = watch->writes;
@@ -563,6 +565,7 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
     watch->writes = 0;
     watch->changed.clear();
     watch->lastWrites.clear();
+    watch->written.clear();
 }
 
 long StorageFaults::writes() const {
@@ -584,6 +587,11 @@ long StorageFaults::lastWriteTo(const std::string& name) const {
     const std::lock_guard lock(watching);
     const auto found = watch->lastWrites.find(name);
     return found == watch->lastWrites.end() ? 0 : found->second;
+}
+
+std::vector<std::string> StorageFaults::writtenFiles() const {
+    const std::lock_guard lock(watching);
+    return watch->written;
 }
 
 } // namespace mw::test

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace mw::test {
 
@@ -54,6 +55,8 @@ public:
     [[nodiscard]] std::set<std::string> changedFiles() const;
     /// The number of the last write since arm() that changed this name, or 0.
     [[nodiscard]] long lastWriteTo(const std::string& name) const;
+    /// The file of each write since the last arm(), in order; a journal's writes are its database's.
+    [[nodiscard]] std::vector<std::string> writtenFiles() const;
 };
 
 } // namespace mw::test
