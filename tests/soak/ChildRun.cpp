@@ -78,13 +78,13 @@ ChildEnding runInChild(const TestFolders& folders, const std::function<void(Stor
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+    // Killed at the write, or alive through a full disk.
+    const bool faulted = WIFSIGNALED(status) ? WTERMSIG(status) == SIGKILL : WEXITSTATUS(status) == 0;
+    if (faulted)
         ending.kind = ChildEnding::Kind::Faulted;
     else if (WIFSIGNALED(status))
         ending.description =
             WTERMSIG(status) == SIGALRM ? "hung" : std::string("died of ") + strsignal(WTERMSIG(status));
-    else if (WEXITSTATUS(status) == 0)
-        ending.kind = ChildEnding::Kind::Faulted;
     else if (WEXITSTATUS(status) == kFinished)
         ending.kind = ChildEnding::Kind::Finished;
     else

@@ -317,7 +317,10 @@ std::vector<Target> targets(const Snapshot& played) {
             continue;
         scratch.documents.write(file, bytes);
         query(scratch.documents.path() / file, "select file from tabletodb order by file",
-              [&](std::string document) { all.push_back({.file = file, .document = std::move(document)}); });
+              // Clang 14 can't yet capture a structured binding itself.
+              [&all, &file = file](std::string document) {
+                  all.push_back({.file = file, .document = std::move(document)});
+              });
     }
     return all;
 }
@@ -582,7 +585,7 @@ TEST(Damage, NoSavedFileCanCrashOrHangTheGameAndAnUnreadableDatabaseIsKeptAside)
             const ChildEnding ending = startOnce(folders, played.now, 60s);
             ASSERT_NE(ending.kind, ChildEnding::Kind::Broke) << "The game " << ending.description;
             damaged.restore(folders);
-            expectPlayable(folders, played.now + 1h, [&](TestGame& game) {
+            expectPlayable(folders, played.now + 1h, [&, &file = file](TestGame& game) {
                 const auto& troubles = game.services().databases.troubles();
                 const auto told = std::ranges::find(troubles, file, &zm::SaveTrouble::name);
                 std::optional<std::string> kept;

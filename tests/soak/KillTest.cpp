@@ -224,8 +224,7 @@ std::vector<long> cutsOf(const Scene& scene, const ChildEnding& whole) {
             cuts.push_back(static_cast<long>(at) + 2);
     }
     std::ranges::sort(cuts);
-    const auto repeated = std::ranges::unique(cuts);
-    cuts.erase(repeated.begin(), repeated.end());
+    cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
     return cuts;
 }
 
