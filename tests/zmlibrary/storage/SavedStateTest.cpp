@@ -308,7 +308,7 @@ TEST_F(SavedStateTest, AStoreThatFailsEveryReadIsToldLeftAloneAndPlayedFromItsDe
     restart();
     const auto& troubles = services().databases.troubles();
     ASSERT_EQ(troubles.size(), 1U);
-    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::NotSaving);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::NotReading);
     EXPECT_EQ(troubles[0].name, "tables.db");
     EXPECT_EQ(credits().getCredits("energy"), 5);
     EXPECT_EQ(credits().addCredits("energy"), 6);

@@ -38,9 +38,10 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
         },
         false);
     found = text ? Found::Document : reached ? Found::Nothing : Found::OutOfReach;
-    // What the file holds is played from its defaults then, and what is played now will not be kept.
+    // What the file holds is played from its defaults then, and what is played now will not be kept, as for a
+    // story that can't be read.
     if (found == Found::OutOfReach)
-        noteNotSaving(document.directory);
+        noteNotSaving(document.directory, SaveTrouble::Kind::NotReading);
     return text;
 }
 
@@ -107,11 +108,11 @@ void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {
         noteNotSaving(directory);
 }
 
-void ZMTableToDiskCommon::noteNotSaving(Directory directory) {
+void ZMTableToDiskCommon::noteNotSaving(Directory directory, SaveTrouble::Kind kind) {
     if (!schema_.holdsProgress || directory != Directory::Documents || toldNotSaving_)
         return;
     toldNotSaving_ = true;
-    databases_.note({.kind = SaveTrouble::Kind::NotSaving, .name = std::string(schema_.dbFilename)});
+    databases_.note({.kind = kind, .name = std::string(schema_.dbFilename)});
 }
 
 bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string_view failure,

@@ -3,6 +3,7 @@
 
 #include "base/Error.h"
 #include "zmlibrary/storage/documents/TableBackend.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <functional>
 #include <set>
@@ -14,7 +15,6 @@ class Diagnostics;
 namespace mw::zm {
 
 class Database;
-class Databases;
 
 /// Every folder has its own file, which is open only during a call. A damaged file would refuse every later
 /// save, so it is set aside and a new one started with the rows that can still be read. Damage that SQLite
@@ -71,8 +71,9 @@ private:
     bool startAfresh(Database& database, Directory directory);
     /// Tells the player, once, when a failed save was refused by the file or its folder.
     void noteIfUnwritable(Directory directory);
-    /// Tells the player, once, that what is played now will not be kept.
-    void noteNotSaving(Directory directory);
+    /// Tells the player, once, that what is played now will not be kept: because the file can't be written,
+    /// or, as for a save on a failing disk, because what it holds can't be read.
+    void noteNotSaving(Directory directory, SaveTrouble::Kind kind = SaveTrouble::Kind::NotSaving);
     [[nodiscard]] Result<bool> holdsTable(Database& database) const;
     Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
     Status put(Database& database, const std::string& name, const std::string& text) const;
