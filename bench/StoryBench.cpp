@@ -1,5 +1,6 @@
 #include "engine/render/Batch.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "support/app/TestGame.h"
@@ -79,10 +80,11 @@ void buildShippedEntry(benchmark::State& state) {
     test::TestGame game(folders);
     game.finishLoading();
     GameDB& story = game.services().gameDB;
-    const EnergyPurse bottomless{[] { return 1; }, [](int, bool) {}};
+    // The first option of every day, at no cost.
+    const EnergyPurse energy = game.services().energy.purse();
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
-        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);
+        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, energy);
     }
     build(state, game, zm::Route::to<ContentEntry>({static_cast<int>(state.range(0))}));
 }

@@ -20,6 +20,7 @@
 #include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
+#include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
@@ -192,11 +193,11 @@ private:
     int presented_ = 0;
 };
 
-void decideEverything(game::GameDB& story) {
-    const game::EnergyPurse bottomless{[] { return 1; }, [](int, bool) {}};
+/// Takes the first option of every day, at no cost, through the game's own energy.
+void decideEverything(game::GameDB& story, const game::EnergyPurse& energy) {
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
-        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, bottomless);
+        std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, energy);
     }
 }
 
@@ -248,7 +249,7 @@ int main(int argc, char** argv) {
         for (int index = 0; index < loadingFrames; ++index)
             tour.frame(false);
         services.settings.write("ReadCount", 1);
-        decideEverything(services.gameDB);
+        decideEverything(services.gameDB, services.energy.purse());
         for (const game::SectionConfig& section : services.magicBook.sections())
             for (const game::ChapterConfig& chapter : section.chapters)
                 services.magicBook.setChapterLockedByText(chapter.key, false);
