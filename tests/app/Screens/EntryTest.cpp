@@ -90,6 +90,16 @@ protected:
     void setEnergy(int amount) { services().energy.incrementCredits(amount - energy(), {}); }
     bool shows(std::string_view words) { return game->findText(words).has_value(); }
     std::size_t decisions() { return services().gameDB.getSavedPath(1).size() - 1; }
+    /// Past the notice of a save played in memory, takes the first day's decision, which costs one energy.
+    void decidePastTheNotice() {
+        game->tapText("OK");
+        game->settle();
+        readToTheEnd(*game);
+        confirm(*game, "Open it");
+        game->wait(3s);
+        EXPECT_EQ(decisions(), 1U);
+        EXPECT_EQ(energy(), 1);
+    }
     Color scenery() { return game->colorAt({300, 100}); }
     bool hatIsLocked() {
         return services().equipmentShop.getEquipmentByCategoryName("hat", "flower")->isLocked();
@@ -190,13 +200,7 @@ TEST_F(EntryTest, ADecisionPlayedInMemoryTakesItsEnergyOnlyThere) {
     std::filesystem::permissions(folders.documents.path() / GameDB::kSaveFile, std::filesystem::perms{0444});
     const test::StrictPermissions strict;
     restart();
-    game->tapText("OK");
-    game->settle();
-    readToTheEnd(*game);
-    confirm(*game, "Open it");
-    game->wait(3s);
-    EXPECT_EQ(decisions(), 1U);
-    EXPECT_EQ(energy(), 1);
+    decidePastTheNotice();
 
     restart();
     EXPECT_EQ(decisions(), 0U);
@@ -213,13 +217,7 @@ TEST_F(EntryTest, ADecisionIsKeptWithItsEnergyOrNotAtAllWhicheverStoreIsReadOnly
         {
             const test::StrictPermissions strict;
             restart(1, Device::phone());
-            game->tapText("OK");
-            game->settle();
-            readToTheEnd(*game);
-            confirm(*game, "Open it");
-            game->wait(3s);
-            EXPECT_EQ(decisions(), 1U);
-            EXPECT_EQ(energy(), 1);
+            decidePastTheNotice();
             game.reset();
         }
         std::filesystem::permissions(path, std::filesystem::perms{0644});
