@@ -28,8 +28,8 @@ std::shared_ptr<zm::ButtonSkeleton> newImageButton(const zm::SkeletonServices& s
     return newButton(services, face, std::move(action), size);
 }
 
-zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services, LabelButtonParams params) {
-    return [&style = services.style, params = std::move(params)] {
+zm::AttachmentBuilder labelledFace(const zm::ZMStyle& style, LabelButtonParams params) {
+    return [&style, params = std::move(params)] {
         auto group = Util::newTintableGroup();
         group->insert(style.newImage(params.image));
         const auto label = group->insert(style.newText({.style = params.textStyle, .label = params.label}));
@@ -42,7 +42,7 @@ zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services, LabelBu
 std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
                                                    LabelButtonParams params) {
     zm::ButtonAction action = std::exchange(params.action, {});
-    return newButton(services, labelledFace(services, params), std::move(action), params.size);
+    return newButton(services, labelledFace(services.style, params), std::move(action), params.size);
 }
 
 std::shared_ptr<zm::ButtonBaseSkeleton> newButtonLook(const zm::SkeletonServices& services,

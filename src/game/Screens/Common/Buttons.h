@@ -35,8 +35,7 @@ struct LabelButtonParams {
 };
 
 /// The image with its label, for a button that is put together otherwise.
-[[nodiscard]] zm::AttachmentBuilder labelledFace(const zm::SkeletonServices& services,
-                                                 LabelButtonParams params);
+[[nodiscard]] zm::AttachmentBuilder labelledFace(const zm::ZMStyle& style, LabelButtonParams params);
 
 [[nodiscard]] std::shared_ptr<zm::ButtonSkeleton> newLabelButton(const zm::SkeletonServices& services,
                                                                  LabelButtonParams params);

@@ -110,7 +110,8 @@ void ContentEntry::addColumnAndPicture() {
     const double height = styles::pictureSize(screen.screenWidth).height;
     column_ = gameObject_insert(add<EntryColumn>(game_, game_.gameDB, top + height, styles::kParallaxMargin));
     // The group around it is what the parallax moves.
-    picture_ = gameObject_insert(add<Group>()->add<EntryPicture>(game_, game_.characters, entry_.background));
+    picture_ = gameObject_insert(
+        add<Group>()->add<EntryPicture>(game_, game_.style, game_.characters, entry_.background));
     picture_->setPosition(screen.centerX, top + height / 2);
 }
 
@@ -344,7 +345,7 @@ void ContentEntry::confirmOption(EntryBlock& block) {
         showOutcome();
     };
     const Vec2 counter = header_->localToContent(header_->energyPosition() + styles::kButterflyPerch);
-    gameObject_insert(add<EnergyButterfly>(game_, counter))
+    gameObject_insert(add<EnergyButterfly>(game_, game_.style, game_.audio, counter))
         ->fly([&block] { return block.options().costPosition(); }, onPaid);
 }
 

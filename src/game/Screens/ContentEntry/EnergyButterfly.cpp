@@ -9,17 +9,18 @@ namespace mw::game {
 
 namespace styles = ContentEntryStylesheet;
 
-EnergyButterfly::EnergyButterfly(const zm::StyleServices& services, Vec2 from)
-    : ZMGameObject(services), services_(services) {
-    insert(services.style.newImage(styles::kButterfly))->setAlpha(styles::kButterflyAlpha);
-    insert(services.style.newImage(styles::kButterfly))->setBlend(Blend::Add);
+EnergyButterfly::EnergyButterfly(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+                                 Vec2 from)
+    : ZMGameObject(core), audio_(audio) {
+    insert(style.newImage(styles::kButterfly))->setAlpha(styles::kButterflyAlpha);
+    insert(style.newImage(styles::kButterfly))->setBlend(Blend::Add);
     setPosition(from);
     setScale(styles::kVanished);
 }
 
 void EnergyButterfly::fly(std::function<Vec2()> destination, std::function<void()> onArrival) {
     const auto land = [this, onArrival = std::move(onArrival)] {
-        services_.audio.playSound(sounds::UseEnergy);
+        audio_.playSound(sounds::UseEnergy);
         scaleTo(styles::kVanished, 300ms, easing::inOutQuad, [this] { removeSelf(); });
         onArrival();
     };

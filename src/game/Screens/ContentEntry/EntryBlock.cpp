@@ -164,10 +164,10 @@ zm::ButtonBaseSkeleton::Config EntryBlock::labelled(const zm::ImageParams& image
                                                     std::function<void()> action) const {
     return {.size = size,
             .skeleton = zm::simpleButtonSkeleton(
-                labelledFace(services_, {.image = image,
-                                         .textStyle = style,
-                                         .label = services_.i18n.t(labelKey),
-                                         .maxLabelWidth = size.width - styles::kLabelPadding})),
+                labelledFace(services_.style, {.image = image,
+                                               .textStyle = style,
+                                               .label = services_.i18n.t(labelKey),
+                                               .maxLabelWidth = size.width - styles::kLabelPadding})),
             .action = clickOrScroll(scrollView_, std::move(action))};
 }
 

@@ -9,9 +9,9 @@ namespace mw::game {
 
 namespace styles = ContentEntryStylesheet;
 
-EntryPicture::EntryPicture(const zm::StyleServices& services, Characters& characters,
+EntryPicture::EntryPicture(const zm::CoreServices& core, const zm::ZMStyle& style, Characters& characters,
                            std::string defaultBackground)
-    : StoryScene(services, styles::pictureSize(services.screen.screenWidth)), characterStore_(characters),
+    : StoryScene(core, style, styles::pictureSize(core.screen.screenWidth)), characterStore_(characters),
       defaultBackground_(std::move(defaultBackground)) {
     foreground_.push_back(people());
     addDividers(people()->height() / 2);
@@ -20,7 +20,7 @@ EntryPicture::EntryPicture(const zm::StyleServices& services, Characters& charac
 
 void EntryPicture::addDividers(double y) {
     for (const double side : {1, -1}) {
-        const auto divider = insert(services_.style.newImage(styles::kDivider));
+        const auto divider = insert(style_.newImage(styles::kDivider));
         divider->setAnchor(1, 0.5);
         divider->setXScale(side);
         divider->setY(y);

@@ -9,7 +9,8 @@ class Characters;
 /// The scene above the text, between its dividers. A character whom the save lacks is reported.
 class EntryPicture final : public StoryScene {
 public:
-    EntryPicture(const zm::StyleServices& services, Characters& characters, std::string defaultBackground);
+    EntryPicture(const zm::CoreServices& core, const zm::ZMStyle& style, Characters& characters,
+                 std::string defaultBackground);
 
     /// The scene that the entry opens with, and nobody in it.
     void reset();

@@ -12,8 +12,8 @@ namespace mw::game {
 
 namespace styles = ContentEntryStylesheet;
 
-StoryScene::StoryScene(const zm::StyleServices& services, Size size)
-    : ZMGameObject(services), services_(services), backgrounds_(add<Group>()), people_(add<Container>(size)) {
+StoryScene::StoryScene(const zm::CoreServices& core, const zm::ZMStyle& style, Size size)
+    : ZMGameObject(core), style_(style), backgrounds_(add<Group>()), people_(add<Container>(size)) {
     backgrounds_->setScale(zm::fillProportion(size, styles::kBackgroundSize));
 }
 
@@ -28,7 +28,7 @@ void StoryScene::show(const markup::ShowBackground& background) {
         return report("background", background.style);
     if (backgrounds_->numChildren() > 0)
         fadeAway(*backgrounds_->children().front());
-    backgrounds_->insertAt(0, services_.style.newImage(styles::background(background.style)));
+    backgrounds_->insertAt(0, style_.newImage(styles::background(background.style)));
 }
 
 bool StoryScene::vacate(const std::string& backgroundSlot) {
@@ -73,7 +73,7 @@ void StoryScene::fadeAway(Node& node) {
 }
 
 void StoryScene::report(std::string_view what, std::string_view name) const {
-    services_.engine.diagnostics().reportError(fmt::format("ContentEntry: there is no {} '{}'", what, name));
+    core().engine.diagnostics().reportError(fmt::format("ContentEntry: there is no {} '{}'", what, name));
 }
 
 } // namespace mw::game

@@ -3,7 +3,10 @@
 #include "engine/scene/Group.h"
 #include "game/Models/Story/Directions.h"
 #include "zmlibrary/core/ZMGameObject.h"
-#include "zmlibrary/style/StyleServices.h"
+
+namespace mw::zm {
+class ZMStyle;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -14,7 +17,7 @@ class Character;
 class StoryScene : public Group, public zm::ZMGameObject {
 public:
     /// The backgrounds are scaled to cover `size`, and the people are cut off at it.
-    StoryScene(const zm::StyleServices& services, Size size);
+    StoryScene(const zm::CoreServices& core, const zm::ZMStyle& style, Size size);
 
     /// Takes the background and everybody away at once.
     void clear();
@@ -33,7 +36,7 @@ protected:
     [[nodiscard]] const std::shared_ptr<Container>& people() const { return people_; }
     void report(std::string_view what, std::string_view name) const;
 
-    const zm::StyleServices& services_;
+    const zm::ZMStyle& style_;
 
 private:
     void fadeAway(Node& node);

@@ -141,7 +141,7 @@ void ContentPopupEnergy::addVideoRow() {
                                          .textStyle = styles::text::Button,
                                          .label = game_.i18n.t("PopupEnergyVideoAdsButtonLabel")};
             return newButtonLook(
-                game_, labelledFace(game_, face), [this] { watchVideo(); }, face.size);
+                game_, labelledFace(game_.style, face), [this] { watchVideo(); }, face.size);
         };
     };
     videoButton_ = gameObject_insert(row->add<zm::ButtonMultiState<bool>>(

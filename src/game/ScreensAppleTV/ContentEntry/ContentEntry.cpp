@@ -36,7 +36,7 @@ private:
 
 ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route)
     : Receiver(game, stack, std::move(route)), characters_(game.characters),
-      scene_(gameObject_insert(add<StoryScene>(game, game.screen.size()))) {
+      scene_(gameObject_insert(add<StoryScene>(game, game.style, game.screen.size()))) {
     scene_->setPosition(game.screen.center());
     scene_->show({config().background});
 }
