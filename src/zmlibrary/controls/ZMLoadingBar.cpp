@@ -1,29 +1,29 @@
 #include "zmlibrary/controls/ZMLoadingBar.h"
 
 #include "engine/render/Textures.h"
-#include "zmlibrary/style/StyleServices.h"
+#include "zmlibrary/core/CoreServices.h"
 #include "zmlibrary/style/ZMStyle.h"
 
 namespace mw::zm {
 
-ZMLoadingBar::ZMLoadingBar(const StyleServices& services, Params params)
-    : TweenedGroup(services.tweens), params_(std::move(params)) {
+ZMLoadingBar::ZMLoadingBar(const CoreServices& core, const ZMStyle& style, Params params)
+    : TweenedGroup(core.tweens), params_(std::move(params)) {
     if (params_.backgroundImage)
-        insert(services.style.newImage(*params_.backgroundImage));
+        insert(style.newImage(*params_.backgroundImage));
 
     const auto window = add<Group>();
     const auto fills = window->add<Group>();
     fills->setPosition(params_.fillOffset);
     for (const FillImage& fill : params_.fillImages)
-        fills_.push_back(fillOf(fill, fills->insert(services.style.newImage(fill.image))));
+        fills_.push_back(fillOf(fill, fills->insert(style.newImage(fill.image))));
     if (params_.mask) {
-        window->setMask(*services.engine.textures().loadMask(*params_.mask));
+        window->setMask(*core.engine.textures().loadMask(*params_.mask));
         window->maskPlacement() = params_.maskProperties;
     }
 
     if (params_.foregroundImage)
-        insert(services.style.newImage(*params_.foregroundImage));
-    setPosition(params_.x.value_or(services.screen.centerX), params_.y.value_or(services.screen.screenTop));
+        insert(style.newImage(*params_.foregroundImage));
+    setPosition(params_.x.value_or(core.screen.centerX), params_.y.value_or(core.screen.screenTop));
     setValue(params_.initialValue);
 }
 

@@ -6,7 +6,8 @@
 
 namespace mw::zm {
 
-struct StyleServices;
+struct CoreServices;
+class ZMStyle;
 
 /// Shows a value by moving or stretching fill images between an empty and a full state.
 ///
@@ -63,7 +64,7 @@ public:
         easing::Curve transition = easing::linear;
     };
 
-    ZMLoadingBar(const StyleServices& services, Params params);
+    ZMLoadingBar(const CoreServices& core, const ZMStyle& style, Params params);
 
     /// Nothing is clamped: a value above the maximum overfills, and one below the minimum is mirrored.
     void setValue(double value, bool animated = false, std::function<void()> onComplete = {});

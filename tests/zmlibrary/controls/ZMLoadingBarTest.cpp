@@ -11,7 +11,8 @@ class ZMLoadingBarTest : public testing::Test {
 protected:
     std::shared_ptr<ZMLoadingBar> add(ZMLoadingBar::Params params) {
         folders.addImage("fill.png", {4, 4});
-        return game.engine().stage().add<ZMLoadingBar>(game.services(), std::move(params));
+        return game.engine().stage().add<ZMLoadingBar>(game.services(), game.services().style,
+                                                       std::move(params));
     }
 
     static ImageParams fill(double width) { return {.name = "fill.png", .width = width, .height = 10}; }

@@ -106,7 +106,8 @@ void ContentGarden::addVase() {
     vaseDisplay_ = gameObject_insert(
         gardenView_->add<VaseDisplay>(game_, game_.flowerVases, game_.tutorial, flowerVase_));
     vaseDisplay_->setPosition(styles::kVase);
-    gameObject_insert(gardenView_->add<RewardGauge>(game_, game_.energy, game_.flowerVases, flowerVase_))
+    gameObject_insert(gardenView_->add<RewardGauge>(game_, game_.style, game_.i18n, game_.energy,
+                                                    game_.flowerVases, flowerVase_))
         ->setPosition(styles::gauge::kPosition);
 }
 

@@ -31,22 +31,23 @@ zm::ZMLoadingBar::Params barParams(double value) {
 
 } // namespace
 
-RewardGauge::RewardGauge(const zm::StyleServices& services, EnergyManager& energy,
-                         const FlowerVaseManager& flowerVases, const FlowerVase& flowerVase)
-    : ZMGameObject(services), energy_(energy), flowerVases_(flowerVases), flowerVase_(flowerVase) {
-    energyBar_ = add<zm::ZMLoadingBar>(services, barParams(progress()));
+RewardGauge::RewardGauge(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n,
+                         EnergyManager& energy, const FlowerVaseManager& flowerVases,
+                         const FlowerVase& flowerVase)
+    : ZMGameObject(core), energy_(energy), flowerVases_(flowerVases), flowerVase_(flowerVase) {
+    energyBar_ = add<zm::ZMLoadingBar>(core, style, barParams(progress()));
 
     timeGroup_ = add<Group>();
     timeGroup_->setPosition(kTime);
-    timeGroup_->insert(services.style.newImage(styles::image::TimeHolder));
-    timeText_ = timeGroup_->insert(services.style.newText({.style = styles::text::TimeText}));
+    timeGroup_->insert(style.newImage(styles::image::TimeHolder));
+    timeText_ = timeGroup_->insert(style.newText({.style = styles::text::TimeText}));
     timeText_->setPosition(kTimeLabel);
 
     fullEnergyGroup_ = add<Group>();
     fullEnergyGroup_->setPosition(kFull);
-    fullEnergyGroup_->insert(services.style.newImage(styles::image::FullHolder));
-    const auto full = fullEnergyGroup_->insert(services.style.newText(
-        {.style = styles::text::FullText, .label = services.i18n.t("GardenFullEnergyLabel")}));
+    fullEnergyGroup_->insert(style.newImage(styles::image::FullHolder));
+    const auto full = fullEnergyGroup_->insert(
+        style.newText({.style = styles::text::FullText, .label = i18n.t("GardenFullEnergyLabel")}));
     full->setPosition(kFullLabel);
     Util::shrinkToWidth(*full, kMaxFullWidth);
 

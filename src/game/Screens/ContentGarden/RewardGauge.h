@@ -2,11 +2,12 @@
 
 #include "engine/scene/Group.h"
 #include "zmlibrary/core/ZMGameObject.h"
-#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::zm {
 class Text;
+class ZMI18n;
 class ZMLoadingBar;
+class ZMStyle;
 } // namespace mw::zm
 
 namespace mw::game {
@@ -18,8 +19,8 @@ class FlowerVaseManager;
 /// How near the vase's next reward is: a bar, the time that is left, and a sign while the energy is full.
 class RewardGauge final : public Group, public zm::ZMGameObject {
 public:
-    RewardGauge(const zm::StyleServices& services, EnergyManager& energy,
-                const FlowerVaseManager& flowerVases, const FlowerVase& flowerVase);
+    RewardGauge(const zm::CoreServices& core, const zm::ZMStyle& style, const zm::ZMI18n& i18n,
+                EnergyManager& energy, const FlowerVaseManager& flowerVases, const FlowerVase& flowerVase);
 
 private:
     void onStart() override;
