@@ -22,7 +22,7 @@ protected:
         folders.resources.write("tick.ogg", test::oggTone(10s));
         device.services().audio.loadSound("Tick");
         wheel = device.engine().stage().add<zm::ScrollPages<LineMosaicSnapLoop, LineMosaicLoop>>(
-            device.services(),
+            device.services(), device.services().audio,
             LineMosaicLoop::Config{.maxLimitedSize = 40, .minScrollableSize = -40, .maxScrollableSize = 40},
             LineMosaicSnapLoop::Config{.scrollSize = 80, .touchAreaOffset = {-20, -40}, .snapSound = "Tick"});
         wheel->setPosition(kFocus);

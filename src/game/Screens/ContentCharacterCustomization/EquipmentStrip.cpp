@@ -11,10 +11,11 @@ namespace {
 
 namespace styles = CharacterCustomizationStylesheet;
 
-std::shared_ptr<EquipmentStrip::Row> newRow(const zm::StageServices& services, const styles::Row& measures) {
-    const zm::ZMScreenDimensions& screen = services.screen;
+std::shared_ptr<EquipmentStrip::Row> newRow(const zm::CoreServices& core, zm::ZMAudio& audio,
+                                            const styles::Row& measures) {
+    const zm::ZMScreenDimensions& screen = core.screen;
     auto row = std::make_shared<EquipmentStrip::Row>(
-        services,
+        core, audio,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = measures.lineLimit,
                                .maxScrollableSize = screen.screenWidth + styles::kRowLookAhead},
@@ -36,7 +37,8 @@ EquipmentStrip::EquipmentStrip(const WardrobeServices& wardrobe, Character& char
                                std::string_view categoryName)
     : ZMGameObject(wardrobe.services), wardrobe_(wardrobe), character_(character) {
     addBands();
-    groupRow_ = gameObject_insert(insert(newRow(wardrobe.services, styles::kGroupRow)));
+    groupRow_ =
+        gameObject_insert(insert(newRow(wardrobe.services, wardrobe.services.audio, styles::kGroupRow)));
     for (EquipmentGroup* group : wardrobe.shop.shownGroups(categoryName)) {
         const auto builder =
             addCell(*groupRow_, styles::kGroupRow, [this, group] { return newGroupCell(*group); });
@@ -91,7 +93,7 @@ void EquipmentStrip::setColorPicker(const EquipmentGroup& group) {
     if (variants.size() <= 1 || group.isLocked() || group.isSet())
         return;
 
-    colorRow_ = insert(newRow(wardrobe_.services, styles::kColorRow));
+    colorRow_ = insert(newRow(wardrobe_.services, wardrobe_.services.audio, styles::kColorRow));
     for (const ShopEquipment& variant : variants)
         addCell(*colorRow_, styles::kColorRow, [this, &group, variant] {
             return std::make_shared<EquipmentColorCell>(wardrobe_, group, variant, character_, colorChoices_);

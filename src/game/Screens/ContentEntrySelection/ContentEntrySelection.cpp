@@ -48,7 +48,7 @@ ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMCon
 void ContentEntrySelection::addList(double top, double bottom) {
     const zm::ZMScreenDimensions& screen = game_.screen;
     const auto list = gameObject_insert(add<zm::ScrollPages<zm::LineMosaicScroll>>(
-        game_,
+        game_, game_.audio,
         zm::LineMosaic::Config{.maxLimitedSize = screen.screenWidth,
                                .minScrollableSize = -styles::kBuildReach,
                                .maxScrollableSize = screen.screenHeight + styles::kBuildReach},

@@ -44,7 +44,7 @@ Section::Section(const BookServices& book, const Config& config, PageSelections&
     announce(0);
 
     pager_ = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
-        book.services,
+        book.services, book.services.audio,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = screen.screenHeight,
                                .minScrollableSize = screen.screenLeft,

@@ -50,7 +50,7 @@ void ContentTutorial::addPages() {
     const zm::ZMScreenDimensions& screen = services_.screen;
     const Vec2 corner = Bounds::around(screen.center(), kPageSize).topLeft();
     const auto pages = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
-        services_,
+        services_, services_.audio,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
                                .maxLimitedSize = kPageSize.height,
                                .minScrollableSize = screen.screenLeft - corner.x,

@@ -10,9 +10,9 @@ constexpr double kLeastVelocity = 1.6;
 
 } // namespace
 
-GlidingController::GlidingController(const StageServices& services, ScrollPagesCore& scrollPages,
+GlidingController::GlidingController(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
                                      LineMosaic& model, Setup setup, std::optional<double> startPosition)
-    : ScrollController(services, scrollPages, model, std::move(setup)),
+    : ScrollController(core, audio, scrollPages, model, std::move(setup)),
       startCoord_(-startPosition.value_or(0)), oldPos_(startCoord_) {
     if (startPosition)
         toPos_ = startCoord_;
@@ -48,9 +48,9 @@ bool GlidingController::takesEffect(std::optional<double> target) {
     return target && (std::exchange(firstUpdate_, false) || *target != contentCoord());
 }
 
-LineMosaicScroll::LineMosaicScroll(const StageServices& services, ScrollPagesCore& scrollPages,
+LineMosaicScroll::LineMosaicScroll(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
                                    LineMosaic& model, Config config)
-    : GlidingController(services, scrollPages, model,
+    : GlidingController(core, audio, scrollPages, model,
                         {.scrollSize = config.scrollSize, .onEnterFrame = std::move(config.onEnterFrame)},
                         config.startPosition) {}
 

@@ -11,8 +11,8 @@ public:
     void setScrollPosition(double position);
 
 protected:
-    GlidingController(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
-                      Setup setup, std::optional<double> startPosition);
+    GlidingController(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
+                      LineMosaic& model, Setup setup, std::optional<double> startPosition);
 
     void onStart() override;
     void onDragBegan() override { setScrollPosition(getScrollPosition()); }
@@ -44,8 +44,8 @@ public:
         std::function<void(const ScrollReport&)> onEnterFrame;
     };
 
-    LineMosaicScroll(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
-                     Config config);
+    LineMosaicScroll(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
+                     LineMosaic& model, Config config);
 
     /// Its `scrollCoord` is the scroll position that puts the page at the list's beginning.
     [[nodiscard]] LineMosaic::Target getPositionOfBuilderInModel(std::size_t index) const {

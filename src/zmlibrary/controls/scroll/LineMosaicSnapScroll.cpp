@@ -1,6 +1,5 @@
 #include "zmlibrary/controls/scroll/LineMosaicSnapScroll.h"
 
-#include "zmlibrary/stage/StageServices.h"
 #include "zmlibrary/stage/ZMAudio.h"
 
 namespace mw::zm {
@@ -13,9 +12,9 @@ double overshoot(double distance) {
 
 } // namespace
 
-LineMosaicSnapScroll::LineMosaicSnapScroll(const StageServices& services, ScrollPagesCore& scrollPages,
-                                           LineMosaic& model, Config config)
-    : GlidingController(services, scrollPages, model,
+LineMosaicSnapScroll::LineMosaicSnapScroll(const CoreServices& core, ZMAudio& audio,
+                                           ScrollPagesCore& scrollPages, LineMosaic& model, Config config)
+    : GlidingController(core, audio, scrollPages, model,
                         {config.scrollSize, config.touchAreaOffset, config.onEnterFrame},
                         config.startPosition),
       config_(std::move(config)), focusedIndex_(config_.focusedIndex) {}
@@ -66,7 +65,7 @@ std::optional<std::size_t> LineMosaicSnapScroll::itemAtFocus() const {
 
 void LineMosaicSnapScroll::playSnapSound() {
     if (config_.snapSound)
-        services_.audio.playSound(*config_.snapSound);
+        audio_.playSound(*config_.snapSound);
 }
 
 void LineMosaicSnapScroll::snap(std::optional<std::size_t> index) {

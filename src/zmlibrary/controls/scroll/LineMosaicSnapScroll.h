@@ -23,8 +23,8 @@ public:
         std::function<void(const ScrollReport&)> onEnterFrame;
     };
 
-    LineMosaicSnapScroll(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
-                         Config config);
+    LineMosaicSnapScroll(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
+                         LineMosaic& model, Config config);
 
     [[nodiscard]] std::size_t getFocusedIndex() const { return focusedIndex_; }
     /// The index is kept within the list. Ignored during a snap, and for the item that has the focus.

@@ -1,7 +1,7 @@
 #include "zmlibrary/controls/scroll/LineSnapScroll.h"
 
-#include "zmlibrary/stage/StageServices.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMTouchLocker.h"
 
 namespace mw::zm {
 namespace {
@@ -10,9 +10,9 @@ constexpr double kLongestIdleSwipe = 50;
 
 } // namespace
 
-LineSnapScroll::LineSnapScroll(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
-                               Config config)
-    : ScrollController(services, scrollPages, model,
+LineSnapScroll::LineSnapScroll(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
+                               LineMosaic& model, Config config)
+    : ScrollController(core, audio, scrollPages, model,
                        {.scrollSize = config.scrollSize, .onEnterFrame = std::move(config.onEnterFrame)}),
       snapSound_(std::move(config.snapSound)), focusedIndex_(config.focusedIndex) {}
 
@@ -26,7 +26,7 @@ void LineSnapScroll::focusOnItem(std::ptrdiff_t index) {
 void LineSnapScroll::snap() {
     needsSnap_ = false;
     if (snapSound_)
-        services_.audio.playSound(*snapSound_);
+        audio_.playSound(*snapSound_);
     const double coord = focusCoord();
     moveToPosition({.pos = coord,
                     .easing = easing::inOutSine,

@@ -17,7 +17,7 @@ public:
         std::function<void(const ScrollReport&)> onEnterFrame;
     };
 
-    LineSnapScroll(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
+    LineSnapScroll(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages, LineMosaic& model,
                    Config config);
 
     [[nodiscard]] std::size_t focusedIndex() const { return focusedIndex_; }

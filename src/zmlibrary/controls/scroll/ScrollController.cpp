@@ -4,7 +4,6 @@
 #include "engine/scene/Shapes.h"
 #include "engine/system/EventBus.h"
 #include "zmlibrary/core/util/TouchHandOff.h"
-#include "zmlibrary/stage/StageServices.h"
 
 namespace mw::zm {
 namespace {
@@ -39,9 +38,9 @@ struct PageCount {
 
 } // namespace
 
-ScrollController::ScrollController(const StageServices& services, ScrollPagesCore& scrollPages,
+ScrollController::ScrollController(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
                                    LineMosaic& model, Setup setup)
-    : ZMGameObject(services), services_(services), model_(model), scrollPages_(scrollPages),
+    : ZMGameObject(core), audio_(audio), model_(model), scrollPages_(scrollPages),
       content_(scrollPages.content()), setup_(std::move(setup)) {
     const Vec2 extent = model.pointOf({model.config().maxLimitedSize, setup_.scrollSize});
     touchArea_ = touchGroup_->add<Rect>(Bounds::at(setup_.touchAreaOffset, {extent.x, extent.y}));
@@ -130,7 +129,7 @@ ScrollController::newTouchListenerForObjects(Handlers<TouchEvent>::Listener list
 
 void ScrollController::onStart() {
     whileAlive(touchArea_->onTouch([this](const TouchEvent& event) { return touch(event); }));
-    frames_ = services_.engine.events().listen<FrameEvent>([this](const FrameEvent&) {
+    frames_ = core().engine.events().listen<FrameEvent>([this](const FrameEvent&) {
         const auto keepAlive = scrollPages_.weak_from_this().lock();
         const double before = contentCoord();
         enterFrame();
@@ -148,7 +147,7 @@ void ScrollController::notePace(bool resting) {
     // At rest each step only finds nothing to do, so the picture may keep the pace of whatever else moves
     // on the screen; from a touch on, every step of the content is shown.
     if (resting != std::exchange(resting_, resting))
-        services_.engine.events().setAmbient<FrameEvent>(frames_, resting);
+        core().engine.events().setAmbient<FrameEvent>(frames_, resting);
 }
 
 void ScrollController::placeContent(double coord) {
@@ -184,7 +183,7 @@ bool ScrollController::touch(const TouchEvent& event) {
     }
 
     if (event.phase == TouchEvent::Phase::Began || !drag_) {
-        services_.engine.input().setFocus(*touchArea_, event.id);
+        core().engine.input().setFocus(*touchArea_, event.id);
         drag_ = {contentCoord(), touchCoord(event)};
         onDragBegan();
     }
@@ -195,7 +194,7 @@ bool ScrollController::touch(const TouchEvent& event) {
 
 void ScrollController::endDrag() {
     drag_.reset();
-    services_.engine.input().releaseFocus(*touchArea_);
+    core().engine.input().releaseFocus(*touchArea_);
 }
 
 } // namespace mw::zm

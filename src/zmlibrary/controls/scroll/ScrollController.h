@@ -4,7 +4,7 @@
 
 namespace mw::zm {
 
-struct StageServices;
+class ZMAudio;
 
 struct ScrollReport {
     double currentPosition = 0;
@@ -72,8 +72,8 @@ protected:
         std::function<void(const ScrollReport&)> onEnterFrame;
     };
 
-    ScrollController(const StageServices& services, ScrollPagesCore& scrollPages, LineMosaic& model,
-                     Setup setup);
+    ScrollController(const CoreServices& core, ZMAudio& audio, ScrollPagesCore& scrollPages,
+                     LineMosaic& model, Setup setup);
 
     /// Runs on every frame from the start to the stop, also during a pause.
     virtual void enterFrame() = 0;
@@ -105,7 +105,7 @@ protected:
     /// Holds the touch area.
     [[nodiscard]] Group& touchGroup() const { return *touchGroup_; }
 
-    const StageServices& services_;
+    ZMAudio& audio_;
     LineMosaic& model_;
     /// The content's coordinate that is wanted for the next frame.
     std::optional<double> toPos_;

@@ -41,7 +41,7 @@ YearWheel::YearWheel(const StyleServices& services, const YearPickerStylesheet& 
         window->maskPlacement().masksTouches = false;
     }
     scroller_ = gameObject_insert(
-        window->add<Scroller>(services,
+        window->add<Scroller>(services, services.audio,
                               LineMosaic::Config{.scrollableCoord = Axis::Y,
                                                  .maxLimitedSize = wheel.maxLimitedSize,
                                                  .minScrollableSize = wheel.minScrollableSize,

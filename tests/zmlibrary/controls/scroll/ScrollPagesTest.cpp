@@ -23,8 +23,8 @@ protected:
     template <class Controller>
     std::shared_ptr<ScrollPages<Controller>> start(int pages, typename Controller::Config config) {
         const auto list = game.engine().stage().add<ScrollPages<Controller>>(
-            game.services(), LineMosaic::Config{.maxLimitedSize = 100, .maxScrollableSize = 300},
-            std::move(config));
+            game.services(), game.services().audio,
+            LineMosaic::Config{.maxLimitedSize = 100, .maxScrollableSize = 300}, std::move(config));
         for (int i = 0; i < pages; ++i)
             list->model().insertBuilder({.scrollSize = {100, 100}, .build = [this] { return newPage(); }});
         list->gameObject_start();
@@ -58,7 +58,8 @@ TEST_F(ScrollPagesTest, PacksPagesIntoLinesInTheComparatorsOrder) {
     const auto byHeight = [](const PageBuilder& a, const PageBuilder& b) {
         return std::weak_order(a.scrollSize.y, b.scrollSize.y);
     };
-    ScrollPages<LineMosaicScroll> list(game.services(), {.maxLimitedSize = 60, .comparator = byHeight}, {});
+    ScrollPages<LineMosaicScroll> list(game.services(), game.services().audio,
+                                       {.maxLimitedSize = 60, .comparator = byHeight}, {});
     LineMosaic& model = list.model();
     for (const Vec2 size : {Vec2{30, 40}, {90, 60}, {30, 20}, {10, 70}, {30, 50}})
         model.insertBuilder({.scrollSize = size});

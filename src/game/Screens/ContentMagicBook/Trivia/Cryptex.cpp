@@ -5,6 +5,7 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/core/ZMEasing.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMTouchLocker.h"
 #include "zmlibrary/style/ZMParticleLoader.h"
 #include "zmlibrary/style/ZMStyle.h"
 
@@ -18,19 +19,20 @@ constexpr std::string_view kGlowFade = "glowTransition";
 
 } // namespace
 
-Cryptex::Cryptex(const zm::StyleServices& services, std::size_t answerLength, std::string_view values)
-    : ZMGameObject(services), services_(services), glow_(std::make_shared<Group>()) {
+Cryptex::Cryptex(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+                 std::size_t answerLength, std::string_view values)
+    : ZMGameObject(core), audio_(audio), glow_(std::make_shared<Group>()) {
     for (std::size_t index = 0; index < answerLength; ++index)
-        wheels_.push_back(gameObject_insert(add<CryptexCell>(services, values)));
+        wheels_.push_back(gameObject_insert(add<CryptexCell>(core, style, audio, values)));
     const double rowWidth = styles::kWheelPitch * static_cast<double>(answerLength);
     zm::distributeAlongAxis(wheels_, {.segmentSize = rowWidth});
 
     for (const double mirror : {1, -1}) {
-        const auto corner = insert(services.style.newImage(styles::image::CryptexCorner));
+        const auto corner = insert(style.newImage(styles::image::CryptexCorner));
         corner->setX(-mirror * (rowWidth + corner->width()) / 2);
         corner->setXScale(mirror);
         const auto& glow =
-            glowEnds_.emplace_back(glow_->insert(services.style.newStateImage(styles::image::CryptexGlow)));
+            glowEnds_.emplace_back(glow_->insert(style.newStateImage(styles::image::CryptexGlow)));
         glow->setX(corner->x());
         glow->setXScale(mirror);
     }
@@ -48,7 +50,7 @@ std::string Cryptex::getResult() const {
 
 void Cryptex::playWrongAnswer() {
     showGlow("red");
-    services_.audio.playSound(sounds::CryptexWrongAnswer);
+    audio_.playSound(sounds::CryptexWrongAnswer);
 
     const auto fadeGlow = [this] {
         setX(*restX_);
@@ -66,14 +68,14 @@ void Cryptex::playWrongAnswer() {
 }
 
 void Cryptex::playRightAnswer() {
-    services_.audio.playSound(sounds::CryptexCorrectAnswer);
+    audio_.playSound(sounds::CryptexCorrectAnswer);
     showGlow("green");
     transitionFrom(*glow_, {.time = 300ms, .alpha = 0, .easing = easing::inOutQuad}, kGlowFade);
 
-    const auto sparks = insert(zm::ZMParticleLoader::newEmitter(
-        services_.engine, {.filePath = styles::resourcesFolder + "riddle.json",
-                           .assetsPath = styles::resourcesFolder,
-                           .textureFileName = "riddle.png"}));
+    const auto sparks = insert(
+        zm::ZMParticleLoader::newEmitter(core().engine, {.filePath = styles::resourcesFolder + "riddle.json",
+                                                         .assetsPath = styles::resourcesFolder,
+                                                         .textureFileName = "riddle.png"}));
     sparks->setY(styles::kSparksY);
     sparks->start();
 }

@@ -2,11 +2,12 @@
 
 #include "engine/scene/Group.h"
 #include "zmlibrary/core/ZMGameObject.h"
-#include "zmlibrary/style/StyleServices.h"
 
 namespace mw::zm {
 class StateImage;
-}
+class ZMAudio;
+class ZMStyle;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -15,7 +16,8 @@ class CryptexCell;
 /// A row of wheels on which an answer is spelt, centred on its origin.
 class Cryptex final : public Group, public zm::ZMGameObject {
 public:
-    Cryptex(const zm::StyleServices& services, std::size_t answerLength, std::string_view values);
+    Cryptex(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+            std::size_t answerLength, std::string_view values);
 
     /// From left to right.
     [[nodiscard]] const std::vector<std::shared_ptr<CryptexCell>>& wheels() const { return wheels_; }
@@ -30,7 +32,7 @@ private:
     /// Ends the answer to an earlier try, too.
     void showGlow(const char* state);
 
-    const zm::StyleServices& services_;
+    zm::ZMAudio& audio_;
     std::vector<std::shared_ptr<CryptexCell>> wheels_;
     std::shared_ptr<Group> glow_;
     std::vector<std::shared_ptr<zm::StateImage>> glowEnds_;

@@ -10,14 +10,15 @@ namespace mw::game {
 
 namespace styles = TriviaStylesheet;
 
-CryptexCell::CryptexCell(const zm::StyleServices& services, std::string_view values)
-    : ZMGameObject(services), values_(values) {
-    const Size wheel = insert(services.style.newImage(styles::image::CryptexWheel))->size();
+CryptexCell::CryptexCell(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+                         std::string_view values)
+    : ZMGameObject(core), values_(values) {
+    const Size wheel = insert(style.newImage(styles::image::CryptexWheel))->size();
     const double reach = wheel.height - styles::kWheelInset;
 
     // The strip's origin is its focus, so its touch area has to be brought up to cover the whole wheel.
     strip_ = gameObject_insert(
-        add<Strip>(services,
+        add<Strip>(core, audio,
                    LineMosaicLoop::Config{.scrollableCoord = zm::Axis::Y,
                                           .maxLimitedSize = wheel.width,
                                           .minScrollableSize = -reach,
@@ -26,11 +27,11 @@ CryptexCell::CryptexCell(const zm::StyleServices& services, std::string_view val
                                               .touchAreaOffset = {0, -wheel.height / 2},
                                               .snapSound = std::string(sounds::CryptexLetter)}));
     strip_->setX(-wheel.width / 2);
-    strip_->setMask(Util::newMask(services.engine, styles::resourcesFolder + "cryptex_mask.png"));
+    strip_->setMask(Util::newMask(core.engine, styles::resourcesFolder + "cryptex_mask.png"));
     strip_->maskPlacement() = {.position = {wheel.width / 2, 0}, .masksTouches = false};
 
     for (const char value : values) {
-        const auto build = [&style = services.style, value] {
+        const auto build = [&style, value] {
             return style.newText({.style = styles::text::CryptexValue, .label = {value}});
         };
         strip_->model().insertBuilder(

@@ -2,7 +2,10 @@
 
 #include "game/Screens/ContentMagicBook/Trivia/LineMosaicSnapLoop.h"
 #include "zmlibrary/controls/scroll/ScrollPages.h"
-#include "zmlibrary/style/StyleServices.h"
+
+namespace mw::zm {
+class ZMStyle;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -10,7 +13,8 @@ namespace mw::game {
 class CryptexCell final : public Group, public zm::ZMGameObject {
 public:
     /// `values` is one of the `CryptexDictionaries`.
-    CryptexCell(const zm::StyleServices& services, std::string_view values);
+    CryptexCell(const zm::CoreServices& core, const zm::ZMStyle& style, zm::ZMAudio& audio,
+                std::string_view values);
 
     /// The one on which the wheel last came to rest.
     [[nodiscard]] char getCurrentValue() const { return values_[strip_->controller().getFocusedIndex()]; }

@@ -2,9 +2,9 @@
 
 namespace mw::game {
 
-LineMosaicSnapLoop::LineMosaicSnapLoop(const zm::StageServices& services, zm::ScrollPagesCore& scrollPages,
-                                       LineMosaicLoop& model, Config config)
-    : LineMosaicSnapScroll(services, scrollPages, model, std::move(config)), container_(scrollPages),
+LineMosaicSnapLoop::LineMosaicSnapLoop(const zm::CoreServices& core, zm::ZMAudio& audio,
+                                       zm::ScrollPagesCore& scrollPages, LineMosaicLoop& model, Config config)
+    : LineMosaicSnapScroll(core, audio, scrollPages, model, std::move(config)), container_(scrollPages),
       loop_(model), lastTicked_(itemAtFocus()) {}
 
 void LineMosaicSnapLoop::enterFrame() {

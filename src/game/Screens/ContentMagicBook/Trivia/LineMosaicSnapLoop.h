@@ -10,7 +10,7 @@ namespace mw::game {
 /// turn.
 class LineMosaicSnapLoop final : public zm::LineMosaicSnapScroll {
 public:
-    LineMosaicSnapLoop(const zm::StageServices& services, zm::ScrollPagesCore& scrollPages,
+    LineMosaicSnapLoop(const zm::CoreServices& core, zm::ZMAudio& audio, zm::ScrollPagesCore& scrollPages,
                        LineMosaicLoop& model, Config config);
 
 private:

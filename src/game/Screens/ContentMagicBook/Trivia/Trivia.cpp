@@ -41,7 +41,8 @@ Trivia::Trivia(const zm::AnalyticsServices& services, MainStack& mainStack, Conf
             styles::kQuestionWidth);
     column_->insert(services.style.newImage({std::string(riddle_.imageName), styles::kSheet}));
 
-    cryptex_ = gameObject_insert(column_->add<Cryptex>(services, answer_.size(), riddle_.values));
+    cryptex_ = gameObject_insert(
+        column_->add<Cryptex>(services, services.style, services.audio, answer_.size(), riddle_.values));
     cryptex_->setScale(styles::kCryptexScale);
     gameObject_insert(column_->insert(newButton(
         services, [this] { return newButtonFace(); }, [this] { confirmButtonEvent(); },
