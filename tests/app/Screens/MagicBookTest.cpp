@@ -1,9 +1,11 @@
+#include "engine/render/Bitmap.h"
 #include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentMagicBook/LayoutBuilders.h"
 #include "game/Screens/ContentMagicBook/Trivia/Cryptex.h"
 #include "game/Screens/ContentMagicBook/Trivia/CryptexCell.h"
+#include "game/Screens/ContentMagicBook/Trivia/Trivia.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/GameTest.h"
@@ -164,6 +166,9 @@ TEST_F(MagicBook, ARiddleCountsWrongAnswersAndOpensItsChapterForGoodOnTheRightOn
     EXPECT_TRUE(game().magicBook.isChapterLockedByTrivia("Umbrae"));
     device().wait(700ms);
     device().keepShot("riddle-solved");
+    // The page shows through the flash as it fades, before the chapter opens.
+    EXPECT_TRUE(shows("MagicBookFamiliesUmbraeTitle"));
+    EXPECT_TRUE(game().magicBook.isChapterLockedByTrivia("Umbrae"));
     device().settle();
 
     EXPECT_TRUE(shows("MagicBookFamiliesUmbraeTitle"));
@@ -208,6 +213,27 @@ TEST_F(MagicBook, ARiddleThatTheStoryUnlocksIsReachedFromItsBannerAndSolvedThere
     EXPECT_FALSE(game().magicBook.isChapterLockedByTrivia("LightButterflies"));
     leaf(1);
     EXPECT_FALSE(shows("MagicBookOverlayTriviaDescription"));
+}
+
+/// What a riddle's plate covers is not drawn, and its pictures are not read: drawn, it would change no pixel
+/// of any riddle's page.
+TEST_F(MagicBook, ARiddlesPageLooksTheSameWithoutWhatItsPlateCovers) {
+    int riddles = 0;
+    for (const SectionConfig& section : game().magicBook.sections())
+        for (const ChapterConfig& chapter : section.chapters) {
+            game().magicBook.setChapterLockedByText(chapter.key, false);
+            if (!game().magicBook.isChapterLockedByTrivia(chapter.key))
+                continue;
+            ++riddles;
+            open({.chapterKey = chapter.key});
+            const Node* const riddle = findIn<Trivia>(device().screen());
+            ASSERT_TRUE(riddle) << chapter.key;
+            const Bitmap drawn = device().screenshot();
+            for (const auto& item : riddle->parent()->children())
+                item->setVisible(true);
+            EXPECT_TRUE(device().screenshot().bytes == drawn.bytes) << chapter.key;
+        }
+    EXPECT_GE(riddles, 2);
 }
 
 TEST_F(MagicBook, ARiddleThatIsStoppedInItsFlashLeavesNothingLocked) {

@@ -23,6 +23,7 @@ private:
 
     BookServices book_;
     std::string chapterKey_;
+    std::shared_ptr<Node> layout_;
     std::shared_ptr<Seal> overlay_;
 };
 

@@ -99,6 +99,8 @@ void Trivia::playSuccess() {
 
 void Trivia::fadeFlashOut() {
     setVisible(false);
+    if (config_.onVanished)
+        config_.onVanished();
     const auto scatterStars = [this] {
         const auto stars = services_.engine.stage().insert(zm::ZMParticleLoader::newEmitter(
             services_.engine, {.filePath = styles::resourcesFolder + "unlockpage.json",

@@ -17,6 +17,8 @@ public:
         int id = 1;
         Paper paper = Paper::Light;
         std::string chapterKey;
+        /// Runs when the panel has vanished behind the flash, and what it covered shows.
+        std::function<void()> onVanished;
         /// Runs when the flash is over, and may remove the panel.
         std::function<void()> onSuccess;
     };
