@@ -25,6 +25,12 @@ elseif(MOONWARDEN_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
                       -D_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined,float-cast-overflow)
+  # At -O0 the sanitizers keep a record of every check, each with a guard zone of its own, and a layer grows to
+  # hundreds of megabytes: the layers are shared libraries here, so that every test program above one doesn't hold a
+  # copy of it, and archives only name their objects.
+  set(MOONWARDEN_SHARED_LAYERS ON)
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endif()
 
 if(MOONWARDEN_FUZZ)
