@@ -22,7 +22,7 @@ protected:
     /// Pages of 100 by 100 in a column that shows three of them.
     template <class Controller>
     std::shared_ptr<ScrollPages<Controller>> start(int pages, typename Controller::Config config) {
-        const auto list = game.engine().stage().add<ScrollPages<Controller>>(
+        auto list = game.engine().stage().add<ScrollPages<Controller>>(
             game.services(), game.services().audio,
             LineMosaic::Config{.maxLimitedSize = 100, .maxScrollableSize = 300}, std::move(config));
         for (int i = 0; i < pages; ++i)
