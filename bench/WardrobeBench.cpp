@@ -1,4 +1,5 @@
 #include "engine/render/Batch.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "support/app/TestGame.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ void openWardrobe(benchmark::State& state) {
     game.finishLoading();
     Batch batch;
     for (auto _ : state) {
-        game.open(paths::kWardrobe);
+        game.open(zm::Route::to<ContentCharacterCustomization>());
         game.engine().draw(batch);
     }
     state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
@@ -27,7 +28,7 @@ void decodeWardrobeSheets(benchmark::State& state) {
     const test::TestFolders folders;
     test::TestGame game(folders);
     game.finishLoading();
-    game.open(paths::kWardrobe);
+    game.open(zm::Route::to<ContentCharacterCustomization>());
     Batch batch;
     game.engine().draw(batch);
     std::set<TexturePtr> sheets;
@@ -46,7 +47,7 @@ void switchWardrobeCategory(benchmark::State& state) {
     const test::TestFolders folders;
     test::TestGame game(folders);
     game.finishLoading();
-    game.open(paths::kWardrobe);
+    game.open(zm::Route::to<ContentCharacterCustomization>());
     Batch batch;
     bool tops = false;
     for (auto _ : state) {

@@ -25,6 +25,7 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
@@ -114,7 +115,7 @@ public:
     /// Answers the mean cost of a frame.
     double measure(const Stop& stop) {
         // What the last screen let go of is gone a few frames later, its pictures from the driver too.
-        show(game::paths::kHome);
+        show(zm::Route::to<game::ContentHome>());
         for (int settling = 0; settling < kLetGoFrames; ++settling)
             frame(true);
         const double heapBefore = heapMib("moonwardenProbeHeapKib");
@@ -202,9 +203,8 @@ void decideEverything(game::GameDB& story, const game::EnergyPurse& energy) {
 }
 
 std::vector<Stop> stops(const game::GameServices& services) {
-    namespace paths = game::paths;
     std::vector<Stop> stops{
-        {"home", paths::kHome},
+        {"home", zm::Route::to<game::ContentHome>()},
         {"settings", zm::Route::to<game::ContentSettings>({})},
         {"how-to-play", zm::Route::to<game::ContentTutorial>({})},
         {"entry-list", zm::Route::to<game::ContentEntrySelection>({1})},

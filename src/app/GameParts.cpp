@@ -110,7 +110,7 @@ void provideScreens(const game::GameServices& services) {
 /// Tells the player of each resume to a clock that went back.
 Subscription noticeTimeTravel(game::TimeTravelManager& clockWatch, zm::ZMContentStack& popups) {
     return clockWatch.onClockWentBack.connect(
-        [&popups] { popups.pushContentAndStart(game::ContentPopupTimeTravel::kPath); });
+        [&popups] { popups.pushContentAndStart(zm::Route::to<game::ContentPopupTimeTravel>()); });
 }
 
 void startTutorial(const game::GameServices& services) {

@@ -7,25 +7,7 @@
 #include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 
-#include <algorithm>
-#include <array>
-#include <utility>
-
 namespace mw::game::television {
-namespace {
-
-/// The way to a receiver, with the message that names it.
-using Way = zm::Route (*)(TvMessage);
-
-/// Each receiver's path, as a message names it, and the way to it.
-constexpr std::array<std::pair<std::string_view, Way>, 4> kReceivers{{
-    {ContentHome::kPath, &zm::Route::to<ContentHome>},
-    {ContentCharacterCustomization::kPath, &zm::Route::to<ContentCharacterCustomization>},
-    {ContentEntry::kPath, &zm::Route::to<ContentEntry>},
-    {ContentTrivia::kPath, &zm::Route::to<ContentTrivia>},
-}};
-
-} // namespace
 
 Receiver::Receiver(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route)
     : Content(stack, std::move(route)), services_(services) {}
@@ -41,12 +23,12 @@ void Receiver::onStart() {
 }
 
 void Receiver::push(const TvMessage& message) {
-    const auto* const receiver = std::ranges::find(kReceivers, std::string_view(message.path),
-                                                   &std::pair<std::string_view, Way>::first);
-    if (receiver == kReceivers.end())
+    // The phone names the receiver by its path, and may run another version of the game.
+    auto route = zm::Route::toOneOf<ContentHome, ContentCharacterCustomization, ContentEntry, ContentTrivia>(
+        message.path, message);
+    if (!route)
         return report("there is no receiver '" + message.path + "'");
-    finish(
-        [&stack = contentStack(), route = receiver->second(message)] { stack.pushContentAndStart(route); });
+    finish([&stack = contentStack(), route = std::move(*route)] { stack.pushContentAndStart(route); });
 }
 
 std::shared_ptr<Character> Receiver::newCharacter(Characters& characters, const TvMessage& message) const {

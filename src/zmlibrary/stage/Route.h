@@ -1,8 +1,10 @@
 #pragma once
 
 #include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,17 +19,19 @@ using ContentModule = std::function<std::shared_ptr<Content>(ZMContentStack&, Ro
 
 /// The way to a content: its module path and its configuration, a struct of that content's own.
 ///
-/// A route with a configuration is made by `to`, from the content's class, so that the compiler checks that
-/// the configuration is the one that the content reads. A route by path alone gives the content its default
-/// configuration.
+/// A route names the content's class, `Route::to<ContentGarden>()`, so that the compiler checks that the
+/// content exists and that a configuration given to it is the one that it reads. A route given no
+/// configuration gives the content its default one.
 ///
 /// Copies share the configuration. So a screen can hand its route on as the way back, and what it wrote into
 /// its configuration, such as a scroll offset, is there when it is built again.
 class Route {
 public:
-    Route(std::string_view path) : path_(path) {}
-    Route(const std::string& path) : path_(path) {}
-    Route(const char* path) : path_(path) {}
+    /// `Route::to<ContentHome>()`: the content's path, with its default configuration.
+    template <class Screen>
+    [[nodiscard]] static Route to() {
+        return Route(Screen::kPath);
+    }
 
     /// `Route::to<ContentGarden>({.returnRoute = route()})`: the content's path, with a configuration of the
     /// type that it declares as its `Config`.
@@ -36,19 +40,22 @@ public:
         return Route(Screen::kPath, std::move(config));
     }
 
-    /// For the library's own plumbing, which opens a content that it knows only by a path chosen at run time,
-    /// such as a prompt named by the remote configuration, with the configuration that all such contents
-    /// share. A game names the content's class, with `to`.
-    template <class Config>
-    [[nodiscard]] static Route byPath(std::string_view path, Config config) {
-        return Route(path, std::move(config));
+    /// For a path that comes from outside the code, such as a prompt named by the remote configuration or a
+    /// screen named by a message: the route to whichever of `Screens` has that path, with `config`, which
+    /// is the configuration that they all read. None for any other path.
+    template <class... Screens, class Config>
+    requires(std::same_as<typename Screens::Config, Config>&&...)
+        [[nodiscard]] static std::optional<Route> toOneOf(std::string_view path, const Config& config) {
+        std::optional<Route> route;
+        ((path == Screens::kPath && !route ? void(route = to<Screens>(config)) : void()), ...);
+        return route;
     }
 
     /// For a content that the loader does not know. Its route has no path.
     [[nodiscard]] static Route toModule(ContentModule module);
 
     [[nodiscard]] const std::string& path() const { return path_; }
-    /// Empty for a route by path.
+    /// Empty for a route to a content that the loader knows.
     [[nodiscard]] const ContentModule& module() const { return module_; }
 
     /// A route that was given no configuration gets the default one. Asking for another type than the one it
@@ -64,6 +71,7 @@ public:
     }
 
 private:
+    explicit Route(std::string_view path) : path_(path) {}
     template <class Config>
     Route(std::string_view path, Config config) : path_(path) {
         config_->emplace<Config>(std::move(config));

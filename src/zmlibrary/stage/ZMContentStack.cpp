@@ -60,7 +60,7 @@ std::shared_ptr<Content> ZMContentStack::build(Route route) {
         return module(*this, std::move(route));
     if (const auto module = services_.modules.require<ContentModule>(route.path()))
         return (*module)(*this, std::move(route));
-    return std::make_shared<ZMDefaultContent>(services_, *this, ZMDefaultContent::kPath);
+    return std::make_shared<ZMDefaultContent>(services_, *this, Route::to<ZMDefaultContent>());
 }
 
 std::shared_ptr<Content> ZMContentStack::pushContentAtIndex(int index, Route route) {

@@ -9,6 +9,7 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/app/Reading.h"
@@ -80,7 +81,7 @@ TEST_F(DiaryTest, APlayerReadsFromHomeToTheEndAndChangesDestinyByTouchAlone) {
         if (report.starts_with("ContentEntry"))
             reports.emplace_back(report);
     });
-    device().open(paths::kHome);
+    device().open(zm::Route::to<ContentHome>());
     device().wait(3s);
     tapAndSettle(device().t("HomeButtonRead"));
     closeSlides();

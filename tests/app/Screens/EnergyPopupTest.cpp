@@ -2,7 +2,11 @@
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
+#include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
+#include "game/Screens/ContentPopupTimeTravel/ContentPopupTimeTravel.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
@@ -15,7 +19,7 @@ namespace {
 class EnergyPopupTest : public test::GameTest {
 protected:
     void open() {
-        device().openPopup(paths::kPopupEnergy);
+        device().openPopup(zm::Route::to<ContentPopupEnergy>());
         device().settle();
     }
     void tap(std::string_view key) {
@@ -39,7 +43,7 @@ protected:
 };
 
 TEST_F(EnergyPopupTest, APackIsCreditedAtOnceWhateverTheCap) {
-    device().open(paths::kGarden);
+    device().open(zm::Route::to<ContentGarden>());
     open();
     // The topmost of the two buttons is the big pack's.
     tap("PopupEnergyBuyButtonLabel");
@@ -76,7 +80,7 @@ TEST_F(EnergyPopupTest, OnlyAWholeVideoPaysAndThreeADayAtMost) {
 }
 
 TEST_F(EnergyPopupTest, ItCountsDownAndLeadsToTheGardenAndBack) {
-    device().open(paths::kSettings);
+    device().open(zm::Route::to<ContentSettings>());
     open();
     EXPECT_TRUE(shows("PopupEnergyTimerLabelInfinite"));
     tap("PopupEnergyAdsLabel");
@@ -168,15 +172,18 @@ TEST_F(EnergyPopupTest, EveryTextIsTranslatedAndOnScreen) {
     const auto feedback = [](PurchaseFeedback type) {
         return zm::Route::to<ContentPopupPurchaseFeedback>({type});
     };
-    const zm::Route popups[] = {
-        paths::kPopupEnergy,   feedback(PurchaseSuccessful),   feedback(VideoSuccessful),
-        feedback(VideoFailed), paths::kPopupNotificationOffer, paths::kPopupTimeTravel};
+    const zm::Route popups[] = {zm::Route::to<ContentPopupEnergy>(),
+                                feedback(PurchaseSuccessful),
+                                feedback(VideoSuccessful),
+                                feedback(VideoFailed),
+                                zm::Route::to<ContentPopupNotificationOffer>(),
+                                zm::Route::to<ContentPopupTimeTravel>()};
     for (const Device& phone : {Device{},
                                 {.locale = "pt-BR"},
                                 {.pixels = {768, 1024}},
                                 {.pixels = {768, 1024}, .locale = "pt-BR"}}) {
         restart({.device = phone});
-        device().open(paths::kGarden);
+        device().open(zm::Route::to<ContentGarden>());
         for (int number = 0; const zm::Route& popup : popups) {
             device().openPopup(popup);
             device().keepShot(fmt::format("energy-{}-{}-{}", phone.language(), phone.pixels.width, ++number));

@@ -7,6 +7,7 @@
 #include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 #include "game/Screens/ContentGarden/WateringCan.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -20,7 +21,7 @@ class GardenTest : public test::GameTest {
 protected:
     GardenTest() {
         setEnergy(3);
-        device().open(paths::kGarden);
+        device().open(zm::Route::to<ContentGarden>());
     }
 
     ContentGarden& garden() { return device().screen<ContentGarden>(); }
@@ -49,7 +50,7 @@ protected:
         vase().plantFlower(kFlowerMarigold);
         vase().receiveCare(Care::Water);
         skip(10s);
-        device().open(paths::kGarden);
+        device().open(zm::Route::to<ContentGarden>());
     }
     /// Drags the can over the vase and keeps the finger down.
     void holdCanOverVase() {
@@ -226,7 +227,7 @@ TEST_F(GardenTest, NoFlurryOfTouchesLeavesAToolOrACareStuck) {
 TEST_F(GardenTest, LeavingStopsACareInProgress) {
     vase().plantFlower(kFlowerMarigold);
     holdCanOverVase();
-    device().open(paths::kHome);
+    device().open(zm::Route::to<ContentHome>());
     device().wait(5s);
     EXPECT_EQ(vase().getState(), VaseState::Planted);
     EXPECT_FALSE(game().audio.isPlaying(sounds::GardenWater));
@@ -275,7 +276,7 @@ TEST_F(GardenTest, TheVaseAtEverySizeAndInEveryLanguage) {
     for (const PixelSize pixels : {PixelSize{640, 1136}, {768, 1024}, {640, 960}}) {
         restart({.device = {.pixels = pixels, .locale = "pt-BR"},
                  .now = game().engine.wallClock().now() + 130min});
-        device().open(paths::kGarden);
+        device().open(zm::Route::to<ContentGarden>());
         device().settle();
         device().keepShot("garden-pt-" + std::to_string(pixels.height));
         EXPECT_EQ(counter(), "12");

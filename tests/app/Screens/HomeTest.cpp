@@ -1,4 +1,5 @@
 #include "game/Configs/GameDB.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentHome/ContentHomeStylesheet.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
@@ -19,7 +20,7 @@ std::shared_ptr<zm::Content> newBlankContent(zm::ZMContentStack& stack, zm::Rout
 
 class Home : public test::GameTest {
 protected:
-    Home() { device().open(paths::kHome); }
+    Home() { device().open(zm::Route::to<ContentHome>()); }
 
     /// One of the three small buttons, from -1 to 1.
     void tapRow(int place) {
@@ -37,7 +38,7 @@ TEST_F(Home, EachObjectLeadsToItsScreenOnPhonesAndTablets) {
         for (const auto& [label, path] : objects) {
             SCOPED_TRACE(label);
             restart({.device = profile});
-            device().open(paths::kHome);
+            device().open(zm::Route::to<ContentHome>());
             if (path != paths::kHome)
                 game().modules.provideValue(path, zm::ContentModule(newBlankContent));
             device().tapText(device().t(label));
@@ -65,7 +66,7 @@ TEST_F(Home, AnObjectAnswersDownToTheFootOfItsLabelAndNoFurther) {
         game().modules.provideValue(foot.path, zm::ContentModule(newBlankContent));
         for (const double beyond : {-2.0, 3.0}) {
             SCOPED_TRACE(testing::Message() << foot.path << " " << beyond);
-            device().open(paths::kHome);
+            device().open(zm::Route::to<ContentHome>());
             device().tap(game().screen.center() + (foot.place + Vec2{0, foot.bottom + beyond}) * scale);
             device().settle();
             EXPECT_EQ(device().screenPath(), beyond < 0 ? foot.path : paths::kHome);

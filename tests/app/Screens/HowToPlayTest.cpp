@@ -1,4 +1,5 @@
 #include "engine/scene/Shapes.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/Screens/PageMarker.h"
 #include "support/app/GameTest.h"
@@ -11,7 +12,7 @@ using testing::ElementsAre;
 
 class HowToPlay : public test::GameTest {
 protected:
-    HowToPlay() { device().open(paths::kHome); }
+    HowToPlay() { device().open(zm::Route::to<ContentHome>()); }
 
     void show() {
         game().mainStack.pushContentAndStart(zm::Route::to<ContentTutorial>({[this] {

@@ -6,6 +6,7 @@
 #include "game/Screens/ContentMagicBook/Trivia/Cryptex.h"
 #include "game/Screens/ContentMagicBook/Trivia/CryptexCell.h"
 #include "game/Screens/ContentMagicBook/Trivia/Trivia.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/GameTest.h"
@@ -121,7 +122,7 @@ TEST_F(MagicBook, ComesBackFromTheSettingsToThePageThatWasShownWithItsMusicPlayi
 }
 
 TEST_F(MagicBook, LeavesInSilenceForItsOpenerOrForHome) {
-    open({.returnRoute = zm::Route(paths::kSettings)});
+    open({.returnRoute = zm::Route::to<ContentSettings>()});
     device().wait(800ms);
     device().back();
     device().wait(2s);

@@ -2,6 +2,7 @@
 #include "game/Configs/GameDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "support/app/TestGame.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
@@ -29,7 +30,7 @@ TEST(Pace, AScreenOnWhichOnlyIdleLoopsMoveIsShownOnEverySecondStep) {
         std::optional<zm::Route> route;
     };
     const Case cases[] = {
-        {"home", test::TestGame::Player::PastTheTutorial, zm::Route{paths::kHome}},
+        {"home", test::TestGame::Player::PastTheTutorial, zm::Route::to<ContentHome>()},
         {"the list of days", test::TestGame::Player::PastTheTutorial,
          zm::Route::to<ContentEntrySelection>({1})},
         {"the tutorial's wardrobe, where the cat greets a new player", test::TestGame::Player::New, {}},

@@ -1,6 +1,8 @@
 #include "game/Configs/GameDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSettings/SizeSlider.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -14,7 +16,7 @@ namespace {
 
 class Settings : public test::GameTest {
 protected:
-    Settings() { device().open(paths::kSettings); }
+    Settings() { device().open(zm::Route::to<ContentSettings>()); }
 
     ContentSettings& settings() { return device().screen<ContentSettings>(); }
     const Slider& slider() { return settings().textSizeSlider().slider(); }
@@ -33,7 +35,7 @@ TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
     EXPECT_FALSE(device().findText("Terms of Service"));
 
     restart();
-    device().open(paths::kSettings);
+    device().open(zm::Route::to<ContentSettings>());
     EXPECT_TRUE(device().findText("Português"));
     device().tap(settings().rightButton());
     EXPECT_TRUE(device().findText("Dear diary"));
@@ -105,7 +107,7 @@ TEST_F(Settings, EachSwitchIsSavedAndShownAsItWasLeft) {
                 << "every switch sets the language shown, as the arrows do";
         }
         restart();
-        device().open(paths::kSettings);
+        device().open(zm::Route::to<ContentSettings>());
         return std::vector{game().audio.getEnableBgm(), game().audio.getEnableSfx(),
                            game().localNotifications.getEnableLocalNotifications()};
     };
@@ -129,8 +131,8 @@ TEST_F(Settings, SwitchingTheMusicOnPlaysThatOfTheScreenToReturnTo) {
     const std::string entryMusic = game().gameDB.getEntry(saved.entryId)->sound;
     const std::pair<zm::Route, std::string_view> cases[] = {
         {zm::Route::to<ContentEntry>({saved.id}), entryMusic},
-        {paths::kMagicBook, sounds::MagicBookTheme},
-        {paths::kEntrySelection, sounds::MenuTheme}};
+        {zm::Route::to<ContentMagicBook>(), sounds::MagicBookTheme},
+        {zm::Route::to<ContentEntrySelection>(), sounds::MenuTheme}};
     for (const auto& [back, music] : cases) {
         device().open(zm::Route::to<ContentSettings>({back}));
         device().tap(settings().bgmButton());

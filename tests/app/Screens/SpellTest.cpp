@@ -1,6 +1,7 @@
 #include "engine/scene/Shapes.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
 #include "game/Screens/ContentSpell/ContentSpellStylesheet.h"
+#include "game/Screens/ContentSpellEditor/ContentSpellEditor.h"
 #include "support/app/TestGame.h"
 #include "support/app/Tracing.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -99,7 +100,7 @@ TEST_F(SpellTest, GivingUpInMidStrokeReturnsWhatWasBorrowedAndCastsNothing) {
 }
 
 TEST_F(SpellTest, TheEditorScoresRecordsAndMailsTemplates) {
-    game.open(paths::kSpellEditor);
+    game.open(zm::Route::to<ContentSpellEditor>());
     game.tapText("Secrum");
     game.tap({160, 284});
     EXPECT_TRUE(game.findText("X"));

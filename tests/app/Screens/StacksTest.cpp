@@ -2,6 +2,7 @@
 #include "game/Screens/Common/Screen.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBase.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -56,10 +57,11 @@ protected:
         });
     }
     void pushBanner(Banner::Type type) {
-        game().bannerStack.pushContentAndStart(zm::Route::to<Banner>({.notificationType = type,
-                                                                      .chapterKey = "chapter",
-                                                                      .returnRoute = paths::kSettings,
-                                                                      .onClose = note("banner")}));
+        game().bannerStack.pushContentAndStart(
+            zm::Route::to<Banner>({.notificationType = type,
+                                   .chapterKey = "chapter",
+                                   .returnRoute = zm::Route::to<ContentSettings>(),
+                                   .onClose = note("banner")}));
     }
 
     std::function<void()> note(std::string event) {

@@ -11,6 +11,7 @@
 #include "game/Screens/ContentCharacterCustomization/EquipmentColorCell.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentGroupCell.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/ZMConfig/Products.h"
 #include "support/analytics/TestAnalytics.h"
 #include "support/app/FindNodes.h"
@@ -35,7 +36,7 @@ Outfit outfitOf(const Character& character) {
 
 class WardrobeTest : public test::GameTest {
 protected:
-    WardrobeTest() { device().open(paths::kWardrobe); }
+    WardrobeTest() { device().open(zm::Route::to<ContentCharacterCustomization>()); }
 
     Outfit worn() { return outfitOf(device().screen<ContentCharacterCustomization>().character()); }
     Outfit saved(int slotId = kHeroineSlot) { return outfitOf(Character(game().characters, slotId)); }
@@ -124,7 +125,7 @@ TEST_F(WardrobeTest, SheIsDressedByTouchAndLooksTheSameAfterAKillAndInTheStory) 
     EXPECT_EQ(worn(), expected);
 
     restart();
-    device().open(paths::kWardrobe);
+    device().open(zm::Route::to<ContentCharacterCustomization>());
     EXPECT_EQ(worn(), expected);
     EXPECT_EQ(saved(7).at("rose_skin"), "skin_cocoa");
     openCategory("hair");
@@ -182,7 +183,7 @@ TEST_F(WardrobeTest, TryingOnSavesNothingAndBuyingSavesTheWholeSet) {
 TEST_F(WardrobeTest, APurchaseIsReportedOnceBetweenTryingOnAndWearing) {
     test::RecordingTracker* tracker = nullptr;
     restart({}, [&](Engine& engine) { tracker = &test::RecordingTracker::installIn(engine); });
-    device().open(paths::kWardrobe);
+    device().open(zm::Route::to<ContentCharacterCustomization>());
     openCategory("hat");
     openPreview("set_merlin");
     tapPopupButton(1);
@@ -215,7 +216,7 @@ TEST_F(WardrobeTest, ATabIsMarkedUntilItsNewGroupsHaveBeenSeen) {
 
     game().equipmentShop.getEquipmentByCategoryName("neck", "scarf")->unlock();
     restart();
-    device().open(paths::kWardrobe);
+    device().open(zm::Route::to<ContentCharacterCustomization>());
     EXPECT_TRUE(tab("neck").showAlert());
     // Each tab's mark is its own: seeing the hats leaves the scarf new.
     openCategory("hat");
@@ -223,7 +224,7 @@ TEST_F(WardrobeTest, ATabIsMarkedUntilItsNewGroupsHaveBeenSeen) {
     EXPECT_TRUE(tab("neck").showAlert());
 
     restart();
-    device().open(paths::kWardrobe);
+    device().open(zm::Route::to<ContentCharacterCustomization>());
     EXPECT_TRUE(tab("neck").showAlert());
     EXPECT_FALSE(tab("hat").showAlert());
 }
@@ -244,7 +245,7 @@ TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {
     tapInHeader(styles::header::kDonePosition);
     EXPECT_EQ(device().screenPath(), paths::kHome);
 
-    device().open(zm::Route::to<ContentCharacterCustomization>({paths::kSettings}));
+    device().open(zm::Route::to<ContentCharacterCustomization>({zm::Route::to<ContentSettings>()}));
     device().back();
     device().settle();
     EXPECT_EQ(device().screenPath(), paths::kSettings);
@@ -253,7 +254,7 @@ TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {
     const Subscription listening = game().notifications.registerListener(
         "Tutorial", [&](const zm::Notification& sent) { events.push_back(sent.path.names().back()); });
     game().tutorial.flags().clear();
-    device().open(paths::kWardrobe);
+    device().open(zm::Route::to<ContentCharacterCustomization>());
     device().back();
     EXPECT_THAT(events, testing::ElementsAre(tutorialEvents::EnteredCharacterCustomization,
                                              tutorialEvents::CreatedCharacter));
@@ -292,7 +293,7 @@ TEST_F(WardrobeTest, HerTallestHatAndHerSolesStayInSightOnAPhoneAndOnATablet) {
     for (const Device& shape : {Device::phone(), Device::tablet()}) {
         SCOPED_TRACE(shape.model);
         restart({.device = shape});
-        device().open(paths::kWardrobe);
+        device().open(zm::Route::to<ContentCharacterCustomization>());
         const zm::ZMScreenDimensions& screen = game().screen;
         const Character& heroine = device().screen<ContentCharacterCustomization>().character();
         const double y = heroine.y();

@@ -1,6 +1,9 @@
 #include "engine/scene/Shapes.h"
 #include "zmlibrary/services/ServicesTest.h"
 #include "zmlibrary/services/ZMContents/ZMContentBlockedVersion.h"
+#include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
+#include "zmlibrary/services/ZMContents/ZMContentRating.h"
+#include "zmlibrary/services/ZMContents/ZMContentScreening.h"
 #include "zmlibrary/services/prompts/ZMInteractionManager.h"
 #include "zmlibrary/services/prompts/ZMRating.h"
 #include "zmlibrary/stage/ZMTouchLocker.h"
@@ -60,7 +63,7 @@ protected:
 
 TEST_F(Boxes, ALowVoteIsThankedFor) {
     begin();
-    show(prompts::kFeedback);
+    show(Route::to<ZMContentFeedback>());
     press("Vote");
     EXPECT_THAT(stack->paths(), ElementsAre(prompts::kScreening));
 
@@ -76,7 +79,7 @@ TEST_F(Boxes, ALowVoteIsThankedFor) {
 
 TEST_F(Boxes, AHighVoteLeadsToTheStorePage) {
     begin();
-    show(prompts::kFeedback);
+    show(Route::to<ZMContentFeedback>());
     device->tap(star(2));
     press("Vote");
     EXPECT_THAT(stack->paths(), ElementsAre(prompts::kRating));
@@ -92,7 +95,7 @@ TEST_F(Boxes, ARatingCountsOnlyWhenAStorePageOpened) {
     config.links.storePage = "https://store.test/{app}";
     begin();
     device->host().canOpenURLs = false;
-    show(prompts::kRating);
+    show(Route::to<ZMContentRating>());
     press("Rate it");
     EXPECT_TRUE(stack->isEmpty());
     EXPECT_THAT(heard, IsEmpty());
@@ -102,7 +105,7 @@ TEST_F(Boxes, ARatingCountsOnlyWhenAStorePageOpened) {
 
 TEST_F(Boxes, TakeOneAnswerAndLeaveNoLockBehind) {
     begin();
-    stack->pushContentAndStart(prompts::kRating);
+    stack->pushContentAndStart(Route::to<ZMContentRating>());
     device->wait(450ms);
     device->back();
     device->tapText("No, thanks");
@@ -113,11 +116,11 @@ TEST_F(Boxes, TakeOneAnswerAndLeaveNoLockBehind) {
     device->wait(1s);
 
     // Closed while it opens, and then taken off its stack while it opens.
-    stack->pushContentAndStart(prompts::kScreening);
+    stack->pushContentAndStart(Route::to<ZMContentScreening>());
     device->back();
     EXPECT_TRUE(ZMTouchLocker::touchLock(*stack));
     device->wait(1s);
-    stack->pushContentAndStart(prompts::kRating);
+    stack->pushContentAndStart(Route::to<ZMContentRating>());
     stack->popContent();
 
     EXPECT_THAT(heard, ElementsAre("delayedRating", "cancelFeedback"));
@@ -129,7 +132,7 @@ TEST_F(Boxes, TheRatingBoxFollowsItsRemoteTuning) {
     begin(R"({"ZMFeedbackConfig": {"targetContent": "ZMContentRating"},
               "ZMContentRatingConfig": {"buttonsOrder": ["rateButton", 7, "rateLaterButton"],
                                         "backKeyClosure": "rateCancelButton", "texts": {"message": "Well?"}}})");
-    show(prompts::kFeedback);
+    show(Route::to<ZMContentFeedback>());
     EXPECT_TRUE(device->findText("Well?"));
     EXPECT_FALSE(device->findText("No, thanks"));
     EXPECT_LT(device->findText("Rate it").value().x, device->findText("Later").value().x);
@@ -140,7 +143,7 @@ TEST_F(Boxes, TheRatingBoxFollowsItsRemoteTuning) {
 TEST_F(Boxes, TheRatingBoxOffersOnlyTheAnswersThatHaveAText) {
     config.rating.rateCancelButton.clear();
     begin(R"({"ZMContentRatingConfig": {"texts": {"rateLaterButton": "Not now"}}})");
-    show(prompts::kRating);
+    show(Route::to<ZMContentRating>());
     EXPECT_LT(device->findText("Not now").value().x, device->findText("Rate it").value().x);
     EXPECT_FALSE(device->findText("No, thanks"));
     EXPECT_EQ(device->texts().size(), 3U) << "the title and two buttons";
@@ -150,7 +153,7 @@ TEST_F(Boxes, TheScreeningFollowsItsRemoteTuning) {
     begin(R"({"ZMFeedbackConfig": {"targetContent": "ZMContentFeedback"},
               "ZMContentScreeningConfig": {"message": "Stars?",
                                            "starsConfig": [{}, {"label": "Meh"}, {"action": "direct"}]}})");
-    show(prompts::kFeedback);
+    show(Route::to<ZMContentFeedback>());
     EXPECT_TRUE(device->findText("Stars?"));
     device->tap(star(0));
     EXPECT_TRUE(device->findText("Meh"));
@@ -198,12 +201,14 @@ TEST_F(Boxes, SpeakBothLanguages) {
     };
     for (const char* language : {"en", "pt"}) {
         setup.options.device.locale = language;
-        for (const std::string_view path :
-             {prompts::kScreening, prompts::kRating, BlockedVersionConfig::kPath}) {
+        for (const auto& [name, route] :
+             {std::pair{"ZMContentScreening", Route::to<ZMContentScreening>()},
+              std::pair{"ZMContentRating", Route::to<ZMContentRating>()},
+              std::pair{"ZMContentBlockedVersion", Route::to<ZMContentBlockedVersion>()}}) {
             begin();
-            show(path);
+            show(route);
             device->tap(star(1));
-            look(std::string(path.substr(path.rfind('.') + 1)));
+            look(name);
         }
         library().popups.showStorePage({.bundleID = "example.zumigames.moonwarden"}, "google");
         look("sheet-store");

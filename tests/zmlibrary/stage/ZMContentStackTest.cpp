@@ -30,12 +30,37 @@ private:
     std::string& log_;
 };
 
+/// The paths under which the fixture knows a `Page`, and one that it does not know.
+struct A {
+    static constexpr std::string_view kPath = "A";
+};
+struct B {
+    static constexpr std::string_view kPath = "B";
+};
+struct C {
+    static constexpr std::string_view kPath = "C";
+};
+struct Missing {
+    static constexpr std::string_view kPath = "Screens.Missing";
+};
+
+Route page(char name) {
+    switch (name) {
+    case 'A':
+        return Route::to<A>();
+    case 'B':
+        return Route::to<B>();
+    default:
+        return Route::to<C>();
+    }
+}
+
 class ZMContentStackTest : public testing::Test {
 protected:
     explicit ZMContentStackTest(Device profile = {}) : device(folders, {.device = std::move(profile)}) {
         test::addSheet(folders, "zmlibrary/ZMAssets/ZMContentLoading/ZMContentLoading-sheet",
                        {"loading1", "loading2", "loading3", "loading4"}, {86, 26});
-        for (const char* path : {"A", "B", "C"})
+        for (const std::string_view path : {A::kPath, B::kPath, C::kPath})
             device.services().modules.provideValue(
                 path, ContentModule([this](ZMContentStack& on, Route route) {
                     return std::make_shared<Page>(on, std::move(route), log);
@@ -44,7 +69,7 @@ protected:
 
     void pushAll(std::string_view names) {
         for (const char name : names)
-            stack.pushContentAndStart(std::string(1, name));
+            stack.pushContentAndStart(page(name));
         log.clear();
     }
     std::string shown() const { return text::join(stack.paths(), ""); }
@@ -69,17 +94,17 @@ TEST_F(ZMContentStackTest, CountsPositionsFromEitherEnd) {
     for (const auto& [index, order] :
          {std::pair{0, "ABC"}, {-1, "ACB"}, {-2, "CAB"}, {1, "CAB"}, {9, "ABC"}}) {
         pushAll("AB");
-        stack.pushContentAtIndex(index, "C");
+        stack.pushContentAtIndex(index, Route::to<C>());
         EXPECT_EQ(shown() + log, order) << index;
         stack.popAllContents();
     }
     pushAll("AB");
-    const auto under = stack.pushUnderContentAndStart(*stack.peekContent(), "C");
+    const auto under = stack.pushUnderContentAndStart(*stack.peekContent(), Route::to<C>());
     EXPECT_EQ(shown() + log, "ACB+C");
     EXPECT_EQ(stack.peekContent(-2), under.get());
     EXPECT_EQ(stack.popContentAtIndex(2), under);
     EXPECT_EQ(under->currentContentStack(), nullptr);
-    EXPECT_EQ(stack.pushUnderContent(*under, "C"), nullptr);
+    EXPECT_EQ(stack.pushUnderContent(*under, Route::to<C>()), nullptr);
     EXPECT_THROW(stack.popContentAtIndex(3), Error);
     EXPECT_EQ(shown(), "AB");
 }
@@ -96,8 +121,9 @@ TEST_F(ZMContentStackTest, CoveredContentsThatFinishLeaveWhenTheyAreUncovered) {
 TEST_F(ZMContentStackTest, APopThatReentersOrIsRepeatedTakesNoOtherContent) {
     pushAll("AB");
     Content& top = *stack.peekContent();
-    top.transitionTo(top,
-                     {.alpha = 0, .onCancel = [&] { top.finish([&] { stack.pushContentAndStart("C"); }); }});
+    top.transitionTo(top, {.alpha = 0, .onCancel = [&] {
+                               top.finish([&] { stack.pushContentAndStart(Route::to<C>()); });
+                           }});
     stack.popContent();
     top.finish();
     EXPECT_EQ(shown() + log, "AC-B+C");
@@ -112,7 +138,7 @@ TEST_F(ZMContentStackTest, StoppingPopsEverythingFromTheTop) {
 }
 
 TEST_F(ZMContentStackTest, ARouteBringsBackWhatItsContentWroteIntoIt) {
-    const auto first = stack.pushContentAndStart("A");
+    const auto first = stack.pushContentAndStart(Route::to<A>());
     const Route wayBack = first->route();
     first->route().config<Page::Config>().scroll = 42;
     stack.popContent();
@@ -122,7 +148,7 @@ TEST_F(ZMContentStackTest, ARouteBringsBackWhatItsContentWroteIntoIt) {
 
 TEST_F(ZMContentStackTest, AnUnknownPathGivesAPlaceholderThatLocksWhileItFadesAndLeavesOnATouch) {
     const Vec2 corner{5, 5};
-    stack.pushContentAndStart("Screens.Missing");
+    stack.pushContentAndStart(Route::to<Missing>());
     EXPECT_THAT(stack.paths(), ElementsAre(ZMDefaultContent::kPath));
     EXPECT_FALSE(touchPasses(corner));
     device.wait(500ms);
@@ -135,8 +161,9 @@ TEST_F(ZMContentStackTest, AnUnknownPathGivesAPlaceholderThatLocksWhileItFadesAn
 }
 
 TEST_F(ZMContentStackTest, TheLoadingContentHoldsAllTouchesAndLeavesWithWhatCoversIt) {
-    stack.pushContentAndStartWithConfigurableLoading({.callback = [&] { stack.popContent(); }}, "A");
-    stack.pushContentAndStart("B");
+    stack.pushContentAndStartWithConfigurableLoading({.callback = [&] { stack.popContent(); }},
+                                                     Route::to<A>());
+    stack.pushContentAndStart(Route::to<B>());
     EXPECT_FALSE(touchPasses({-7, 575}));
     device.wait(4900ms);
     EXPECT_THAT(stack.paths(), ElementsAre(ZMContentLoading::kPath, "B"));
@@ -146,7 +173,7 @@ TEST_F(ZMContentStackTest, TheLoadingContentHoldsAllTouchesAndLeavesWithWhatCove
 }
 
 TEST_F(ZMContentStackTest, AStackThatStopsWhileLoadingPushesNothing) {
-    stack.pushContentAndStartWithLoading("A");
+    stack.pushContentAndStartWithLoading(Route::to<A>());
     stack.gameObject_stop();
     device.wait(6s);
     EXPECT_EQ(shown(), "");
@@ -158,7 +185,8 @@ protected:
 };
 
 TEST_F(SimulatedStackTest, LoadingOnlyWaitsForTheNextTick) {
-    stack.pushContentAndStartWithConfigurableLoading({.callback = [&] { log += "callback"; }}, "A");
+    stack.pushContentAndStartWithConfigurableLoading({.callback = [&] { log += "callback"; }},
+                                                     Route::to<A>());
     EXPECT_EQ(shown() + log, "");
     device.frames();
     EXPECT_EQ(shown() + log, "Acallback+A");

@@ -1,5 +1,6 @@
 #include "game/Screens/Common/Screen.h"
 
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -23,7 +24,7 @@ void Screen::leaveFor(zm::Route next, bool keepSoundAlive) {
 }
 
 void Screen::returnTo(const std::optional<zm::Route>& returnRoute, bool keepSoundAlive) {
-    leaveFor(returnRoute.value_or(paths::kHome), keepSoundAlive);
+    leaveFor(returnRoute.value_or(zm::Route::to<ContentHome>()), keepSoundAlive);
 }
 
 void Screen::openSettings() {

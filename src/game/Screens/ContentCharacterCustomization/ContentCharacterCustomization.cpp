@@ -12,6 +12,7 @@
 #include "game/Screens/ContentCharacterCustomization/CharacterCustomizationStylesheet.h"
 #include "game/Screens/ContentCharacterCustomization/EquipmentStrip.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentPopupPictureSaved/ContentPopupPictureSaved.h"
 #include "game/Screens/ContentPopupShare/ContentPopupShare.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -33,7 +34,7 @@ zm::Route openingEntry(const GameDB& gameDB) {
     const auto entries =
         seasons.empty() ? std::vector<SavedEntry>() : gameDB.getSavedEntries(seasons.front().id);
     if (entries.empty())
-        return paths::kHome;
+        return zm::Route::to<ContentHome>();
     return zm::Route::to<ContentEntry>({.savedEntryId = entries.front().id});
 }
 
@@ -147,7 +148,7 @@ zm::Route ContentCharacterCustomization::chooseNextScreen() {
     if (const auto& returnRoute = route().config<Config>().returnRoute)
         return *returnRoute;
     showInterstitialIfDue(game_, "CharacterCustomization");
-    return paths::kHome;
+    return zm::Route::to<ContentHome>();
 }
 
 void ContentCharacterCustomization::pictureButtonEvent() {

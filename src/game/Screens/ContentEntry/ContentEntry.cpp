@@ -15,8 +15,10 @@
 #include "game/Screens/ContentEntry/EntryColumn.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentPopupCross/ContentPopupCross.h"
 #include "game/Screens/ContentPopupDestiny/ContentPopupDestiny.h"
+#include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
 #include "game/Screens/ContentPopupFinishedSeason/ContentPopupFinishedSeason.h"
 #include "game/Screens/ContentPopupNotificationOffer/ContentPopupNotificationOffer.h"
 #include "game/Screens/ContentSpell/ContentSpell.h"
@@ -293,7 +295,7 @@ void ContentEntry::confirmButtonEvent(EntryBlock& block) {
     const OptionList::Row& selected = *block.options().selected();
     game_.audio.playSound(sounds::OptionConfirm);
     if (game_.energy.getCurrentCredits() < selected.cost)
-        game_.popupStack.pushContentAndStart(paths::kPopupEnergy);
+        game_.popupStack.pushContentAndStart(zm::Route::to<ContentPopupEnergy>());
     else if (selected.option.spell)
         askForSpell(block, *selected.option.spell);
     else
@@ -392,7 +394,7 @@ void ContentEntry::confirmDestinyChange(EntryBlock& block) {
 void ContentEntry::nextEntryButtonEvent() {
     game_.audio.playSound(sounds::NextEntry);
     if (isGardenTutorialDue())
-        return leaveFor(paths::kGarden);
+        return leaveFor(zm::Route::to<ContentGarden>());
 
     const int nextId = savedEntryOf(game_.gameDB, savedEntryId_).nextSavedEntryId.value();
     dontIgnorePendingInterstitial_ = showInterstitialIfDue(game_, "EntryTransition");
@@ -418,7 +420,7 @@ void ContentEntry::backButtonEvent() {
         offerLocalNotifications(game.energy, game.popupStack);
     };
     const zm::Route next = isGardenTutorialDue()
-                               ? zm::Route(paths::kGarden)
+                               ? zm::Route::to<ContentGarden>()
                                : zm::Route::to<ContentEntrySelection>({savedSeasonId_, offerNotifications});
     finish([&game = game_, &stack = contentStack(), next] {
         game.tv.sendInformation({.eventType = "PushContentAndStart", .path = std::string(paths::kTvHome)});

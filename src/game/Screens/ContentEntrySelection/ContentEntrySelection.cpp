@@ -7,6 +7,8 @@
 #include "game/Screens/ContentEntrySelection/ContentEntrySelectionCell.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelectionStylesheet.h"
 #include "game/Screens/ContentEntrySelection/RemoveAdsFooter.h"
+#include "game/Screens/ContentHome/ContentHome.h"
+#include "game/Screens/ContentTutorial/ContentTutorial.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMConfig/ZMInteractionConfig.h"
 #include "game/ZMNtvOS.h"
@@ -27,14 +29,15 @@ namespace styles = ContentEntrySelectionStylesheet;
 ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack,
                                              zm::Route route)
     : Screen(game, stack, std::move(route)) {
-    header_ = gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
-                                                  ScreenHeader::Config{
-                                                      .sheet = styles::kSheet,
-                                                      .onBack = [this] { leaveFor(paths::kHome); },
-                                                      .onSettings = [this] { openSettings(); },
-                                                      .backFrame = "bt_home",
-                                                      .handlesBackKey = false,
-                                                  }));
+    header_ =
+        gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
+                                            ScreenHeader::Config{
+                                                .sheet = styles::kSheet,
+                                                .onBack = [this] { leaveFor(zm::Route::to<ContentHome>()); },
+                                                .onSettings = [this] { openSettings(); },
+                                                .backFrame = "bt_home",
+                                                .handlesBackKey = false,
+                                            }));
     // The cells that have scrolled under it are out of reach.
     header_->insertAt(0, zm::ZMTouchLocker::newLocalLocker(*header_));
 
@@ -87,7 +90,7 @@ void ContentEntrySelection::onStart() {
     if (!game_.energy.shouldOfferLocalNotifications())
         game_.interactions.perform(kFeedbackInteraction, {.contentStack = &contentStack()});
     if (game_.settings.read(kReadCount, 0) == 0)
-        contentStack().pushContentAndStart(paths::kHowToPlay);
+        contentStack().pushContentAndStart(zm::Route::to<ContentTutorial>());
     if (const auto& callback = route().config<Config>().onStartCallback)
         callback();
 }

@@ -4,9 +4,13 @@
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/Screens/Common/Buttons.h"
+#include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentHome/ContentHomeStylesheet.h"
 #include "game/Screens/ContentHome/HomeRoom.h"
+#include "game/Screens/ContentMagicBook/ContentMagicBook.h"
+#include "game/Screens/ContentSpellEditor/ContentSpellEditor.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "game/ZMNtvOS.h"
@@ -152,7 +156,7 @@ void ContentHome::addEditorButton(Group& row) {
     };
     const auto openEditor = [this] {
         game_.audio.playSound(sounds::Button);
-        leaveFor(paths::kSpellEditor);
+        leaveFor(zm::Route::to<ContentSpellEditor>());
     };
     const Size size{2 * styles::kEditorRadius, 2 * styles::kEditorRadius};
     const auto button = gameObject_insert(row.insert(newButton(game_, face, openEditor, size)));
@@ -162,19 +166,19 @@ void ContentHome::addEditorButton(Group& row) {
 }
 
 void ContentHome::openWardrobe() {
-    leaveFor(paths::kWardrobe);
+    leaveFor(zm::Route::to<ContentCharacterCustomization>());
     game_.tv.sendInformation({.eventType = "PushContentAndStart",
                               .path = std::string(paths::kTvWardrobe),
                               .characterConfig = game_.characters.save().find(kHeroineSlot)});
 }
 
 void ContentHome::openGarden() {
-    leaveFor(paths::kGarden);
+    leaveFor(zm::Route::to<ContentGarden>());
 }
 
 void ContentHome::openMagicBook() {
     game_.audio.stopSound(sounds::MenuTheme);
-    leaveFor(paths::kMagicBook);
+    leaveFor(zm::Route::to<ContentMagicBook>());
 }
 
 void ContentHome::openDiary() {
@@ -183,8 +187,9 @@ void ContentHome::openDiary() {
     finish([&game = game_] {
         // A save that could not be written has no season; the player has been told, and stays at home.
         const std::vector<SavedSeason> seasons = game.gameDB.getSavedSeasons();
-        game.mainStack.pushContentAndStart(
-            seasons.empty() ? zm::Route(kPath) : zm::Route::to<ContentEntrySelection>({seasons.front().id}));
+        game.mainStack.pushContentAndStart(seasons.empty()
+                                               ? zm::Route::to<ContentHome>()
+                                               : zm::Route::to<ContentEntrySelection>({seasons.front().id}));
     });
 }
 

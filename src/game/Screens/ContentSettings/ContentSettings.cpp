@@ -2,6 +2,7 @@
 
 #include "game/Configs/GameDB.h"
 #include "game/Screens/Common/ScreenHeader.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentSettings/ContentSettingsStylesheet.h"
 #include "game/Screens/ContentSettings/SizeSlider.h"
 #include "game/Util.h"
@@ -166,7 +167,7 @@ void ContentSettings::playTick(bool nowOn) const {
 }
 
 std::string ContentSettings::musicToReturnTo() const {
-    const zm::Route back = config_.returnRoute.value_or(paths::kHome);
+    const zm::Route back = config_.returnRoute.value_or(zm::Route::to<ContentHome>());
     if (back.path() == paths::kEntry)
         if (const auto saved = game_.gameDB.getSavedEntry(back.config<EntryConfig>().savedEntryId))
             if (const auto entry = game_.gameDB.getEntry(saved->entryId))

@@ -4,15 +4,15 @@
 #include "zmlibrary/services/ZMContents/ZMContentRating.h"
 #include "zmlibrary/services/ZMContents/ZMContentScreening.h"
 
-namespace mw::zm::ZMContentFeedback {
+namespace mw::zm {
 
-Tuning Tuning::read(const Json& table) {
+ZMContentFeedback::Tuning ZMContentFeedback::Tuning::read(const Json& table) {
     return {.targetsRating = textAt(table, "targetContent") == "ZMContentRating",
             .disableCustomStylesheet = boolAt(table, "disableCustomStylesheet").value_or(false)};
 }
 
-std::shared_ptr<Content> build(const LibraryServices& services, ZMContentStack& stack, const Route& route,
-                               const Tuning& tuning) {
+std::shared_ptr<Content> ZMContentFeedback::build(const LibraryServices& services, ZMContentStack& stack,
+                                                  const Route& route, const Tuning& tuning) {
     PromptParams params = route.config<PromptParams>();
     params.ratingStylesheet = ZMContentScreening::ratingStylesheetOf(params.stars);
     if (tuning.disableCustomStylesheet) {
@@ -25,4 +25,4 @@ std::shared_ptr<Content> build(const LibraryServices& services, ZMContentStack& 
     return (**module)(stack, std::move(target));
 }
 
-} // namespace mw::zm::ZMContentFeedback
+} // namespace mw::zm

@@ -2,26 +2,28 @@
 #pragma once
 
 #include "base/JsonFwd.h"
+#include "zmlibrary/services/prompts/PromptParams.h"
 #include "zmlibrary/stage/Route.h"
 
 namespace mw::zm {
 
 struct LibraryServices;
 
-namespace ZMContentFeedback {
+struct ZMContentFeedback {
+    static constexpr std::string_view kPath = prompts::kFeedback;
+    using Config = PromptParams;
 
-struct Tuning {
-    static constexpr std::string_view kTable = "ZMFeedbackConfig";
-    [[nodiscard]] static Tuning read(const Json& table);
+    struct Tuning {
+        static constexpr std::string_view kTable = "ZMFeedbackConfig";
+        [[nodiscard]] static Tuning read(const Json& table);
 
-    /// The screening is the answer to every other target.
-    bool targetsRating = false;
-    bool disableCustomStylesheet = false;
+        /// The screening is the answer to every other target.
+        bool targetsRating = false;
+        bool disableCustomStylesheet = false;
+    };
+
+    [[nodiscard]] static std::shared_ptr<Content>
+    build(const LibraryServices& services, ZMContentStack& stack, const Route& route, const Tuning& tuning);
 };
 
-/// The route's configuration is a `PromptParams`.
-[[nodiscard]] std::shared_ptr<Content> build(const LibraryServices& services, ZMContentStack& stack,
-                                             const Route& route, const Tuning& tuning);
-
-} // namespace ZMContentFeedback
 } // namespace mw::zm

@@ -37,7 +37,7 @@ void provideBox(const LibraryServices& services) {
 void providePrompts(const LibraryServices& services) {
     provideBox<ZMContentRating>(services);
     provideBox<ZMContentScreening>(services);
-    provideTuned<ZMContentFeedback::Tuning>(services, prompts::kFeedback, ZMContentFeedback::build);
+    provideTuned<ZMContentFeedback::Tuning>(services, ZMContentFeedback::kPath, ZMContentFeedback::build);
 
     const auto provide = [&services](std::string_view path, PromptModule module) {
         services.modules.provideValue(path, std::move(module));

@@ -1,7 +1,11 @@
 #include "zmlibrary/services/prompts/PromptParams.h"
 
 #include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
+#include "zmlibrary/services/ZMContents/ZMContentRating.h"
+#include "zmlibrary/services/ZMContents/ZMContentScreening.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/stage/ZMContents/ZMDefaultContent.h"
 
 namespace mw::zm {
 namespace {
@@ -42,8 +46,12 @@ PromptParams PromptParams::completedBy(const PromptParams& defaults) const {
 }
 
 void runPrompt(ZMRequire& modules, std::string_view path, const PromptParams& params) {
+    // The path comes from the remote configuration. One that names none of the contents gets the placeholder,
+    // as any path that the loader does not know.
     if (params.contentStack)
-        params.contentStack->pushContentAndStart(Route::byPath(path, params));
+        params.contentStack->pushContentAndStart(
+            Route::toOneOf<ZMContentRating, ZMContentScreening, ZMContentFeedback>(path, params)
+                .value_or(Route::to<ZMDefaultContent>()));
     else if (const auto module = modules.require<PromptModule>(path))
         (*module)(params);
     else

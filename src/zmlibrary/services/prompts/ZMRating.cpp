@@ -5,6 +5,7 @@
 #include "engine/time/WallClock.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
 #include "zmlibrary/services/LibraryServices.h"
+#include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
 #include "zmlibrary/services/prompts/ZMInteractionManager.h"
 #include "zmlibrary/services/prompts/ZMRate.h"
 #include "zmlibrary/stage/ZMContentStack.h"
@@ -147,7 +148,7 @@ std::optional<std::string> ZMRating::checkConditionsAndDisplay() {
 }
 
 void ZMRating::displayFeedbackAlert() {
-    contentStack_.pushContentAndStart(prompts::kFeedback);
+    contentStack_.pushContentAndStart(Route::to<ZMContentFeedback>());
 }
 
 void ZMRating::reset() {
