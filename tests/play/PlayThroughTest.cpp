@@ -205,7 +205,7 @@ private:
 
 class NaturalPace : public PlayThrough, public testing::WithParamInterface<Newcomer> {};
 
-/// Moves the column on by 100 units at a time and reads for 4 seconds after each drag, settling included,
+/// Drags the column on by 100 units at a time and reads for 4 seconds after each drag, settling included,
 /// some 25 units a second, and taps no banner: each unlock has had its banner, which applies it, before such
 /// a reader moves on. The first banner of a day comes once a screenful below the picture has been read, and
 /// the header shows clear between two.

@@ -22,6 +22,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace mw::game {
@@ -271,6 +272,34 @@ TEST_F(EntryTest, ACastLightsTheScreenGoldAndNeverWhitensMoreThanAQuarterOfIt) {
     }
     EXPECT_LT(whitest, 0.25) << "at " << whitestFrame * 100 << " ms";
     EXPECT_TRUE(shows("It glows."));
+}
+
+TEST_F(EntryTest, TheColumnFollowsTheFingerOneForOneAndGivesOnlyALittlePastItsEnd) {
+    // The first stretch also moves the view itself, which must not feed back into the drag.
+    const double x = services().screen.centerX;
+    const double from = services().screen.screenBottom - 20;
+    game->down({x, from});
+    for (double way = 2; way <= 300; way += 2) {
+        game->move({x, from - way});
+        ASSERT_NEAR(entry().column().offset(), -way, 1e-6);
+    }
+    game->wait(200ms);
+    game->up({x, from - 300});
+    game->settle();
+    EXPECT_NEAR(entry().column().offset(), -300, 0.1);
+
+    readToTheEnd(*game);
+    const double end = entry().column().offset();
+    entry().column().scrollTo({.y = end + 40});
+    game->settle();
+    double furthest = 0;
+    const Subscription watching = game->engine().events().listen<LateFrameEvent>(
+        [&](const LateFrameEvent&) { furthest = std::min(furthest, entry().column().offset() - end); });
+    test::scrollOn(*game, 100);
+    game->settle();
+    EXPECT_EQ(entry().column().offset(), end);
+    // A reader's drag of 100 units: 40 of them to the end, and a rubber band for the rest.
+    EXPECT_THAT(-furthest, testing::AllOf(testing::Gt(5), testing::Lt(30)));
 }
 
 TEST_F(EntryTest, ADragThatBeginsOnAnOptionScrollsAndSelectsNothing) {

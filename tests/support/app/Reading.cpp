@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace mw::test {
 namespace {
 
@@ -37,16 +39,15 @@ void readOn(TestGame& game) {
 }
 
 void scrollOn(TestGame& game, double distance) {
-    const game::EntryColumn& column = game.screen<game::ContentEntry>().column();
     const double x = game.services().screen.centerX;
-    const double start = column.offset();
-    // The column need not follow the finger one for one, so the finger goes on until the column has moved.
-    double y = game.services().screen.screenBottom - 10;
-    game.down({x, y});
-    for (; start - column.offset() < distance && y > game.services().screen.screenTop; y -= kFingerStep)
+    const double from = game.services().screen.screenBottom - 10;
+    const double to = std::max(from - distance, game.services().screen.screenTop);
+    game.down({x, from});
+    for (double y = from - kFingerStep; y > to; y -= kFingerStep)
         game.move({x, y});
+    game.move({x, to});
     game.wait(200ms);
-    game.up({x, y});
+    game.up({x, to});
 }
 
 void readToTheEnd(TestGame& game) {

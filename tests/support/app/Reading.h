@@ -10,7 +10,7 @@ class TestGame;
 [[nodiscard]] bool isAtTheEnd(TestGame& game);
 /// Drags the column up by about a screenful.
 void readOn(TestGame& game);
-/// Drags the column up by just this much, as a reader does who moves on a few lines at a time.
+/// Drags the finger up by just this much, slowly, as a reader does who moves on a few lines at a time.
 void scrollOn(TestGame& game, double distance);
 /// Drags the column until it goes no further, and waits for any banners to pass.
 void readToTheEnd(TestGame& game);

@@ -51,9 +51,9 @@ public:
     /// or goes on, whatever the banners do. Without it, it hurries on, but waits for the banners before it
     /// leaves.
     std::optional<std::pair<Milliseconds, Milliseconds>> readingTime;
-    /// How far each drag moves the column as it reads on, `readingTime` being then the time for each drag; at
-    /// the end of the column it also reads the rest of the last screenful before it goes on. Without it, each
-    /// drag moves the column as far as `readOn` does.
+    /// How far the finger goes in each drag as it reads on, `readingTime` being then the time for each drag;
+    /// at the end of the column it also reads the rest of the last screenful before it goes on. Without it,
+    /// each drag is as long as those of `readOn`.
     std::optional<double> readingDrag;
 
 private:
