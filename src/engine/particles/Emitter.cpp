@@ -26,6 +26,14 @@ void Emitter::stop() {
     notePace();
 }
 
+std::vector<Vec2> Emitter::particlePositions() const {
+    std::vector<Vec2> positions;
+    positions.reserve(system_.particles().size());
+    for (const auto& particle : system_.particles())
+        positions.push_back(system_.lookOf(particle).position);
+    return positions;
+}
+
 void Emitter::draw(Batch& batch, const DrawState& state) const {
     for (const auto& particle : system_.particles()) {
         const auto look = system_.lookOf(particle);

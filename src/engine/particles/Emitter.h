@@ -3,6 +3,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Painted.h"
 
+#include <vector>
+
 namespace mw {
 
 class Engine;
@@ -24,6 +26,8 @@ public:
 
     [[nodiscard]] bool isEmitting() const { return system_.isEmitting() && !paused_; }
     [[nodiscard]] std::size_t particleCount() const { return system_.particles().size(); }
+    /// Where the living particles are drawn, in the emitter's own coordinates, oldest first.
+    [[nodiscard]] std::vector<Vec2> particlePositions() const;
     [[nodiscard]] const EmitterData& data() const { return system_.data(); }
 
     [[nodiscard]] std::optional<Bounds> box() const override { return Bounds{}; }

@@ -1,16 +1,22 @@
 #include "base/Random.h"
+#include "engine/particles/Emitter.h"
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentGarden/Butterfly.h"
 #include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentGarden/GardenStylesheet.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 #include "game/Screens/ContentGarden/WateringCan.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
+#include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/zmskeleton/ZMSkeleton.h"
+
+#include <numeric>
 
 namespace mw::game {
 namespace {
@@ -60,6 +66,14 @@ protected:
             device().move(from + (pouring() - from) * (step / 10.0));
     }
     Vec2 pouring() { return pot() + Vec2{-55, -110}; }
+    /// The opening of the pot as its picture draws it, from the soil's far edge to its near one.
+    Bounds soil() {
+        const Bounds picture = test::findAll<zm::ZMSkeleton>(garden().vaseDisplay())
+                                   .at(0)
+                                   ->getObjectFromSlot<Node>("pot")
+                                   ->contentBounds();
+        return {picture.xMin + 26, picture.yMin + 22, picture.xMax - 26, picture.yMin + 38};
+    }
     void stroke(Milliseconds time, double reach = 30) {
         device().down(pot());
         for (int frame = 0; frame < time / kFrameTime; ++frame)
@@ -141,6 +155,42 @@ TEST_F(GardenTest, TappingAToolAndThenTheVaseDoesTheSame) {
         stroke(100ms);
         EXPECT_EQ(shown(), Petting1);
     }
+}
+
+TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
+    namespace tool = GardenStylesheet::tool;
+    device().tap(packet());
+    device().tap(pot());
+    device().settle();
+    const Bounds soil = this->soil();
+    const Emitter& water = *test::findAll<Emitter>(garden().wateringCan()).at(0);
+    const Vec2 rest = pot() + tool::kPouring;
+    const Bounds sway{rest.x - 0.5, rest.y - 0.5, rest.x + tool::kSway.x + 0.5, rest.y + tool::kSway.y + 0.5};
+
+    device().tap(can());
+    device().tap(pot());
+    int swaying = 0;
+    std::vector<double> landings;
+    for (int frame = 0; frame < 300; ++frame) {
+        device().frames();
+        if (!garden().wateringCan().isPouring() || !sway.contains(can()))
+            continue;
+        if (++swaying == 60)
+            device().keepShot("garden-pouring");
+        for (const Vec2 place : water.particlePositions()) {
+            const Vec2 drop = water.localToContent(place);
+            if (drop.y < soil.yMin)
+                continue;
+            ASSERT_TRUE(soil.contains(drop))
+                << "a drop at (" << drop.x << ", " << drop.y << ") misses the soil, the can at x " << can().x;
+            landings.push_back(drop.x);
+        }
+    }
+    EXPECT_GT(swaying * kFrameTime, 1800ms);
+    ASSERT_THAT(landings, testing::SizeIs(testing::Gt(swaying)));
+    // The stream falls on the middle of the soil, not on one side of it.
+    EXPECT_NEAR(std::accumulate(landings.begin(), landings.end(), 0.0) / static_cast<double>(landings.size()),
+                soil.center().x, 5);
 }
 
 TEST_F(GardenTest, ThePlantAsksToBeStrokedAndWatered) {
