@@ -127,6 +127,19 @@ GLuint linkProgram(std::size_t stencilCount) {
     return program;
 }
 
+/// A channel rounded to one of `kMost` + 1 values, for each of the sixteen thresholds of the pattern, and
+/// shifted to its place in a packed pixel: the channel times the largest value it packs to, plus the
+/// threshold between two of those, in 32nds of a step so that the thresholds lie evenly about the middle.
+template <unsigned kMost, unsigned kShift>
+constexpr std::array<std::array<std::uint16_t, 256>, 16> packedChannel() {
+    std::array<std::array<std::uint16_t, 256>, 16> packed{};
+    for (unsigned threshold = 0; threshold < 16; ++threshold)
+        for (unsigned channel = 0; channel < 256; ++channel)
+            packed[threshold][channel] = static_cast<std::uint16_t>(
+                (channel * kMost * 32 + (2 * threshold + 1) * 255) / (255 * 32) << kShift);
+    return packed;
+}
+
 /// Packs a picture whose every pixel is opaque into 16 bits a pixel, in place, and says whether it could:
 /// half the memory on the graphics card. The red and blue keep 5 bits and the green 6, so each is rounded
 /// up or down after an ordered pattern of thresholds, which keeps the average of every small area and so
@@ -138,23 +151,28 @@ bool packOpaque(std::vector<std::uint8_t>& bytes, PixelSize size, int firstRow =
             return false;
     constexpr std::array<std::array<unsigned, 4>, 4> kThresholds{
         {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
-    // The channel times the largest value it packs to, plus the pixel's threshold between two of those,
-    // in 32nds of a step so that the thresholds lie evenly about the middle.
-    const auto pack = [](unsigned channel, unsigned most, unsigned threshold) {
-        return (channel * most * 32 + (2 * threshold + 1) * 255) / (255 * 32);
-    };
+    // Looked up rather than worked out: a picture the size of the window has most of a million pixels.
+    static constexpr auto kRed = packedChannel<31, 11>();
+    static constexpr auto kGreen = packedChannel<63, 5>();
+    static constexpr auto kBlue = packedChannel<31, 0>();
     std::uint8_t* packed = bytes.data();
     const std::uint8_t* pixel = bytes.data();
-    for (int y = 0; y < size.height; ++y)
+    for (int y = 0; y < size.height; ++y) {
+        const std::array<unsigned, 4>& thresholds = kThresholds[(firstRow + y) % 4];
         for (int x = 0; x < size.width; ++x, pixel += 4, packed += 2) {
-            const unsigned threshold = kThresholds[(firstRow + y) % 4][x % 4];
-            const auto value = static_cast<std::uint16_t>(pack(pixel[0], 31, threshold) << 11 |
-                                                          pack(pixel[1], 63, threshold) << 5 |
-                                                          pack(pixel[2], 31, threshold));
+            const unsigned threshold = thresholds[x % 4];
+            const auto value = static_cast<std::uint16_t>(
+                kRed[threshold][pixel[0]] | kGreen[threshold][pixel[1]] | kBlue[threshold][pixel[2]]);
             std::memcpy(packed, &value, sizeof value);
         }
+    }
     bytes.resize(bytes.size() / 2);
     return true;
+}
+
+/// Whether `packOpaque` has packed the picture, which then holds two bytes a pixel instead of four.
+bool isPacked(const Bitmap& picture) {
+    return picture.bytes.size() == std::size_t{2} * picture.size.width * picture.size.height;
 }
 
 /// The picture at each smaller size down to a pixel, each half the one before, every pixel the mean of the
@@ -487,10 +505,16 @@ void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>
     }
     // A new screen brings several pictures at once, which are read side by side and each sent to the graphics
     // card as soon as it is read.
+    // Each is packed where it is read, side by side with the others and with what `meanwhile` does, rather
+    // than one after another here: the launch image alone took some 6 ms to pack before the first frame.
     Texture::fetchAll(
         *readers_, textures, kMostBytesInReading,
-        [&](std::size_t index, Result<Bitmap> bitmap) { upload(*textures[index], std::move(bitmap)); },
-        meanwhile);
+        [&](std::size_t index, Result<Bitmap> bitmap) { uploadRead(*textures[index], std::move(bitmap)); },
+        meanwhile,
+        [](const Texture& texture, Bitmap& bitmap) {
+            if (!texture.mipmapped_)
+                packOpaque(bitmap.bytes, bitmap.size);
+        });
     // The largest come last, one at a time: each then takes little more than its own texture while it is
     // read, and the others, each held whole beside the driver's copy for a moment, came while less was on the
     // graphics card.
@@ -517,6 +541,14 @@ void Renderer::upload(const Texture& texture, Result<Bitmap> fetched) {
             packOpaque(level.bytes, level.size);
     texture.uploaded_ = std::make_shared<Texture::Uploaded>(
         createTexture(bitmap.size, bitmap.bytes.data(), packed, smaller), deadTextures_, packed);
+}
+
+void Renderer::uploadRead(const Texture& texture, Result<Bitmap> read) {
+    if (!read || texture.mipmapped_)
+        return upload(texture, std::move(read));
+    const bool packed = isPacked(*read);
+    texture.uploaded_ = std::make_shared<Texture::Uploaded>(
+        createTexture(read->size, read->bytes.data(), packed), deadTextures_, packed);
 }
 
 bool Renderer::uploadInBands(const Texture& texture) {

@@ -49,6 +49,8 @@ private:
     /// Of the textures that the batch draws, those that are not on the graphics card yet.
     void uploadNewTextures(const Batch& batch, const std::function<void()>& meanwhile);
     void upload(const Texture& texture, Result<Bitmap> bitmap);
+    /// Of a picture that `Texture::fetchAll` read, which may have been packed as it was read.
+    void uploadRead(const Texture& texture, Result<Bitmap> read);
     /// Reads a picture from its file a band of rows at a time, each band sent to the graphics card as soon as
     /// it is unpacked. False, and nothing kept, where the file can't be read so.
     bool uploadInBands(const Texture& texture);

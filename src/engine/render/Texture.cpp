@@ -17,7 +17,7 @@ Result<Bitmap> Texture::fetch() const {
 }
 
 void Texture::fetchAll(WorkerQueue& workers, std::span<const Texture* const> textures, std::size_t budget,
-                       const Take& take, const std::function<void()>& meanwhile) {
+                       const Take& take, const std::function<void()>& meanwhile, const Finish& finish) {
     std::vector<std::size_t> shared;
     for (std::size_t index = 0; index < textures.size(); ++index)
         if (textures[index]->shared_)
@@ -34,10 +34,12 @@ void Texture::fetchAll(WorkerQueue& workers, std::span<const Texture* const> tex
     WorkerQueue::Round<Read> reading(workers, budget);
     // Decoding a picture file takes long and needs nothing of the rest of the game.
     for (const std::size_t index : shared)
-        reading.add(textures[index]->bytes(), [&texture = *textures[index]] {
+        reading.add(textures[index]->bytes(), [&texture = *textures[index], &finish] {
             Read read{.bitmap = texture.source_(), .ink = nullptr};
             if (read.bitmap && !texture.mipmapped_)
                 read.ink = InkCells::of(*read.bitmap);
+            if (read.bitmap && finish)
+                finish(texture, *read.bitmap);
             return read;
         });
 
@@ -48,6 +50,8 @@ void Texture::fetchAll(WorkerQueue& workers, std::span<const Texture* const> tex
             Result<Bitmap> bitmap = texture.fetch();
             if (bitmap && !texture.mipmapped_)
                 texture.ink_ = InkCells::of(*bitmap);
+            if (bitmap && finish)
+                finish(texture, *bitmap);
             take(index, std::move(bitmap));
         }
     // Each picture is gone once taken, which makes room for the next.

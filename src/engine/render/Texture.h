@@ -49,14 +49,18 @@ public:
     [[nodiscard]] std::size_t bytes() const { return std::size_t{4} * pixels_.width * pixels_.height; }
 
     using Take = std::function<void(std::size_t index, Result<Bitmap> bitmap)>;
+    /// What a picture needs once it is read and its ink found, before it is taken: done on the thread that
+    /// read it, side by side with the others.
+    using Finish = std::function<void(const Texture& texture, Bitmap& bitmap)>;
     /// Fetches each, the pictures of shared sources side by side on the `workers`' threads, the largest
     /// first, and hands each to `take` on this thread as soon as it is there, in no particular order. The
     /// pictures being read and those not yet taken hold no more than `budget` bytes together, unless one
     /// alone is larger: so a screen's sheets are never all in memory at once. What a source throws is thrown
     /// here once those being read have ended. `meanwhile` runs on this thread while the first pictures are
-    /// read.
+    /// read, and `finish` on each picture that was read.
     static void fetchAll(WorkerQueue& workers, std::span<const Texture* const> textures, std::size_t budget,
-                         const Take& take, const std::function<void()>& meanwhile = {});
+                         const Take& take, const std::function<void()>& meanwhile = {},
+                         const Finish& finish = {});
 
     /// Keeps the picture smooth when it is drawn at less than half its size, for a third more memory.
     /// Must be asked for before the first drawing.
