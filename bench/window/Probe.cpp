@@ -12,6 +12,9 @@
 ///
 /// On SIGUSR1 it saves the next frame shown, as the window has it, to the file that MOONWARDEN_PROBE_SHOT
 /// names: a line "WIDTH HEIGHT" and then the pixels, four bytes each, from the bottom row up.
+///
+/// With MOONWARDEN_PROBE_FIRST_FRAME set, the program ends as soon as its first frame is shown, so that
+/// what it does up to it can be counted, as callgrind counts the instructions of all its threads.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -36,6 +39,7 @@ namespace {
 
 int output = -1;
 const char* shotFile = nullptr;
+bool endAtFirstFrame = false;
 volatile std::sig_atomic_t shotWanted = 0;
 long long startNs = 0;
 long drawCalls = 0;
@@ -85,6 +89,7 @@ __attribute__((constructor)) void open() {
         output = ::open(file, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     startNs = start ? std::atoll(start) : nowNs();
     shotFile = std::getenv("MOONWARDEN_PROBE_SHOT");
+    endAtFirstFrame = std::getenv("MOONWARDEN_PROBE_FIRST_FRAME") != nullptr;
     if (shotFile)
         std::signal(SIGUSR1, [](int) { shotWanted = 1; });
 }
@@ -196,6 +201,8 @@ void SDL_GL_SwapWindow(void* window) {
             const ssize_t written = write(output, line, static_cast<size_t>(length));
     }
     drawCalls = 0;
+    if (endAtFirstFrame)
+        _exit(0);
 }
 
 void glDrawElements(unsigned mode, int count, unsigned type, const void* indices) {
