@@ -17,18 +17,25 @@ class ZMContentStack;
 /// Builds a content, not started. The module loader holds one under the path of each screen.
 using ContentModule = std::function<std::shared_ptr<Content>(ZMContentStack&, Route)>;
 
+/// Any content but one that cannot be shown without its configuration, such as the day that it shows, and so
+/// says `static constexpr bool kNeedsConfig = true;`.
+template <class Screen>
+concept DefaultConfigured = !requires {
+    requires Screen::kNeedsConfig;
+};
+
 /// The way to a content: its module path and its configuration, a struct of that content's own.
 ///
 /// A route names the content's class, `Route::to<ContentGarden>()`, so that the compiler checks that the
 /// content exists and that a configuration given to it is the one that it reads. A route given no
-/// configuration gives the content its default one.
+/// configuration gives the content its default one, and only a content that is `DefaultConfigured`.
 ///
 /// Copies share the configuration. So a screen can hand its route on as the way back, and what it wrote into
 /// its configuration, such as a scroll offset, is there when it is built again.
 class Route {
 public:
     /// `Route::to<ContentHome>()`: the content's path, with its default configuration.
-    template <class Screen>
+    template <DefaultConfigured Screen>
     [[nodiscard]] static Route to() {
         return Route(Screen::kPath);
     }
@@ -44,10 +51,11 @@ public:
     /// screen named by a message: the route to whichever of `Screens` has that path, with `config`, which
     /// is the configuration that they all read. None for any other path.
     template <class... Screens, class Config>
-    requires(std::same_as<typename Screens::Config, Config>&&...)
-        [[nodiscard]] static std::optional<Route> toOneOf(std::string_view path, const Config& config) {
+    [[nodiscard]] static std::optional<Route> toOneOf(std::string_view path, const Config& config) {
+        static_assert((std::same_as<typename Screens::Config, Config> && ...),
+                      "each content must read the configuration given");
         std::optional<Route> route;
-        ((path == Screens::kPath && !route ? void(route = to<Screens>(config)) : void()), ...);
+        ((path == Screens::kPath ? void(route = to<Screens>(config)) : void()), ...);
         return route;
     }
 

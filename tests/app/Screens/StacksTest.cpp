@@ -1,8 +1,12 @@
 #include "engine/scene/Shapes.h"
 #include "game/Screens/Common/Screen.h"
+#include "game/Screens/ContentEntry/ContentEntry.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
+#include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentNotificationBanner/ContentNotificationBanner.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBase.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
+#include "game/Screens/ContentSpell/ContentSpell.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -14,6 +18,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Banner = ContentNotificationBanner;
+
+/// A screen that can't be shown without its configuration, such as the day to read, is reached only with one.
+template <class Screen>
+constexpr bool kReachableWithoutConfig = requires {
+    zm::Route::to<Screen>();
+};
+static_assert(!kReachableWithoutConfig<ContentEntry> && !kReachableWithoutConfig<ContentSpell>);
+static_assert(kReachableWithoutConfig<ContentGarden> && kReachableWithoutConfig<ContentHome>);
 
 /// Counts the touches and back keys that reach it.
 class PlainScreen final : public Screen {

@@ -4,8 +4,10 @@
 #include "zmlibrary/services/ZMContents/ZMContentFeedback.h"
 #include "zmlibrary/services/ZMContents/ZMContentRating.h"
 #include "zmlibrary/services/ZMContents/ZMContentScreening.h"
+#include "zmlibrary/services/prompts/PromptParams.h"
 #include "zmlibrary/services/prompts/ZMInteractionManager.h"
 #include "zmlibrary/services/prompts/ZMRating.h"
+#include "zmlibrary/stage/ZMContents/ZMDefaultContent.h"
 #include "zmlibrary/stage/ZMTouchLocker.h"
 #include "zmlibrary/storage/ZMI18n.h"
 
@@ -161,6 +163,18 @@ TEST_F(Boxes, TheScreeningFollowsItsRemoteTuning) {
     press("Vote");
     EXPECT_TRUE(stack->isEmpty());
     EXPECT_THAT(heard, ElementsAre("acceptedFeedback", "acceptedRating"));
+}
+
+TEST_F(Boxes, AnActionOnAStackOpensNothingButAPrompt) {
+    begin();
+    // The remote tables name an action by its path, which may be that of any content, or of none.
+    for (const std::string_view path : {BlockedVersionConfig::kPath, std::string_view("zmlibrary.Unheard")}) {
+        runPrompt(library().modules, path, {.contentStack = stack});
+        EXPECT_THAT(stack->paths(), ElementsAre(ZMDefaultContent::kPath)) << path;
+        stack->popAllContents();
+    }
+    runPrompt(library().modules, prompts::kRating, {.contentStack = stack});
+    EXPECT_THAT(stack->paths(), ElementsAre(prompts::kRating));
 }
 
 TEST_F(Boxes, TheVersionNoticeClosesWithItsStack) {

@@ -24,6 +24,7 @@ class ContentEntry final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kEntry;
     using Config = EntryConfig;
+    static constexpr bool kNeedsConfig = true;
 
     /// A saved entry that does not exist is an error.
     ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

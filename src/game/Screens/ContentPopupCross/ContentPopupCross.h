@@ -18,6 +18,7 @@ public:
         /// Runs once the popup is gone, however it was closed.
         std::function<void()> callback;
     };
+    static constexpr bool kNeedsConfig = true;
 
     ContentPopupCross(const zm::LibraryServices& services, zm::ZMContentStack& stack, const zm::Route& route);
 

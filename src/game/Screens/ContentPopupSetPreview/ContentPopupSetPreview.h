@@ -16,6 +16,7 @@ public:
         /// Its product must be one of the sets.
         EquipmentGroup* equipmentGroup = nullptr;
     };
+    static constexpr bool kNeedsConfig = true;
 
     ContentPopupSetPreview(const zm::SkeletonServices& services, zm::ZMContentStack& stack,
                            const zm::Route& route);

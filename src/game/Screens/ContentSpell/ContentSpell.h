@@ -45,6 +45,7 @@ public:
         std::optional<double> y;
         bool isAppleTVConnected = false;
     };
+    static constexpr bool kNeedsConfig = true;
 
     ContentSpell(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
 
