@@ -5,15 +5,29 @@
 
 #include <gmock/gmock.h>
 
+#include <span>
+
 namespace mw::game {
 namespace {
 
+struct Stored {
+    const char* stored;
+    bool fits;
+};
+
+void expectShapeFits(const zm::StoredShape& shape, std::span<const Stored> cases) {
+    for (const auto& [stored, fits] : cases) {
+        SCOPED_TRACE(stored);
+        Json value = *parseJson(stored);
+        std::vector<std::string> refused;
+        ASSERT_TRUE(shape.prune(value, refused));
+        EXPECT_EQ(refused.empty(), fits);
+    }
+}
+
 TEST(StorageConfigs, TheSettingsRefuseOnlyWhatTheGameNeverWrites) {
     const zm::StoredShape shape = storageConfig().settingsShape.value();
-    const struct {
-        const char* stored;
-        bool fits;
-    } cases[] = {
+    const Stored cases[] = {
         {R"({"ReadCount": 20, "DecisionCount": 19.0, "finishedEnergyCount": 0})", true},
         {R"({"ReadCount": -1})", false},
         {R"({"DecisionCount": 1e30})", false},
@@ -47,21 +61,12 @@ TEST(StorageConfigs, TheSettingsRefuseOnlyWhatTheGameNeverWrites) {
         // What the settings don't know of is not theirs to judge.
         {R"({"kZMFBData": {"anything": -1e30}, "SomethingNew": -1e30})", true},
     };
-    for (const auto& [stored, fits] : cases) {
-        SCOPED_TRACE(stored);
-        Json value = *parseJson(stored);
-        std::vector<std::string> refused;
-        ASSERT_TRUE(shape.prune(value, refused));
-        EXPECT_EQ(refused.empty(), fits);
-    }
+    expectShapeFits(shape, cases);
 }
 
 TEST(StorageConfigs, TheCreditsHoldOnlyTheWholeNumbersFromNoneUpThatTheGameWrites) {
     const zm::StoredShape shape = zm::StoredShape::record({}, storageConfig().creditShape.value());
-    const struct {
-        const char* stored;
-        bool fits;
-    } cases[] = {
+    const Stored cases[] = {
         {R"({"kCreditEnergy": 9, "kCreditNoAds": 0, "kCreditVideoOffer": 3.0})", true},
         {R"({"kCreditEnergy": 2147483647})", true},
         {R"({"kCreditEnergy": -5})", false},
@@ -69,13 +74,7 @@ TEST(StorageConfigs, TheCreditsHoldOnlyTheWholeNumbersFromNoneUpThatTheGameWrite
         {R"({"kCreditEnergy": "4"})", false},
         {R"({"kCreditAvatarSetStar": 2147483648})", false},
     };
-    for (const auto& [stored, fits] : cases) {
-        SCOPED_TRACE(stored);
-        Json value = *parseJson(stored);
-        std::vector<std::string> refused;
-        ASSERT_TRUE(shape.prune(value, refused));
-        EXPECT_EQ(refused.empty(), fits);
-    }
+    expectShapeFits(shape, cases);
 }
 
 } // namespace
