@@ -66,7 +66,7 @@ TEST(Prompts, AnAnswerOutlivesAKill) {
     const test::TestFolders folders;
     shipChanged(folders, kConstants,
                 {{"feedbackConfig", {{"action", "rating"}, {"confirmsAmountToShowFeedback", 3}}}});
-    constexpr WallTime start{1'800'000'000s};
+    constexpr WallTime kStart{1'800'000'000s};
     // Each answer is given in a run that is then killed, and the next run asks again a little later.
     struct Case {
         Seconds later;
@@ -78,7 +78,7 @@ TEST(Prompts, AnAnswerOutlivesAKill) {
                             {25h, "No, thanks", true},
                             {24h * 30, "Later", false}}) {
         SCOPED_TRACE(run.later.count());
-        test::TestGame device(folders, {.now = start + run.later});
+        test::TestGame device(folders, {.now = kStart + run.later});
         device.finishLoading();
         zm::ZMInteractionManager& rules = device.services().interactions;
         if (run.later == 0s)

@@ -18,7 +18,7 @@ public:
     explicit RecordingFactory(RecordingAdExtensions& all) : all_(all) {}
 
     std::string newInstance() override {
-        const std::string name = fmt::format("ZMNAdX-{}", ++all_.instances);
+        std::string name = fmt::format("ZMNAdX-{}", ++all_.instances);
         auto extension = std::make_shared<RecordingAdExtension>();
         all_.extensions[name] = extension;
         all_.registry->add(name, extension);

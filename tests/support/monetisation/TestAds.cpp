@@ -67,7 +67,7 @@ std::shared_ptr<Node> ScriptedNetwork::createNative(const zm::PreparedAdPtr&, co
 }
 
 zm::PreparedAdPtr ScriptedNetwork::deliver(std::optional<std::string> screen) {
-    const auto ad = std::make_shared<zm::PreparedAd>();
+    auto ad = std::make_shared<zm::PreparedAd>();
     ad->screen = std::move(screen);
     answer(ad);
     return ad;
@@ -77,7 +77,7 @@ TestAds::TestAds(const TestFolders& folders, Reply document, const LibrarySetup&
     : TestMonetisation(folders, served(*this, std::move(document)), setup) {}
 
 ScriptedNetwork& TestAds::script(std::string_view name) {
-    const auto network = std::make_shared<ScriptedNetwork>();
+    auto network = std::make_shared<ScriptedNetwork>();
     services().modules.provide<zm::AdNetworkModule>(zm::NetworkLoader::modulePath(name),
                                                     [network] { return network; });
     return *network;

@@ -18,7 +18,6 @@ using namespace mw::test;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 
 /// Content units are native units on an iPhone, from the screen's corner.
 Device iPhone() {
@@ -174,7 +173,7 @@ protected:
         supersonic = std::make_shared<RecordingAdExtension>();
         game->services().modules.provide<NativeAdExtension>("plugin.supersonic",
                                                             [this] { return supersonic; });
-        for (auto& native : extensions->extensions | std::views::values)
+        for (const auto& [name, native] : extensions->extensions)
             native->interstitialReady = native->rewardedReady = stocked;
         supersonic->interstitialReady = supersonic->rewardedReady = stocked;
         game->ads().setBannerPosition({160, 568});

@@ -57,7 +57,7 @@ protected:
 
     template <class Kind>
     std::shared_ptr<Kind> add(typename Kind::Config config) {
-        const auto button = game.engine().stage().add<Kind>(game.services(), std::move(config));
+        auto button = game.engine().stage().add<Kind>(game.services(), std::move(config));
         button->setPosition(100, 100);
         return button;
     }
