@@ -115,8 +115,8 @@ en: I watched her wrist until I had the shape. Then she stopped to cough, and a 
 pt: Fiquei olhando o pulso dela até pegar o jeito. Aí ela parou para tossir, e uma das grandes passou o ombro, bem acima da cabeça dela. Ela não tinha visto. Nem tinha me visto.
 
 @chapter Fairygrass1
-en: The gate gave a long, tired groan, like a ship going down, and the shoulder became an arm, and the arm was reaching for her.
-pt: O portão soltou um gemido comprido e cansado, de navio afundando, e o ombro virou um braço, e o braço vinha na direção dela.
+en: The gate gave a long, tired groan, and the shoulder became an arm, and the arm was reaching for her.
+pt: O portão soltou um gemido comprido e cansado, e o ombro virou um braço, e o braço vinha na direção dela.
 
 option 56 entry=105 order=1 next=6 spell=Repellen
 title: Shove it back from the bushes // Empurrar, escondida na moita

@@ -39,8 +39,8 @@ pt: Ela me mediu de cima a baixo. “Você andou achando coisas. Conheço essa c
 en: I’ve known her for five hours, and I’m standing in her boots. She’s marvellous. She is also someone who leaves.
 pt: Conheço-a há cinco horas, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
 
-en: They are a size too big. I have stuffed the toes with socks, and they creak on the stairs like a ship.
-pt: São um número maior que o meu. Enchi as pontas de meias, e elas rangem na escada feito navio.
+en: They are a size too big. I have stuffed the toes with socks, and they squeak on every stair, so nobody in this house will ever be surprised by me again.
+pt: São um número maior que o meu. Enchi as pontas de meias, e elas chiam em cada degrau, então ninguém nesta casa vai ser pego de surpresa por mim nunca mais.
 
 en: Before we went in, she took a dandelion seed out of her jacket, pressed flat between two pages of a road map of somewhere very hot: the one that had flown into her mouth in the desert. “That’s your gran’s writing,” she said, holding it up to the light. “I’d know it anywhere. She never could say please to my face.”
 pt: Antes de entrarmos, ela tirou da jaqueta uma semente de dente-de-leão, prensada entre duas páginas de um mapa rodoviário de algum lugar muito quente: a que tinha voado para a boca dela no deserto. “Essa é a letra da sua avó”, disse, erguendo a semente contra a luz. “Eu reconheço em qualquer lugar. Ela nunca soube dizer por favor na minha cara.”
@@ -53,8 +53,8 @@ option 71 entry=7 order=1 next=8 raises=trust
 title: Show her the blue cup // Mostrar a xícara azul
 
 @right Vera
-en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while. Her hands smelled of the aloe she keeps for sunburn.
-pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça. As mãos dela cheiravam à babosa que ela usa para queimadura de sol.
+en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while. Vera, as in aloe vera: all prickles, and pure jelly underneath.
+pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça. Vera, de aloe vera, a babosa: toda espinho, e por baixo é pura geleia.
 
 @chapter Aloe
 en: “Right,” she said, wiping her goggles on the inside. “I’m staying. Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”
@@ -67,8 +67,8 @@ option 72 entry=7 order=2 next=8
 title: “Will you still be here Friday?” // “Você ainda vai estar aqui sexta?”
 
 @left Lily angry
-en: “You knew something was wrong with Mum,” I said, “and you went off and mended clouds. I’ll keep my things to myself, thanks.” Vera had been dabbing aloe on her sunburnt nose. She stopped.
-pt: “Você sabia que tinha algo errado com a mamãe”, falei, “e foi embora consertar nuvem. Prefiro guardar as minhas coisas, obrigada.” A Vera estava passando babosa no nariz queimado de sol. Parou.
+en: “You knew something was wrong with Mum,” I said, “and you went off and mended clouds. No wonder they named you after the aloe: all prickles. I’ll keep my things to myself, thanks.”
+pt: “Você sabia que tinha algo errado com a mamãe”, falei, “e foi embora consertar nuvem. Não é à toa que você tem nome de babosa: só espinho. Prefiro guardar as minhas coisas, obrigada.”
 
 @chapter Aloe
 en: I thought she’d shout. Instead she took the key out of the bike and dropped it down the drain. “Fair,” she said. “Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”

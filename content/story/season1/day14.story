@@ -40,8 +40,8 @@ pt: Pensei no papel crepom azul que a gente pendura todo ano, nas papoulas e em 
 en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole. She’s the only one in Fairygrass who has never had so much as a trim. Not once, in seventy-two years.
 pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira. É a única em Fairygrass que nunca aparou nem as pontas. Nem uma vez, em setenta e dois anos.
 
-en: Mine stops short at the shoulder, where the notch is. I had always thought that it was only the way I stand.
-pt: A minha acaba antes do ombro, onde fica o corte. Eu sempre achei que fosse só o meu jeito de ficar em pé.
+en: Mine stops short of the ceiling, and there’s the notch by the heart. I had always thought that it was only the way I stand.
+pt: A minha para antes do teto, e tem aquele corte perto do coração. Eu sempre achei que fosse só o meu jeito de ficar em pé.
 
 en: Exterrir, the cut is called. It’s in the book, on a page that I had never been allowed to turn to: a crossed loop, like the shears, and a note underneath in Gran’s hand, very small and underlined twice. Never for yourself. I hadn’t understood until tonight who the note was for.
 pt: Exterrir, é o nome do corte. Está no livro, numa página que eu nunca tive permissão de abrir: um laço cruzado, feito a tesoura, e um bilhete embaixo na letra da vovó, bem miudinho e sublinhado duas vezes. Nunca para si mesma. Até hoje à noite eu não tinha entendido para quem era o bilhete.

@@ -19,7 +19,7 @@ en: “The shears don’t work on us,” he said. “Two shadows. My parents rem
 pt: “A tesoura não funciona na gente”, disse. “Duas sombras. Meus pais lembram do seu pai. Lembram de todo mundo de todo mundo. O sujeito chega no aniversário da falecida, não sabe por que pediu para dois, e a minha mãe só serve. A gente tomou tanto cuidado, Lily. Estou tão cansado de tomar cuidado.”
 
 en: It runs in families, like freckles. His grandmother is a badger at the new moon and plays mah-jong for the rest of the month, and in all these years nobody in Fairygrass has asked why the Moon Hare shuts on Thursdays, or why the soup always comes before you’ve ordered it.
-pt: Passa de pai para filho, feito sarda. A avó dele vira texugo na lua nova e joga mahjong no resto do mês, e em todos esses anos ninguém em Fairygrass perguntou por que o Lebre da Lua fecha às quintas, nem por que a sopa sempre chega antes do pedido.
+pt: É coisa de família, que nem sarda. A avó dele vira texugo na lua nova e joga mahjong no resto do mês, e em todos esses anos ninguém em Fairygrass perguntou por que o Lebre da Lua fecha às quintas, nem por que a sopa sempre chega antes do pedido.
 
 @clothes bottom/capri
 en: And I had thought he was restful. It’s only that he has been holding perfectly still for fifteen years.
@@ -40,8 +40,8 @@ option 151 entry=15 order=1 next=16 spell=Parvattis
 title: Hide him in the mist // Escondê-lo na névoa
 
 @right Jess
-en: A frightened crowd is no place to find out who your friends are. I wound the mist out until the square was a bowl of milk, and we carried him home through the middle of them in a laundry basket. Behind us the mayor netted the war memorial. Kwan still had clover in his whiskers.
-pt: Multidão assustada não é lugar para descobrir quem é seu amigo. Desenrolei a névoa até a praça virar uma tigela de leite, e o levamos para casa pelo meio deles num cesto de roupa. Atrás de nós, o prefeito capturou o busto do fundador. O Kwan ainda tinha trevo nos bigodes.
+en: A frightened crowd is no place to find out who your friends are. I wound the mist out until the square was a bowl of milk, and we carried him home through the middle of them in a laundry basket, with Jess feeding him clover to keep him quiet. Behind us the mayor netted the war memorial.
+pt: Multidão assustada não é lugar para descobrir quem é seu amigo. Desenrolei a névoa até a praça virar uma tigela de leite, e o levamos para casa pelo meio deles num cesto de roupa, com a Jess dando trevo para ele ficar quietinho. Atrás de nós, o prefeito capturou o busto do fundador.
 
 @chapter Clover
 
@@ -52,8 +52,8 @@ option 152 entry=15 order=2 next=16 spell=Repellen
 title: Blow out every torch // Apagar todas as tochas
 
 @left Lily angry
-en: I’ve been wanting to shove somebody since yesterday. Forty torches went out, and forty hats left for the next valley. Kwan went over their heads in one bound, right across the moon, and I have to say that he looked magnificent, with clover stuck in his fur.
-pt: Desde ontem eu queria empurrar alguém. Quarenta tochas se apagaram e quarenta chapéus partiram para o vale vizinho. O Kwan passou por cima deles num salto só, bem na frente da lua, e devo dizer que estava magnífico, com trevo grudado no pelo.
+en: I’ve been wanting to shove somebody since yesterday. Forty torches went out, and forty hats left for the next valley. Kwan went over their heads in one bound, right across the moon, and came down in the clover by the bridge, and I have to say that he looked magnificent.
+pt: Desde ontem eu queria empurrar alguém. Quarenta tochas se apagaram e quarenta chapéus partiram para o vale vizinho. O Kwan passou por cima deles num salto só, bem na frente da lua, e foi cair no trevo perto da ponte, e devo dizer que estava magnífico.
 
 @chapter Clover
 
@@ -65,8 +65,8 @@ title: Stand up together // Levantar junto com ele
 
 @left Lily happy
 @right Kwan
-en: “This is Kwan,” I said. “He’s a hare. I’m a witch. The things on your stairs are my family’s fault, and they won’t hurt you; they’re yours.” Kwan stood up beside me, with clover still in his ears.
-pt: “Este é o Kwan”, falei. “Ele é uma lebre. Eu sou uma bruxa. As coisas na escada de vocês são culpa da minha família e não vão machucar ninguém; elas são de vocês.” O Kwan se levantou do meu lado, ainda com trevo nas orelhas.
+en: Kwan crawled out from under the bandstand, over the last of our clover, and stood up beside me. “This is Kwan,” I said. “He’s a hare. I’m a witch. The things on your stairs are my family’s fault, and they won’t hurt you; they’re yours.”
+pt: O Kwan saiu de baixo do coreto, por cima do que sobrou dos nossos trevos, e ficou de pé do meu lado. “Este é o Kwan”, falei. “Ele é uma lebre. Eu sou uma bruxa. As coisas na escada de vocês são culpa da minha família e não vão machucar ninguém; elas são de vocês.”
 
 @chapter Clover
 

@@ -13,32 +13,31 @@ pt: Tínhamos trançado azevinho nas grades e descansávamos no banco. A lua est
 en: “What did you say?” I asked. Gran said that she had told him she would think it over, and had let him stand in the rain for a bit.
 pt: “E o que a senhora respondeu?”, perguntei. A vovó disse que respondeu que ia pensar no caso, e que o deixou um tempinho na chuva.
 
+en: He came back the next night with a ladder, to the right window this time, and Mum said yes before he was halfway up. He went down again so fast that he forgot the ladder, and it leaned on the house all winter, and Gran grew sweet peas up it out of spite, and wouldn’t let anybody take it down.
+pt: Ele voltou na noite seguinte com uma escada, agora na janela certa, e a mamãe disse sim antes de ele chegar na metade. Desceu tão depressa que esqueceu a escada, que ficou encostada na casa o inverno inteiro, e a vovó plantou ervilha-de-cheiro subindo por ela, de pirraça, e não deixou ninguém tirar.
+
+en: Then I asked about the hat. It has been through two floods and a goat, she said, and every patch is a story. The goat one has a county fair in it, and a vicar, and a prize marrow, and a hat that was briefly somebody’s lunch, and she had got as far as the vicar, who by then was on the roof of the cake tent, when the bench gave a little shiver under us.
+pt: Aí perguntei do chapéu. Já passou por duas enchentes e por um bode, disse ela, e cada remendo é uma história. A do bode tem uma feira, um padre, uma abóbora premiada e um chapéu que por uns minutos virou almoço, e ela tinha acabado de chegar no padre, que a essa altura estava no telhado da barraca de bolos, quando o banco deu uma tremidinha debaixo de nós.
+
+@clothes hat/witchrag
 @left Lily shock
 @right Cordelia serious
 en: She was laughing when the padlock broke.
 pt: Ela estava rindo quando o cadeado quebrou.
 
-en: It went like a gunshot. The gate swung a foot, and the dark behind it leaned. Gran was up before I’d turned my head, with both hands out, and she stopped it, all four hundred of them, the way she must have stopped the river. I could hear her counting under her breath. The bench had gone over behind us, and I hadn’t even heard it.
-pt: Foi como um tiro. O portão abriu dois palmos, e o escuro lá atrás se inclinou. Antes que eu virasse a cabeça, a vovó já estava de pé, com as duas mãos estendidas, e segurou tudo, as quatrocentas, como deve ter segurado o rio. Eu a ouvia contar baixinho. O banco tinha tombado atrás de nós, e eu nem ouvi.
+en: It went like a gunshot. The gate swung a foot, and the dark behind it leaned. Gran was up before I’d turned my head, with both hands out, and she stopped it, all four hundred of them, the way she must have stopped the river. I could hear her counting under her breath.
+pt: Foi como um tiro. O portão abriu dois palmos, e o escuro lá atrás se inclinou. Antes que eu virasse a cabeça, a vovó já estava de pé, com as duas mãos estendidas, e segurou tudo, as quatrocentas, como deve ter segurado o rio. Eu a ouvia contar baixinho.
 
-en: At thirty-one she said, in quite an ordinary voice, “Lily, I believe I need some help.” It’s the first time she has ever said it. Then she folded up on the grass, as neatly as a deckchair.
-pt: No trinta e um ela disse, com a voz mais normal do mundo: “Lily, creio que preciso de ajuda.” Foi a primeira vez na vida. Depois se dobrou sobre a grama, direitinho, feito uma cadeira de praia.
+en: At thirty-one she said, in quite an ordinary voice, “Lily, I believe I need some help.” It’s the first time she has ever said it. Then she folded up on the grass.
+pt: No trinta e um ela disse, com a voz mais normal do mundo: “Lily, creio que preciso de ajuda.” Foi a primeira vez na vida. Depois se dobrou sobre a grama.
 
 @right none
-@clothes hat/witchrag
-en: I pushed Gran’s old hat out of my eyes. Her lips were blue. The curing cordial was on the kitchen shelf, forty steps away. The gate was opening, and the first of them already had a foot on the path, and down the hill the whole town was asleep with no idea what was coming.
-pt: Tirei o chapéu velho da vovó da frente dos olhos. Os lábios dela estavam roxos. O xarope de cura ficava na prateleira da cozinha, a quarenta passos. O portão se abria, a primeira já tinha um pé no caminho, e lá embaixo a cidade inteira dormia sem ideia do que vinha.
-
-en: “Gate,” Gran whispered. “Never mind me. Gate.”
-pt: “O portão”, sussurrou a vovó. “Me deixe. O portão.”
-
-en: Her breath came out in little white puffs, too fast, too small.
-pt: A respiração dela saía em nuvenzinhas brancas, rápidas demais, pequenas demais.
-
-en: Behind her, the holly we had woven through the bars was smoking, leaf by leaf, where the dark leaned on it, and every leaf that curled up and went brown was one more of them through. Two things to save, forty steps apart, and only one of me. Down the hill the clock tower struck one, as if nothing were happening anywhere. I have never in my life wanted so badly to be two people.
-pt: Atrás dela, o azevinho que tínhamos trançado nas grades fumegava, folha por folha, onde o escuro fazia força, e cada folha que se encolhia e escurecia era mais uma delas passando. Duas coisas para salvar, a quarenta passos uma da outra, e só uma de mim. Lá embaixo, a torre do relógio bateu uma hora, como se nada estivesse acontecendo em lugar nenhum. Nunca na vida quis tanto ser duas pessoas.
+en: I pushed Gran’s old hat out of my eyes. Her lips were blue. The curing cordial was on the kitchen shelf, forty steps away. The gate was opening, and the holly on the bars was smoking where the dark leaned on it, and the first of them already had a foot on the path, and down the hill the whole town was asleep with no idea what was coming.
+pt: Tirei o chapéu velho da vovó da frente dos olhos. Os lábios dela estavam roxos. O xarope de cura ficava na prateleira da cozinha, a quarenta passos. O portão se abria, o azevinho das grades fumegava onde o escuro fazia força, a primeira já tinha um pé no caminho, e lá embaixo a cidade inteira dormia sem ideia do que vinha.
 
 @chapter Holly
+en: “Gate,” Gran whispered. “Never mind me. Gate.” I have never in my life wanted so badly to be two people.
+pt: “O portão”, sussurrou a vovó. “Me deixe. O portão.” Nunca na vida quis tanto ser duas pessoas.
 
 option 171 entry=17 order=1 next=18 spell=Protectio
 title: Ring the gate, as she says // Cercar o portão, como ela pede
@@ -99,14 +98,11 @@ pt: Eu a via por entre as folhas, os braços enganchados no ferro, de costas par
 en: “Go to bed, Lily,” she said, through the holly. “This is quite a sensible arrangement. You were perfectly right, and it saves you having to decide.”
 pt: “Vá dormir, Lily”, disse, por entre o azevinho. “É um arranjo bastante sensato. Você tinha toda a razão, e assim não precisa decidir.”
 
-en: I am still angry. I want that written down. I was so angry that I could hardly see the latch, or the gate, or her.
-pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco, o portão, ela.
+en: I am still angry. I want that written down. I was so angry that I could hardly see the latch, or the gate, or her. My breath hung white in front of me, and hers came through the holly thinner than mine, and slower.
+pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco, o portão, ela. A minha respiração saía branca, e a dela atravessava o azevinho mais fina que a minha, e mais lenta.
 
-en: My breath hung white in front of me. Hers came through the holly thinner than mine, and slower.
-pt: A minha respiração pairava branca diante de mim. A dela atravessava o azevinho mais fina que a minha, e mais lenta.
-
-en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched. The latch was as cold as the bars. Behind me the kitchen light was still on, and the shears were still on the table.
-pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado. O trinco estava frio como as grades. Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.
+en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched. The latch was as cold as the bars, and I stood there with my hand on it. Behind me the kitchen light was still on, and the shears were still on the table.
+pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado. O trinco estava frio como as grades, e eu fiquei ali com a mão nele. Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.
 
 @chapter Holly
 

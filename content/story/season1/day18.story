@@ -35,7 +35,7 @@ en: Nobody said anything. Cinnamon walked across the front page, sat down on my 
 pt: Ninguém disse nada. O Cinnamon atravessou a primeira página, sentou-se bem em cima do nome do meu pai e ficou me olhando.
 
 en: I held the crimson bottle up to the lantern while everybody waited. Hibiscus, and next week, and something that fizzed, which Vera wouldn’t name. It looked exactly the way being brave feels, which is to say a little sick.
-pt: Ergui o frasco vermelho contra a lanterna, enquanto todo mundo esperava. Hibisco, a semana que vem e uma coisa efervescente que a Vera não quis dizer o que era. Parecia exatamente o que é ter coragem, ou seja, um pouco de enjoo.
+pt: Ergui o frasco vermelho contra a lanterna, enquanto todo mundo esperava. Hibisco, a semana que vem e uma coisa efervescente que a Vera não quis dizer o que era. Tinha a cara exata do que a gente sente quando está sendo corajosa: um enjoozinho.
 
 @chapter Hibiscus
 
