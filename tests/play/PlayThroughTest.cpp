@@ -13,8 +13,10 @@
 #include "support/app/TestGame.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <map>
 
 namespace mw::game {
@@ -142,6 +144,8 @@ public:
         /// A new one each time the reader opens a day.
         int visit = 0;
         double scroll = 0;
+        /// The choices already confirmed on the day.
+        std::size_t decided = 0;
         Milliseconds shown{};
         std::optional<Milliseconds> gone;
     };
@@ -152,24 +156,33 @@ public:
 
     [[nodiscard]] const std::vector<Banner>& banners() const { return banners_; }
 
-    /// The scroll before the first banner of each day, and the shortest time with the header clear between
-    /// two banners of one reading, as "day 3: first at 410, clear for 7.2 s at least".
+    /// For each day, the scroll of each banner that came while reading, how many came after a choice was
+    /// confirmed, and the shortest time with the header clear between two banners of one reading, as
+    /// "day 3: at 410, 733; 1 after confirming; clear for 7.2 s at least".
     [[nodiscard]] std::string figures() const {
-        std::map<int, std::pair<double, std::optional<Milliseconds>>> byDay;
+        struct Day {
+            std::vector<double> whileReading;
+            std::size_t afterConfirming = 0;
+            std::optional<Milliseconds> clear;
+        };
+        std::map<int, Day> byDay;
         for (std::size_t index = 0; index < banners_.size(); ++index) {
             const Banner& banner = banners_[index];
-            auto& [first, clear] = byDay.try_emplace(banner.day, banner.scroll, std::nullopt).first->second;
-            if (index == 0 || banners_[index - 1].visit != banner.visit)
-                first = std::min(first, banner.scroll);
-            else if (const std::optional<Milliseconds> gone = banners_[index - 1].gone)
-                clear = std::min(clear.value_or(banner.shown - *gone), banner.shown - *gone);
+            Day& day = byDay[banner.day];
+            if (banner.decided > 0)
+                ++day.afterConfirming;
+            else
+                day.whileReading.push_back(banner.scroll);
+            if (index > 0 && banners_[index - 1].visit == banner.visit)
+                if (const std::optional<Milliseconds> gone = banners_[index - 1].gone)
+                    day.clear = std::min(day.clear.value_or(banner.shown - *gone), banner.shown - *gone);
         }
         std::string words;
-        for (const auto& [day, figures] : byDay)
-            words +=
-                fmt::format("day {}: first at {:.0f}{}\n", day, figures.first,
-                            figures.second ? fmt::format(", clear for {:.1f} s at least",
-                                                         static_cast<double>(figures.second->count()) / 1000)
+        for (const auto& [number, day] : byDay)
+            words += fmt::format("day {}: at {:.0f}; {} after confirming{}\n", number,
+                                 fmt::join(day.whileReading, ", "), day.afterConfirming,
+                                 day.clear ? fmt::format("; clear for {:.1f} s at least",
+                                                         static_cast<double>(day.clear->count()) / 1000)
                                            : "");
         return words;
     }
@@ -185,9 +198,12 @@ private:
         const bool up = !device_.services().bannerStack.isEmpty();
         if (up && !bannerUp_ && onEntry) {
             const GameDB& story = device_.services().gameDB;
+            const auto chosen = [](const GameDB::Step& step) { return step.chosen.has_value(); };
             banners_.push_back({.day = story.getEntry(story.getSavedEntry(savedEntryId)->entryId)->day,
                                 .visit = visit_,
                                 .scroll = -device_.screen<ContentEntry>().column().offset(),
+                                .decided = static_cast<std::size_t>(
+                                    std::ranges::count_if(story.getSavedPath(savedEntryId), chosen)),
                                 .shown = device_.engine().time()});
         } else if (!up && bannerUp_ && !banners_.empty()) {
             banners_.back().gone = device_.engine().time();
@@ -230,6 +246,8 @@ TEST_P(NaturalPace, EndsTheSeasonWithEverythingThatTheStoryUnlocks) {
         else
             EXPECT_GE(banner.shown - banners[index - 1].gone.value_or(banner.shown), 3s) << watch.figures();
     }
+    // The figures that the pacing rules of the story are set on, for whoever moves an unlock.
+    fmt::print("{}", watch.figures());
 }
 // These seeds took, between them, both forms of each day that has two in each language, and all four endings.
 INSTANTIATE_TEST_SUITE_P(
