@@ -133,21 +133,29 @@ TEST_F(EnergyPopupTest, AClockSetBackDuringASuspensionIsNoticedOnResume) {
     }
 }
 
-TEST_F(EnergyPopupTest, AClockPutBackWhileTheGameWasClosedGoesUntoldAndTheVaseGoesOn) {
+TEST_F(EnergyPopupTest, AClockPutBackWhileTheGameWasClosedGoesUntoldAndTheVaseWaitsTheLonger) {
     FlowerVase& vase = *game().flowerVases.getFlowerVase(1);
     vase.plantFlower(kFlowerMarigold);
     vase.receiveCare(Care::Water);
     const Seconds cycle = vase.getFlowerInfo()->secondsToProduce;
     const WallTime now = game().engine.wallClock().now();
-    restart({.now = now + 24h * 365});
+    constexpr Seconds kAhead = 24h * 365;
+    restart({.now = now + kAhead});
     device().wait(cycle + 1s);
+    const auto waitAhead = game().flowerVases.timeToNextReward();
+    ASSERT_TRUE(waitAhead);
+    const WallTime due = game().engine.wallClock().now() + *waitAhead;
     game().engine.exit();
 
     restart({.now = now + 1h});
     device().settle();
     device().keepShot("time-travel-at-start");
     EXPECT_NE(device().popupPath(), paths::kPopupTimeTravel);
-    EXPECT_LE(game().flowerVases.timeToNextReward(), cycle);
+    // The next reward is due when it was, which the clock put back has a year longer to reach.
+    const auto wait = game().flowerVases.timeToNextReward();
+    ASSERT_TRUE(wait);
+    EXPECT_NEAR(wait->count(), (due - game().engine.wallClock().now()).count(), 1);
+    EXPECT_GT(*wait, kAhead - 1h);
     // The next suspend remembers the clock as it reads now.
     game().engine.suspend();
     game().engine.resume();

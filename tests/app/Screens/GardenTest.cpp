@@ -321,6 +321,30 @@ TEST_F(GardenTest, AButterflyHoldsItsRewardBackUntilItIsCollected) {
     EXPECT_EQ(game().energy.getCurrentCredits(true), 12);
 }
 
+TEST_F(GardenTest, AClockSetBackAnHourWhileAwayMakesTheWaitAnHourLonger) {
+    bloom();
+    skip(100s);
+    device().settle();
+    ASSERT_TRUE(device().findText("18:"));
+    const int energy = game().energy.getCurrentCredits();
+
+    game().engine.suspend();
+    game().engine.wallClock().advance(-1h);
+    game().engine.resume();
+    device().settle();
+    EXPECT_EQ(device().popupPath(), paths::kPopupTimeTravel);
+    device().keepShot("garden-clock-set-back");
+    EXPECT_TRUE(device().findText("01:18:"));
+    EXPECT_EQ(game().energy.getCurrentCredits(), energy);
+
+    device().tapText(device().t("PopupTimeTravelButton"));
+    skip(1h);
+    device().settle();
+    EXPECT_TRUE(device().findText("18:"));
+    EXPECT_FALSE(device().findText("01:18:"));
+    EXPECT_EQ(game().energy.getCurrentCredits(), energy) << "the hour gone back is waited for, not paid";
+}
+
 TEST_F(GardenTest, TheVaseAtEverySizeAndInEveryLanguage) {
     bloom();
     for (const PixelSize pixels : {PixelSize{640, 1136}, {768, 1024}, {640, 960}}) {

@@ -6,6 +6,7 @@
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/core/EventHits.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace mw::game {
@@ -166,7 +167,38 @@ TEST_F(FlowerVaseTest, TimeAwayIsPaidInOneGrantAndItsRestCarriedOver) {
     EXPECT_LE(secondsLeft(), 600);
 }
 
-TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockRanAheadStartAgainWhenItIsPutRight) {
+TEST_F(FlowerVaseTest, ADetourOfTheClockPaysNoMoreThanTheTimeThatTrulyPassed) {
+    for (const Seconds back : {Seconds(0s), Seconds(20min), Seconds(1h), Seconds(24h)}) {
+        for (const bool restarted : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} s back, {}", back.count(), restarted ? "at a start" : "in a run"));
+            reset();
+            sprout();
+            skip(10s + 100s);
+            run->energy.incrementCredits(-energy(), {.overrideMax = true});
+            const WallTime right = run->real.engine.wallClock().now();
+
+            if (restarted) {
+                run.emplace(*folders, right - back);
+            } else {
+                run->real.engine.wallClock().advance(-back);
+                run->device.wait(200ms);
+            }
+            EXPECT_NEAR(secondsLeft(), (500s + back).count(), 1) << "the wait grows by the time gone back";
+            EXPECT_EQ(energy(), 0);
+
+            if (restarted)
+                run.emplace(*folders, right + 60s);
+            else
+                skip(back + 60s);
+            EXPECT_EQ(energy(), 0);
+            EXPECT_NEAR(secondsLeft(), 440, 1);
+            skip(440s);
+            EXPECT_EQ(energy(), kReward);
+        }
+    }
+}
+
+TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockRanAheadWaitTheLongerOnceItIsPutRight) {
     constexpr Seconds kYear = 24h * 365;
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted);
@@ -177,7 +209,9 @@ TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockRanAheadStartAgainWhenItIsPutRi
         run->energy.incrementCredits(-energy(), {.overrideMax = true});
         skip(600s);
         give(Care::Water, 2s);
+        give(Care::Fondle, 3s);
         const int earned = energy();
+        const double left = secondsLeft();
 
         if (restarted) {
             killAndReturnAfter(-kYear);
@@ -185,12 +219,12 @@ TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockRanAheadStartAgainWhenItIsPutRi
             run->real.engine.wallClock().advance(-kYear);
             run->device.wait(200ms);
         }
-        EXPECT_EQ(secondsLeft(), 600);
+        EXPECT_NEAR(secondsLeft(), left + kYear.count(), 1);
+        EXPECT_LT(vase().getProgress(), -800);
         EXPECT_EQ(energy(), earned) << "putting the clock right pays nothing";
-        skip(601s);
-        EXPECT_EQ(energy(), earned + kReward);
         skip(1080s);
-        EXPECT_EQ(vase().getCurrentFlowerState(), Dry2);
+        EXPECT_EQ(energy(), earned);
+        EXPECT_EQ(vase().getCurrentFlowerState(), Producing) << "the cares wait the year as well";
     }
 }
 

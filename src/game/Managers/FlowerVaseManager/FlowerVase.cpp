@@ -180,8 +180,9 @@ void FlowerVase::startGrowing() {
 
 void FlowerVase::flowerClockListener(const zm::ClockAnnouncement& announcement) {
     const WallTime now = services_.engine.wallClock().now();
-    // A clock set wrong would pay for ages at once, or turn the arithmetic of the countdowns to nonsense. The
-    // vase waits for it to be right again.
+    // A clock that reads no calendar time would pay for ages at once, or turn the arithmetic of the
+    // countdowns to nonsense; the vase waits for it to be right again. A clock merely set back is believed:
+    // the countdowns wait the longer for it, and their ends stay where they were.
     if (getState() < VaseState::Growing || !isCalendarTime(now) || anchorToNow(announcement, now))
         return;
     if (announcement.key == clockKey_)
@@ -199,10 +200,10 @@ void FlowerVase::flowerClockListener(const zm::ClockAnnouncement& announcement) 
 
 bool FlowerVase::anchorToNow(const zm::ClockAnnouncement& announcement, WallTime now) {
     const zm::ClockData& clock = announcement.clock;
-    if (clock.startTime <= now && isCalendarTime(clock.startTime) && isCalendarTime(clock.endTime))
+    if (isCalendarTime(clock.startTime) && isCalendarTime(clock.endTime))
         return false;
-    // It was set while the clock ran ahead. Waiting for it would stop the vase for as long as the clock was
-    // wrong, so it runs again from now, for its whole length. Hearing it again does the rest.
+    // It was set while the clock read no calendar time, and would never elapse, so it runs again from now,
+    // for its whole length. Hearing it again does the rest.
     Seconds length = totalTime();
     for (const auto& [care, info] : getFlowerInfo()->cares)
         if (announcement.key == clockKeyOf(care))

@@ -38,7 +38,8 @@ public:
     [[nodiscard]] DisplayState getCurrentFlowerState() const;
     /// Null while nothing is planted.
     [[nodiscard]] const FlowerInfo* getFlowerInfo() const;
-    /// The elapsed share of the growth or the cycle, as last seen.
+    /// The elapsed share of the growth or the cycle, as last seen. Below 0 while the clock reads earlier than
+    /// the countdown's start, as after it was set back.
     [[nodiscard]] double getProgress() const { return progress_; }
     /// Until the next reward, rounded up; absent before the first watering.
     [[nodiscard]] std::optional<Seconds> remainingSeconds() const { return remainingSeconds_; }
@@ -50,7 +51,7 @@ private:
     void save();
 
     void flowerClockListener(const zm::ClockAnnouncement& announcement);
-    /// True when the countdown began after now, or at no time a calendar knows, and so was set again.
+    /// True when the countdown began or ends at no time a calendar knows, and so was set again.
     bool anchorToNow(const zm::ClockAnnouncement& announcement, WallTime now);
     /// Pays for what has passed and shows the progress.
     void onMainClock();
