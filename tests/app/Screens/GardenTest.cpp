@@ -13,6 +13,7 @@
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
+#include "support/engine/FullDisk.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
@@ -319,6 +320,40 @@ TEST_F(GardenTest, AButterflyHoldsItsRewardBackUntilItIsCollected) {
     device().settle();
     EXPECT_EQ(device().screenPath(), paths::kHome);
     EXPECT_EQ(game().energy.getCurrentCredits(true), 12);
+}
+
+TEST_F(GardenTest, AWateringOnAFullDiskIsToldAtOnceAndKeptIfThereIsRoomBeforeTheEnd) {
+    bloom();
+    skip(18min);
+    vase().receiveCare(Care::Fondle);
+    device().settle();
+    ASSERT_EQ(shown(), Dry2);
+    const std::string told = device().t("SaveNotSavingTitle");
+    {
+        const test::FullDisk full;
+        device().tap(can());
+        device().tap(pot());
+        device().wait(3s);
+        EXPECT_TRUE(device().findText(told));
+    }
+    device().keepShot("garden-watered-on-a-full-disk");
+    device().tapText("OK");
+    device().settle();
+    EXPECT_EQ(vase().getCurrentFlowerState(), Producing) << "the watering holds while the game runs";
+
+    // With room again by the next suspend it is kept, and a failure after that is told again.
+    game().engine.suspend();
+    game().engine.resume();
+    {
+        const test::FullDisk full;
+        vase().receiveCare(Care::Fondle);
+    }
+    device().settle();
+    EXPECT_TRUE(device().findText(told));
+    device().tapText("OK");
+
+    restart({.now = game().engine.wallClock().now() + 1min});
+    EXPECT_EQ(vase().getCurrentFlowerState(), Producing);
 }
 
 TEST_F(GardenTest, AClockSetBackAnHourWhileAwayMakesTheWaitAnHourLonger) {

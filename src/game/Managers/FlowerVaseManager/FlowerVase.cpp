@@ -4,6 +4,7 @@
 #include "engine/time/WallClock.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "zmlibrary/core/EventHits.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/core.h>
 
@@ -33,6 +34,10 @@ struct Raised {
     bool& flag;
 };
 
+std::string clocksFileOf(int id) {
+    return fmt::format("flowerVase{}Clocks.json", id);
+}
+
 std::string clockKeyOf(Care care) {
     return fmt::format("{}Clock", toText(care));
 }
@@ -49,9 +54,7 @@ FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energ
     : ZMGameObject(services), services_(services), energy_(energy), events_(events), flowers_(flowers),
       id_(id), clockKey_(fmt::format("FlowerVase{}Clock", id)),
       record_(VaseRecord::read(services.settings, id)),
-      clocks_(services, {.filename = fmt::format("flowerVase{}Clocks.json", id),
-                         .announceByName = false,
-                         .tickDelay = kTick}) {
+      clocks_(services, {.filename = clocksFileOf(id), .announceByName = false, .tickDelay = kTick}) {
     if (record_.currentState == VaseState::Available || !getFlowerInfo())
         record_ = {};
     gameObject_insert(clocks_);
@@ -93,9 +96,16 @@ void FlowerVase::reconcile() {
 }
 
 void FlowerVase::save() {
-    clocksAreSaved_ = clocks_.saveClock();
-    if (clocksAreSaved_)
+    const bool wereSaved = std::exchange(clocksAreSaved_, clocks_.saveClock());
+    if (clocksAreSaved_) {
         record_.write(services_.settings, id_);
+        if (!wereSaved)
+            services_.databases.noteSaved(clocksFileOf(id_));
+    } else if (wereSaved) {
+        // The care or the reward is shown, and kept only while the game runs unless there is room at the
+        // next save, so the player is told now, as of any other step that can't be saved.
+        services_.databases.note({.kind = zm::SaveTrouble::Kind::NotSaving, .name = clocksFileOf(id_)});
+    }
 }
 
 void FlowerVase::plantFlower(std::string_view flowerName) {
