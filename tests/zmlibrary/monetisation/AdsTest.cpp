@@ -28,16 +28,16 @@ constexpr const char* kEveryType = R"({
     "types": {"interstitials": {"Garden": {}}, "native": {"Shelf": {"networks": ["pubnative"]}}}})";
 
 TEST_F(AdsTest, PlayGoesOnWhateverTheServerAnswers) {
-    constexpr std::string_view failed = "Download of ads information failed";
-    constexpr std::string_view invalid = "contained invalid json";
+    constexpr std::string_view kFailed = "Download of ads information failed";
+    constexpr std::string_view kInvalid = "contained invalid json";
     const std::pair<TestAds::Reply, std::string_view> cases[] = {
-        {{.status = 500, .body = kEveryType}, failed},
-        {{.body = ""}, failed},
-        {{.body = std::string(4 << 20, ' ') + kEveryType}, failed},
-        {{.body = "<html>"}, invalid},
-        {{.body = std::string(50'000, '[')}, invalid},
-        {{.body = "[1]"}, invalid},
-        {{.body = R"({"networks": {"name": "vungle"}})"}, invalid},
+        {{.status = 500, .body = kEveryType}, kFailed},
+        {{.body = ""}, kFailed},
+        {{.body = std::string(4 << 20, ' ') + kEveryType}, kFailed},
+        {{.body = "<html>"}, kInvalid},
+        {{.body = std::string(50'000, '[')}, kInvalid},
+        {{.body = "[1]"}, kInvalid},
+        {{.body = R"({"networks": {"name": "vungle"}})"}, kInvalid},
         {{.body =
               R"({"configs": 3, "types": {"interstitials": {"Garden": {"networks": [1, {}], "prob": "x"}}},
                       "networks": [7, {"name": 1, "type": "banner", "enabled": true}]})"},

@@ -11,7 +11,6 @@ namespace {
 
 using namespace mw::test;
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 constexpr WallTime kFriday{1'800'000'000s};
 

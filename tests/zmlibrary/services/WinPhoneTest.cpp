@@ -23,7 +23,6 @@ namespace {
 using namespace mw::test;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
 using testing::Not;
 
 /// The library on the second phone platform, with its native side.
