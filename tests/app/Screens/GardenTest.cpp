@@ -75,6 +75,15 @@ protected:
                                    ->contentBounds();
         return {picture.xMin + 26, picture.yMin + 22, picture.xMax - 26, picture.yMin + 38};
     }
+    /// Where the can's drops are that have come down as low as the soil.
+    std::vector<Vec2> fallenDrops() {
+        const Emitter& water = *test::findAll<Emitter>(garden().wateringCan()).at(0);
+        std::vector<Vec2> drops;
+        for (const Vec2 place : water.particlePositions())
+            if (const Vec2 drop = water.localToContent(place); drop.y >= soil().yMin)
+                drops.push_back(drop);
+        return drops;
+    }
     void stroke(Milliseconds time, double reach = 30) {
         device().down(pot());
         for (int frame = 0; frame < time / kFrameTime; ++frame)
@@ -164,7 +173,6 @@ TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
     device().tap(pot());
     device().settle();
     const Bounds soil = this->soil();
-    const Emitter& water = *test::findAll<Emitter>(garden().wateringCan()).at(0);
     const Vec2 rest = pot() + tool::kPouring;
     const Bounds sway{rest.x - 0.5, rest.y - 0.5, rest.x + tool::kSway.x + 0.5, rest.y + tool::kSway.y + 0.5};
 
@@ -178,10 +186,7 @@ TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
             continue;
         if (++swaying == 60)
             device().keepShot("garden-pouring");
-        for (const Vec2 place : water.particlePositions()) {
-            const Vec2 drop = water.localToContent(place);
-            if (drop.y < soil.yMin)
-                continue;
+        for (const Vec2 drop : fallenDrops()) {
             ASSERT_TRUE(soil.contains(drop))
                 << "a drop at (" << drop.x << ", " << drop.y << ") misses the soil, the can at x " << can().x;
             landings.push_back(drop.x);
@@ -192,6 +197,65 @@ TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
     // The stream falls on the middle of the soil, not on one side of it.
     EXPECT_NEAR(std::accumulate(landings.begin(), landings.end(), 0.0) / static_cast<double>(landings.size()),
                 soil.center().x, 5);
+}
+
+TEST_F(GardenTest, TheWaterOfADraggedCanFallsOnTheSoilWhereverItIsHeldOverThePot) {
+    for (const Device& shape : {Device::phone(), Device::tablet()}) {
+        restart({.device = shape});
+        device().open(zm::Route::to<ContentGarden>());
+        device().tap(packet());
+        device().tap(pot());
+        device().settle();
+        const Vec2 holder = can();
+        // A wander over every side of the pot, rim and belly.
+        const std::vector<std::pair<std::string, std::vector<Vec2>>> drags{
+            {"over the pot",
+             {pot() + Vec2{0, -60}, pot() + Vec2{30, -110}, pot() + Vec2{30, 25}, pot() + Vec2{-70, 25},
+              pot() + Vec2{-70, -110}, pot() + Vec2{0, -20}}},
+        };
+        for (const auto& [name, stops] : drags) {
+            SCOPED_TRACE(name + " on a " + std::to_string(shape.pixels.height) + "-pixel screen");
+            Vec2 finger = holder;
+            int checked = 0;
+            // Every frame once the finger has come over the pot and the water from before has fallen.
+            const auto check = [&] {
+                ASSERT_TRUE(garden().wateringCan().isWatering())
+                    << "the finger at " << finger.x << ", " << finger.y;
+                for (const Vec2 drop : fallenDrops()) {
+                    ASSERT_TRUE(soil().contains(drop))
+                        << "a drop at " << drop.x << ", " << drop.y << " with the finger at " << finger.x
+                        << ", " << finger.y << ", the soil from " << soil().xMin << ", " << soil().yMin
+                        << " to " << soil().xMax << ", " << soil().yMax;
+                    ++checked;
+                }
+            };
+            device().down(holder);
+            for (std::size_t stop = 0; stop < stops.size(); ++stop) {
+                const Vec2 from = finger;
+                // Slowly, as a player takes aim, and then held there.
+                for (int step = 1; step <= 30; ++step) {
+                    finger = from + (stops[stop] - from) * (step / 30.0);
+                    device().move(finger);
+                    if (stop > 0) {
+                        ASSERT_NO_FATAL_FAILURE(check());
+                    }
+                }
+                for (int frame = 0; frame < 40; ++frame) {
+                    device().frames();
+                    if (stop > 0 || frame >= 30) {
+                        ASSERT_NO_FATAL_FAILURE(check());
+                    }
+                }
+            }
+            device().keepShot("garden-drag-" + std::to_string(shape.pixels.height) + "-" +
+                              std::to_string(stops.size()));
+            EXPECT_GT(checked, 20);
+            device().up(finger);
+            device().settle();
+            EXPECT_LT((can() - holder).length(), 1);
+            EXPECT_NE(vase().getState(), VaseState::Planted) << "the first watering is done";
+        }
+    }
 }
 
 TEST_F(GardenTest, ThePlantAsksToBeStrokedAndWatered) {

@@ -25,6 +25,8 @@ public:
 
     [[nodiscard]] Vec2 latch() const { return params_.latch; }
     [[nodiscard]] bool isSelected() const { return glow_->isVisible(); }
+    /// A touch began on it and has not ended.
+    [[nodiscard]] bool isHeld() const { return startedTouch_; }
     /// Without a state it toggles.
     virtual void toggleSelect(std::optional<bool> state = {});
 

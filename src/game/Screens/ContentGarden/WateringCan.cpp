@@ -1,15 +1,22 @@
 #include "game/Screens/ContentGarden/WateringCan.h"
 
+#include "engine/Engine.h"
+#include "engine/system/EventBus.h"
 #include "game/Screens/ContentGarden/GardenParts.h"
 #include "game/Screens/ContentGarden/GardenStylesheet.h"
 #include "game/Screens/ContentGarden/VaseDisplay.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
 
+#include <algorithm>
+
 namespace mw::game {
 namespace {
 
 constexpr double kTilt = 45;
+/// The share of the way to its place over the soil that the can's picture goes in a frame.
+constexpr double kGlide = 0.35;
+constexpr double kCloseEnough = 0.05;
 
 } // namespace
 
@@ -37,6 +44,9 @@ void WateringCan::toggleSelect(std::optional<bool> state) {
 void WateringCan::onStop() {
     GardenTool::onStop();
     toggleEffects(false);
+    frames_.reset();
+    overSoil_ = gliding_ = false;
+    placePicture({});
 }
 
 void WateringCan::onToolTouch(const TouchEvent& event) {
@@ -47,8 +57,50 @@ void WateringCan::onToolTouch(const TouchEvent& event) {
 }
 
 void WateringCan::onDragged() {
+    // Listening before the water starts, each frame puts the spout in its place before the water leaves it.
+    if (!frames_.active()) {
+        shown_ = position();
+        frames_ =
+            core().engine.events().listen<LateFrameEvent>([this](const LateFrameEvent&) { followFinger(); });
+    }
     GardenTool::onDragged();
     toggleEffects(true);
+}
+
+void WateringCan::followFinger() {
+    const std::optional<Vec2> overSoil = pouringPlace();
+    const Vec2 wanted = overSoil.value_or(position());
+    // Between the finger and the soil the picture glides; once there, it keeps to its place.
+    if (overSoil.has_value() != overSoil_) {
+        overSoil_ = overSoil.has_value();
+        gliding_ = true;
+    }
+    Vec2 shown = gliding_ ? shown_ + (wanted - shown_) * kGlide : wanted;
+    if ((wanted - shown).length() < kCloseEnough) {
+        shown = wanted;
+        gliding_ = false;
+    }
+    shown_ = shown;
+    placePicture(shown - position());
+    if (!gliding_ && !overSoil_ && !isHeld())
+        frames_.reset();
+}
+
+void WateringCan::placePicture(Vec2 shift) {
+    picture_->setPosition(shift);
+    water_->setPosition(GardenStylesheet::tool::kSpout + shift);
+}
+
+std::optional<Vec2> WateringCan::pouringPlace() const {
+    const auto vase = currentVase_.lock();
+    if (!vase || !isHeld() || !parent())
+        return {};
+    // Where a tap makes the can pour, with its sway: the whole stream falls on the soil from there.
+    namespace tool = GardenStylesheet::tool;
+    const Vec2 near = parent()->contentToLocal(vase->localToContent(tool::kPouring));
+    const Vec2 far = parent()->contentToLocal(vase->localToContent(tool::kPouring + tool::kSway));
+    const Vec2 place = position();
+    return Vec2{std::clamp(place.x, near.x, far.x), std::clamp(place.y, near.y, far.y)};
 }
 
 void WateringCan::onSetOff(const zm::Latch&) {
