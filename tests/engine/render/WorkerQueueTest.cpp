@@ -116,6 +116,30 @@ TEST(WorkerQueueTest, WhatIsBegunAndNotYetTakenStaysWithinTheBudgetUnlessOneAlon
     EXPECT_EQ(held, 0U);
 }
 
+TEST(WorkerQueueTest, JobsThatFillTheBudgetExactlyRunTogetherAndAByteMoreWaits) {
+    WorkerQueue queue(4);
+    std::atomic<int> begun = 0;
+    std::atomic<int> taken = 0;
+    std::atomic<int> takenBeforeTheByteMore = -1;
+    WorkerQueue::Round<std::size_t> jobs(queue, 300);
+    // Each of the three waits until all of them have begun, which they can only do side by side.
+    for (std::size_t job = 0; job < 3; ++job)
+        jobs.add(100, [&, job] {
+            ++begun;
+            EXPECT_TRUE(waitFor([&] { return begun >= 3; }))
+                << "the budget took only " << begun << " of them";
+            return job;
+        });
+    jobs.add(1, [&] {
+        takenBeforeTheByteMore = taken.load();
+        return std::size_t{3};
+    });
+    while (jobs.takeNext([&](std::size_t, std::size_t) { ++taken; })) {
+    }
+    EXPECT_EQ(taken, 4);
+    EXPECT_GE(takenBeforeTheByteMore, 1);
+}
+
 TEST(WorkerQueueTest, WhatAJobThrowsComesBackToTheCallerAndEndsTheRound) {
     WorkerQueue queue(2);
     std::atomic<bool> lastRan = false;
