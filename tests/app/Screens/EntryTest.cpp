@@ -256,6 +256,25 @@ double whiteShare(const Bitmap& picture) {
     return static_cast<double>(white) * 4 / static_cast<double>(bytes.size());
 }
 
+/// The share of a picture in the warm gold of candlelight: a hue between amber and yellow, well coloured and
+/// not dark.
+double goldShare(const Bitmap& picture) {
+    const std::vector<std::uint8_t> bytes = picture.straightAlpha();
+    std::size_t gold = 0;
+    for (std::size_t at = 0; at + 3 < bytes.size(); at += 4) {
+        const double red = bytes[at];
+        const double green = bytes[at + 1];
+        const double blue = bytes[at + 2];
+        const double lowest = std::min({red, green, blue});
+        if (red < 90 || red < green || green < blue || red - lowest < 0.35 * red)
+            continue;
+        // From 0 degrees at red to 60 at yellow.
+        const double hue = 60 * (green - lowest) / (red - lowest);
+        gold += hue >= 25 && hue <= 55 ? 1 : 0;
+    }
+    return static_cast<double>(gold) * 4 / static_cast<double>(bytes.size());
+}
+
 TEST_F(EntryTest, ACastLightsTheScreenGoldAndNeverWhitensMoreThanAQuarterOfIt) {
     setEnergy(1);
     readToTheEnd(*game);
@@ -263,14 +282,23 @@ TEST_F(EntryTest, ACastLightsTheScreenGoldAndNeverWhitensMoreThanAQuarterOfIt) {
     test::traceSpell(*game, "Luminus");
     double whitest = 0;
     int whitestFrame = 0;
+    std::vector<double> gold;
     for (int frame = 1; frame <= 60; ++frame) {
         game->wait(100ms);
-        if (const double share = whiteShare(game->screenshot()); share > whitest)
+        const Bitmap shot = game->screenshot();
+        if (const double share = whiteShare(shot); share > whitest)
             std::tie(whitest, whitestFrame) = std::pair(share, frame);
+        gold.push_back(goldShare(shot));
         if (frame == 44)
             game->keepShot("spell-success-glow");
     }
     EXPECT_LT(whitest, 0.25) << "at " << whitestFrame * 100 << " ms";
+    // Dark while she traces, all but the whole screen gold as the spell goes off, and dark again after.
+    const auto goldest = std::ranges::max_element(gold);
+    EXPECT_LT(gold.front(), 0.05);
+    EXPECT_GT(*goldest, 0.75);
+    EXPECT_THAT((goldest - gold.begin() + 1) * 100, testing::AllOf(testing::Ge(4000), testing::Le(4800)));
+    EXPECT_LT(gold.back(), 0.1);
     EXPECT_TRUE(shows("It glows."));
 }
 
