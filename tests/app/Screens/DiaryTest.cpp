@@ -199,5 +199,43 @@ TEST_F(DiaryTest, NoHatHidesAButtonWhileSheCasts) {
         << "she is whole again behind the header";
 }
 
+TEST_F(DiaryTest, EveryHatIsDrawnWholeWhileSheCasts) {
+    for (const Device& shape : {Device::phone(), Device::tablet()}) {
+        restart({.device = shape});
+        openListAfterDays(2);
+        game().energy.incrementCredits(5, {});
+        device().open(zm::Route::to<ContentEntry>({2}));
+        device().wait(2s);
+        test::readToTheEnd(device());
+        test::confirm(device(), "Cast the ring around us");
+        device().wait(2s);
+        const std::shared_ptr<Character> heroine = device().screen<ContentEntry>().picture()->mainCharacter();
+        ASSERT_TRUE(heroine);
+        for (const EquipmentGroup* hat : game().equipmentShop.getEquipmentGroupsByCategory("hat")) {
+            SCOPED_TRACE(hat->getName() + " on a " + std::to_string(shape.pixels.height) + "-pixel screen");
+            heroine->equip(hat->getEquipments().front().equipmentId);
+            heroine->setAnimationByName("spell_cast");
+            const Node& worn =
+                *test::findAll<zm::ZMSkeleton>(*heroine).front()->getObjectFromSlot<Node>("hat");
+            double highest = game().screen.screenBottom;
+            for (int step = 0; step < 45; ++step) {
+                device().wait(100ms);
+                // The canvas that every hat is drawn on, and so the tallest of them.
+                const Bounds drawn = worn.contentBounds();
+                if (drawn.height() <= 0)
+                    continue;
+                ASSERT_GE(drawn.yMin, game().screen.screenTop) << "at " << step * 100 << " ms";
+                ASSERT_EQ(shownBounds(worn).yMin, drawn.yMin) << "its top is cut at " << step * 100 << " ms";
+                if (drawn.yMin < highest) {
+                    highest = drawn.yMin;
+                    if (hat->getName().starts_with("witch"))
+                        device().keepShot("cast-" + hat->getName() + "-" +
+                                          std::to_string(shape.pixels.height));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace mw::game

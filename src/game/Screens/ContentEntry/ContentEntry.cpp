@@ -307,15 +307,19 @@ void ContentEntry::askForSpell(EntryBlock& block, const std::string& spell) {
         .spell = spell,
         .callbacks = {.success = whileShown([this, &block] { confirmOption(block); }),
                       .beforeClose = whileShown([this] {
-                          if (picture_)
+                          if (picture_) {
                               picture_->hidePeopleAbove(std::nullopt);
+                              picture_->fitHeroineBelow(std::nullopt);
+                          }
                           column_->fadeTo(1);
                       })},
         .isAppleTVConnected = isAppleTVConnected_,
     };
     if (picture_) {
-        // Lent to the spell, the people come out in front of the header, where a hat would hide its buttons.
+        // Lent to the spell, the people come out in front of the header, where a hat would hide its buttons:
+        // she steps back so that her hats stay whole below it, and what else rises there is cut off.
         picture_->hidePeopleAbove(header_->contentBounds().yMax);
+        picture_->fitHeroineBelow(header_->contentBounds().yMax);
         if (const auto heroine = picture_->mainCharacter()) {
             heroine->setAnimationByName("idle_spell", true);
             config.character = weakNode(*heroine);

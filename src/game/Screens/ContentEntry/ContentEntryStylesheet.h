@@ -45,6 +45,10 @@ inline constexpr double kTitleRiseOnTV = 15;
 inline constexpr double kPictureTop = 20;
 inline constexpr Size kBackgroundSize{384, 210};
 inline constexpr Milliseconds kPictureFade = 200ms;
+/// How far above the top of her box the tallest hat reaches as she rises in a cast, in her own units.
+inline constexpr double kCastReach = 40;
+/// How long she takes to step back for a cast, and forward again after it.
+inline constexpr Milliseconds kCastStep = 300ms;
 /// How far the title slides away as the reader starts to scroll; the picture and the column go half as far.
 inline constexpr double kParallaxMargin = 65;
 /// A trigger fires once it is this near to the top of the visible column.

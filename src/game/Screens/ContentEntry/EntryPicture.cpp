@@ -37,6 +37,40 @@ void EntryPicture::hidePeopleAbove(std::optional<double> stageY) {
     people.showOnly(below);
 }
 
+void EntryPicture::fitHeroineBelow(std::optional<double> stageY) {
+    const std::shared_ptr<Character> heroine = mainCharacter();
+    if (!heroine || !heroine->parent())
+        return;
+    constexpr std::string_view kStep = "castStance";
+    if (!stageY) {
+        if (const auto stance = std::exchange(stance_, {}))
+            transitionTo(*heroine,
+                         {.time = styles::kCastStep,
+                          .x = stance->first.x,
+                          .y = stance->first.y,
+                          .xScale = stance->second.x,
+                          .yScale = stance->second.y},
+                         kStep);
+        return;
+    }
+    const Group& people = *heroine->parent();
+    const Bounds box = heroine->contentBounds();
+    const double feet = people.contentToLocal({0, box.yMax}).y;
+    const double top =
+        people.contentToLocal({0, box.yMin}).y - styles::kCastReach * std::abs(heroine->yScale());
+    const double limit = people.contentToLocal({0, *stageY}).y;
+    if (top >= limit)
+        return;
+    stance_ = {heroine->position(), {heroine->xScale(), heroine->yScale()}};
+    const double share = (feet - limit) / (feet - top);
+    transitionTo(*heroine,
+                 {.time = styles::kCastStep,
+                  .y = feet - (feet - heroine->y()) * share,
+                  .xScale = heroine->xScale() * share,
+                  .yScale = heroine->yScale() * share},
+                 kStep);
+}
+
 void EntryPicture::reset() {
     clear();
     show(markup::ShowBackground{defaultBackground_});

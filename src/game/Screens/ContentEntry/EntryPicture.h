@@ -22,6 +22,9 @@ public:
     /// Hides what of the people lies above this height on the stage, or, given none, shows them whole again.
     /// A spell lifts them above the screen's header, which must still cover them as it does over the picture.
     void hidePeopleAbove(std::optional<double> stageY);
+    /// Scales the heroine about her feet so that, as she casts a spell, her tallest hat stays below this
+    /// height on the stage, whole and clear of the header's buttons; given none, she stands as she did.
+    void fitHeroineBelow(std::optional<double> stageY);
     /// On the stage.
     [[nodiscard]] double bottomEdge() const { return localToContent({0, people()->height() / 2}).y; }
 
@@ -31,6 +34,8 @@ private:
     Characters& characterStore_;
     std::string defaultBackground_;
     std::vector<std::weak_ptr<Node>> foreground_;
+    /// Where she stood, and at what scale, before she stepped back for a cast.
+    std::optional<std::pair<Vec2, Vec2>> stance_;
 };
 
 } // namespace mw::game
