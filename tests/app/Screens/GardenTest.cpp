@@ -200,6 +200,8 @@ TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
 }
 
 TEST_F(GardenTest, TheWaterOfADraggedCanFallsOnTheSoilWhereverItIsHeldOverThePot) {
+    // From the watering guide's centre, the fingertip at the end of the drag that its frames show.
+    constexpr Vec2 kGuideFingerEnd{-5, 42};
     for (const Device& shape : {Device::phone(), Device::tablet()}) {
         restart({.device = shape});
         device().open(zm::Route::to<ContentGarden>());
@@ -207,8 +209,9 @@ TEST_F(GardenTest, TheWaterOfADraggedCanFallsOnTheSoilWhereverItIsHeldOverThePot
         device().tap(pot());
         device().settle();
         const Vec2 holder = can();
-        // A wander over every side of the pot, rim and belly.
+        // Where the guide leads the finger, and a wander over every side of the pot, rim and belly.
         const std::vector<std::pair<std::string, std::vector<Vec2>>> drags{
+            {"the guide's drag", {holder + GardenStylesheet::guide::kWatering + kGuideFingerEnd}},
             {"over the pot",
              {pot() + Vec2{0, -60}, pot() + Vec2{30, -110}, pot() + Vec2{30, 25}, pot() + Vec2{-70, 25},
               pot() + Vec2{-70, -110}, pot() + Vec2{0, -20}}},
@@ -240,7 +243,7 @@ TEST_F(GardenTest, TheWaterOfADraggedCanFallsOnTheSoilWhereverItIsHeldOverThePot
                         ASSERT_NO_FATAL_FAILURE(check());
                     }
                 }
-                for (int frame = 0; frame < 40; ++frame) {
+                for (int frame = 0; frame < 120; ++frame) {
                     device().frames();
                     if (stop > 0 || frame >= 30) {
                         ASSERT_NO_FATAL_FAILURE(check());
