@@ -82,7 +82,7 @@ void WateringCan::followFinger() {
     }
     shown_ = shown;
     placePicture(shown - position());
-    if (!gliding_ && !overSoil_ && !isHeld())
+    if (!gliding_ && !overSoil_ && !(isHeld() && latchControlsActive()))
         frames_.reset();
 }
 
@@ -93,7 +93,8 @@ void WateringCan::placePicture(Vec2 shift) {
 
 std::optional<Vec2> WateringCan::pouringPlace() const {
     const auto vase = currentVase_.lock();
-    if (!vase || !isHeld() || !parent())
+    // Not on its way home, where a finger no longer leads it.
+    if (!vase || !isHeld() || !latchControlsActive() || !parent())
         return {};
     // Where a tap makes the can pour, with its sway: the whole stream falls on the soil from there.
     namespace tool = GardenStylesheet::tool;
