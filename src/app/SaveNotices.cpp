@@ -29,9 +29,6 @@ void SaveNotices::tell(const zm::SaveTrouble& trouble) {
     const bool shown = std::exchange(failed ? toldFailing_ : toldSetAside_, true);
     if (!shown)
         show(trouble);
-    // What was set aside is told at every start until it has been shown.
-    if (!failed)
-        services_.databases.told();
 }
 
 void SaveNotices::show(const zm::SaveTrouble& trouble) {
@@ -45,8 +42,17 @@ void SaveNotices::show(const zm::SaveTrouble& trouble) {
                                 : trouble.kind == Kind::NotReading ? "SaveNotReadingMessage"
                                                                    : "EntryNotSavedMessage";
     // The file's name is for the console, where setting it aside was reported.
-    services_.engine.dialogs().showAlert(
-        {.title = services_.i18n.t(title), .message = services_.i18n.t(message)});
+    AlertOptions alert{.title = services_.i18n.t(title), .message = services_.i18n.t(message)};
+    // What was set aside is told at every start until the player has dismissed its notice, which speaks for
+    // all that came to light while it was up. What comes to light after that gets a notice of its own.
+    if (damage)
+        alert.onAnswer = [this, alive = std::weak_ptr(alive_)](std::optional<std::size_t>) {
+            if (alive.expired())
+                return;
+            toldSetAside_ = false;
+            services_.databases.told();
+        };
+    services_.engine.dialogs().showAlert(std::move(alert));
 }
 
 void SaveNotices::saved(const std::string& name) {

@@ -181,6 +181,26 @@ TEST(StartUp, ASaveSetAsideByAStartThatDiedBeforeItCouldTellIsToldAtTheNextStart
     EXPECT_EQ(folders.documents.read("save.sqlite.damaged"), "not a database, whatever its name says");
 }
 
+TEST(StartUp, ADamagedSaveIsToldAtEveryStartUntilThePlayerDismissesItsNotice) {
+    const test::TestFolders folders;
+    test::TestGame(folders).finishLoading();
+    folders.documents.write("save.sqlite", "not a database, whatever its name says");
+    // The first start is killed with the notice up; the second is answered.
+    for (const bool dismissed : {false, true}) {
+        test::TestGame device(folders);
+        device.wait(1s);
+        ASSERT_TRUE(device.findText(device.t("SaveSetAsideTitle"))) << dismissed;
+        if (dismissed)
+            device.tapText("OK");
+    }
+    {
+        test::TestGame device(folders);
+        device.wait(1s);
+        EXPECT_FALSE(device.findText(device.t("SaveSetAsideTitle")));
+    }
+    EXPECT_EQ(folders.documents.read("save.sqlite.damaged"), "not a database, whatever its name says");
+}
+
 TEST(StartUp, AStoreThatCannotBeWrittenIsToldToThePlayerOnceAndTheGameGoesOn) {
     for (const char* locale : {"en", "pt-BR"}) {
         SCOPED_TRACE(locale);
