@@ -292,6 +292,77 @@ TEST_F(SaveRecoveryTest, WhatWasSetAsideIsNotedAgainAtEveryStartUntilThePlayerIs
     EXPECT_THAT(troubles, IsEmpty());
 }
 
+TEST_F(SaveRecoveryTest, ADamagedSaveWhoseRecordCantBeWrittenStaysWhereItIsAndIsToldAllTheSame) {
+    play();
+    documents.write("save.sqlite", "not a database, whatever its name says");
+    {
+        // The disk is full: the record of what is untold can't be written, and the copy could be lost.
+        const test::FullDisk full;
+        Databases databases(files, diagnostics);
+        static_cast<void>(databases.openSave<Shelf, Jar>("save.sqlite"));
+        EXPECT_THAT(databases.troubles(),
+                    Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::SetAside)));
+    }
+    EXPECT_EQ(documents.read("save.sqlite"), "not a database, whatever its name says");
+    EXPECT_FALSE(files.exists("save.sqlite.damaged", Directory::Documents));
+
+    // With room again, the next start sets it aside as ever.
+    EXPECT_EQ(play(), 1);
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+    EXPECT_EQ(documents.read(troubles[0].keptAs), "not a database, whatever its name says");
+}
+
+TEST_F(SaveRecoveryTest, ARecordOfWhatIsUntoldThatCantBeReadIsSetAsideAndTellsEveryCopyItMayHaveNamed) {
+    const std::filesystem::path record = documents.path() / Databases::kUntoldFile;
+    const auto writes = [&](std::string text) {
+        return [&, text] { documents.write(Databases::kUntoldFile, text); };
+    };
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } damaged[] = {
+        {"garbage", writes("\x5a\x5a\x5a\x5a")},
+        {"an object", writes(R"({"name": "save.sqlite", "keptAs": "save.sqlite.damaged"})")},
+        {"a list cut short", writes(R"([{"name": "save.sqlite", "keptAs": "save.sq)")},
+        {"an empty list", writes("[]")},
+        {"a list of numbers", writes("[1, 2]")},
+        {"too deep", writes(std::string(100'000, '[') + std::string(100'000, ']'))},
+        {"a folder", [&] { std::filesystem::create_directories(record / "inside"); }},
+    };
+    for (const auto& [name, make] : damaged) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(documents.path());
+        std::filesystem::create_directories(documents.path());
+        play();
+        documents.write("save.sqlite.damaged", "an old copy");
+        documents.write("other.db.damaged-2", "another");
+        make();
+        const auto kind = std::filesystem::symlink_status(record).type();
+        const auto tellsTheCopies = [](const std::vector<SaveTrouble>& noted) {
+            using testing::Field;
+            EXPECT_THAT(noted, Contains(AllOf(Field(&SaveTrouble::name, "save.sqlite"),
+                                              Field(&SaveTrouble::keptAs, "save.sqlite.damaged"))));
+            EXPECT_THAT(noted, Contains(AllOf(Field(&SaveTrouble::name, "other.db"),
+                                              Field(&SaveTrouble::keptAs, "other.db.damaged-2"))));
+        };
+        {
+            const Databases databases(files, diagnostics);
+            tellsTheCopies(databases.troubles());
+        }
+        EXPECT_EQ(std::filesystem::symlink_status(documents.path() / "untoldSetAside.json.damaged").type(),
+                  kind);
+        // What stands in its place is a good record, which is read until the player is told, and which takes
+        // what is set aside after it.
+        documents.write("save.sqlite", "not a database, whatever its name says");
+        EXPECT_EQ(play(), 1);
+        tellsTheCopies(troubles);
+        EXPECT_THAT(troubles, Contains(testing::Field(&SaveTrouble::keptAs, "save.sqlite.damaged-2")));
+        play();
+        EXPECT_THAT(troubles, IsEmpty());
+    }
+}
+
 TEST_F(SaveRecoveryTest, AFolderOrAPipeInASavesPlaceIsKeptAsideUnopened) {
     const std::filesystem::path save = documents.path() / "save.sqlite";
     const std::function<void()> others[] = {

@@ -7,7 +7,9 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ostream>
 
 namespace mw::zm {
 namespace {
@@ -26,6 +28,21 @@ std::string unplayedOf(std::string_view name) {
 
 } // namespace
 
+std::ostream& operator<<(std::ostream& out, const SaveTrouble& trouble) {
+    using enum SaveTrouble::Kind;
+    const auto kind = trouble.kind;
+    out << (kind == SetAside     ? "SetAside"
+            : kind == Lost       ? "Lost"
+            : kind == NotSaving  ? "NotSaving"
+            : kind == NotReading ? "NotReading"
+            : kind == Undone     ? "Undone"
+                                 : "Kind " + std::to_string(static_cast<int>(kind)))
+        << ' ' << trouble.name;
+    if (!trouble.keptAs.empty())
+        out << " as " << trouble.keptAs;
+    return out;
+}
+
 Status checkIntegrity(Database& database) {
     return database.query({"pragma integrity_check(1)"}, [](const Database::Record& record) -> Status {
         const std::string verdict = record.values.front().as<std::string>().value_or("");
@@ -34,24 +51,66 @@ Status checkIntegrity(Database& database) {
 }
 
 Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {
-    const auto text = files_.read(kUntoldFile, Directory::Documents);
-    if (!text)
+    std::string text;
+    const FileStatus read = files_.holdsOther(kUntoldFile, Directory::Documents)
+                                ? FileStatus{.failedStep = FileStatus::Step::Open,
+                                             .error = std::make_error_code(std::errc::is_a_directory)}
+                                : files_.read(kUntoldFile, Directory::Documents, text);
+    if (!read && read.error == std::errc::no_such_file_or_directory)
         return;
     recorded_ = true;
-    const Json record = parseJson(*text).valueOr(Json());
-    if (!record.is_array())
-        diagnostics_.reportError(fmt::format("{}: cannot be read", kUntoldFile));
-    for (const Json& entry : record.is_array() ? record : Json::array()) {
+    const Json record = read ? parseJson(text).valueOr(Json()) : Json();
+    // Only a list of what is untold is ever written, and never an empty one.
+    const bool sound =
+        record.is_array() && !record.empty() && std::ranges::all_of(record, [](const Json& entry) {
+            return textAt(entry, "name") && (member(entry, "keptAs").is_null() || textAt(entry, "keptAs"));
+        });
+    if (!sound) {
+        untoldFromCopies();
+        troubles_ = untold_;
+        return;
+    }
+    for (const Json& entry : record) {
         const auto name = textAt(entry, "name");
         const auto keptAs = textAt(entry, "keptAs");
         // Without its copy, the save was never renamed, and it is looked at again.
-        if (name && !keptAs)
+        if (!keptAs)
             untold_.push_back({.kind = SaveTrouble::Kind::Lost, .name = *name});
-        else if (name && (files_.exists(*keptAs, Directory::Documents) ||
-                          files_.holdsOther(*keptAs, Directory::Documents)))
+        else if (files_.exists(*keptAs, Directory::Documents) ||
+                 files_.holdsOther(*keptAs, Directory::Documents))
             untold_.push_back({.kind = SaveTrouble::Kind::SetAside, .name = *name, .keptAs = *keptAs});
     }
     troubles_ = untold_;
+}
+
+void Databases::untoldFromCopies() {
+    diagnostics_.reportError(fmt::format("{}: cannot be read", kUntoldFile));
+    // The record is damage too, and may have named any copy in the folder: all of them are told.
+    const auto keptAs = setAside(kUntoldFile, Directory::Documents);
+    if (keptAs)
+        untold_.push_back(
+            {.kind = SaveTrouble::Kind::SetAside, .name = std::string(kUntoldFile), .keptAs = *keptAs});
+    std::error_code failed;
+    std::vector<std::string> copies;
+    for (auto entry = std::filesystem::directory_iterator(files_.folder(Directory::Documents), failed);
+         !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed))
+        copies.push_back(entry->path().filename().string());
+    std::ranges::sort(copies);
+    for (const std::string& copy : copies) {
+        const std::size_t mark = copy.rfind(".damaged");
+        if (mark == std::string::npos || copy == keptAs || copy.ends_with("-journal"))
+            continue;
+        const std::string_view number =
+            std::string_view(copy).substr(mark + std::string_view(".damaged").size());
+        if (number.empty() ||
+            (number.size() > 1 && number.front() == '-' &&
+             std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; })))
+            untold_.push_back(
+                {.kind = SaveTrouble::Kind::SetAside, .name = copy.substr(0, mark), .keptAs = copy});
+    }
+    // Without a good record, this run still tells them, and no set-aside goes on.
+    if (!untold_.empty())
+        static_cast<void>(recordUntold());
 }
 
 Databases::~Databases() = default;
@@ -138,7 +197,14 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
     const bool tells = telling == Telling::ToThePlayer && directory == Directory::Documents;
     if (tells) {
         untold_.push_back(trouble);
-        recordUntold();
+        // Without the record, a kill after the renaming would keep the copy from the player for ever. The
+        // save stays where it is for the next start to find, and this run tells what it can.
+        if (!recordUntold()) {
+            untold_.pop_back();
+            diagnostics_.reportError(fmt::format("{}: cannot be set aside without its record", name));
+            note({.kind = SaveTrouble::Kind::SetAside, .name = std::string(name)});
+            return std::nullopt;
+        }
     }
 
     // What playing back a journal made of the file is worth less than the file and the journal as they were.
@@ -213,7 +279,8 @@ void Databases::note(SaveTrouble trouble) {
 void Databases::noteLost(std::string_view name) {
     const SaveTrouble trouble{.kind = SaveTrouble::Kind::Lost, .name = std::string(name)};
     untold_.push_back(trouble);
-    recordUntold();
+    // Without the record, the player is still told in this run.
+    static_cast<void>(recordUntold());
     note(trouble);
 }
 
@@ -235,18 +302,18 @@ void Databases::told() {
             fmt::format("{}: cannot be removed: {}", kUntoldFile, removed.error.message()));
 }
 
-void Databases::recordUntold() {
+bool Databases::recordUntold() {
     Json record = Json::array();
     for (const SaveTrouble& trouble : untold_)
         record.push_back(trouble.kind == SaveTrouble::Kind::Lost
                              ? Json{{"name", trouble.name}}
                              : Json{{"name", trouble.name}, {"keptAs", trouble.keptAs}});
     recorded_ = true;
-    // Without the record, the player is still told in this run.
-    if (const FileStatus written = files_.write(kUntoldFile, Directory::Documents, toJsonText(record));
-        !written)
+    const FileStatus written = files_.write(kUntoldFile, Directory::Documents, toJsonText(record));
+    if (!written)
         diagnostics_.reportError(
             fmt::format("{}: cannot be written: {}", kUntoldFile, written.error.message()));
+    return static_cast<bool>(written);
 }
 
 } // namespace mw::zm

@@ -5,6 +5,7 @@
 #include "engine/system/Files.h"
 #include "zmlibrary/storage/sql/Table.h"
 
+#include <iosfwd>
 #include <set>
 
 namespace mw::zm {
@@ -28,9 +29,13 @@ struct SaveTrouble {
 
     Kind kind;
     std::string name;
-    /// The file that a save was set aside as, in the same folder.
+    /// The file that a save was set aside as, in the same folder. Empty for a damaged save that could not be
+    /// set aside: it is left where it is, for the next start to set aside.
     std::string keptAs{};
 };
+
+/// As "SetAside save.sqlite as save.sqlite.damaged", for the console and for failed tests.
+std::ostream& operator<<(std::ostream& out, const SaveTrouble& trouble);
 
 /// Fails, as a damaged file, unless SQLite finds the whole file sound.
 [[nodiscard]] Status checkIntegrity(Database& database);
@@ -45,7 +50,8 @@ public:
     /// Whether the player is to be told of a save that is set aside.
     enum class Telling { Quietly, ToThePlayer };
 
-    /// Notes again whatever was set aside in an earlier run and not told().
+    /// Notes again whatever was set aside in an earlier run and not told(). A record of it that can't be read
+    /// is set aside too, and every copy in the folder that it may have named is noted.
     Databases(Files& files, Diagnostics& diagnostics);
     ~Databases();
 
@@ -72,7 +78,8 @@ public:
     /// Renames a closed database, with its journal, to a name that nothing has yet, and gives that name.
     /// Where keepUnplayed() kept a copy, that copy is set aside instead, and the file is removed. One that
     /// the player is to be told of is noted as set aside. So that no kill can keep it from the player, it is
-    /// recorded before it is renamed, and noted again at every start until told().
+    /// recorded, synced, before it is renamed, and noted again at every start until told(). Where the record
+    /// can't be written, nothing is renamed: the save is noted as damaged and left for the next start.
     std::optional<std::string> setAside(std::string_view name, Directory directory,
                                         Telling telling = Telling::Quietly);
     /// A journal beside a database is played back into it at the first read, and one that belongs to another
@@ -85,7 +92,7 @@ public:
     void noteLost(std::string_view name);
     /// That a save which may have failed before has been written now. A save played in memory never is.
     void noteSaved(std::string_view name);
-    /// That the player has been told of every trouble so far.
+    /// That the player has read of every trouble so far, as by dismissing the notice.
     void told();
 
     /// Whether the file was told not to be saving, and has not been noted saved since.
@@ -105,8 +112,10 @@ private:
     bool copyShipped(std::string_view name);
     void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image,
                       SaveTrouble::Kind told = SaveTrouble::Kind::NotSaving);
-    /// Keeps the record of what is untold as `untold_` holds it, synced.
-    void recordUntold();
+    /// Keeps the record of what is untold as `untold_` holds it, synced; false when it can't.
+    [[nodiscard]] bool recordUntold();
+    /// For a record that can't be read: sets it aside, and notes it and every copy in the folder as untold.
+    void untoldFromCopies();
 
     Files& files_;
     Diagnostics& diagnostics_;
