@@ -36,9 +36,11 @@ void SaveNotices::show(const zm::SaveTrouble& trouble) {
     const std::string title = damage                             ? "SaveSetAsideTitle"
                               : trouble.kind == Kind::NotReading ? "SaveNotReadingTitle"
                                                                  : "SaveNotSavingTitle";
-    const std::string message = trouble.kind == Kind::SetAside     ? "SaveSetAsideMessage"
-                                : trouble.kind == Kind::Lost       ? "SaveLostMessage"
-                                : trouble.kind == Kind::NotSaving  ? "SaveNotSavingMessage"
+    const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
+                                : trouble.kind == Kind::Lost      ? "SaveLostMessage"
+                                : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
+                                : trouble.kind == Kind::NotReading && services_.databases.readsSaved()
+                                    ? "SaveNotReadingPartMessage"
                                 : trouble.kind == Kind::NotReading ? "SaveNotReadingMessage"
                                                                    : "EntryNotSavedMessage";
     // The file's name is for the console, where setting it aside was reported.

@@ -243,6 +243,13 @@ TEST(StartUp, SavesInAFolderTooLongForTheDatabaseAreToldUnreadAndTheGameGoesOn) 
         EXPECT_THAT(device.game().stacks().main, SizeIs(1));
     };
     startThere("en", "SaveNotSavingTitle");
+    {
+        // The copies that the first start made there hold nothing to leave untouched.
+        test::TestGame device(folders, {.saves = saves});
+        device.wait(1s);
+        EXPECT_TRUE(device.findText(device.t("SaveNotSavingTitle")));
+        EXPECT_FALSE(device.findText(device.t("SaveNotReadingTitle")));
+    }
 
     test::TestGame(folders).finishLoading();
     for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
@@ -344,6 +351,21 @@ TEST(StartUp, DocumentsLostWithTheirIndexBesideAStoryInProgressAreSetAsideAndTol
             }
             EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
         }
+}
+
+TEST(StartUp, SavesOfWhichSomeLieTooDeepForTheDatabaseAreToldAsAPart) {
+    const test::TestFolders folders;
+    // The story's save can be opened there, and the shop's longer name can't.
+    std::filesystem::path saves;
+    for (std::size_t left; (left = 490 - (folders.documents.path() / saves).string().size()) > 1;)
+        saves /= std::string(std::min<std::size_t>(left - 1, 100), 'd');
+    for (const auto& [name, bytes] : twentyDaysIn())
+        folders.documents.write((saves / name).string(), bytes);
+    test::TestGame device(folders, {.saves = saves});
+    device.wait(1s);
+    EXPECT_TRUE(device.findText(device.t("SaveNotReadingPartMessage")));
+    EXPECT_FALSE(device.findText(device.t("SaveNotReadingMessage")));
+    EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
 }
 
 /// Steps run as the start-up runs them: the core, a part, a node on the stage that refers to the part, and

@@ -155,11 +155,15 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     } else if (keepUnplayed(name, Directory::Documents); checkIntegrity(database) && isReadable(database)) {
         dropUnplayed(name, Directory::Documents);
         usable = true;
+        readsSaved_ = true;
     } else {
-        // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow.
+        // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow. A
+        // copy of the shipped file that was never written holds nothing to leave alone: it merely can't be
+        // saved.
         database.closeConnection();
         usable = database.seemsDamaged() && replaceDamaged(name);
-        unread = !usable && !database.seemsDamaged();
+        unread = !usable && !database.seemsDamaged() &&
+                 files_.read(name, Directory::Documents) != files_.read(shippedName(name));
     }
     // A new copy may lie where the database can't open it, as in a folder whose name is too long for it.
     if (usable && !database.establishConnection()) {

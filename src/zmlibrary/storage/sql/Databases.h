@@ -98,6 +98,9 @@ public:
     /// Whether the file was told not to be saving, and has not been noted saved since.
     [[nodiscard]] bool isNotSaving(std::string_view name) const { return notSaving_.contains(name); }
 
+    /// Whether a save was read from what the player saved, so that a save that can't be read is only a part.
+    [[nodiscard]] bool readsSaved() const { return readsSaved_; }
+
     /// All so far, oldest first.
     [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
     Signal<const SaveTrouble&> onTrouble;
@@ -126,6 +129,7 @@ private:
     /// Whether there may be a record to remove once all is told.
     bool recorded_ = false;
     std::set<std::string, std::less<>> notSaving_;
+    bool readsSaved_ = false;
 };
 
 } // namespace mw::zm
