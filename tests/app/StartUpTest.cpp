@@ -185,12 +185,15 @@ TEST(StartUp, ADamagedSaveIsToldAtEveryStartUntilThePlayerDismissesItsNotice) {
     const test::TestFolders folders;
     test::TestGame(folders).finishLoading();
     folders.documents.write("save.sqlite", "not a database, whatever its name says");
-    // The first start is killed with the notice up; the second is answered.
-    for (const bool dismissed : {false, true}) {
+    // The first start is killed with the notice up, the second closed, and the third answers it.
+    enum class End { Killed, Closed, Dismissed };
+    for (const End end : {End::Killed, End::Closed, End::Dismissed}) {
         test::TestGame device(folders);
         device.wait(1s);
-        ASSERT_TRUE(device.findText(device.t("SaveSetAsideTitle"))) << dismissed;
-        if (dismissed)
+        ASSERT_TRUE(device.findText(device.t("SaveSetAsideTitle"))) << static_cast<int>(end);
+        if (end == End::Closed)
+            device.engine().exit();
+        if (end == End::Dismissed)
             device.tapText("OK");
     }
     {
