@@ -292,8 +292,12 @@ INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
                                          "Reward", "Purchase", "Rewind", "DecisionBesideReadOnlyTables",
                                          "DecisionBesideReadOnlySave"));
 
-/// In a short run, the writes before the player is told that are tried, for each save and fault.
+/// In a short run, the writes and the frames before the player dismisses the notice that are tried, for each
+/// save and fault.
 constexpr long kShortSetAsideSample = 3;
+constexpr long kShortSetAsideFrames = 2;
+/// How many frames the notice is up before the player taps its OK.
+constexpr long kFramesBeforeOK = 30;
 
 /// Whether a copy of the save in the folder is as it was found damaged.
 bool isKeptAsItWas(const TestFolders& folders, const std::string& file, const std::string& damaged) {
@@ -305,11 +309,17 @@ bool isKeptAsItWas(const TestFolders& folders, const std::string& file, const st
     return false;
 }
 
+const char* nameOf(Fault fault) {
+    return fault == Fault::Kill       ? "a kill"
+           : fault == Fault::PowerCut ? "a power cut"
+                                      : "a power cut that keeps some writes";
+}
+
 class SetAside : public testing::TestWithParam<const char*> {};
 
-/// A save that is found damaged at the start, and a fault at each write from there until the player has been
-/// told: the record of what is untold is the last thing written for it.
-TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerIsToldIsToldAtTheNextStart) {
+/// A save that is found damaged at the start, and a fault at each write and each frame from there until the
+/// player has tapped the notice's OK: the next start tells again. Once it is tapped, no start does.
+TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerDismissesTheNoticeIsToldAtTheNextStart) {
     const std::string file = GetParam();
     Snapshot damaged = Playthrough::recorded().activities.back().before;
     ASSERT_TRUE(damaged.files.contains(file));
@@ -319,44 +329,63 @@ TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerIsToldIsToldAtTheNextStart) {
     garbled.replace(0, head, std::max<std::size_t>(head, 1), '\x5a');
     damaged.files[file] = garbled;
     const TestFolders folders;
-    const auto startUntilTold = [&](Fault fault, long at, std::uint64_t seed) {
+    // The fault strikes at a write, or at the start of a frame.
+    const auto startUntilDismissed = [&](Fault fault, long atWrite, long atFrame, std::uint64_t seed) {
         damaged.restore(folders);
         return runInChild(folders, [&](StorageFaults& faults, int news) {
-            faults.arm(fault, at, seed);
-            const TestGame game(folders, {.now = damaged.now}, TestGame::Player::New);
-            const std::string told =
-                std::to_string(faults.lastWriteTo(std::string(zm::Databases::kUntoldFile)));
-            static_cast<void>(::write(news, told.data(), told.size()));
+            faults.arm(fault, atWrite, seed);
+            TestGame game(folders, {.now = damaged.now}, TestGame::Player::New);
+            for (long frame = 1; frame <= kFramesBeforeOK; ++frame) {
+                if (frame == atFrame)
+                    faults.strike();
+                game.frames();
+            }
+            ASSERT_TRUE(game.findText(game.t("SaveSetAsideTitle"))) << "the player was not told";
+            game.tapText("OK");
+            const std::string writes = std::to_string(faults.writes());
+            static_cast<void>(::write(news, writes.data(), writes.size()));
         });
     };
-    const ChildEnding whole = startUntilTold(Fault::Kill, std::numeric_limits<long>::max(), 0);
+    const auto toldAtTheNextStart = [&] {
+        TestGame game(folders, {.now = damaged.now + kAway}, TestGame::Player::New);
+        game.wait(1s);
+        return game.findText(game.t("SaveSetAsideTitle")).has_value();
+    };
+    const ChildEnding whole = startUntilDismissed(Fault::Kill, std::numeric_limits<long>::max(), 0, 0);
     ASSERT_NE(whole.kind, ChildEnding::Kind::Broke) << "The game " << whole.description;
-    const long untilTold = std::stol(whole.told.empty() ? "0" : whole.told);
-    ASSERT_GT(untilTold, 0) << "the player was not told";
+    const long untilDismissed = std::stol(whole.told.empty() ? "0" : whole.told);
+    ASSERT_GT(untilDismissed, 0);
+    EXPECT_FALSE(toldAtTheNextStart()) << "a notice that the player dismissed was told again";
+    EXPECT_TRUE(isKeptAsItWas(folders, file, garbled)) << "the damaged save was not kept";
 
     for (const Fault fault : {Fault::Kill, Fault::PowerCut, Fault::PowerCutKeepingSome}) {
-        const std::vector<long> cuts = sample(untilTold, kShortSetAsideSample);
-        for (const long at : cuts) {
+        struct Cut {
+            long write = std::numeric_limits<long>::max();
+            long frame = 0;
+        };
+        std::vector<Cut> cuts;
+        for (const long at : sample(untilDismissed, kShortSetAsideSample))
+            cuts.push_back({.write = at});
+        for (const long at : sample(kFramesBeforeOK, kShortSetAsideFrames))
+            cuts.push_back({.frame = at});
+        for (const Cut& cut : cuts) {
+            const long at = cut.frame > 0 ? cut.frame : cut.write;
             const std::uint64_t seed = firstSeed() * 1'000'003 + static_cast<std::uint64_t>(at);
-            SCOPED_TRACE(fmt::format("{} at write {} of {} before the player is told, seed {}", file, at,
-                                     untilTold, firstSeed()));
-            const ChildEnding ending = startUntilTold(fault, at, seed);
+            SCOPED_TRACE(fmt::format("{} at {} {} of {} before the player dismisses the notice, seed {}",
+                                     file, cut.frame > 0 ? "frame" : "write", at,
+                                     cut.frame > 0 ? kFramesBeforeOK : untilDismissed, firstSeed()));
+            const ChildEnding ending = startUntilDismissed(fault, cut.write, cut.frame, seed);
             ASSERT_EQ(ending.kind, ChildEnding::Kind::Faulted) << ending.description;
-            {
-                TestGame game(folders, {.now = damaged.now + kAway}, TestGame::Player::New);
-                game.wait(1s);
-                EXPECT_TRUE(game.findText(game.t("SaveSetAsideTitle"))) << "the player was never told";
-                EXPECT_TRUE(isKeptAsItWas(folders, file, garbled)) << "the damaged save was not kept";
-            }
+            EXPECT_TRUE(toldAtTheNextStart()) << "the player was never told";
+            EXPECT_TRUE(isKeptAsItWas(folders, file, garbled)) << "the damaged save was not kept";
             EXPECT_THAT(integrityFailures(folders.documents.path()), IsEmpty());
             if (testing::Test::HasFailure())
                 return;
         }
-        fmt::print("{}: {} at {} of the {} writes before the player is told\n", file,
-                   fault == Fault::Kill       ? "a kill"
-                   : fault == Fault::PowerCut ? "a power cut"
-                                              : "a power cut that keeps some writes",
-                   cuts.size(), untilTold);
+        fmt::print(
+            "{}: {} at {} of the {} writes and {} of the {} frames before the player dismisses the notice\n",
+            file, nameOf(fault), cuts.size() - sample(kFramesBeforeOK, kShortSetAsideFrames).size(),
+            untilDismissed, sample(kFramesBeforeOK, kShortSetAsideFrames).size(), kFramesBeforeOK);
     }
 }
 

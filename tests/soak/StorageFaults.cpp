@@ -568,6 +568,21 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
     watch->written.clear();
 }
 
+void StorageFaults::strike() {
+    const std::lock_guard lock(watching);
+    switch (watch->fault) {
+    case Fault::Kill:
+        std::raise(SIGKILL);
+        break;
+    case Fault::PowerCut:
+    case Fault::PowerCutKeepingSome:
+        cutThePower();
+    case Fault::FullDisk:
+    case Fault::None:
+        break;
+    }
+}
+
 long StorageFaults::writes() const {
     const std::lock_guard lock(watching);
     return watch->writes;

@@ -47,6 +47,9 @@ public:
 
     /// The writes are numbered from 1, counting from now. `seed` picks what a `PowerCutKeepingSome` keeps.
     void arm(Fault fault, long atWrite, std::uint64_t seed = 0);
+    /// Strikes with the armed fault now, as if its write had come: a kill or a power cut ends the process
+    /// here.
+    void strike();
     /// How many writes there have been since the last arm().
     [[nodiscard]] long writes() const;
     /// The write that was armed; 0 for none.
