@@ -364,11 +364,14 @@ TEST(StartUp, SavesOfWhichSomeLieTooDeepForTheDatabaseAreToldAsAPart) {
         saves /= std::string(std::min<std::size_t>(left - 1, 100), 'd');
     for (const auto& [name, bytes] : twentyDaysIn())
         folders.documents.write((saves / name).string(), bytes);
-    test::TestGame device(folders, {.saves = saves});
-    device.wait(1s);
-    EXPECT_TRUE(device.findText(device.t("SaveNotReadingPartMessage")));
-    EXPECT_FALSE(device.findText(device.t("SaveNotReadingMessage")));
-    EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
+    for (const char* locale : {"en", "pt-BR"}) {
+        test::TestGame device(folders, {.device = {.locale = locale}, .saves = saves});
+        device.wait(1s);
+        device.keepShot(fmt::format("saves-partly-out-of-reach-{}", locale));
+        EXPECT_TRUE(device.findText(device.t("SaveNotReadingPartMessage")));
+        EXPECT_FALSE(device.findText(device.t("SaveNotReadingMessage")));
+        EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
+    }
 }
 
 /// Steps run as the start-up runs them: the core, a part, a node on the stage that refers to the part, and
