@@ -300,8 +300,12 @@ TEST_F(SaveRecoveryTest, ADamagedSaveWhoseRecordCantBeWrittenStaysWhereItIsAndIs
         const test::FullDisk full;
         Databases databases(files, diagnostics);
         static_cast<void>(databases.openSave<Shelf, Jar>("save.sqlite"));
-        EXPECT_THAT(databases.troubles(),
-                    Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::SetAside)));
+        // As a document is tried again at each read; it is told once.
+        EXPECT_FALSE(
+            databases.setAside("save.sqlite", Directory::Documents, Databases::Telling::ToThePlayer));
+        EXPECT_THAT(
+            databases.troubles(),
+            testing::Contains(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::SetAside)).Times(1));
     }
     EXPECT_EQ(documents.read("save.sqlite"), "not a database, whatever its name says");
     EXPECT_FALSE(files.exists("save.sqlite.damaged", Directory::Documents));

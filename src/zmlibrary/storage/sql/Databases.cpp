@@ -206,7 +206,9 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
         if (!recordUntold()) {
             untold_.pop_back();
             diagnostics_.reportError(fmt::format("{}: cannot be set aside without its record", name));
-            note({.kind = SaveTrouble::Kind::SetAside, .name = std::string(name)});
+            // A document is tried again at each read, and told once.
+            if (unrecorded_.emplace(name).second)
+                note({.kind = SaveTrouble::Kind::SetAside, .name = std::string(name)});
             return std::nullopt;
         }
     }

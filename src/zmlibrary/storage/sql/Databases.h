@@ -130,6 +130,8 @@ private:
     bool recorded_ = false;
     std::set<std::string, std::less<>> notSaving_;
     bool readsSaved_ = false;
+    /// The damaged saves that were left where they are for want of a record.
+    std::set<std::string, std::less<>> unrecorded_;
 };
 
 } // namespace mw::zm
