@@ -162,8 +162,10 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
         // saved.
         database.closeConnection();
         usable = database.seemsDamaged() && replaceDamaged(name);
-        unread = !usable && !database.seemsDamaged() &&
-                 files_.read(name, Directory::Documents) != files_.read(shippedName(name));
+        if (!usable && !database.seemsDamaged()) {
+            const auto held = files_.read(name, Directory::Documents);
+            unread = !held || held != files_.read(shippedName(name));
+        }
     }
     // A new copy may lie where the database can't open it, as in a folder whose name is too long for it.
     if (usable && !database.establishConnection()) {
