@@ -315,12 +315,18 @@ const char* nameOf(Fault fault) {
                                       : "a power cut that keeps some writes";
 }
 
-class SetAside : public testing::TestWithParam<const char*> {};
+struct Damage {
+    const char* file;
+    /// A folder stands where the record of what is untold would be written.
+    bool recordIsAFolder = false;
+};
+
+class SetAside : public testing::TestWithParam<Damage> {};
 
 /// A save that is found damaged at the start, and a fault at each write and each frame from there until the
 /// player has tapped the notice's OK: the next start tells again. Once it is tapped, no start does.
 TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerDismissesTheNoticeIsToldAtTheNextStart) {
-    const std::string file = GetParam();
+    const std::string file = GetParam().file;
     Snapshot damaged = Playthrough::recorded().activities.back().before;
     ASSERT_TRUE(damaged.files.contains(file));
     // Its head is garbled, so that no reader takes it for what it was.
@@ -332,6 +338,9 @@ TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerDismissesTheNoticeIsToldAtTheNex
     // The fault strikes at a write, or at the start of a frame.
     const auto startUntilDismissed = [&](Fault fault, long atWrite, long atFrame, std::uint64_t seed) {
         damaged.restore(folders);
+        if (GetParam().recordIsAFolder)
+            std::filesystem::create_directories(folders.documents.path() / zm::Databases::kUntoldFile /
+                                                "inside");
         return runInChild(folders, [&](StorageFaults& faults, int news) {
             faults.arm(fault, atWrite, seed);
             TestGame game(folders, {.now = damaged.now}, TestGame::Player::New);
@@ -383,20 +392,22 @@ TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerDismissesTheNoticeIsToldAtTheNex
                 return;
         }
         fmt::print(
-            "{}: {} at {} of the {} writes and {} of the {} frames before the player dismisses the notice\n",
-            file, nameOf(fault), cuts.size() - sample(kFramesBeforeOK, kShortSetAsideFrames).size(),
-            untilDismissed, sample(kFramesBeforeOK, kShortSetAsideFrames).size(), kFramesBeforeOK);
+            "{}{}: {} at {} of the {} writes and {} of the {} frames before the player dismisses the notice\n",
+            file, GetParam().recordIsAFolder ? " beside a folder for the record" : "", nameOf(fault),
+            cuts.size() - sample(kFramesBeforeOK, kShortSetAsideFrames).size(), untilDismissed,
+            sample(kFramesBeforeOK, kShortSetAsideFrames).size(), kFramesBeforeOK);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, SetAside,
-                         testing::Values("save.sqlite", "characterSave.sqlite", "currenttutorial.json",
-                                         "tables.db"),
-                         [](const testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
+                         testing::Values(Damage{"save.sqlite"}, Damage{"characterSave.sqlite"},
+                                         Damage{"currenttutorial.json"}, Damage{"tables.db"},
+                                         Damage{.file = "save.sqlite", .recordIsAFolder = true}),
+                         [](const testing::TestParamInfo<Damage>& param) {
+                             std::string name = param.param.file;
                              std::erase_if(
                                  name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return param.param.recordIsAFolder ? name + "BesideAFolderForTheRecord" : name;
                          });
 
 TEST(RandomKill, AtAnyMomentOfANewcomersPlayLeavesTheSavesSound) {
