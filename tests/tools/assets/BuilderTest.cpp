@@ -173,6 +173,32 @@ TEST_F(AssetBuilder, RebuildsOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_FALSE(has("help.html"));
 }
 
+TEST_F(AssetBuilder, RebuildsOnlyTheSheetWhoseEntryInTheCatalogueChanged) {
+    const auto catalogue = [&](int ringWidth) {
+        content.write("art/sheet-layout.json", R"({"Box/Box": {"size": [12, 10], "border": 2, "frames": [
+            {"name": "gem", "size": [8, 6], "source": [20, 10], "at": [2, 2]}]},
+            "Box/Ring": {"size": [)" + std::to_string(ringWidth) +
+                                                   R"(, 10], "border": 2, "frames": [
+            {"name": "gem", "size": [8, 6], "source": [20, 10], "at": [2, 2]}]}})");
+    };
+    content.write("art/assets/Box/Ring-sheet/gem.svg", content.read(kGemSource));
+    catalogue(12);
+    const test::ScratchFolder cache;
+    EXPECT_EQ(run({.cache = cache.path()}).built, 2);
+
+    catalogue(14);
+    const BuildReport grown = run({.cache = cache.path()});
+    EXPECT_EQ(grown.built, 1);
+    EXPECT_EQ(grown.unchanged, 1);
+    EXPECT_EQ(Json::parse(resources.read("assets/Box/Ring-sheet.json"))["sheet"]["sheetContentWidth"], 14);
+
+    catalogue(12);
+    const BuildReport restored = run({.cache = cache.path()});
+    EXPECT_EQ(restored.fromCache, 1);
+    EXPECT_EQ(restored.unchanged, 1);
+    EXPECT_EQ(Json::parse(resources.read("assets/Box/Ring-sheet.json"))["sheet"]["sheetContentWidth"], 12);
+}
+
 TEST_F(AssetBuilder, ASharedCacheServesAnotherCheckoutButNotWithFilesMissing) {
     const test::ScratchFolder cache;
     const test::ScratchFolder other;

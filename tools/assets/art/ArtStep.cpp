@@ -12,8 +12,10 @@ Job sheetJob(const std::string& name, const fs::path& art, std::shared_ptr<const
         .name = name,
         .inputs =
             [=](Digest& digest) {
-                if (catalogue->contains(name)) {
-                    digest.addFile(art / kCatalogueFile);
+                // The sheet's own entry, so that an edit of another sheet's leaves this one as it is.
+                if (const auto fixed = catalogue->find(name); fixed != catalogue->end()) {
+                    digest.add(kCatalogueFile);
+                    digest.add(fixed->second.entry);
                 }
                 for (const auto& file : sheetFiles(art / name)) {
                     addDrawingInputs(digest, file, art);

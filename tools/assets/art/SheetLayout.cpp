@@ -109,7 +109,8 @@ SheetCatalogue loadSheetCatalogue(const fs::path& artFolder) {
     return readJsonSource(file, [&](const Json& json) {
         SheetCatalogue catalogue;
         for (const auto& [name, sheet] : json.items()) {
-            const SheetLayout& layout = catalogue["assets/" + name + "-sheet"] = layoutOf(sheet);
+            SheetLayout& layout = catalogue["assets/" + name + "-sheet"] = layoutOf(sheet);
+            layout.entry = sheet.dump();
             if (const FrameLayout* frame = frameOutside(layout)) {
                 throw SourceError(file,
                                   name + ": \"" + frame->name +

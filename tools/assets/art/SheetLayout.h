@@ -26,6 +26,9 @@ struct SheetLayout {
     int border = 2;
     /// In the byte order of their names.
     std::vector<FrameLayout> frames;
+    /// The sheet's entry in the catalogue file as it was read, which is all that the sheet takes from that
+    /// file; empty for a sheet that is packed automatically.
+    std::string entry;
 };
 
 /// The sheets whose layout is fixed, by resource path without extension ("assets/Character/Body-sheet").
