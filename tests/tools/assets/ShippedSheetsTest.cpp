@@ -42,6 +42,12 @@ std::vector<std::string> sheetNames() {
     return names;
 }
 
+std::string testName(const ::testing::TestParamInfo<std::string>& sheet) {
+    std::string name = sheet.param;
+    std::ranges::replace(name, '/', '_');
+    return name;
+}
+
 int number(const Json& record, const char* key) {
     return record.at(key).get<int>();
 }
@@ -168,11 +174,66 @@ TEST(ShippedSheets, KeepTheLargestCanvasesThatArtIsDrawnOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedSheet, ::testing::ValuesIn(sheetNames()), [](const auto& sheet) {
-    std::string name = sheet.param;
-    std::ranges::replace(name, '/', '_');
-    return name;
-});
+/// Every sheet's frames as the game's consumers know them: names in index order, the size at which each is
+/// drawn and the untrimmed size of a trimmed one, at base, with the sheet's content size. Where the frames
+/// lie is the packer's matter, and is not here; neither are the sizes of the later item icons, which are
+/// free.
+Json fixedSheets() {
+    return Json::parse(readSource(test::sourceFolder() / "tests/tools/assets/sheet-catalogue.json"));
+}
+
+std::vector<std::string> fixedSheetNames() {
+    std::vector<std::string> names;
+    const Json sheets = fixedSheets();
+    for (const auto& [name, sheet] : sheets.items())
+        names.push_back(name);
+    return names;
+}
+
+class FixedSheet : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(FixedSheet, HoldsItsFramesInOrderAtTheirSizesAtEveryScale) {
+    const Json wanted = fixedSheets()[GetParam()];
+    const Json& names = wanted["frames"];
+    for (const Variant& variant : kVariants) {
+        SCOPED_TRACE(variant.factor);
+        const Json descriptor = Json::parse(readSource(test::buildFolder() / "resources/assets" /
+                                                       (GetParam() + "-sheet" + variant.suffix + ".json")));
+        const Json& sheet = descriptor["sheet"];
+        EXPECT_EQ(Json({sheet["sheetContentWidth"], sheet["sheetContentHeight"]}),
+                  Json({wanted["content"][0].get<int>() * variant.factor,
+                        wanted["content"][1].get<int>() * variant.factor}));
+        ASSERT_EQ(sheet["frames"].size(), names.size());
+        ASSERT_EQ(descriptor["frameIndex"].size(), names.size());
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            const Json& entry = names[index];
+            const std::string name = entry[0];
+            EXPECT_EQ(descriptor["frameIndex"].value(name, 0U), index + 1) << name;
+            if (entry.size() < 2)
+                continue;
+            const Json& frame = sheet["frames"][index];
+            EXPECT_EQ(
+                Json({frame["width"], frame["height"]}),
+                Json({entry[1][0].get<int>() * variant.factor, entry[1][1].get<int>() * variant.factor}))
+                << name;
+            if (variant.factor != 1)
+                continue;
+            // An untrimmed frame may also say that it is its own picture.
+            const Json source = entry.size() > 2 ? entry[2] : entry[1];
+            if (entry.size() > 2 || frame.contains("sourceWidth")) {
+                EXPECT_EQ(Json({frame.value("sourceWidth", 0), frame.value("sourceHeight", 0)}), source)
+                    << name;
+            }
+            if (entry.size() == 2 && frame.contains("sourceX")) {
+                EXPECT_EQ(Json({frame["sourceX"], frame["sourceY"]}), Json({0, 0})) << name;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixed, FixedSheet, ::testing::ValuesIn(fixedSheetNames()), testName);
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedSheet, ::testing::ValuesIn(sheetNames()), testName);
 
 } // namespace
 } // namespace mw::tools
