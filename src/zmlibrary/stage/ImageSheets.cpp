@@ -34,6 +34,63 @@ private:
     Console& console_;
 };
 
+// Each frame of a sheet of some frames keeps a unit of the pixels about it, which smoothing reaches into, and
+// two lie between frames, as on the whole sheet.
+constexpr double kRing = 1;
+constexpr double kBetween = 2 * kRing;
+
+/// Where each frame's top left corner goes, in the order given, and the picture's size.
+struct FramesLayout {
+    std::vector<Vec2> at;
+    Size size;
+};
+
+/// Tallest first, in rows.
+FramesLayout framesInRows(const std::vector<Bounds>& areas) {
+    double area = 0;
+    double widest = 0;
+    std::vector<std::size_t> order;
+    for (const Bounds& frame : areas) {
+        area += (std::ceil(frame.width()) + kBetween) * (std::ceil(frame.height()) + kBetween);
+        widest = std::max(widest, std::ceil(frame.width()) + 2 * kBetween);
+        order.push_back(order.size());
+    }
+    std::ranges::stable_sort(order, std::ranges::greater{},
+                             [&](std::size_t frame) { return areas[frame].height(); });
+    const double rowWidth = std::max(widest, std::ceil(std::sqrt(area)));
+
+    FramesLayout layout{.at = std::vector<Vec2>(areas.size()), .size = {}};
+    Vec2 at{kBetween, kBetween};
+    double rowHeight = 0;
+    for (const std::size_t frame : order) {
+        const Size size = areas[frame].size();
+        if (at.x + std::ceil(size.width) + kBetween > rowWidth && at.x > kBetween)
+            at = {kBetween, at.y + rowHeight + kBetween};
+        rowHeight = std::max(rowHeight, std::ceil(size.height));
+        layout.at[frame] = at;
+        at.x += std::ceil(size.width) + kBetween;
+    }
+    layout.size = {rowWidth, at.y + rowHeight + kBetween};
+    return layout;
+}
+
+/// Where they lie on the sheet, within the box about them all.
+FramesLayout framesInPlace(const std::vector<Bounds>& areas) {
+    if (areas.empty())
+        return {};
+    Bounds box = areas.front();
+    for (const Bounds& frame : areas)
+        box = {std::min(box.xMin, frame.xMin), std::min(box.yMin, frame.yMin), std::max(box.xMax, frame.xMax),
+               std::max(box.yMax, frame.yMax)};
+    const Vec2 origin{std::floor(box.xMin) - kBetween, std::floor(box.yMin) - kBetween};
+    FramesLayout layout{
+        .at = {},
+        .size = {std::ceil(box.xMax) + kBetween - origin.x, std::ceil(box.yMax) + kBetween - origin.y}};
+    for (const Bounds& frame : areas)
+        layout.at.push_back({frame.xMin - origin.x, frame.yMin - origin.y});
+    return layout;
+}
+
 void requireWhole(const Sheet& sheet) {
     if (!sheet.image || !sheet.info)
         throw Error("ERROR : ZMUtil : imageFromImageSheet - missing input ");
@@ -131,43 +188,36 @@ Sheet ImageSheets::newImageSheet(std::string_view imagePath, std::string_view sh
     if (ImageSheetPtr picture = cached.picture.lock())
         return {std::move(picture), cached.info};
 
-    // Tallest first, in rows. Each frame keeps a unit of the pixels about it, which smoothing reaches into,
-    // and two lie between frames, as on the whole sheet.
-    constexpr double kRing = 1;
-    constexpr double kBetween = 2 * kRing;
     std::vector<std::pair<std::string, std::size_t>> kept;
-    double area = 0;
-    double widest = 0;
+    std::vector<Bounds> areas;
     for (const std::string& name : names)
         if (const auto index = whole->getFrameIndex(name)) {
             kept.emplace_back(name, *index);
-            const Size size = whole->frames[*index].area.size();
-            area += (std::ceil(size.width) + kBetween) * (std::ceil(size.height) + kBetween);
-            widest = std::max(widest, std::ceil(size.width) + 2 * kBetween);
+            areas.push_back(whole->frames[*index].area);
         }
-    std::ranges::stable_sort(kept, std::ranges::greater{},
-                             [&](const auto& frame) { return whole->frames[frame.second].area.height(); });
-    const double rowWidth = std::max(widest, std::ceil(std::sqrt(area)));
+    // Of the two, the one that takes less: where the frames are most of a sheet, or lie together on it, the
+    // sheet's own layout is the tighter.
+    const FramesLayout inRows = framesInRows(areas);
+    const FramesLayout asOnTheSheet = framesInPlace(areas);
+    const FramesLayout& layout =
+        asOnTheSheet.size.width * asOnTheSheet.size.height <= inRows.size.width * inRows.size.height
+            ? asOnTheSheet
+            : inRows;
 
     SheetInfo info;
     std::vector<Textures::Part> parts;
-    Vec2 at{kBetween, kBetween};
-    double rowHeight = 0;
-    for (const auto& [name, index] : kept) {
+    for (std::size_t at = 0; at < kept.size(); ++at) {
+        const auto& [name, index] = kept[at];
         SheetFrame frame = whole->frames[index];
-        const Size size = frame.area.size();
-        if (at.x + std::ceil(size.width) + kBetween > rowWidth && at.x > kBetween)
-            at = {kBetween, at.y + rowHeight + kBetween};
-        rowHeight = std::max(rowHeight, std::ceil(size.height));
+        const Vec2 to = layout.at[at];
         parts.push_back({.from = {frame.area.xMin - kRing, frame.area.yMin - kRing, frame.area.xMax + kRing,
                                   frame.area.yMax + kRing},
-                         .to = {at.x - kRing, at.y - kRing}});
-        frame.area = Bounds::at(at, size);
+                         .to = {to.x - kRing, to.y - kRing}});
+        frame.area = Bounds::at(to, frame.area.size());
         info.frameIndex.emplace(name, info.frames.size());
         info.frames.push_back(frame);
-        at.x += std::ceil(size.width) + kBetween;
     }
-    info.size = {std::max(1.0, rowWidth), std::max(1.0, at.y + rowHeight + kBetween)};
+    info.size = {std::max(1.0, layout.size.width), std::max(1.0, layout.size.height)};
 
     const Result<TexturePtr> texture = services_.engine.textures().loadParts(imagePath, info.size, parts);
     if (!texture) {

@@ -43,11 +43,12 @@ public:
     [[nodiscard]] Sheet newImageSheet(std::string_view imagePath, SheetInfoPtr info);
     /// With the descriptor that lies beside the image.
     [[nodiscard]] Sheet newImageSheet(std::string_view imagePath);
-    /// A sheet of the named frames alone, laid out anew, with a descriptor of them: the parts of the picture
-    /// that it needs are read, and the rest never is. For a figure drawn from a few frames of a large sheet
-    /// that nothing else on the screen shows; where the whole sheet is shown anyway, the frames would be on
-    /// the graphics card twice. A name that the sheet lacks is left out. The same frames of the same sheet
-    /// are made once for as long as anything holds them.
+    /// A sheet of the named frames alone, with a descriptor of them: laid out anew in rows, or where they lie
+    /// on the sheet within the box about them, whichever is the smaller. The parts of the picture that it
+    /// needs are read, and the rest never is. For a figure drawn from a few frames of a large sheet that
+    /// nothing else on the screen shows; where the whole sheet is shown anyway, the frames would be on the
+    /// graphics card twice. A name that the sheet lacks is left out. The same frames of the same sheet are
+    /// made once for as long as anything holds them.
     [[nodiscard]] Sheet newImageSheet(std::string_view imagePath, std::string_view sheetInfo,
                                       std::span<const std::string> frames);
 

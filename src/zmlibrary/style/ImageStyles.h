@@ -20,9 +20,19 @@ struct SheetRef {
 
     explicit operator bool() const { return loaded || !imageSheet.empty(); }
 
+    /// The same sheet without frames that nothing drawn through it shows, such as frames that the sheet holds
+    /// for no code at all: its other frames are laid out anew on a picture of their own (`ImageSheets`), and
+    /// these are neither read nor held on the graphics card. Through it they are not found.
+    [[nodiscard]] SheetRef without(std::vector<std::string> frames) const {
+        SheetRef sheet = *this;
+        sheet.leftOut = std::move(frames);
+        return sheet;
+    }
+
     std::string imageSheet;
     std::string sheetInfo;
     std::optional<Sheet> loaded;
+    std::vector<std::string> leftOut;
 };
 
 /// A frame of a sheet, `{"bt_back", kSheet}`, or a file at a size, `{.name = "a.png", .width = 9, .height =

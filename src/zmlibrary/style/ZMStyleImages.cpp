@@ -28,7 +28,17 @@ Sheet ZMStyle::getSheet(const SheetRef& sheet, const std::vector<std::string>& f
         return *sheet.loaded;
     const SheetPaths paths =
         frames.empty() ? pathsOf(sheet) : services_.i18n.localizeImageSheet(frames, pathsOf(sheet));
-    return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo);
+    if (sheet.leftOut.empty())
+        return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo);
+    // A descriptor that is missing is told about where the whole sheet is made.
+    const SheetInfoPtr whole = services_.sheets.scaledImageSheet(paths.sheetInfo);
+    if (!whole)
+        return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo);
+    std::vector<std::string> kept;
+    for (const auto& [name, index] : whole->frameIndex)
+        if (std::ranges::find(sheet.leftOut, name) == sheet.leftOut.end())
+            kept.push_back(name);
+    return services_.sheets.newImageSheet(paths.imageSheet, paths.sheetInfo, kept);
 }
 
 Sheet ZMStyle::getSheetOfFrames(const SheetRef& sheet, std::span<const std::string> frames) const {

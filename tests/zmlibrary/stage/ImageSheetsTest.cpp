@@ -83,11 +83,17 @@ TEST_F(ImageSheetsTest, ASheetOfSomeFramesDrawsThemAsTheWholeSheetAndHoldsNoMore
     EXPECT_EQ(sheets.newImageSheet("art/Row-sheet.png", "art.Row-sheet-json", {{"b", "d"}}).image,
               some.image);
 
+    // Frames that lie together keep their places, within the box about them, which takes less than rows.
+    const Sheet together = sheets.newImageSheet("art/Row-sheet.png", "art.Row-sheet-json", {{"c", "b"}});
+    EXPECT_EQ(together.image->size, (Size{64, 24}));
+
     // Each frame at the same place, at whole and half units and scaled, once from each sheet.
-    const auto draw = [&](const Sheet& sheet) {
+    const auto draw = [&](const Sheet& sheet, const char* first, const char* second) {
         Group& stage = device.engine().stage();
-        for (const auto& [name, x, scale] :
-             {std::tuple{"b", 0.0, 1.0}, {"d", 20.5, 1.0}, {"b", 40.25, 0.7}, std::tuple{"d", 60.0, 1.6}}) {
+        for (const auto& [name, x, scale] : {std::tuple{first, 0.0, 1.0},
+                                             {second, 20.5, 1.0},
+                                             {first, 40.25, 0.7},
+                                             std::tuple{second, 60.0, 1.6}}) {
             auto image = sheets.imageFromImageSheet(sheet, name);
             image->setAnchor(0, 0);
             image->setPosition({x, 3.5});
@@ -98,10 +104,11 @@ TEST_F(ImageSheetsTest, ASheetOfSomeFramesDrawsThemAsTheWholeSheetAndHoldsNoMore
         stage.removeAll();
         return shot;
     };
-    const Bitmap fromWhole = draw(whole);
-    const Bitmap fromSome = draw(some);
+    const Bitmap fromWhole = draw(whole, "b", "d");
+    const Bitmap fromSome = draw(some, "b", "d");
     EXPECT_TRUE(fromWhole.bytes == fromSome.bytes);
     EXPECT_NE(fromWhole.pixel(5, 10), (Color{0, 0, 0}));
+    EXPECT_TRUE(draw(whole, "b", "c").bytes == draw(together, "b", "c").bytes);
 }
 
 TEST_F(ImageSheetsTest, AMissingOrDamagedFileIsAnError) {

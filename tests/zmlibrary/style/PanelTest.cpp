@@ -37,6 +37,22 @@ TEST_F(PanelTest, ImagesComeFromSheetsOrFilesAndSayWhatIsMissing) {
     EXPECT_NE(states->imageState(), StateValue(true));
 }
 
+TEST_F(PanelTest, ASheetWithoutAFrameDrawsTheOthersFromASmallerPicture) {
+    const SheetRef without = kTile.imageSheet.without({"other"});
+    EXPECT_EQ(style.newImage({"tile", without})->size(), (Size{100, 20}));
+    EXPECT_EQ(style.getImageSize({"tile", without}), (Size{100, 20}));
+    EXPECT_THAT(
+        [&] {
+            return style.newImage({"other", without});
+        },
+        ThrowsMessage<Error>("ERROR : ZMStyle : newImage - cant find image other"));
+    EXPECT_TRUE(style.newImage({"other", kTile.imageSheet}));
+
+    const Sheet kept = style.getSheet(without);
+    EXPECT_EQ(style.getSheet(SheetRef(kTile.imageSheet).without({"other"})).image, kept.image);
+    EXPECT_LT(kept.image->texture->bytes(), style.getSheet(kTile.imageSheet).image->texture->bytes() * 2 / 3);
+}
+
 TEST_F(PanelTest, WholeTilesAreSqueezedToFit) {
     struct Case {
         TiledImageParams params;

@@ -5,8 +5,12 @@
 
 namespace mw::game::CharacterCustomizationStylesheet {
 
-inline constexpr const char* kSheet = "assets/Character/Customizer-sheet.png";
-inline constexpr const char* kTiledSheet = "assets/Character/Tiled-sheet.png";
+// Both sheets hold a frame that nothing draws, the heroine's shadow and the dressing room's floor: the screen
+// leaves them unread, which a new player, who meets the wardrobe first, would otherwise hold on the graphics
+// card.
+inline const zm::SheetRef kSheet = zm::SheetRef("assets/Character/Customizer-sheet.png").without({"shadow"});
+inline const zm::SheetRef kTiledSheet =
+    zm::SheetRef("assets/Character/Tiled-sheet.png").without({"background_floor"});
 inline constexpr const char* kIconSheet = "assets/Character/ItensIcons-sheet.png";
 
 namespace text {
