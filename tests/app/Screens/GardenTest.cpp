@@ -201,7 +201,7 @@ TEST_F(GardenTest, TheWaterFallsOnTheSoilThroughTheWholeSway) {
 
 TEST_F(GardenTest, TheWaterOfADraggedCanFallsOnTheSoilWhereverItIsHeldOverThePot) {
     // From the watering guide's centre, the fingertip at the end of the drag that its frames show.
-    constexpr Vec2 kGuideFingerEnd{-5, 42};
+    constexpr Vec2 kGuideFingerEnd{-5, 28};
     for (const Device& shape : {Device::phone(), Device::tablet()}) {
         restart({.device = shape});
         device().open(zm::Route::to<ContentGarden>());
