@@ -5,6 +5,7 @@
 #include "engine/time/WallClock.h"
 #include "game/Configs/GameDB.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
+#include "game/ZMConfig/Products.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
 #include "support/engine/StrictPermissions.h"
@@ -112,6 +113,29 @@ std::vector<Scene> scenes() {
         };
         all.push_back(std::move(scene));
     }
+    // A set bought from the store, in the middle of the story: what the store charged for is granted whole,
+    // the set, the end of the ads and the count, or, before it is announced, not at all.
+    all.push_back({.name = "SetPurchase",
+                   .before = decision->before,
+                   .act =
+                       [](TestGame& game, SeededPlayer&, StorageFaults&) {
+                           const auto& services = game.services();
+                           const zm::Product* set =
+                               services.products.getProduct(game::kProductAvatarSetMerlin);
+                           services.shop.buy(set, {.isIAP = true});
+                           return services.products.getPurchaseCount(*set) > 0;
+                       },
+                   .check =
+                       [](TestGame& game) {
+                           const auto& services = game.services();
+                           const zm::Product* set =
+                               services.products.getProduct(game::kProductAvatarSetMerlin);
+                           const bool owned = services.credits.getCredits(game::kCreditAvatarSetMerlin) != 0;
+                           EXPECT_EQ(services.credits.getCredits(game::kCreditNoAds) != 0, owned)
+                               << "the set and the end of the ads were split";
+                           EXPECT_EQ(services.products.getPurchaseCount(*set) > 0, owned)
+                               << "the set and its count were split";
+                       }});
     all.push_back({.name = "Rewind",
                    .before = recorded.seasonOver,
                    .approach =
@@ -289,8 +313,8 @@ TEST_P(EachWrite, APowerCutKeepingSomeOfWhatWasNotSyncedLeavesTheSavesSound) {
 
 INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
                          testing::Values("FirstStart", "Dressing", "Decision", "Planting", "Watering",
-                                         "Reward", "Purchase", "Rewind", "DecisionBesideReadOnlyTables",
-                                         "DecisionBesideReadOnlySave"));
+                                         "Reward", "Purchase", "SetPurchase", "Rewind",
+                                         "DecisionBesideReadOnlyTables", "DecisionBesideReadOnlySave"));
 
 /// In a short run, the writes and the frames before the player dismisses the notice that are tried, for each
 /// save and fault.

@@ -72,8 +72,6 @@ zm::StorageConfig storageConfig() {
         .settings = std::make_shared<const Json>(defaults),
         .settingsShape = settingShape(defaults),
         .credits = startingCredits,
-        // The game charges only what can be paid, so none of its credits goes below 0.
-        .creditShape = zm::StoredShape::count(),
         .tags = {.fileList = {"DefaultTagsData/Constants.json"}},
         .i18n = {.localesFolder = "Localization/",
                  .localesPath = "Localization.",

@@ -36,8 +36,10 @@ StorageLayer::StorageLayer(const CoreServices& core, StorageConfig config)
             core.modules, core.engine.console()),
       settings_(tableToDisk_, core.engine.events(), config.settings ? *config.settings : Json::object(),
                 config.settingsShape.value_or(StoredShape())),
-      credits_(tableToDisk_, core.engine.events(), core.notifications, config.creditShape),
-      services_{core, databases_, tableToDisk_, *tableToFile_, settings_, credits_, tags_, i18n_} {
+      credits_(tableToDisk_, core.engine.events(), core.notifications), services_{core,         databases_,
+                                                                                  tableToDisk_, *tableToFile_,
+                                                                                  settings_,    credits_,
+                                                                                  tags_,        i18n_} {
     ZMVersion(std::move(config.version), settings_, core.modules, core.engine.console())
         .init(core.build.version, core.eventHits);
     credits_.init(config.credits ? std::optional(config.credits(tags_)) : std::nullopt,

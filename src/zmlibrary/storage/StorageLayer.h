@@ -21,8 +21,6 @@ struct StorageConfig {
     std::optional<StoredShape> settingsShape{};
     /// A function, since starting values may be remote constants.
     std::function<ZMCreditsConfig(ZMTagsManager&)> credits{};
-    /// What each credit may hold beyond being a whole number within an int.
-    std::optional<StoredShape> creditShape{};
     ZMTagsManagerConfig tags{};
     ZMI18nConfig i18n{};
     ZMVersionConfig version{};

@@ -16,13 +16,12 @@ namespace mw::zm {
 namespace {
 
 constexpr const char* kFilename = "ZMCreditsFile.json";
-/// The document's one member that is no credit.
+/// The document's members that are no credits.
 constexpr const char* kPayment = "ZMCreditsPayment";
+constexpr const char* kPurchases = "ZMCreditsPurchases";
 
-int clamped(double value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));
-}
+/// Whole numbers are written as such as far as they are exact.
+constexpr double kWholeBeyond = 0x1p63;
 
 StoredShape paymentShape() {
     using Limits = std::numeric_limits<int>;
@@ -34,28 +33,36 @@ StoredShape paymentShape() {
 }
 
 /// A credit may also be stored as text that holds a number.
-std::optional<int> usable(const Json& stored) {
-    using Limits = std::numeric_limits<int>;
+std::optional<double> usable(const Json& stored) {
     if (stored.is_string())
-        return text::toInt(stored.get<std::string>());
+        return text::toNumber(stored.get<std::string>());
     if (!stored.is_number())
         return std::nullopt;
-    const double number = stored.get<double>();
-    if (!(number >= Limits::min() && number <= Limits::max()) || number != std::trunc(number))
-        return std::nullopt;
-    return static_cast<int>(number);
+    return stored.get<double>();
+}
+
+/// Finite, so that it can be written.
+double sum(double value, double by) {
+    using Limits = std::numeric_limits<double>;
+    return std::clamp(value + by, Limits::lowest(), Limits::max());
+}
+
+Json stored(double value) {
+    if (value == std::trunc(value) && std::abs(value) < kWholeBeyond)
+        return static_cast<std::int64_t>(value);
+    return value;
 }
 
 } // namespace
 
-ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
-                     const std::optional<StoredShape>& credit)
+ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications)
     // Every later change of a credit that can't be used would fail.
     : notifications_(notifications),
       record_(tables, events, kFilename,
-              StoredShape::record({{kPayment, paymentShape()}},
-                                  credit.value_or(StoredShape(
-                                      [](const Json& stored) { return usable(stored).has_value(); })))) {}
+              StoredShape::record({{kPayment, paymentShape()},
+                                   {kPurchases, StoredShape::record({}, StoredShape::count()).whole()}},
+                                  StoredShape([](const Json& value) { return usable(value).has_value(); }))) {
+}
 
 void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& console) {
     if (!config) {
@@ -68,23 +75,28 @@ void ZMCredits::init(const std::optional<ZMCreditsConfig>& config, Console& cons
     record_.save();
 }
 
-int ZMCredits::getCredits(std::string_view name) const {
+double ZMCredits::getCredits(std::string_view name) const {
     return valueOf(name).value_or(0);
 }
 
-void ZMCredits::setCredits(std::string_view name, int quantity, Save when) {
+int ZMCredits::wholeCredits(std::string_view name) const {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(std::floor(getCredits(name)), Limits::min(), Limits::max()));
+}
+
+void ZMCredits::setCredits(std::string_view name, double quantity, Save when) {
     CreditChange change{.name = std::string(name), .previousValue = getCredits(name), .newValue = quantity};
-    record_.data()[change.name] = quantity;
+    record_.data()[change.name] = stored(quantity);
     change.saved = record_.save(when);
     notifications_.notify(changes(name), change);
 }
 
-int ZMCredits::addCredits(std::string_view name, int quantity, Save when) {
+double ZMCredits::addCredits(std::string_view name, double quantity, Save when) {
     return change(name, quantity, when, "addCredits");
 }
 
-int ZMCredits::removeCredits(std::string_view name, int quantity, Save when) {
-    return change(name, -1.0 * quantity, when, "removeCredits");
+double ZMCredits::removeCredits(std::string_view name, double quantity, Save when) {
+    return change(name, -quantity, when, "removeCredits");
 }
 
 void ZMCredits::deleteCredits(std::string_view name, Save when) {
@@ -98,13 +110,12 @@ bool ZMCredits::pay(std::string_view name, int quantity, PaymentNote work) {
         throw Error("ERROR : ZMCredits : pay - credits currentValue not found");
     CreditChange change{.name = std::string(name),
                         .previousValue = *current,
-                        .newValue = clamped(*current + 1.0 * quantity),
+                        .newValue = sum(*current, quantity),
                         .saved = true};
     Json& data = record_.data();
     const Json before = data;
-    data[change.name] = change.newValue;
-    data[kPayment] = {
-        {"name", change.name}, {"quantity", change.newValue - change.previousValue}, {"work", work}};
+    data[change.name] = stored(change.newValue);
+    data[kPayment] = {{"name", change.name}, {"quantity", quantity}, {"work", work}};
     if (!record_.save()) {
         data = before;
         return false;
@@ -134,19 +145,61 @@ void ZMCredits::settlePayment(bool workKept) {
     if (workKept)
         record_.save();
     else
-        setCredits(payment->name, clamped(getCredits(payment->name) - 1.0 * payment->quantity));
+        setCredits(payment->name, sum(getCredits(payment->name), -payment->quantity));
 }
 
-std::optional<int> ZMCredits::valueOf(std::string_view name) const {
+bool ZMCredits::grant(const std::vector<CreditDelta>& deltas, const PurchaseNote& counts) {
+    std::vector<CreditChange> made;
+    for (const CreditDelta& delta : deltas) {
+        if (!valueOf(delta.name))
+            throw Error("ERROR : ZMCredits : addCredits - credits currentValue not found");
+        made.push_back({.name = delta.name});
+    }
+    Json& data = record_.data();
+    for (std::size_t at = 0; at < deltas.size(); ++at) {
+        // A credit may be changed twice.
+        made[at].previousValue = getCredits(made[at].name);
+        made[at].newValue = sum(made[at].previousValue, deltas[at].by);
+        data[made[at].name] = stored(made[at].newValue);
+    }
+    if (!counts.empty()) {
+        Json& note = data[kPurchases];
+        if (!note.is_object())
+            note = Json::object();
+        for (const auto& [product, count] : counts)
+            note[product] = std::max(count, intAt(note, product).value_or(0));
+    }
+    const bool saved = record_.save();
+    for (CreditChange& change : made) {
+        change.saved = saved;
+        notifications_.notify(changes(change.name), change);
+    }
+    return saved;
+}
+
+PurchaseNote ZMCredits::unsettledPurchases() const {
+    PurchaseNote counts;
+    // The shape holds it to counts.
+    for (const auto& [product, count] : member(record_.data(), kPurchases).items())
+        counts.emplace(product, count.get<int>());
+    return counts;
+}
+
+void ZMCredits::settlePurchases() {
+    if (record_.data().erase(kPurchases) != 0)
+        record_.save();
+}
+
+std::optional<double> ZMCredits::valueOf(std::string_view name) const {
     const Json& stored = member(record_.data(), name);
     return stored.is_null() ? 0 : usable(stored);
 }
 
-int ZMCredits::change(std::string_view name, double by, Save when, std::string_view operation) {
+double ZMCredits::change(std::string_view name, double by, Save when, std::string_view operation) {
     const auto current = valueOf(name);
     if (!current)
         throw Error(fmt::format("ERROR : ZMCredits : {} - credits currentValue not found", operation));
-    const int quantity = clamped(*current + by);
+    const double quantity = sum(*current, by);
     setCredits(name, quantity, when);
     return quantity;
 }

@@ -17,6 +17,16 @@ namespace mw::zm {
 /// The credits that exist from the first start, with their starting values.
 using ZMCreditsConfig = std::map<std::string, int, std::less<>>;
 
+/// A change of one credit, among several that are saved together.
+struct CreditDelta {
+    std::string name;
+    double by = 0;
+};
+
+/// What purchases count in another file, noted beside the credits that they grant: for each product, the
+/// count that its books must reach.
+using PurchaseNote = std::map<std::string, int, std::less<>>;
+
 /// What a change of a credit pays for, in the payer's own terms, such as the ids of a step that another file
 /// keeps.
 using PaymentNote = std::map<std::string, int, std::less<>>;
@@ -26,25 +36,26 @@ struct CreditPayment {
     std::string name;
     int quantity = 0;
     PaymentNote work{};
+
+    bool operator==(const CreditPayment&) const = default;
 };
 
 /// The payload of a credit's notification.
 struct CreditChange {
     std::string name;
-    int previousValue = 0;
-    int newValue = 0;
+    double previousValue = 0;
+    double newValue = 0;
     /// The change is on the disk: it was not deferred, and the write went well.
     bool saved = false;
 };
 
-/// A credit has no bounds, and may go below zero.
+/// A credit is any number, with no bounds: it may go below zero, hold a fraction, and is exact as a whole
+/// number far beyond the range of an int. A stored text that holds a number is read as that number.
 class ZMCredits {
 public:
-    /// A stored credit that is no whole number within the bounds of an int, or that doesn't fit `credit`,
-    /// which may hold it to what a game writes, is damage: the document is set aside and the credit starts
-    /// from its configured value, or from none.
-    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications,
-              const std::optional<StoredShape>& credit = std::nullopt);
+    /// A stored credit that is no number, nor a text holding one, is damage: the document is set aside and
+    /// the credit starts from its configured value, or from none.
+    ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications);
 
     /// Adds the configured credits that the document lacks, and saves.
     void init(const std::optional<ZMCreditsConfig>& config, Console& console);
@@ -54,13 +65,16 @@ public:
     [[nodiscard]] static SignalPath changes(std::string_view name) { return changes() / name; }
 
     /// 0 for a credit that has no value.
-    [[nodiscard]] int getCredits(std::string_view name) const;
+    [[nodiscard]] double getCredits(std::string_view name) const;
+    /// The whole credits that it holds, for what counts in units: rounded down, so that a fraction never
+    /// makes up a unit, and within the range of an int.
+    [[nodiscard]] int wholeCredits(std::string_view name) const;
 
     /// Stores, saves, then notifies, also when the value stays the same.
-    void setCredits(std::string_view name, int quantity, Save when = Save::Now);
-    /// Both give the new value.
-    int addCredits(std::string_view name, int quantity = 1, Save when = Save::Now);
-    int removeCredits(std::string_view name, int quantity = 1, Save when = Save::Now);
+    void setCredits(std::string_view name, double quantity, Save when = Save::Now);
+    /// Both give the new value. A sum beyond the largest finite number stops there.
+    double addCredits(std::string_view name, double quantity = 1, Save when = Save::Now);
+    double removeCredits(std::string_view name, double quantity = 1, Save when = Save::Now);
     /// Notifies nobody.
     void deleteCredits(std::string_view name, Save when = Save::Now);
 
@@ -77,9 +91,19 @@ public:
     /// Forgets the payment, and gives back what it changed unless the work was kept.
     void settlePayment(bool workKept);
 
+    /// Makes every change of a purchase in one write, with `counts` added to the note of purchases, which
+    /// stays in the document until settlePurchases(), so that a start after a kill can finish what the
+    /// other file keeps. Then announces each change. A change that can't be saved now stays in memory, to
+    /// be saved at the next chance, as the store has been paid: false then.
+    bool grant(const std::vector<CreditDelta>& deltas, const PurchaseNote& counts);
+    /// What the note of purchases holds: empty once they are settled.
+    [[nodiscard]] PurchaseNote unsettledPurchases() const;
+    /// Forgets the note, once the other file holds what it says.
+    void settlePurchases();
+
 private:
-    [[nodiscard]] std::optional<int> valueOf(std::string_view name) const;
-    int change(std::string_view name, double by, Save when, std::string_view operation);
+    [[nodiscard]] std::optional<double> valueOf(std::string_view name) const;
+    double change(std::string_view name, double by, Save when, std::string_view operation);
 
     ZMNotification& notifications_;
     SavedRecord record_;

@@ -64,18 +64,5 @@ TEST(StorageConfigs, TheSettingsRefuseOnlyWhatTheGameNeverWrites) {
     expectShapeFits(shape, cases);
 }
 
-TEST(StorageConfigs, TheCreditsHoldOnlyTheWholeNumbersFromNoneUpThatTheGameWrites) {
-    const zm::StoredShape shape = zm::StoredShape::record({}, storageConfig().creditShape.value());
-    const Stored cases[] = {
-        {R"({"kCreditEnergy": 9, "kCreditNoAds": 0, "kCreditVideoOffer": 3.0})", true},
-        {R"({"kCreditEnergy": 2147483647})", true},
-        {R"({"kCreditEnergy": -5})", false},
-        {R"({"kCreditEnergy": 3.7})", false},
-        {R"({"kCreditEnergy": "4"})", false},
-        {R"({"kCreditAvatarSetStar": 2147483648})", false},
-    };
-    expectShapeFits(shape, cases);
-}
-
 } // namespace
 } // namespace mw::game

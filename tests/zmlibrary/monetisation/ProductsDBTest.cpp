@@ -26,7 +26,7 @@ StoredProducts catalogue() {
 class ProductsDBTest : public testing::Test {
 protected:
     [[nodiscard]] std::filesystem::path database() { return ZMDB::path(game->engine().files()); }
-    [[nodiscard]] int credits(std::string_view name) const {
+    [[nodiscard]] double credits(std::string_view name) const {
         return game->services().credits.getCredits(name);
     }
 

@@ -52,7 +52,7 @@ protected:
     }
 
     [[nodiscard]] bool showing(std::string_view text) { return game->findText(text).has_value(); }
-    [[nodiscard]] int coins() const { return game->services().credits.getCredits("coins"); }
+    [[nodiscard]] int coins() const { return game->services().credits.wholeCredits("coins"); }
 
     TestFolders folders;
     LoopbackServer server;

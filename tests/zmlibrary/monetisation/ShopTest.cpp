@@ -52,7 +52,7 @@ protected:
 
     ZMShop& shop() { return game->services().shop; }
     const Product* product(std::string_view name) { return game->services().products.getProduct(name); }
-    int credits(std::string_view name) { return game->services().credits.getCredits(name); }
+    double credits(std::string_view name) { return game->services().credits.getCredits(name); }
     void answer(std::string_view button) {
         game->wait(500ms);
         game->tapText(button);
@@ -144,6 +144,62 @@ TEST_F(ShopTest, AProductThatIsReplacedStaysValidForWhoeverHoldsIt) {
     EXPECT_EQ(product("Coins"), &added);
     EXPECT_EQ(game->services().products.getProductForId("store.coins"), nullptr);
     EXPECT_EQ(old->purchasedCreditsOfType("coins"), 30);
+}
+
+/// The saves as a kill leaves them, at each moment that a credit of the purchase is announced and once it
+/// is done: the next start shows the purchase whole, credits and count, or not at all.
+TEST_F(ShopTest, APurchaseIsKeptWholeByAKillAtAnyOfItsWrites) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* product;
+        /// The credit that it grants, and how much of it.
+        const char* credit;
+        int granted;
+    };
+    for (const auto& [name, credit, granted] : {Case{"Gown", "gown", 1}, Case{"Coins", "coins", 30}}) {
+        SCOPED_TRACE(name);
+        const ScratchFolder kills;
+        int kill = 0;
+        const auto keep = [&] {
+            fs::copy(folders.documents.path(), kills.path() / std::to_string(++kill),
+                     fs::copy_options::recursive);
+        };
+        std::vector<Subscription> watching;
+        for (const char* announced : {credit, "noAds"})
+            watching.push_back(game->services().notifications.registerListener(
+                ZMCredits::changes(announced), [&](const CreditChange&) { keep(); }));
+        const double before = credits(credit);
+        const int bought = game->services().products.getPurchaseCount(*product(name));
+        shop().buy(product(name), {.isIAP = true});
+        keep();
+        watching.clear();
+        const ScratchFolder whole;
+        fs::copy(folders.documents.path(), whole.path() / "saves", fs::copy_options::recursive);
+
+        for (int at = 1; at <= kill; ++at) {
+            SCOPED_TRACE(at);
+            game.reset();
+            fs::remove_all(folders.documents.path());
+            fs::copy(kills.path() / std::to_string(at), folders.documents.path(),
+                     fs::copy_options::recursive);
+            launch();
+            const int count = game->services().products.getPurchaseCount(*product(name));
+            EXPECT_EQ(count, bought + 1) << "the credits were granted without their count";
+            EXPECT_EQ(credits(credit), before + granted);
+            if (std::string_view(name) == "Gown") {
+                EXPECT_EQ(credits("noAds"), 1);
+            }
+            EXPECT_THAT(game->services().credits.unsettledPurchases(), IsEmpty());
+        }
+        game.reset();
+        fs::remove_all(folders.documents.path());
+        fs::copy(whole.path() / "saves", folders.documents.path(), fs::copy_options::recursive);
+        launch();
+    }
+    // A consumable bought again after such a start is counted and granted once more.
+    shop().buy(product("Coins"));
+    EXPECT_EQ(game->services().products.getPurchaseCount(*product("Coins")), 2);
+    EXPECT_EQ(credits("coins"), 60);
 }
 
 const ZMTrialsManager::Params kDaily{

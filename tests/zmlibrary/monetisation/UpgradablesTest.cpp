@@ -49,7 +49,7 @@ protected:
     }
 
     [[nodiscard]] int credits(std::string_view name) const {
-        return game->services().credits.getCredits(name);
+        return game->services().credits.wholeCredits(name);
     }
 
     TestFolders folders;

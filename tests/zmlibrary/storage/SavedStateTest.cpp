@@ -334,7 +334,7 @@ TEST_F(SavedStateTest, SettingsPreferStoredThenTheCallersThenTheAppsValue) {
 }
 
 TEST_F(SavedStateTest, CreditsAreSavedBeforeTheyAreAnnouncedAndMayGoNegative) {
-    std::vector<std::tuple<int, int, Json>> heard;
+    std::vector<std::tuple<double, double, Json>> heard;
     const auto listener = services().notifications.registerListener(
         ZMCredits::changes("energy"), [&](const CreditChange& change) {
             heard.emplace_back(change.previousValue, change.newValue,
@@ -378,18 +378,52 @@ TEST_F(SavedStateTest, APaymentIsSavedWithItsNoteOrNotAtAllAndOutlastsAKillUntil
     }
 }
 
-TEST_F(SavedStateTest, ACreditThatIsNoUsableNumberIsKeptToldAndStartsFromItsDefault) {
-    using Limits = std::numeric_limits<int>;
-    tables().write({{"text", "4"}, {"least", Limits::min()}, {"noAds", 1}}, "ZMCreditsFile.json");
+TEST_F(SavedStateTest, ACreditIsAnyNumberOrTextOfOneAndOnlyWhatIsNeitherIsToldAndStartsFromItsDefault) {
+    // Beyond an int, and beyond what a double adds to exactly, both ways.
+    const double beyondInt = 0x1p31;
+    const std::int64_t large = std::int64_t{1} << 62;
+    struct Case {
+        Json stored;
+        double read;
+        /// What adding 1 and a restart leave.
+        Json after;
+    };
+    const Case readable[] = {
+        {Json(-5), -5, Json(-4)},
+        {Json(3.7), 3.7, Json(3.7 + 1)},
+        {Json("4"), 4, Json(5)},
+        {Json(" -2.5 "), -2.5, Json(-1.5)},
+        {Json(beyondInt), beyondInt, Json(beyondInt + 1)},
+        {Json(-beyondInt - 1), -beyondInt - 1, Json(-beyondInt)},
+        {Json(1e30), 1e30, Json(1e30)},
+        {Json(large), 0x1p62, Json(large)},
+    };
+    for (const auto& [stored, read, after] : readable) {
+        SCOPED_TRACE(stored.dump());
+        tables().write({{"energy", stored}, {"noAds", 1}}, "ZMCreditsFile.json");
+        restart();
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+        EXPECT_EQ(credits().getCredits("energy"), read);
+        EXPECT_EQ(credits().getCredits("noAds"), 1);
+        restart();
+        EXPECT_EQ(tables().read("ZMCreditsFile.json").at("energy"), stored) << "a credit unchanged is kept";
+        credits().addCredits("energy");
+        restart();
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+        EXPECT_EQ(tables().read("ZMCreditsFile.json").at("energy"), after);
+    }
+    // Below zero by removing, and past the largest finite number, where it stops.
+    credits().setCredits("energy", 1);
+    EXPECT_EQ(credits().removeCredits("energy", 3), -2);
+    credits().setCredits("energy", std::numeric_limits<double>::max());
+    EXPECT_EQ(credits().addCredits("energy", std::numeric_limits<double>::max()),
+              std::numeric_limits<double>::max());
     restart();
     EXPECT_THAT(services().databases.troubles(), IsEmpty());
-    EXPECT_EQ(credits().addCredits("text"), 5);
-    EXPECT_EQ(credits().removeCredits("least"), Limits::min());
-    restart();
-    EXPECT_EQ(credits().addCredits("least"), Limits::min() + 1);
+    EXPECT_EQ(credits().getCredits("energy"), std::numeric_limits<double>::max());
 
     for (const Json& stored :
-         {Json("abc"), Json(true), Json::object(), Json(1e30), Json(-2147483649.0), Json(3.7), Json("3.7")}) {
+         {Json("abc"), Json("3 4"), Json(true), Json(nullptr), Json::array({1}), Json::object()}) {
         SCOPED_TRACE(stored.dump());
         Json document = tables().read("ZMCreditsFile.json");
         document["energy"] = stored;

@@ -9,7 +9,7 @@ CreditsManager::CreditsManager(const zm::StorageServices& services, RewardType r
     : services_(services), rewardType_(rewardType), config_(rewardsConfig(rewardType, services.tags)) {}
 
 int CreditsManager::getCurrentCredits(bool ignorePending) const {
-    return services_.credits.getCredits(config_.creditName) + amountNotLasting_ -
+    return services_.credits.wholeCredits(config_.creditName) + amountNotLasting_ -
            (ignorePending ? amountPending_ : 0);
 }
 

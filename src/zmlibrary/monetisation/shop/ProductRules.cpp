@@ -20,10 +20,15 @@ bool ProductRules::hasEnoughChargedCredits(const Product& product) const {
     return product.chargeCredits && holds(*product.chargeCredits);
 }
 
-void ProductRules::chargeAndGrant(const Product& product, Payment payment) {
-    if (payment == Payment::Credits)
-        chargeCreditsForProduct(product);
-    purchaseCreditsForProduct(product);
+void ProductRules::chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts) {
+    std::vector<CreditDelta> changes;
+    if (payment == Payment::Credits && product.chargeCredits)
+        for (const CreditAmount& amount : *product.chargeCredits)
+            changes.push_back({amount.name, -1.0 * amount.quantity});
+    for (const CreditAmounts* granted : {&product.purchaseCredits, &product.extraCredits})
+        for (const CreditAmount& amount : *granted)
+            changes.push_back({amount.name, 1.0 * amount.quantity});
+    credits_.grant(changes, counts);
 }
 
 void ProductRules::purchaseCreditsForProduct(const Product& product) {

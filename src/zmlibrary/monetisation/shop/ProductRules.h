@@ -1,10 +1,9 @@
 #pragma once
 
 #include "zmlibrary/monetisation/ZMProductsConfig.h"
+#include "zmlibrary/storage/ZMCredits.h"
 
 namespace mw::zm {
-
-class ZMCredits;
 
 /// What products mean in credits, for every kind of catalogue. A catalogue adds how it books a purchase.
 class ProductRules {
@@ -28,8 +27,9 @@ public:
 protected:
     explicit ProductRules(ZMCredits& credits) : credits_(credits) {}
 
-    /// Charges, unless the store was paid, and grants. It checks nothing: screens buy through the shop.
-    void chargeAndGrant(const Product& product, Payment payment);
+    /// Charges, unless the store was paid, and grants, in one write of the credits with `counts` noted beside
+    /// them (`ZMCredits::grant`). It checks nothing: screens buy through the shop.
+    void chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts = {});
     void give(const CreditAmounts& amounts);
     void take(const CreditAmounts& amounts);
     /// At least the quantity of each.

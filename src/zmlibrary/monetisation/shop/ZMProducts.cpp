@@ -17,11 +17,12 @@ constexpr std::string_view kSellingCount = "sellingCount";
 } // namespace
 
 ZMProducts::ZMProducts(const StorageServices& services, std::optional<ZMProductsConfig> config)
-    : ProductRules(services.credits), configured_(config.has_value()),
+    : ProductRules(services.credits), configured_(config.has_value()), credits_(services.credits),
       books_(services.tableToDisk, services.engine.events(), "ZMProductsFile.json",
              StoredShape::record({},
                                  StoredShape::record({{std::string(kPurchaseCount), StoredShape::count()},
                                                       {std::string(kSellingCount), StoredShape::count()}}))) {
+    settlePurchases();
     if (!config)
         return;
     for (auto& [name, product] : *config) {
@@ -72,11 +73,11 @@ bool ZMProducts::alreadyBoughtProduct(const Product& product) const {
 }
 
 int ZMProducts::getPurchaseCount(const Product& product) const {
-    return count(product, kPurchaseCount);
+    return count(product.name, kPurchaseCount);
 }
 
 void ZMProducts::resetPurchaseCount(const Product& product) {
-    setCount(product, kPurchaseCount, 0);
+    setCount(product.name, kPurchaseCount, 0);
 }
 
 void ZMProducts::sellProduct(const Product& product) {
@@ -88,8 +89,21 @@ void ZMProducts::refundProduct(const Product& product) {
 }
 
 void ZMProducts::buyProduct(const Product& product, Payment payment) {
-    chargeAndGrant(product, payment);
-    setCount(product, kPurchaseCount, count(product, kPurchaseCount) + 1);
+    const int bought = getPurchaseCount(product) + 1;
+    chargeAndGrant(product, payment, {{product.name, bought}});
+    if (setCount(product.name, kPurchaseCount, bought))
+        credits_.settlePurchases();
+}
+
+void ZMProducts::settlePurchases() {
+    const PurchaseNote noted = credits_.unsettledPurchases();
+    if (noted.empty())
+        return;
+    for (const auto& [product, bought] : noted)
+        if (count(product, kPurchaseCount) < bought)
+            books_.data()[product][std::string(kPurchaseCount)] = bought;
+    if (books_.save())
+        credits_.settlePurchases();
 }
 
 void ZMProducts::undoPurchase(const Product& product, const CreditAmounts& alsoTaken) {
@@ -97,19 +111,19 @@ void ZMProducts::undoPurchase(const Product& product, const CreditAmounts& alsoT
         give(*product.chargeCredits);
     take(product.purchaseCredits);
     take(alsoTaken);
-    setCount(product, kSellingCount, count(product, kSellingCount) + 1);
+    setCount(product.name, kSellingCount, count(product.name, kSellingCount) + 1);
 }
 
-int ZMProducts::count(const Product& product, std::string_view field) const {
-    return intAt(member(books_.data(), product.name), field).value_or(0);
+int ZMProducts::count(std::string_view product, std::string_view field) const {
+    return intAt(member(books_.data(), product), field).value_or(0);
 }
 
-void ZMProducts::setCount(const Product& product, std::string_view field, int value) {
-    Json& counts = books_.data()[product.name];
+bool ZMProducts::setCount(std::string_view product, std::string_view field, int value) {
+    Json& counts = books_.data()[std::string(product)];
     if (!counts.is_object())
         counts = Json::object();
     counts[std::string(field)] = value;
-    books_.save();
+    return books_.save();
 }
 
 void ZMProducts::requireCatalogue(std::string_view operation) const {

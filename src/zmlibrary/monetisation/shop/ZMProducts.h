@@ -36,7 +36,9 @@ public:
     [[nodiscard]] int getPurchaseCount(const Product& product) const;
     void resetPurchaseCount(const Product& product);
 
-    /// Charges, grants and counts. It checks nothing: screens buy through the shop.
+    /// Charges, grants and counts. It checks nothing: screens buy through the shop. What one purchase grants
+    /// is kept whole: the credits are written at once with a note of the count, which the next start
+    /// completes in the books if a kill falls before they are written.
     void buyProduct(const Product& product, Payment payment = Payment::Credits);
 
     /// Gives the price back and takes the purchase credits. Like `buyProduct`, these check nothing.
@@ -46,13 +48,17 @@ public:
 
 private:
     void undoPurchase(const Product& product, const CreditAmounts& alsoTaken);
-    [[nodiscard]] int count(const Product& product, std::string_view field) const;
-    void setCount(const Product& product, std::string_view field, int value);
+    [[nodiscard]] int count(std::string_view product, std::string_view field) const;
+    /// True once the books are on the disk.
+    bool setCount(std::string_view product, std::string_view field, int value);
+    /// Counts in the books the purchases that the credits noted, and forgets the note once they are saved.
+    void settlePurchases();
     void requireCatalogue(std::string_view operation) const;
 
     bool configured_;
     std::list<Product> records_;
     std::map<std::string, const Product*, std::less<>> catalogue_;
+    ZMCredits& credits_;
     SavedRecord books_;
 };
 

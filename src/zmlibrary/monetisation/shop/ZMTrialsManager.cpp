@@ -54,11 +54,12 @@ ZMTrialsManager::ClockCheck ZMTrialsManager::checkForNegativeTime(bool shouldFix
 }
 
 int ZMTrialsManager::getCurrentTrials() const {
-    return services_.credits.getCredits(params_.trialsCredit);
+    return services_.credits.wholeCredits(params_.trialsCredit);
 }
 
 int ZMTrialsManager::addCurrentTrials(int amount) {
-    return services_.credits.addCredits(params_.trialsCredit, amount);
+    services_.credits.addCredits(params_.trialsCredit, amount);
+    return getCurrentTrials();
 }
 
 WallTime ZMTrialsManager::getLastUpdateTime() const {

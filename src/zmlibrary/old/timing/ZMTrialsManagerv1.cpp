@@ -66,7 +66,7 @@ const ZMTrialsManagerv1::Params& ZMTrialsManagerv1::params() const {
 }
 
 int ZMTrialsManagerv1::trials() const {
-    return services_.credits.getCredits(params().trialsCredit);
+    return services_.credits.wholeCredits(params().trialsCredit);
 }
 
 std::optional<WallTime> ZMTrialsManagerv1::now() const {

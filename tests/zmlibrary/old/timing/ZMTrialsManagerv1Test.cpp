@@ -19,7 +19,7 @@ constexpr WallTime kStart{1'000'000s};
 
 class ZMTrialsManagerv1Test : public testing::Test {
 protected:
-    [[nodiscard]] int trials() const { return game.services().credits.getCredits("trials"); }
+    [[nodiscard]] int trials() const { return game.services().credits.wholeCredits("trials"); }
     [[nodiscard]] double lastUpdateTime() const {
         return *numberAt(game.services().settings.read(ZMTrialsManagerv1::kSettingsKey), "lastUpdateTime");
     }
@@ -72,7 +72,7 @@ TEST_F(ZMTrialsManagerv1Test, CountsTheTimeToAFullCountOneTrialAnInterval) {
     allowance.init({.trialsCredit = "trials", .trialsForUpdate = 2});
     game.services().credits.setCredits("trials", 40);
     EXPECT_EQ(allowance.timeToFullTrials(), 100s);
-    std::vector<int> heard;
+    std::vector<double> heard;
     const auto listener = game.services().notifications.registerListener(
         ZMCredits::changes("trials"), [&](const CreditChange& change) { heard.push_back(change.newValue); });
     allowance.update(0);
