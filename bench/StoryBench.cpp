@@ -81,7 +81,7 @@ void buildShippedEntry(benchmark::State& state) {
     game.finishLoading();
     GameDB& story = game.services().gameDB;
     // The first option of every day, at no cost.
-    const EnergyPurse energy = game.services().energy.purse();
+    EnergyPurse& energy = game.services().energy.purse();
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
         std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, energy);

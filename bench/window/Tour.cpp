@@ -195,7 +195,7 @@ private:
 };
 
 /// Takes the first option of every day, at no cost, through the game's own energy.
-void decideEverything(game::GameDB& story, const game::EnergyPurse& energy) {
+void decideEverything(game::GameDB& story, game::EnergyPurse& energy) {
     while (!story.getSeasonComplete(1)) {
         const int id = story.getLastSavedEntry()->id;
         std::ignore = *story.decide({id, story.getSavedPath(id).back().options.at(0).id}, energy);

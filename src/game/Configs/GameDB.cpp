@@ -28,10 +28,16 @@ zm::PaymentNote paymentNote(const GameDB::Choice& choice) {
     return {{"savedEntryId", choice.savedEntryId}, {"optionId", choice.optionId}};
 }
 
-/// So that nobody is shut out of a season that has just opened.
-void giveStartingEnergy(const EnergyPurse& energy, bool lasting) {
-    if (energy.getCurrentCredits() == 0)
-        energy.incrementCredits(1, lasting);
+/// What a payment notes of the season whose end it pays the gift of. The next season, open or locked, shows
+/// whether that end was kept.
+zm::PaymentNote paymentNote(int savedSeasonId) {
+    return {{"savedSeasonId", savedSeasonId}};
+}
+
+/// The gift of a season that has just opened, so that nobody is shut out of it: 1 for a player who would
+/// have no energy left.
+int seasonGift(int energyLeft) {
+    return energyLeft == 0 ? 1 : 0;
 }
 
 zm::Database& openSave(zm::Databases& databases) {
@@ -201,7 +207,7 @@ Status GameDB::setSeen(int savedEntryId, bool seen) {
     return saved<SavedEntry>().save(*entry);
 }
 
-Result<GameDB::Sequel> GameDB::decide(const Choice& choice, const EnergyPurse& energy) {
+Result<GameDB::Sequel> GameDB::decide(const Choice& choice, EnergyPurse& energy) {
     const std::vector<Step> path = getSavedPath(choice.savedEntryId);
     const Step open = path.empty() ? Step{} : path.back();
     const auto option = std::ranges::find(open.options, choice.optionId, &Option::id);
@@ -217,7 +223,7 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, const EnergyPurse& e
 }
 
 std::optional<Result<GameDB::Sequel>> GameDB::keep(const Choice& choice, const Option& option, Block open,
-                                                   const EnergyPurse& energy) {
+                                                   EnergyPurse& energy) {
     zm::Transaction transaction(save());
     saveOption(choice.savedEntryId, option, transaction);
     setOptionOrder(choice.savedEntryId, open, option.order, transaction);
@@ -234,46 +240,78 @@ std::optional<Result<GameDB::Sequel>> GameDB::keep(const Choice& choice, const O
     // A save played in memory is lost with the run, and so must be what the decision cost and gave. On the
     // disk a kill may fall between the two files: settlePayment() finishes at the next start what it left.
     const bool lasting = !save().isInMemory();
+    const int amount = -choice.cost + (openedSeason ? seasonGift(energy.available() - choice.cost) : 0);
     if (lasting) {
         using enum EnergyPurse::Payment;
-        const EnergyPurse::Payment paid = energy.pay(-choice.cost, paymentNote(choice));
+        const EnergyPurse::Payment paid = energy.pay(amount, paymentNote(choice));
         if (paid == NotSaving)
             return std::nullopt;
         if (paid == Failed)
             return Result<Sequel>(Failure{"GameDB: the energy of the decision can't be saved"});
     }
-    if (const Status committed = transaction.commit(); !committed) {
-        if (lasting)
-            energy.settlePayment(false);
+    if (const Status committed = commitWithEnergy(transaction, energy, lasting, amount); !committed)
         return Result<Sequel>(committed.failure());
-    }
-    if (lasting)
-        energy.settlePayment(true);
-    else
-        energy.incrementCredits(-choice.cost, false);
-    if (openedSeason)
-        giveStartingEnergy(energy, lasting);
     return Result<Sequel>(sequel);
 }
 
-void GameDB::settlePayment(const EnergyPurse& energy) const {
-    const auto decision = save_ ? energy.unsettledPayment() : std::nullopt;
-    if (!decision)
-        return;
-    const auto id = [&](std::string_view name) {
-        const auto found = decision->find(name);
-        return found == decision->end() ? 0 : found->second;
-    };
-    energy.settlePayment(getSavedOptionByOption(id("optionId"), id("savedEntryId")).has_value());
+Status GameDB::commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount) {
+    Status committed = transaction.commit();
+    if (lasting)
+        energy.settlePayment(static_cast<bool>(committed));
+    else if (committed)
+        energy.change(amount, false);
+    return committed;
 }
 
-Status GameDB::setSeasonComplete(int savedSeasonId, const EnergyPurse& energy) {
+void GameDB::settlePayment(EnergyPurse& energy) const {
+    const auto payment = save_ ? energy.unsettledPayment() : std::nullopt;
+    if (!payment)
+        return;
+    const auto id = [&](std::string_view name) {
+        const auto found = payment->work.find(name);
+        return found == payment->work.end() ? std::nullopt : std::optional(found->second);
+    };
+    const auto optionId = id("optionId");
+    const auto savedEntryId = id("savedEntryId");
+    const auto savedSeasonId = id("savedSeasonId");
+    // Only what a step can pay is given back: a decision's cost, with the gift of the season that it opened,
+    // or that gift alone. Any other amount can't have come from the story, and is left as it stands.
+    if (optionId && savedEntryId) {
+        const int cost = energy.costOfOption(*optionId);
+        if (payment->quantity == -cost || payment->quantity == seasonGift(0) - cost)
+            return energy.settlePayment(getSavedOptionByOption(*optionId, *savedEntryId).has_value());
+    } else if (savedSeasonId && payment->quantity == seasonGift(0)) {
+        const auto next = getSavedSeason(*savedSeasonId + 1);
+        return energy.settlePayment(next && !next->locked);
+    }
+    energy.settlePayment(true);
+}
+
+Status GameDB::setSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
+    if (auto kept = keepSeasonComplete(savedSeasonId, energy))
+        return *std::move(kept);
+    // The gift can't be kept, and so neither can the opening that it goes with.
+    databases_.playInMemory(kSaveFile);
+    return keepSeasonComplete(savedSeasonId, energy)
+        .value_or(Failure{"GameDB: the season's end can't be played in memory"});
+}
+
+std::optional<Status> GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
     zm::Transaction transaction(save());
     const bool openedSeason = completeSeason(savedSeasonId, transaction);
-    Status committed = transaction.commit();
-    if (committed && openedSeason)
-        giveStartingEnergy(energy, !save().isInMemory());
-    return committed;
+    const int gift = openedSeason ? seasonGift(energy.available()) : 0;
+    if (gift == 0)
+        return transaction.commit();
+    const bool lasting = !save().isInMemory();
+    if (lasting) {
+        using enum EnergyPurse::Payment;
+        const EnergyPurse::Payment paid = energy.pay(gift, paymentNote(savedSeasonId));
+        if (paid == NotSaving)
+            return std::nullopt;
+        if (paid == Failed)
+            return Status(Failure{"GameDB: the gift of the new season can't be saved"});
+    }
+    return commitWithEnergy(transaction, energy, lasting, gift);
 }
 
 Status GameDB::changeDestiny(int savedEntryId, Block block) {

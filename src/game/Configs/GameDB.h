@@ -30,7 +30,8 @@ struct DBConnection {
 };
 
 /// The player's energy, as far as the story touches it.
-struct EnergyPurse {
+class EnergyPurse {
+public:
     /// How a payment went.
     enum class Payment {
         Saved,
@@ -40,17 +41,27 @@ struct EnergyPurse {
         NotSaving,
     };
 
+    virtual ~EnergyPurse() = default;
+
     /// Pending garden energy included.
-    std::function<int()> getCurrentCredits;
+    [[nodiscard]] virtual int available() const = 0;
     /// Without applying the cap. A change that is not `lasting` counts for the rest of the run and never
     /// reaches the disk, as what it pays for.
-    std::function<void(int amount, bool lasting)> incrementCredits;
-    /// Changes the energy on the disk together with a note of the decision that it pays for, in one write.
-    std::function<Payment(int amount, const zm::PaymentNote& decision)> pay;
-    /// The note of a payment that was saved and not yet settled, as a kill may leave it.
-    std::function<std::optional<zm::PaymentNote>()> unsettledPayment;
-    /// Forgets the payment, and gives it back first unless the decision was kept.
-    std::function<void(bool decisionKept)> settlePayment;
+    virtual void change(int amount, bool lasting) = 0;
+    /// Changes the energy on the disk together with a note of the step of the story that it pays for, in one
+    /// write.
+    virtual Payment pay(int amount, const zm::PaymentNote& step) = 0;
+    /// The payment that was saved and not yet settled, as a kill may leave it.
+    [[nodiscard]] virtual std::optional<zm::CreditPayment> unsettledPayment() const = 0;
+    /// Forgets the payment, and gives it back first unless the step was kept.
+    virtual void settlePayment(bool stepKept) = 0;
+    /// What confirming the option costs.
+    [[nodiscard]] virtual int costOfOption(int optionId) const = 0;
+
+protected:
+    EnergyPurse() = default;
+    EnergyPurse(const EnergyPurse&) = default;
+    EnergyPurse& operator=(const EnergyPurse&) = default;
 };
 
 class GameDB {
@@ -116,16 +127,18 @@ public:
     /// The decision and its cost are kept together or not at all: on the disk the energy is paid first, with
     /// a note of the decision, and the note is settled once the decision is committed or has failed. Where
     /// the energy can't be saved in this run, the save is played in memory from then on, and the decision
-    /// with it. Whether the player can afford it is the caller's question.
-    Result<Sequel> decide(const Choice& choice, const EnergyPurse& energy);
+    /// with it. Whether the player can afford it is the caller's question. A decision that opens the next
+    /// season pays the season's gift in the same payment.
+    Result<Sequel> decide(const Choice& choice, EnergyPurse& energy);
 
-    /// At a start: settles a payment that a kill left between the energy and the decision, by giving the
-    /// energy back unless the decision was kept.
-    void settlePayment(const EnergyPurse& energy) const;
+    /// At a start: settles a payment that a kill left between the energy and the step that it paid for, by
+    /// giving the energy back unless the step was kept. A payment of any other amount than such a step can
+    /// have is forgotten, and changes nothing.
+    void settlePayment(EnergyPurse& energy) const;
 
     /// For an entry without options; decide() sees to every other ending. When this opens a next season, a
-    /// player without energy is given 1.
-    Status setSeasonComplete(int savedSeasonId, const EnergyPurse& energy);
+    /// player without energy is given 1, together with the opening, as a decision and its cost are.
+    Status setSeasonComplete(int savedSeasonId, EnergyPurse& energy);
 
     /// Reopens the block's decision and forgets every later one, in every entry and season. The season stays
     /// complete, and no energy is returned.
@@ -143,7 +156,12 @@ private:
     Status seed();
     /// Saves the decision with its cost; none when the energy can't be saved in this run, and nothing was.
     std::optional<Result<Sequel>> keep(const Choice& choice, const Option& option, Block open,
-                                       const EnergyPurse& energy);
+                                       EnergyPurse& energy);
+    /// The same for a season's end.
+    std::optional<Status> keepSeasonComplete(int savedSeasonId, EnergyPurse& energy);
+    /// Commits the transaction, and settles what `paid` noted, which `lasting` says was paid on the disk;
+    /// in memory, changes the energy by `amount` for the run alone.
+    Status commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount);
     void setOptionOrder(int savedEntryId, Block block, std::optional<int> order,
                         zm::Transaction& transaction);
     void saveOption(int savedEntryId, const Option& option, zm::Transaction& transaction);

@@ -7,6 +7,7 @@
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace mw::game {
@@ -83,37 +84,62 @@ protected:
     test::TestFolders folders;
     std::optional<test::TestStorage> storage;
     std::optional<GameDB> db;
-    /// Stands for the energy's document, with the payment that it notes until it is settled.
-    int energy = 10;
-    std::optional<std::pair<int, zm::PaymentNote>> payment;
-    EnergyPurse::Payment paying = EnergyPurse::Payment::Saved;
-    /// Where a kill falls, as an exception that leaves the work of the call as the kill would.
-    bool killAfterPaying = false;
-    bool killBeforeSettling = false;
     struct Killed {};
-    EnergyPurse purse{
-        .getCurrentCredits = [this] { return energy; },
-        .incrementCredits = [this](int amount, bool) { energy += amount; },
-        .pay =
-            [this](int amount, const zm::PaymentNote& decision) {
-                if (paying == EnergyPurse::Payment::Saved) {
-                    energy += amount;
-                    payment.emplace(amount, decision);
-                }
-                if (killAfterPaying)
-                    throw Killed{};
-                return paying;
-            },
-        .unsettledPayment = [this] { return payment ? std::optional(payment->second) : std::nullopt; },
-        .settlePayment =
-            [this](bool kept) {
-                if (killBeforeSettling)
-                    throw Killed{};
-                if (payment && !kept)
-                    energy -= payment->first;
-                payment.reset();
-            },
+    /// Stands for the energy's document, with the payment that it notes until it is settled.
+    struct Purse final : EnergyPurse {
+        int energy = 10;
+        std::optional<zm::CreditPayment> payment;
+        Payment paying = Payment::Saved;
+        /// Where a kill falls, as an exception that leaves the work of the call as the kill would.
+        bool killAfterPaying = false;
+        bool killBeforeSettling = false;
+        /// Or at the write of that number, counting every payment, settlement and lasting change.
+        int killAtWrite = 0;
+        int writes = 0;
+
+        void write() {
+            if (++writes == killAtWrite)
+                throw Killed{};
+        }
+        /// The constants' costs of options; 1 for the others.
+        std::map<int, int> costs;
+
+        [[nodiscard]] int available() const override { return energy; }
+        void change(int amount, bool lasting) override {
+            if (lasting)
+                write();
+            energy += amount;
+        }
+        Payment pay(int amount, const zm::PaymentNote& step) override {
+            if (paying == Payment::Saved) {
+                energy += amount;
+                payment = {.name = "energy", .quantity = amount, .work = step};
+            }
+            if (killAfterPaying)
+                throw Killed{};
+            write();
+            return paying;
+        }
+        [[nodiscard]] std::optional<zm::CreditPayment> unsettledPayment() const override { return payment; }
+        void settlePayment(bool kept) override {
+            if (killBeforeSettling)
+                throw Killed{};
+            write();
+            if (payment && !kept)
+                energy -= payment->quantity;
+            payment.reset();
+        }
+        [[nodiscard]] int costOfOption(int optionId) const override {
+            const auto cost = costs.find(optionId);
+            return cost == costs.end() ? 1 : cost->second;
+        }
     };
+    Purse purse;
+    int& energy = purse.energy;
+    std::optional<zm::CreditPayment>& payment = purse.payment;
+    EnergyPurse::Payment& paying = purse.paying;
+    bool& killAfterPaying = purse.killAfterPaying;
+    bool& killBeforeSettling = purse.killBeforeSettling;
 };
 
 TEST_F(GameDBTest, SeedsOnceAndKeepsProgressOverARestart) {
@@ -205,6 +231,7 @@ TEST_F(GameDBTest, ADecisionThatCannotBeSavedWholeLeavesNoTraceAndCostsNothing) 
 }
 
 TEST_F(GameDBTest, AKillBetweenTheEnergyAndTheDecisionIsSettledAtTheNextStart) {
+    purse.costs[10] = 3;
     for (const bool committed : {false, true}) {
         SCOPED_TRACE(committed);
         (committed ? killBeforeSettling : killAfterPaying) = true;
@@ -219,6 +246,93 @@ TEST_F(GameDBTest, AKillBetweenTheEnergyAndTheDecisionIsSettledAtTheNextStart) {
         EXPECT_EQ(energy, committed ? 7 : 10);
         db->settlePayment(purse);
         EXPECT_EQ(energy, committed ? 7 : 10) << "settled twice";
+    }
+}
+
+/// A kill at each write of the energy, then a start: the next season is open with its gift, or neither.
+TEST_F(GameDBTest, TheNewSeasonsGiftAndItsOpeningGoTogetherThroughAKill) {
+    struct Case {
+        const char* how;
+        std::function<void()> opening;
+        /// The energy before, and after the gift.
+        int before;
+        int gifted;
+    };
+    const Case cases[] = {
+        {"by the decision that ends the season, taking the last energy", [&] { std::ignore = choose(20); }, 1,
+         1},
+        {"by an entry without options", [&] { std::ignore = db->setSeasonComplete(1, purse); }, 0, 1},
+    };
+    const auto startAfresh = [&] {
+        db.reset();
+        storage.reset();
+        std::filesystem::remove(folders.documents.path() / GameDB::kSaveFile);
+        restart();
+    };
+    for (const auto& [how, opening, before, gifted] : cases) {
+        for (int kill = 1;; ++kill) {
+            SCOPED_TRACE(fmt::format("{}, a kill at write {}", how, kill));
+            startAfresh();
+            if (std::string_view(how).starts_with("by the decision")) {
+                ASSERT_TRUE(choose(11));
+                ASSERT_TRUE(choose(12));
+            }
+            energy = before;
+            purse.writes = 0;
+            purse.killAtWrite = kill;
+            bool killed = false;
+            try {
+                opening();
+            } catch (const Killed&) {
+                killed = true;
+            }
+            purse.killAtWrite = 0;
+            restart();
+            db->settlePayment(purse);
+            const bool open = !db->getSavedSeason(2)->locked;
+            EXPECT_EQ(energy, open ? gifted : before)
+                << (open ? "open without its gift" : "a gift without its season");
+            if (!killed) {
+                EXPECT_TRUE(open);
+                break;
+            }
+        }
+    }
+    // A gift that can't be saved holds the season back, as a decision's cost does.
+    startAfresh();
+    energy = 0;
+    paying = EnergyPurse::Payment::Failed;
+    EXPECT_FALSE(db->setSeasonComplete(1, purse));
+    EXPECT_TRUE(db->getSavedSeason(2)->locked);
+    EXPECT_EQ(energy, 0);
+}
+
+/// What the credits' document may hold as a payment, edited: only the cost of the decision that it names,
+/// or that cost with a season's gift, or a season's gift alone, is given back.
+TEST_F(GameDBTest, APaymentOfAnAmountThatNoStepHasChangesNothingAtTheNextStart) {
+    purse.costs[10] = 3;
+    const zm::PaymentNote decision{{"savedEntryId", 1}, {"optionId", 10}};
+    const zm::PaymentNote season{{"savedSeasonId", 1}};
+    struct Case {
+        zm::PaymentNote work;
+        int quantity;
+        int given;
+    };
+    const Case cases[] = {
+        {decision, -3, 3}, {decision, -2, 2},
+        {decision, 5, 0},  {decision, -1000, 0},
+        {decision, 0, 0},  {season, 1, -1},
+        {season, 5, 0},    {season, -3, 0},
+        {{}, -3, 0},       {{{"optionId", 10}}, -3, 0},
+    };
+    for (const auto& [work, quantity, given] : cases) {
+        SCOPED_TRACE(fmt::format("{} for {} entries of a note", quantity, work.size()));
+        energy = 10;
+        payment = zm::CreditPayment{.name = "energy", .quantity = quantity, .work = work};
+        restart();
+        db->settlePayment(purse);
+        EXPECT_EQ(energy, 10 + given);
+        EXPECT_EQ(payment, std::nullopt);
     }
 }
 

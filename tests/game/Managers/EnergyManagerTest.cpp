@@ -53,6 +53,26 @@ TEST_F(Energy, TheCapCutsGrantsButNeverTakesAway) {
     }
 }
 
+/// Stored energy may be any number: it counts in whole units, rounded down, so that a fraction never pays
+/// for a decision, and a payment takes its cost from what is stored.
+TEST_F(Energy, AFractionalOrNegativeEnergyCountsItsWholeUnitsAndPaysFromWhatIsStored) {
+    struct Case {
+        double stored;
+        int counted;
+        double afterPaying;
+    };
+    for (const Case& held :
+         {Case{2.5, 2, 1.5}, {0.5, 0, -0.5}, {-1.5, -2, -2.5}, {0x1p40, 2147483647, 0x1p40 - 1}}) {
+        SCOPED_TRACE(held.stored);
+        device->services().credits.setCredits(kCreditEnergy, held.stored);
+        EXPECT_EQ(energy->available(), held.counted);
+        EXPECT_EQ(energy->pay(-1, {{"optionId", 11}}), EnergyPurse::Payment::Saved);
+        energy->settlePayment(true);
+        restart();
+        EXPECT_EQ(device->services().credits.getCredits(kCreditEnergy), held.afterPaying);
+    }
+}
+
 TEST_F(Energy, ListenersSeeEveryOperationCompleteAndPendingEnergyOutlastsAKill) {
     set(5);
     std::vector<int> collected;
@@ -73,7 +93,7 @@ TEST_F(Energy, NotificationsAreOfferedOnceForEachListedTimeOfRunningOut) {
     const auto runOut = [&] {
         set(3);
         EXPECT_FALSE(energy->shouldOfferLocalNotifications());
-        energy->purse().incrementCredits(-3, true);
+        energy->purse().change(-3, true);
         restart();
         return energy->shouldOfferLocalNotifications();
     };

@@ -36,11 +36,11 @@ bool CreditsManager::payCredits(int amount, zm::PaymentNote work) {
     return true;
 }
 
-std::optional<zm::PaymentNote> CreditsManager::unsettledPayment() const {
+std::optional<zm::CreditPayment> CreditsManager::unsettledPayment() const {
     auto payment = services_.credits.unsettledPayment();
     if (!payment || payment->name != config_.creditName)
         return std::nullopt;
-    return std::move(payment->work);
+    return payment;
 }
 
 void CreditsManager::settlePayment(bool workKept) {

@@ -41,8 +41,8 @@ public:
     /// Changes the credit on the disk to pay for work that another file keeps, with a note of that work,
     /// neither capped nor pending (`ZMCredits::pay`). False, with nothing changed, when it can't be saved.
     virtual bool payCredits(int amount, zm::PaymentNote work);
-    /// The note of the payment of this credit that is not yet settled.
-    [[nodiscard]] std::optional<zm::PaymentNote> unsettledPayment() const;
+    /// The payment of this credit that is not yet settled.
+    [[nodiscard]] std::optional<zm::CreditPayment> unsettledPayment() const;
     /// Forgets the payment, and takes it back first unless the work was kept.
     void settlePayment(bool workKept);
 

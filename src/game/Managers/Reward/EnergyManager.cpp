@@ -52,21 +52,15 @@ int EnergyManager::costOfOption(int optionId) const {
     return cost.is_number() ? cost.get<int>() : kDefaultCost;
 }
 
-EnergyPurse EnergyManager::purse() {
-    return {.getCurrentCredits = [this] { return getCurrentCredits(); },
-            .incrementCredits =
-                [this](int amount, bool lasting) {
-                    incrementCredits(amount, {.overrideMax = true, .lasting = lasting});
-                },
-            .pay =
-                [this](int amount, const zm::PaymentNote& decision) {
-                    using enum EnergyPurse::Payment;
-                    if (payCredits(amount, decision))
-                        return Saved;
-                    return services_.databases.isNotSaving(zm::ZMTableToDB::kFilename) ? NotSaving : Failed;
-                },
-            .unsettledPayment = [this] { return unsettledPayment(); },
-            .settlePayment = [this](bool decisionKept) { settlePayment(decisionKept); }};
+void EnergyManager::change(int amount, bool lasting) {
+    incrementCredits(amount, {.overrideMax = true, .lasting = lasting});
+}
+
+EnergyPurse::Payment EnergyManager::pay(int amount, const zm::PaymentNote& step) {
+    using enum EnergyPurse::Payment;
+    if (payCredits(amount, step))
+        return Saved;
+    return services_.databases.isNotSaving(zm::ZMTableToDB::kFilename) ? NotSaving : Failed;
 }
 
 bool EnergyManager::shouldOfferLocalNotifications() const {
