@@ -46,25 +46,26 @@ private:
 };
 
 /// The jobs of one caller, each of which makes a result that takes its `bytes` of memory from the moment that
-/// the job begins until the caller has taken it. The jobs begin in the order in which they were added, as
-/// long as those begun and not yet taken hold no more than the budget together, or one alone holds more. Each
-/// result comes back on the caller's thread as soon as it is made, with its job's number, or what its job
-/// threw.
+/// the job is sent to the queue until the caller has taken it. The jobs are sent in the order in which they
+/// were added, as long as those sent and not yet taken hold no more than the budget together, or one alone
+/// holds more. A job has begun once one of the queue's threads has called its function; one that is sent may
+/// wait a while for a free thread. Each result comes back on the caller's thread as soon as it is made, with
+/// its job's number, or what its job threw.
 template <class Made>
 class WorkerQueue::Round {
 public:
     Round(WorkerQueue& queue, std::size_t budget) : queue_(queue), budget_(budget) {}
     Round(const Round&) = delete;
     Round& operator=(const Round&) = delete;
-    /// The jobs that have not begun are dropped, and those that run are waited for: so a job may refer to
-    /// what lives as long as the round.
+    /// The jobs that have not begun are dropped, even those sent to the queue, and those that have begun are
+    /// waited for: so a job may refer to what lives as long as the round.
     ~Round() {
         std::unique_lock lock(mutex_);
         dropping_ = true;
-        changed_.wait(lock, [&] { return ended_ == begun_; });
+        changed_.wait(lock, [&] { return ended_ == sent_; });
     }
 
-    /// Adds a job, numbered from 0 in the order of adding, which begins as soon as the budget has room.
+    /// Adds a job, numbered from 0 in the order of adding, which is sent as soon as the budget has room.
     void add(std::size_t bytes, std::function<Made()> make) {
         const std::scoped_lock lock(mutex_);
         jobs_.push_back({.bytes = bytes, .make = std::move(make)});
@@ -72,8 +73,9 @@ public:
     }
 
     /// Hands the next result to `take` once it is made, and only then lets its bytes go. What its job threw
-    /// is thrown here instead, and ends the round: no further job begins, and no further result is handed on.
-    /// False, without waiting, once every job's result has been taken or the round has ended.
+    /// is thrown here instead, and ends the round: no further job begins, even one already sent, and no
+    /// further result is handed on. False, without waiting, once every job's result has been taken or the
+    /// round has ended.
     template <class Take>
     bool takeNext(Take&& take) {
         std::unique_lock lock(mutex_);
@@ -109,14 +111,14 @@ private:
 
     /// Called with the lock held.
     void beginWhatFits() {
-        while (!dropping_ && begun_ < jobs_.size() &&
-               (held_ == 0 || held_ + jobs_[begun_].bytes <= budget_)) {
-            queue_.post([this, job = begun_] { run(job); });
-            held_ += jobs_[begun_].bytes;
-            ++begun_;
+        while (!dropping_ && sent_ < jobs_.size() && (held_ == 0 || held_ + jobs_[sent_].bytes <= budget_)) {
+            queue_.post([this, job = sent_] { run(job); });
+            held_ += jobs_[sent_].bytes;
+            ++sent_;
         }
     }
 
+    /// A job begins here, under the lock, unless the round has ended by then.
     void run(std::size_t job) {
         std::unique_lock lock(mutex_);
         std::function<Made()> make = dropping_ ? nullptr : std::move(jobs_[job].make);
@@ -143,7 +145,8 @@ private:
     std::condition_variable changed_;
     std::deque<Job> jobs_;
     std::deque<Done> done_;
-    std::size_t begun_ = 0;
+    std::size_t sent_ = 0;
+    /// The jobs sent whose run has ended, whether they began or were dropped.
     std::size_t ended_ = 0;
     std::size_t taken_ = 0;
     std::size_t held_ = 0;

@@ -162,19 +162,22 @@ TEST(WorkerQueueTest, WhatAJobThrowsComesBackToTheCallerAndEndsTheRound) {
     }
     EXPECT_FALSE(lastRan);
 
-    // A round that ends early, here by what the caller throws, waits for the job that runs.
+    // A round that ends early, here by what the caller throws, waits for the job that has begun.
+    std::atomic<bool> slowBegun = false;
     std::atomic<bool> released = false;
     std::atomic<bool> slowEnded = false;
     EXPECT_THROW(
         {
             WorkerQueue::Round<std::size_t> jobs(queue, kNoLimit);
             jobs.add(1, [&] {
+                slowBegun = true;
                 waitFor([&] { return released.load(); });
                 slowEnded = true;
                 return std::size_t{0};
             });
             jobs.add(1, [] { return std::size_t{1}; });
             std::ignore = jobs.takeNext([&](std::size_t, std::size_t) {
+                ASSERT_TRUE(waitFor([&] { return slowBegun.load(); }));
                 released = true;
                 throw std::bad_alloc();
             });
