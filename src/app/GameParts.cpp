@@ -170,22 +170,23 @@ SuspendHooks hookSuspension(const game::GameServices& services) {
 const game::GameServices& startGame(const zm::LibraryServices& library, StartUp& run) {
     run.essential("device", prepareDevice, library.engine);
     auto& story = run.essential("story database", openStory, library);
-    auto& characters = run.essential("wardrobe", build<game::Characters>, library);
-    auto& equipmentShop = run.essential("wardrobe", build<game::EquipmentShopManager>, library);
+    auto& characters = run.essential("characters", build<game::Characters>, library);
+    auto& equipmentShop = run.essential("wardrobe shop", build<game::EquipmentShopManager>, library);
     run.optional("sounds", loadSounds, library.audio);
     // Logs in to the social network again, if the player was logged in at the end of the last run.
     run.optional("social session", startSocialSession, library);
     const auto& layers = run.essential("display layers", buildDisplayLayers, library);
     auto& magicBook = run.essential("magic book", openMagicBook, library);
     // The energy, and the vase that pays it; the vase catches up with the time that the game was closed.
-    auto& energy = run.essential("garden", build<game::EnergyManager>, library);
+    auto& energy = run.essential("energy", build<game::EnergyManager>, library);
     // Gives back the energy of a decision that a kill kept from being saved.
     run.essential("energy of the last decision", settlePayment, story, energy);
-    auto& vaseEvents = run.essential("garden", build<game::VaseEvents>);
-    auto& flowerVases = run.essential("garden", build<game::FlowerVaseManager>, library, energy, vaseEvents);
+    auto& vaseEvents = run.essential("vase events", build<game::VaseEvents>);
+    auto& flowerVases =
+        run.essential("flower vases", build<game::FlowerVaseManager>, library, energy, vaseEvents);
     auto& tv = run.essential("television", build<game::ZMNtvOS>);
     auto& tutorialStatus = run.essential("tutorial status", build<game::TutorialStatus>);
-    const auto& services = run.essential("services", [&] {
+    const auto& services = run.essential("game services", [&] {
         return game::GameServices{library, story,        characters,     equipmentShop,
                                   tv,      *layers.main, *layers.banner, *layers.popup,
                                   energy,  flowerVases,  tutorialStatus, magicBook};

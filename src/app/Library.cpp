@@ -113,8 +113,8 @@ Library startLibrary(Engine& engine, StartUp& run) {
     auto& style = run.essential("style", build<zm::StyleLayer>, stage.services());
     auto& skeletons = run.essential("skeletons", build<zm::SkeletonLayer>, style.services());
     // The logger and the overlay, which do nothing unless the build is a debug one.
-    run.essential("debug aids", startLogger, core.services());
-    run.essential("debug aids", build<zm::ZMDebug>, core.services());
+    run.essential("logger", startLogger, core.services());
+    run.essential("debug overlay", build<zm::ZMDebug>, core.services());
     auto& analytics = run.essential("analytics", startAnalytics, skeletons.services());
     // Hands analytics the errors that came before it.
     run.essential("early errors", &ErrorLog::reportEarlyErrors, errors);

@@ -19,6 +19,14 @@ StartUp::~StartUp() {
         parts_.pop_back();
 }
 
+void StartUp::named(std::string_view name) {
+    if (names_.emplace(name).second)
+        return;
+    if (core_)
+        core_->releaseDependents();
+    throw Error(fmt::format("The start-up has two steps named '{}'", name));
+}
+
 std::string StartUp::failed(std::string_view name, const std::exception& error) {
     if (core_)
         core_->releaseDependents();

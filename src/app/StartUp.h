@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -50,9 +51,10 @@ public:
     using Kept = std::add_lvalue_reference_t<Made<Step, Args...>>;
 
     /// A step that the game can't do without. Its failure ends the start, with an `Error` that names the
-    /// step.
+    /// step. Each step has a name of its own: a name given twice ends the start before the step runs.
     template <class Step, class... Args>
     Kept<Step, Args...> essential(std::string_view name, Step&& step, Args&&... args) {
+        named(name);
         try {
             return run(std::forward<Step>(step), std::forward<Args>(args)...);
         } catch (const std::exception& error) {
@@ -67,6 +69,7 @@ public:
         using Part = Made<Step, Args...>;
         static_assert(std::is_void_v<Part> || std::is_default_constructible_v<Part>,
                       "an optional part may be missing");
+        named(name);
         try {
             return run(std::forward<Step>(step), std::forward<Args>(args)...);
         } catch (const std::exception& error) {
@@ -116,6 +119,8 @@ private:
         return made;
     }
 
+    /// Ends the start when a step before had this name.
+    void named(std::string_view name);
     /// Releases what refers to the parts, and returns the message of the failure.
     [[nodiscard]] std::string failed(std::string_view name, const std::exception& error);
     void skipped(std::string_view name, const std::exception& error);
@@ -123,6 +128,7 @@ private:
     Engine& engine_;
     zm::CoreLayer* core_ = nullptr;
     std::vector<std::unique_ptr<Holder>> parts_;
+    std::set<std::string, std::less<>> names_;
 };
 
 } // namespace mw::app

@@ -414,6 +414,23 @@ TEST(StartUpSteps, AnOptionalStepThatFailsIsReportedAndLeavesItsPartEmpty) {
     EXPECT_THAT(reported, SizeIs(1));
 }
 
+TEST(StartUpSteps, AStepNamedAsOneBeforeItEndsTheStartUnrun) {
+    const test::TestFolders folders;
+    test::TestEngine device(folders);
+    StartUp run(device.engine());
+    bool ran = false;
+    run.essential("garden", [] {});
+    for (const bool essential : {true, false}) {
+        SCOPED_TRACE(essential);
+        const auto again = [&] {
+            const auto step = [&] { ran = true; };
+            essential ? run.essential("garden", step) : run.optional("garden", step);
+        };
+        EXPECT_THAT(again, testing::ThrowsMessage<Error>("The start-up has two steps named 'garden'"));
+    }
+    EXPECT_FALSE(ran);
+}
+
 TEST(StartUpSteps, ThePartsStayWhereTheyWereMadeAndGoInTheReverseOrder) {
     const test::TestFolders folders;
     test::TestEngine device(folders);
@@ -430,7 +447,7 @@ TEST(StartUpSteps, ThePartsStayWhereTheyWereMadeAndGoInTheReverseOrder) {
         StartUp run(device.engine());
         const Noted* made[3] = {};
         for (int number = 0; number < 3; ++number)
-            made[number] = &run.essential("part", build<Noted>, number, gone);
+            made[number] = &run.essential(fmt::format("part {}", number), build<Noted>, number, gone);
         run.optional("missing part", [] { return std::unique_ptr<Noted>(); });
         EXPECT_EQ(made[0]->number, 0);
         EXPECT_EQ(made[2]->number, 2);
