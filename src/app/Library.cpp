@@ -37,9 +37,9 @@ zm::CoreLayer startCore(Engine& engine) {
     return zm::CoreLayer(engine, build, game::configZM(build));
 }
 
-void provideTagManager(const zm::CoreServices& core) {
-    zm::ZMGTM::provide(core,
-                       {.containerIds = core.build.suppliedTable("tagManager"), .hasDefaultFiles = true});
+zm::RemoteConstantsOffered provideTagManager(const zm::CoreServices& core) {
+    return zm::ZMGTM::provide(
+        core, {.containerIds = core.build.suppliedTable("tagManager"), .hasDefaultFiles = true});
 }
 
 zm::StageLayer startStage(const zm::StorageServices& storage) {
@@ -106,9 +106,10 @@ Library startLibrary(Engine& engine, StartUp& run) {
     auto& core = run.essential("core", startCore, engine);
     // From here on, what the stage and the module loader hold goes first when a step fails.
     run.releasesFirstOnFailure(core);
-    // Before storage, whose starting credits may be remote constants.
-    run.optional("tag manager", provideTagManager, core.services());
-    auto& storage = run.essential("storage", build<zm::StorageLayer>, core.services(), game::storageConfig());
+    // Storage is built from it, since the starting credits may be remote constants.
+    const auto& tagManager = run.optional("tag manager", provideTagManager, core.services());
+    auto& storage =
+        run.essential("storage", build<zm::StorageLayer>, core.services(), tagManager, game::storageConfig());
     auto& stage = run.essential("stage", startStage, storage.services());
     auto& style = run.essential("style", build<zm::StyleLayer>, stage.services());
     auto& skeletons = run.essential("skeletons", build<zm::SkeletonLayer>, style.services());

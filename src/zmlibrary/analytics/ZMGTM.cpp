@@ -9,10 +9,11 @@
 
 namespace mw::zm {
 
-void ZMGTM::provide(const CoreServices& services, Config config) {
+RemoteConstantsOffered ZMGTM::provide(const CoreServices& services, Config config) {
     services.modules.provide<RemoteConstants>(kModulePath, [&services, config = std::move(config)] {
         return std::make_shared<ZMGTM>(services, config);
     });
+    return {};
 }
 
 ZMGTM::ZMGTM(const CoreServices& services, const Config& config)

@@ -35,8 +35,8 @@ public:
         bool hasDefaultFiles = false;
     };
 
-    /// Makes the bridge known to the loader; call it before the storage layer is built.
-    static void provide(const CoreServices& services, Config config);
+    /// Makes the bridge known to the loader, before the storage layer is built from what this returns.
+    static RemoteConstantsOffered provide(const CoreServices& services, Config config);
 
     ZMGTM(const CoreServices& services, const Config& config);
 

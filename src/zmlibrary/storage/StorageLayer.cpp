@@ -19,7 +19,8 @@ ZMI18n::SystemLocale systemLocale(const Device& device) {
 
 } // namespace
 
-StorageLayer::StorageLayer(const CoreServices& core, StorageConfig config)
+StorageLayer::StorageLayer(const CoreServices& core, const RemoteConstantsOffered& /*bridge*/,
+                           StorageConfig config)
     : databases_(core.engine.files(), core.engine.diagnostics()),
       tableToFile_(
           std::make_shared<ZMTableToFile>(databases_, core.engine.files(), core.engine.diagnostics())),

@@ -30,10 +30,11 @@ struct StorageConfig {
 };
 
 /// Owns the storage services. Building it reads the saved state, brings it up to this build's data version
-/// and fills in the starting credits; a tag-manager bridge has a say in those if it is provided by then.
+/// and fills in the starting credits; a tag-manager bridge has a say in those, which is why it is built after
+/// the bridge was offered.
 class StorageLayer {
 public:
-    StorageLayer(const CoreServices& core, StorageConfig config);
+    StorageLayer(const CoreServices& core, const RemoteConstantsOffered& bridge, StorageConfig config);
 
     [[nodiscard]] const StorageServices& services() const { return services_; }
 

@@ -48,6 +48,11 @@ public:
     [[nodiscard]] std::string text(std::string_view field) const;
 };
 
+/// Made once the tag-manager bridge has been offered to the loader, or has failed to be. The storage layer is
+/// built from one, since its starting credits may be remote constants, so that no start can build it first.
+/// A start that has no bridge to offer makes one of its own.
+struct RemoteConstantsOffered {};
+
 struct ZMTagsManagerConfig {
     /// The shipped files of defaults; a later one overrides an earlier one.
     std::vector<std::string> fileList{};
