@@ -11,6 +11,8 @@ namespace mw::zm {
 ///     class ContentGarden final : public zm::Content {
 ///     public:
 ///         static constexpr std::string_view kPath = "Screens.ContentGarden.ContentGarden";
+///         // Without one, it goes back home.
+///         static constexpr bool kNeedsConfig = false;
 ///         struct Config { std::optional<zm::Route> returnRoute; };
 ///
 ///         ContentGarden(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

@@ -2,11 +2,12 @@
 
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/stage/Content.h"
+#include "zmlibrary/stage/Route.h"
 
 namespace mw::zm {
 
 /// Makes a content known under `Screen::kPath`. A push builds it from `(services, stack, route)`.
-template <class Screen, class Services>
+template <zm::SaysWhetherItNeedsConfig Screen, class Services>
 void provideContent(const Services& services) {
     services.modules.provideValue(Screen::kPath,
                                   ContentModule([&services](ZMContentStack& stack, Route route) {

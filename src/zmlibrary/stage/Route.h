@@ -17,12 +17,17 @@ class ZMContentStack;
 /// Builds a content, not started. The module loader holds one under the path of each screen.
 using ContentModule = std::function<std::shared_ptr<Content>(ZMContentStack&, Route)>;
 
-/// Any content but one that cannot be shown without its configuration, such as the day that it shows, and so
-/// says `static constexpr bool kNeedsConfig = true;`.
+/// Every content says whether it can be shown without a configuration of its own: one that can't, such as
+/// a day of the diary, says `static constexpr bool kNeedsConfig = true;`, and any other says false. So a
+/// content that says nothing can't be routed to, nor made known to the loader.
 template <class Screen>
-concept DefaultConfigured = !requires {
-    requires Screen::kNeedsConfig;
+concept SaysWhetherItNeedsConfig = requires {
+    { Screen::kNeedsConfig } -> std::convertible_to<bool>;
 };
+
+/// A content that can be shown with the default configuration.
+template <class Screen>
+concept DefaultConfigured = SaysWhetherItNeedsConfig<Screen> && !Screen::kNeedsConfig;
 
 /// The way to a content: its module path and its configuration, a struct of that content's own.
 ///
@@ -42,7 +47,7 @@ public:
 
     /// `Route::to<ContentGarden>({.returnRoute = route()})`: the content's path, with a configuration of the
     /// type that it declares as its `Config`.
-    template <class Screen>
+    template <SaysWhetherItNeedsConfig Screen>
     [[nodiscard]] static Route to(typename Screen::Config config) {
         return Route(Screen::kPath, std::move(config));
     }

@@ -9,6 +9,7 @@
 #include "game/Screens/ContentSpell/ContentSpell.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
+#include "zmlibrary/stage/ContentModules.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 
 namespace mw::game {
@@ -26,6 +27,22 @@ constexpr bool kReachableWithoutConfig = requires {
 };
 static_assert(!kReachableWithoutConfig<ContentEntry> && !kReachableWithoutConfig<ContentSpell>);
 static_assert(kReachableWithoutConfig<ContentGarden> && kReachableWithoutConfig<ContentHome>);
+
+/// A content that doesn't say whether it needs a configuration is reached by no route, and isn't provided.
+struct Unsaid {
+    static constexpr std::string_view kPath = "Screens.Unsaid";
+    struct Config {};
+};
+template <class Screen>
+constexpr bool kReachableWithConfig = requires {
+    zm::Route::to<Screen>(typename Screen::Config{});
+};
+template <class Screen>
+constexpr bool kProvidable = requires(const GameServices& services) {
+    zm::provideContent<Screen>(services);
+};
+static_assert(!kReachableWithoutConfig<Unsaid> && !kReachableWithConfig<Unsaid> && !kProvidable<Unsaid>);
+static_assert(kReachableWithConfig<ContentEntry> && kProvidable<ContentEntry>);
 
 /// Counts the touches and back keys that reach it.
 class PlainScreen final : public Screen {

@@ -33,15 +33,19 @@ private:
 /// The paths under which the fixture knows a `Page`, and one that it does not know.
 struct A {
     static constexpr std::string_view kPath = "A";
+    static constexpr bool kNeedsConfig = false;
 };
 struct B {
     static constexpr std::string_view kPath = "B";
+    static constexpr bool kNeedsConfig = false;
 };
 struct C {
     static constexpr std::string_view kPath = "C";
+    static constexpr bool kNeedsConfig = false;
 };
 struct Missing {
     static constexpr std::string_view kPath = "Screens.Missing";
+    static constexpr bool kNeedsConfig = false;
 };
 
 Route page(char name) {

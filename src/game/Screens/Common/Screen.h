@@ -11,6 +11,7 @@ namespace mw::game {
 ///     class ContentGarden final : public Screen {
 ///     public:
 ///         static constexpr std::string_view kPath = paths::kGarden;
+///         static constexpr bool kNeedsConfig = false;
 ///         using Config = ReturnConfig;
 ///
 ///         ContentGarden(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

@@ -14,6 +14,7 @@ class EquipmentStrip;
 class ContentCharacterCustomization final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kWardrobe;
+    static constexpr bool kNeedsConfig = false;
     using Config = ReturnConfig;
 
     ContentCharacterCustomization(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

@@ -11,6 +11,7 @@ struct SavedEntry;
 class ContentEntrySelection final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kEntrySelection;
+    static constexpr bool kNeedsConfig = false;
     using Config = EntrySelectionConfig;
 
     ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

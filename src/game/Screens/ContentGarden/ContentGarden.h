@@ -20,6 +20,7 @@ struct VaseReward;
 class ContentGarden final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kGarden;
+    static constexpr bool kNeedsConfig = false;
     using Config = ReturnConfig;
 
     ContentGarden(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

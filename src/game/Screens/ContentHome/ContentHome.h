@@ -8,6 +8,7 @@ namespace mw::game {
 class ContentHome final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kHome;
+    static constexpr bool kNeedsConfig = false;
 
     ContentHome(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
 

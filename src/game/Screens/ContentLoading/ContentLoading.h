@@ -10,6 +10,7 @@ namespace mw::game {
 class ContentLoading final : public zm::Content {
 public:
     static constexpr std::string_view kPath = paths::kSplash;
+    static constexpr bool kNeedsConfig = false;
 
     ContentLoading(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };

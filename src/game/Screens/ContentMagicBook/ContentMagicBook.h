@@ -14,6 +14,7 @@ namespace mw::game {
 class ContentMagicBook final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kMagicBook;
+    static constexpr bool kNeedsConfig = false;
     using Config = MagicBookConfig;
     /// In its true state it is the selected one.
     using Tab = zm::ButtonMultiState<bool>;

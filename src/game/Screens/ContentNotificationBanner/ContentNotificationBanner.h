@@ -11,6 +11,7 @@ namespace mw::game {
 class ContentNotificationBanner final : public zm::Content {
 public:
     static constexpr std::string_view kPath = paths::kNotificationBanner;
+    static constexpr bool kNeedsConfig = true;
 
     enum class Type { Avatar, Book };
 

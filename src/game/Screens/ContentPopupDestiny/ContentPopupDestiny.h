@@ -8,6 +8,7 @@ namespace mw::game {
 class ContentPopupDestiny final : public IllustratedPopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupDestiny;
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         /// Runs once the popup is gone, if the player said yes.

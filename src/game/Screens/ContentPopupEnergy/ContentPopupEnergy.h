@@ -20,6 +20,7 @@ struct Pack;
 class ContentPopupEnergy final : public ContentPopupBase {
 public:
     static constexpr std::string_view kPath = paths::kPopupEnergy;
+    static constexpr bool kNeedsConfig = false;
     using Config = PopupEnergyConfig;
 
     ContentPopupEnergy(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

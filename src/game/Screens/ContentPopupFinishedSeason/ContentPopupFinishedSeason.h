@@ -8,6 +8,7 @@ namespace mw::game {
 class ContentPopupFinishedSeason final : public IllustratedPopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupFinishedSeason;
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         /// Runs once the popup is gone, however it was closed.

@@ -13,6 +13,7 @@ class EnergyManager;
 class ContentPopupNotificationOffer final : public NoticePopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupNotificationOffer;
+    static constexpr bool kNeedsConfig = false;
 
     ContentPopupNotificationOffer(const zm::LibraryServices& services, zm::ZMContentStack& stack,
                                   zm::Route route);

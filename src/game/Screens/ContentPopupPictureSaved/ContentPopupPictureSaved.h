@@ -8,6 +8,7 @@ namespace mw::game {
 class ContentPopupPictureSaved final : public ContentPopupBase {
 public:
     static constexpr std::string_view kPath = paths::kPopupPictureSaved;
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         bool saved = true;

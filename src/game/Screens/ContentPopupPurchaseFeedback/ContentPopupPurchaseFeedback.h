@@ -10,6 +10,7 @@ enum class PurchaseFeedback { PurchaseSuccessful, VideoSuccessful, VideoFailed }
 class ContentPopupPurchaseFeedback final : public ContentPopupBase {
 public:
     static constexpr std::string_view kPath = paths::kPopupPurchaseFeedback;
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         PurchaseFeedback type = PurchaseFeedback::PurchaseSuccessful;

@@ -14,6 +14,7 @@ namespace mw::game {
 class ContentPopupShare final : public ContentPopupBase {
 public:
     static constexpr std::string_view kPath = paths::kPopupShare;
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         StoredFile picture;

@@ -8,6 +8,7 @@ namespace mw::game {
 class ContentPopupTimeTravel final : public NoticePopup {
 public:
     static constexpr std::string_view kPath = paths::kPopupTimeTravel;
+    static constexpr bool kNeedsConfig = false;
 
     ContentPopupTimeTravel(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };

@@ -16,6 +16,7 @@ class SizeSlider;
 class ContentSettings final : public Screen {
 public:
     static constexpr std::string_view kPath = paths::kSettings;
+    static constexpr bool kNeedsConfig = false;
     using Config = ReturnConfig;
 
     ContentSettings(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);

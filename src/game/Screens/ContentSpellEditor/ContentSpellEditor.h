@@ -17,6 +17,7 @@ struct Spell;
 class ContentSpellEditor final : public zm::Content {
 public:
     static constexpr std::string_view kPath = paths::kSpellEditor;
+    static constexpr bool kNeedsConfig = false;
 
     ContentSpellEditor(const zm::LibraryServices& services, zm::ZMContentStack& stack, zm::Route route);
 

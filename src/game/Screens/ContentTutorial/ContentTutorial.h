@@ -12,6 +12,7 @@ struct TutorialSlide;
 class ContentTutorial final : public Modal {
 public:
     static constexpr std::string_view kPath = paths::kHowToPlay;
+    static constexpr bool kNeedsConfig = false;
     using Config = HowToPlayConfig;
 
     ContentTutorial(const zm::AnalyticsServices& services, zm::ZMContentStack& stack, zm::Route route);

@@ -10,6 +10,7 @@ namespace mw::game::television {
 class ContentCharacterCustomization final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvWardrobe;
+    static constexpr bool kNeedsConfig = false;
 
     ContentCharacterCustomization(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
 

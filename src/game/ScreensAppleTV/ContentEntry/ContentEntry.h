@@ -13,6 +13,7 @@ namespace mw::game::television {
 class ContentEntry final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvEntry;
+    static constexpr bool kNeedsConfig = true;
 
     ContentEntry(const GameServices& game, zm::ZMContentStack& stack, zm::Route route);
 

@@ -8,6 +8,7 @@ namespace mw::game::television {
 class ContentHome final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvHome;
+    static constexpr bool kNeedsConfig = false;
 
     ContentHome(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 };

@@ -27,6 +27,7 @@ public:
 class ContentTrivia final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvTrivia;
+    static constexpr bool kNeedsConfig = false;
 
     ContentTrivia(const zm::SkeletonServices& services, zm::ZMContentStack& stack, zm::Route route);
 

@@ -9,6 +9,7 @@ namespace mw::zm {
 class ZMContentBlockedVersion final : public BoxPopup {
 public:
     static constexpr std::string_view kPath = BlockedVersionConfig::kPath;
+    static constexpr bool kNeedsConfig = false;
     using Config = BlockedVersionConfig;
 
     static void provide(const LibraryServices& services, BlockedVersionDefaults defaults);

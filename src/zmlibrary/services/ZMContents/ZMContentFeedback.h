@@ -11,6 +11,7 @@ struct LibraryServices;
 
 struct ZMContentFeedback {
     static constexpr std::string_view kPath = prompts::kFeedback;
+    static constexpr bool kNeedsConfig = false;
     using Config = PromptParams;
 
     struct Tuning {

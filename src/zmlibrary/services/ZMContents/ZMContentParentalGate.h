@@ -10,6 +10,7 @@ class ZMContentParentalGate final : public PagePopup {
 public:
     static constexpr std::string_view kPath =
         "zmlibrary.ZMContents.ZMContentParentalGate.ZMContentParentalGate";
+    static constexpr bool kNeedsConfig = true;
 
     /// Each callback runs once the gate has left its stack. The back key closes it without any.
     struct Config {

@@ -10,6 +10,7 @@ namespace mw::zm {
 class ZMContentRating final : public BoxPopup {
 public:
     static constexpr std::string_view kPath = prompts::kRating;
+    static constexpr bool kNeedsConfig = false;
     using Config = PromptParams;
 
     enum class Answer { Rate, Later, Never };

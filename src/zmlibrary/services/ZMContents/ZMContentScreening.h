@@ -12,6 +12,7 @@ namespace mw::zm {
 class ZMContentScreening final : public BoxPopup {
 public:
     static constexpr std::string_view kPath = prompts::kScreening;
+    static constexpr bool kNeedsConfig = false;
     using Config = PromptParams;
 
     struct Tuning {

@@ -33,6 +33,7 @@ private:
 class ZMContentYearPicker final : public PagePopup {
 public:
     static constexpr std::string_view kPath = "zmlibrary.ZMContents.ZMContentYearPicker.ZMContentYearPicker";
+    static constexpr bool kNeedsConfig = true;
 
     struct Config {
         /// Runs while the picker is still shown; it closes afterwards.

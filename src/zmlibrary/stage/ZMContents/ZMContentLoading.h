@@ -11,6 +11,7 @@ struct StageServices;
 class ZMContentLoading final : public Content {
 public:
     static constexpr std::string_view kPath = "zmlibrary.ZMContents.ZMContentLoading.ZMContentLoading";
+    static constexpr bool kNeedsConfig = false;
     using Config = LoadingConfig;
 
     ZMContentLoading(const StageServices& services, ZMContentStack& stack, Route route);

@@ -10,6 +10,7 @@ struct StageServices;
 class ZMDefaultContent final : public Content {
 public:
     static constexpr std::string_view kPath = "zmlibrary.ZMDefaultContent";
+    static constexpr bool kNeedsConfig = false;
 
     ZMDefaultContent(const StageServices& services, ZMContentStack& stack, Route route);
 
