@@ -6,6 +6,7 @@
 #include "game/ScreensAppleTV/ContentHome/ContentHome.h"
 #include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/stage/ZMContents/ZMDefaultContent.h"
 
 namespace mw::game::television {
 
@@ -23,12 +24,15 @@ void Receiver::onStart() {
 }
 
 void Receiver::push(const TvMessage& message) {
-    // The phone names the receiver by its path, and may run another version of the game.
+    // The phone names the receiver by its path, and may run another version of the game. A path that names
+    // no receiver is one that this build can't show with a message: the stack's placeholder stands in for it,
+    // as for any path that the stack can't find.
     auto route = zm::Route::toOneOf<ContentHome, ContentCharacterCustomization, ContentEntry, ContentTrivia>(
         message.path, message);
-    if (!route)
-        return report("there is no receiver '" + message.path + "'");
-    finish([&stack = contentStack(), route = std::move(*route)] { stack.pushContentAndStart(route); });
+    finish(
+        [&stack = contentStack(), route = route ? std::move(*route) : zm::Route::to<zm::ZMDefaultContent>()] {
+            stack.pushContentAndStart(route);
+        });
 }
 
 std::shared_ptr<Character> Receiver::newCharacter(Characters& characters, const TvMessage& message) const {

@@ -13,8 +13,8 @@ class Characters;
 
 namespace mw::game::television {
 
-/// Listens to the channel while it is started, and gives way at once to the receiver that the phone asks
-/// for. A message that names anything but a receiver is reported and ignored.
+/// Listens to the channel while it is started, and gives way at once to the screen that the phone asks for:
+/// a receiver, or the stack's placeholder for any other path.
 class Receiver : public zm::Content {
 public:
     /// The message that asked for it; an empty one for the first screen.

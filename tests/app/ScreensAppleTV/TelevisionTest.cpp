@@ -3,6 +3,7 @@
 #include "game/Screens/ContentEntry/StoryScene.h"
 #include "game/ScreensAppleTV/ContentCharacterCustomization/ContentCharacterCustomization.h"
 #include "game/ScreensAppleTV/ContentEntry/ContentEntry.h"
+#include "game/ScreensAppleTV/ContentHome/ContentHome.h"
 #include "game/ScreensAppleTV/ContentTrivia/ContentTrivia.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
@@ -47,10 +48,9 @@ protected:
     std::map<int, SlotSave> people;
 };
 
-TEST_F(TelevisionTest, ItBootsToItsHomeAndOpensNothingButReceivers) {
+TEST_F(TelevisionTest, ItBootsToItsHomeAndAReceiverThatCantShowAMessageStillHears) {
     device().settle();
     device().keepShot("tv-home");
-    push(paths::kSpellEditor);
     send({.eventType = "mirrorEquipments"});
     EXPECT_EQ(stack(), Log{std::string(paths::kTvHome)});
 
@@ -61,6 +61,37 @@ TEST_F(TelevisionTest, ItBootsToItsHomeAndOpensNothingButReceivers) {
     push(paths::kTvTrivia);
     send({.eventType = "completeTrivia"});
     EXPECT_EQ(stack(), Log{std::string(paths::kTvTrivia)});
+}
+
+TEST_F(TelevisionTest, AReceiverLeavesAtOnceForAnyPathAndOneThatNamesNoReceiverShowsThePlaceholder) {
+    for (const std::string_view path : {std::string_view("ScreensAppleTV.ContentNowhere.ContentNowhere"),
+                                        paths::kSpellEditor, paths::kTvHome}) {
+        SCOPED_TRACE(path);
+        push(paths::kTvWardrobe, {.characterConfig = people[kHeroineSlot]});
+        game().notifications.notify({"tvOS", "dataReceived"},
+                                    TvMessage{.eventType = "PushContentAndStart", .path = std::string(path)});
+        const bool receiver = path == paths::kTvHome;
+        EXPECT_EQ(stack(), Log{receiver ? std::string(path) : "zmlibrary.ZMDefaultContent"});
+        if (!receiver) {
+            game().mainStack.popAllContents();
+            game().mainStack.pushContentAndStart(zm::Route::to<ContentHome>());
+        }
+    }
+}
+
+TEST_F(TelevisionTest, TheWardrobeSpreadsItsRowAtTheNextTick) {
+    push(paths::kTvWardrobe, {.characterConfig = people[kHeroineSlot]});
+    const auto& avatars = device().screen<ContentCharacterCustomization>().avatars();
+    ASSERT_NEAR(avatars[0]->x(), 0, 1e-9);
+    game().notifications.notify({"tvOS", "dataReceived"}, TvMessage{.eventType = "PushContentAndStart",
+                                                                    .path = std::string(paths::kTvWardrobe),
+                                                                    .characterConfig = people[kCordelia]});
+    ASSERT_EQ(avatars.size(), 2U);
+    EXPECT_NEAR(avatars[0]->x(), 0, 1e-9);
+    EXPECT_NEAR(avatars[1]->x(), 0, 1e-9);
+    device().frames(1);
+    EXPECT_LT(avatars[0]->x(), -50);
+    EXPECT_NEAR(avatars[1]->x(), -avatars[0]->x(), 1e-9);
 }
 
 TEST_F(TelevisionTest, TheWardrobeKeepsTheMainAvatarInTheMiddleAndDressesOnlyHer) {

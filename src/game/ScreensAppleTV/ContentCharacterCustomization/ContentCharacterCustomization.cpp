@@ -47,14 +47,14 @@ void ContentCharacterCustomization::addAvatar(const TvMessage& message) {
     avatar->setAnimationByName(avatar->hasAnimation(kMirrorPose) ? kMirrorPose : "idle", true);
     if (!mainAvatar_)
         mainAvatar_ = avatar;
-    arrangeRow();
-}
-
-void ContentCharacterCustomization::arrangeRow() {
     if (avatars_.size() % 2 == 1) {
         std::erase(avatars_, mainAvatar_);
         avatars_.insert(avatars_.begin() + std::ssize(avatars_) / 2, mainAvatar_);
     }
+    startTimer(0ms, [this] { spreadRow(); });
+}
+
+void ContentCharacterCustomization::spreadRow() {
     const std::vector<double> widths(avatars_.size(), styles::kAvatarWidth);
     const std::vector<double> centers =
         zm::distributedCenters(widths, {.segmentSize = services_.screen.screenWidth});

@@ -5,8 +5,8 @@
 
 namespace mw::game::television {
 
-/// A row of avatars: asking for this screen while it is shown adds one. The first is the main avatar, which
-/// keeps to the middle and wears what the phone tries on.
+/// A row of avatars: asking for this screen while it is shown adds one, and the row spreads again at the next
+/// tick. The first is the main avatar, which keeps to the middle and wears what the phone tries on.
 class ContentCharacterCustomization final : public Receiver {
 public:
     static constexpr std::string_view kPath = paths::kTvWardrobe;
@@ -23,7 +23,8 @@ private:
     void push(const TvMessage& message) override;
 
     void addAvatar(const TvMessage& message);
-    void arrangeRow();
+    /// With equal gaps before, between and after them.
+    void spreadRow();
 
     Characters& characters_;
     std::shared_ptr<Group> row_;
