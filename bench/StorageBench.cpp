@@ -1,6 +1,8 @@
+#include "base/Json.h"
 #include "support/storage/TestStorage.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace mw::zm {
 namespace {
@@ -37,6 +39,24 @@ void saveCredit(benchmark::State& state) {
         game.services().credits.addCredits("energy");
 }
 BENCHMARK(saveCredit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A document of many small members, as one made to hold up a start would be: the time should grow with its
+/// size alone.
+void readManyMembers(benchmark::State& state) {
+    std::string text = "{";
+    for (int member = 0; member < state.range(0); ++member)
+        text += fmt::format(R"({}"m{}":{{"a":[1]}})", member == 0 ? "" : ",", member);
+    text += '}';
+    for ([[maybe_unused]] const auto step : state)
+        benchmark::DoNotOptimize(parseJson(text).ok());
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(readManyMembers)
+    ->RangeMultiplier(2)
+    ->Range(12'500, 200'000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace mw::zm

@@ -1,18 +1,51 @@
 #include "base/Json.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace mw {
 
+namespace {
+
+constexpr int kMaxDepth = 100;
+
+/// The deepest nesting of arrays and objects in the text, counted up to the first level beyond `limit`.
+/// Brackets within strings don't count. Up to the first fault of malformed text the count is that of the
+/// parser, so text that it reads whole is never deeper than this says.
+int nestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > limit)
+                break;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
+} // namespace
+
 Result<Json> parseJson(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        constexpr int kMaxDepth = 100;
-        if (depth > kMaxDepth)
-            throw Error("JSON is nested too deeply");
-        return true;
-    };
+    // Counted apart from the parse, which takes time linear in the text only without a callback.
+    if (nestingDepth(text, kMaxDepth) > kMaxDepth)
+        return Failure{"JSON is nested too deeply"};
     try {
-        return Json::parse(text, limitDepth);
+        return Json::parse(text);
     } catch (const std::exception& error) {
         return Failure{error.what()};
     }

@@ -66,6 +66,14 @@ TEST(Signal, ToleratesChangesWhileItIsCalled) {
 TEST(Json, RefusesMalformedAndBottomlessText) {
     EXPECT_FALSE(parseJson("{\"a\":"));
     EXPECT_FALSE(parseJson(std::string(100'000, '[') + std::string(100'000, ']')));
+    const auto nested = [](int depth, std::string_view inside = "") {
+        return std::string(depth, '[') + std::string(inside) + std::string(depth, ']');
+    };
+    EXPECT_TRUE(parseJson(nested(100, "1")));
+    EXPECT_FALSE(parseJson(nested(101, "1")));
+    // Brackets in strings are no nesting, whatever the quotes escaped before them.
+    EXPECT_TRUE(parseJson(nested(99, R"(["\\", "\"[[", ")" + nested(200) + "\"]")));
+    EXPECT_FALSE(parseJson(nested(99, R"(["\\", [[]]])")));
 
     const Json value = *parseJson(R"({"small": 3.9, "huge": 1e30, "word": "3"})");
     EXPECT_EQ(intAt(value, "small"), 3);

@@ -187,6 +187,12 @@ const Damage kStoreDamages[] = {
     {"false", creditsBecome("false"), true},
     {"a list", creditsBecome("[6]"), true},
     {"a number", creditsBecome("6"), true},
+    {"too large",
+     [](const std::filesystem::path& file) {
+         test::runSql(file, R"(update tabletodb set content = '{"energy": 6, "more": "' ||
+                               hex(zeroblob(9000000)) || '"}' where file = 'ZMCreditsFile.json')");
+     },
+     true},
     {"no bytes", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
     {"rows deleted", [](const std::filesystem::path& file) { test::runSql(file, "delete from tabletodb"); }},
     {"table dropped", [](const std::filesystem::path& file) { test::runSql(file, "drop table tabletodb"); }},
@@ -198,6 +204,11 @@ const Damage kFileDamages[] = {
     {"garbage", [](const std::filesystem::path& file) { overwrite(file, "{\"energy\""); }},
     {"no bytes", [](const std::filesystem::path& file) { std::filesystem::resize_file(file, 0); }},
     {"a list", [](const std::filesystem::path& file) { overwrite(file, "[6]"); }},
+    {"too large",
+     [](const std::filesystem::path& file) {
+         overwrite(file,
+                   R"({"energy": 6, "more": ")" + std::string(TableBackend::kMaxDocumentSize, 'x') + "\"}");
+     }},
     {"a pipe", makePipe},
     {"a folder", makeFolder},
 };

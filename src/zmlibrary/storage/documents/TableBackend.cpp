@@ -71,13 +71,17 @@ bool TableBackend::write(const Json& table, const std::string& filename, Directo
 }
 
 Json TableBackend::decode(std::string_view text) {
+    if (text.size() > kMaxDocumentSize)
+        return nullptr;
     Result<Json> table = parseJson(text);
     return table && table->is_structured() ? *std::move(table) : Json();
 }
 
 Json TableBackend::decode(std::string_view text, Shape shape, std::string_view& fault) {
     Json table = decode(text);
-    if (table.is_null())
+    if (text.size() > kMaxDocumentSize)
+        fault = "is too large to be a document.";
+    else if (table.is_null())
         fault = "is not a JSON file.";
     else if (shape == Shape::Record && !table.is_object())
         fault = "is not a JSON object.";

@@ -38,6 +38,9 @@ enum class Found {
 /// overwritten: it is set aside first.
 class TableBackend {
 public:
+    /// No document of the game comes near it, and reading one much larger would hold up the start.
+    static constexpr std::size_t kMaxDocumentSize = 4 << 20;
+
     virtual ~TableBackend() = default;
 
     /// Null when the document is missing or unreadable.
@@ -73,7 +76,7 @@ protected:
     /// `name` stands in the messages.
     TableBackend(std::string_view name, Diagnostics& diagnostics) : diagnostics_(diagnostics), name_(name) {}
 
-    /// Null unless the text is a document.
+    /// Null unless the text is a document, and no larger than a document can be.
     [[nodiscard]] static Json decode(std::string_view text);
     /// Null unless the text is a document of that shape; `fault` then says what is wrong with it.
     [[nodiscard]] static Json decode(std::string_view text, Shape shape, std::string_view& fault);
