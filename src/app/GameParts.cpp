@@ -6,6 +6,7 @@
 #include "engine/native/Host.h"
 #include "engine/physics/Physics.h"
 #include "engine/system/EventBus.h"
+#include "game/Character/CharacterSave.h"
 #include "game/Character/Characters.h"
 #include "game/Configs/GameDB.h"
 #include "game/LocalNotificationScheduler.h"
@@ -51,6 +52,7 @@
 #include "zmlibrary/stage/ContentModules.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMContentStack.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <memory>
 
@@ -65,6 +67,24 @@ void provide(const game::GameServices& services) {
 void prepareDevice(Engine& engine) {
     engine.host().setIdleTimer(false);
     engine.physics().setGravity({0, 0});
+}
+
+/// A save that is missing beside the progress that it would hold was lost, and the player is told before it
+/// starts afresh. The first start makes every save before anything can be decided, so it finds none lost.
+void noteLostSaves(const zm::LibraryServices& services) {
+    const Files& files = services.engine.files();
+    const auto missing = [&files](std::string_view name) {
+        return !files.exists(name, Directory::Documents) && !files.holdsOther(name, Directory::Documents);
+    };
+    std::vector<std::string_view> lost;
+    for (const std::string_view name :
+         {game::GameDB::kSaveFile, game::CharacterSave::kSaveFile, game::EquipmentShopManager::kSaveFile})
+        if (missing(name))
+            lost.push_back(name);
+    if (services.platform.tvOS || lost.empty() || !game::GameDB::showsDecisions(services))
+        return;
+    for (const std::string_view name : lost)
+        services.databases.noteLost(name);
 }
 
 game::GameDB openStory(const zm::LibraryServices& services) {
@@ -169,6 +189,7 @@ SuspendHooks hookSuspension(const game::GameServices& services) {
 
 const game::GameServices& startGame(const zm::LibraryServices& library, StartUp& run) {
     run.essential("device", prepareDevice, library.engine);
+    run.essential("lost saves", noteLostSaves, library);
     auto& story = run.essential("story database", openStory, library);
     auto& characters = run.essential("characters", build<game::Characters>, library);
     auto& equipmentShop = run.essential("wardrobe shop", build<game::EquipmentShopManager>, library);

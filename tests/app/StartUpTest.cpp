@@ -4,8 +4,12 @@
 #include "engine/desktop/StepPacer.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Sprite.h"
+#include "game/Character/CharacterSave.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/TutorialStatus.h"
+#include "game/Screens/Tutorial/Tutorial.h"
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/TestGame.h"
@@ -296,6 +300,8 @@ const std::map<std::string, std::string>& twentyDaysIn() {
                                   device.services().energy.purse()))
                     throw Error("The story ended before twenty days");
             }
+            // As the entry's screen counts them.
+            device.services().settings.write("DecisionCount", 19);
             device.engine().exit();
         }
         std::map<std::string, std::string> saved;
@@ -371,6 +377,55 @@ TEST(StartUp, SavesOfWhichSomeLieTooDeepForTheDatabaseAreToldAsAPart) {
         EXPECT_TRUE(device.findText(device.t("SaveNotReadingPartMessage")));
         EXPECT_FALSE(device.findText(device.t("SaveNotReadingMessage")));
         EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
+    }
+}
+
+/// Those that a new player starts with, each holding some of the progress.
+const std::string_view kSavesOfProgress[] = {game::GameDB::kSaveFile, game::CharacterSave::kSaveFile,
+                                             game::EquipmentShopManager::kSaveFile,
+                                             game::Tutorial::kProgressFile};
+
+TEST(StartUp, ASaveMissingBesideProgressIsToldAndTheLessonsAreKnownDone) {
+    for (const std::string_view name : kSavesOfProgress) {
+        SCOPED_TRACE(name);
+        const test::TestFolders folders;
+        for (const auto& [file, bytes] : twentyDaysIn())
+            folders.documents.write(file, bytes);
+        std::filesystem::remove(folders.documents.path() / name);
+
+        test::TestGame device(folders, {}, test::TestGame::Player::New);
+        device.finishLoading();
+        device.wait(1s);
+        const auto& troubles = device.services().databases.troubles();
+        if (name == game::Tutorial::kProgressFile) {
+            EXPECT_THAT(troubles, testing::IsEmpty());
+            EXPECT_FALSE(device.services().tutorial.awaits(game::tutorialFlags::CompletedGardenTutorial));
+            EXPECT_THAT(folders.documents.read(name), testing::HasSubstr("SequenceFinished"));
+            continue;
+        }
+        ASSERT_EQ(troubles.size(), 1U);
+        EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::Lost);
+        EXPECT_EQ(troubles[0].name, name);
+        EXPECT_TRUE(device.findText(device.t("SaveLostMessage")));
+    }
+}
+
+TEST(StartUp, ASaveMissingWhereNothingWasDecidedIsNoLoss) {
+    // As after a kill during the first start, which makes the saves one after another.
+    for (const std::string_view name : kSavesOfProgress) {
+        SCOPED_TRACE(name);
+        const test::TestFolders folders;
+        {
+            test::TestGame device(folders, {}, test::TestGame::Player::New);
+            device.finishLoading();
+            device.engine().exit();
+        }
+        std::filesystem::remove(folders.documents.path() / name);
+        test::TestGame device(folders, {}, test::TestGame::Player::New);
+        device.finishLoading();
+        device.wait(1s);
+        EXPECT_THAT(device.services().databases.troubles(), testing::IsEmpty());
+        EXPECT_TRUE(device.services().tutorial.awaits(game::tutorialFlags::CompletedCharacterTutorial));
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/system/EventBus.h"
 #include "game/Models/Story/Branching.h"
+#include "zmlibrary/storage/StorageServices.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
@@ -12,6 +14,8 @@ namespace mw::game {
 namespace {
 
 constexpr int kFirstId = 1;
+/// The setting that counts the player's decisions.
+constexpr std::string_view kDecisionCount = "DecisionCount";
 
 /// A row that a transaction can't do without. When it is missing the transaction fails, and refuses whatever
 /// is then done with the blank that stands in.
@@ -58,6 +62,11 @@ bool GameDB::holdsProgress(zm::Databases& databases, const Files& files) {
             return Status();
         });
     return holds;
+}
+
+bool GameDB::showsDecisions(const zm::StorageServices& services) {
+    return services.settings.read<int>(kDecisionCount).value_or(0) > 0 ||
+           holdsProgress(services.databases, services.engine.files());
 }
 
 GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)

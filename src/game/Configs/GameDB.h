@@ -17,7 +17,8 @@ class Files;
 
 namespace mw::zm {
 class Databases;
-}
+struct StorageServices;
+} // namespace mw::zm
 
 namespace mw::game {
 
@@ -72,6 +73,10 @@ public:
     /// Whether the player's save holds a decision, or a day after the first. Opens it as the game does, and
     /// makes none where there is none.
     [[nodiscard]] static bool holdsProgress(zm::Databases& databases, const Files& files);
+    /// Whether the save or the count of decisions in the settings shows that the player has decided
+    /// something. A save that starts afresh beside either was lost, since the first start makes every save
+    /// before anything can be decided.
+    [[nodiscard]] static bool showsDecisions(const zm::StorageServices& services);
 
     /// The television build has no save, and asking it about one is an error.
     enum class Mode { WithSave, StoryOnly };

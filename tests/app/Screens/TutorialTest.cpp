@@ -200,6 +200,24 @@ TEST(TutorialProgress, ThatIsNoFileIsKeptAsideUnopenedAndStartsAfresh) {
     }
 }
 
+TEST(TutorialProgress, ThatCantBeReadIsToldLeftAloneAndPlayedInMemory) {
+    const test::TestFolders folders;
+    // Every read of it fails, as on a failing disk.
+    const std::filesystem::path progress = folders.documents.path() / Tutorial::kProgressFile;
+    std::filesystem::create_symlink("/proc/self/mem", progress);
+    test::TestGame device(folders, {}, test::TestGame::Player::New);
+    device.finishLoading();
+    device.wait(2s);
+
+    EXPECT_EQ(device.screenPath(), paths::kWardrobe);
+    EXPECT_EQ(std::filesystem::read_symlink(progress), "/proc/self/mem");
+    const auto& troubles = device.services().databases.troubles();
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::NotReading);
+    EXPECT_EQ(troubles[0].name, Tutorial::kProgressFile);
+    EXPECT_TRUE(device.findText(device.t("SaveNotReadingTitle")));
+}
+
 TEST_F(TutorialTest, StepsThatPointAtAScreenThatHasGoneAreSkipped) {
     using namespace TutorialActions;
     std::filesystem::remove(folders.documents.path() / Tutorial::kProgressFile);

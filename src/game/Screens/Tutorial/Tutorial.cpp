@@ -2,16 +2,22 @@
 
 #include "base/Json.h"
 #include "engine/Engine.h"
+#include "game/Configs/GameDB.h"
 #include "game/GameServices.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/Tutorial/TutorialFigures.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/storage/documents/ZMTableToFile.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 namespace mw::game {
 namespace {
 
 constexpr std::string_view kSequenceFinished = "SequenceFinished";
+const TutorialStatus::Flags kEveryLesson{std::string(tutorialFlags::CompletedCharacterTutorial),
+                                         std::string(tutorialFlags::StartedGardenTutorial),
+                                         std::string(tutorialFlags::CompletedGardenSeedTutorial),
+                                         std::string(tutorialFlags::CompletedGardenTutorial)};
 
 Json toJson(const TutorialStatus::Flags& flags) {
     Json object = Json::object();
@@ -47,7 +53,21 @@ void Tutorial::onStart() {
     // aside, and the player told. The garden's lessons pass over what a returning player has already done
     // there.
     zm::Found found{};
-    const Json progress = game_.tableToFile.read({kProgressFile}, zm::Shape::Record, found);
+    Json progress = game_.tableToFile.read({kProgressFile}, zm::Shape::Record, found);
+    // A file that is there and can't be read may be fine at the next start, so it is left alone, and the
+    // lessons of this run are not kept.
+    if (found == zm::Found::OutOfReach) {
+        unkept_ = true;
+        game_.databases.note({.kind = zm::SaveTrouble::Kind::NotReading, .name = kProgressFile});
+    }
+    // The first start writes the file before anything can be decided, so a player who has decided something
+    // has been through the lessons that lead to it.
+    if ((found == zm::Found::Nothing || unkept_) && GameDB::showsDecisions(game_)) {
+        progress = {{"sequenceName", kFirstSequence},
+                    {"stepName", kSequenceFinished},
+                    {"tutorialFlags", toJson(kEveryLesson)}};
+        keep(progress);
+    }
     if (!progress.is_object())
         return beginSequence(kFirstSequence);
     for (const auto& [name, value] : member(progress, "tutorialFlags").items())
@@ -65,7 +85,7 @@ void Tutorial::beginSequence(std::string_view sequenceName, const std::optional<
     sequenceName_ = sequenceName;
     setRunning(true);
     if (!skipToStepName && !dontSave)
-        game_.tableToFile.write({{"sequenceName", sequenceName_}}, kProgressFile);
+        keep({{"sequenceName", sequenceName_}});
 
     std::vector<TutorialStep> steps = found->second.init;
     bool seeking = skipToStepName.has_value();
@@ -92,16 +112,22 @@ void Tutorial::noteFlag(std::string_view name, bool value) {
 
 void Tutorial::setTutorialFlag(std::string_view name, bool value) {
     noteFlag(name, value);
+    if (unkept_)
+        return;
     Json progress = game_.tableToFile.readRecord(kProgressFile);
     progress["tutorialFlags"] = toJson(game_.tutorial.flags());
-    game_.tableToFile.write(progress, kProgressFile);
+    keep(progress);
 }
 
 void Tutorial::saveProgress(std::string_view stepName) {
-    game_.tableToFile.write({{"sequenceName", sequenceName_},
-                             {"stepName", stepName},
-                             {"tutorialFlags", toJson(game_.tutorial.flags())}},
-                            kProgressFile);
+    keep({{"sequenceName", sequenceName_},
+          {"stepName", stepName},
+          {"tutorialFlags", toJson(game_.tutorial.flags())}});
+}
+
+void Tutorial::keep(const Json& progress) {
+    if (!unkept_)
+        game_.tableToFile.write(progress, kProgressFile);
 }
 
 void Tutorial::focusOn(Node& target, Resume onInteraction) {

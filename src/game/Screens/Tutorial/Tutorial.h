@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/JsonFwd.h"
 #include "engine/scene/Group.h"
 #include "game/Screens/Tutorial/TutorialSequence.h"
 #include "zmlibrary/core/ZMGameObject.h"
@@ -64,11 +65,14 @@ private:
     bool touch(const TouchEvent& event);
     void tapFocusedTarget(TouchEvent event);
     void setRunning(bool running);
+    /// Writes the progress, unless this run's is not kept.
+    void keep(const Json& progress);
 
     const GameServices& game_;
     TutorialScript script_;
     std::string sequenceName_;
     bool running_ = false;
+    bool unkept_ = false;
     std::shared_ptr<Node> touchArea_;
     std::weak_ptr<Node> focusedTarget_;
     Resume onInteraction_;
