@@ -223,16 +223,20 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, EnergyPurse& energy)
     if (option == open.options.end())
         return Failure{fmt::format("GameDB: option {} is not on offer", choice.optionId)};
 
-    if (auto kept = keep(choice, *option, open.block, energy))
-        return *std::move(kept);
-    // The energy can't be kept, and so neither can what it pays for.
-    databases_.playInMemory(kSaveFile);
-    return keep(choice, *option, open.block, energy)
-        .value_or(Failure{"GameDB: the decision can't be played in memory"});
+    using enum Keeping::Outcome;
+    Keeping kept = keep(choice, *option, open.block, energy);
+    if (kept.outcome == NeedsMemory) {
+        // The energy can't be kept, and so neither can what it pays for.
+        databases_.playInMemory(kSaveFile);
+        kept = keep(choice, *option, open.block, energy);
+    }
+    if (kept.outcome == NeedsMemory)
+        return Failure{"GameDB: the decision can't be played in memory"};
+    return std::move(kept.sequel);
 }
 
-std::optional<Result<GameDB::Sequel>> GameDB::keep(const Choice& choice, const Option& option, Block open,
-                                                   EnergyPurse& energy) {
+GameDB::Keeping GameDB::keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy) {
+    using enum Keeping::Outcome;
     zm::Transaction transaction(save());
     saveOption(choice.savedEntryId, option, transaction);
     setOptionOrder(choice.savedEntryId, open, option.order, transaction);
@@ -254,13 +258,13 @@ std::optional<Result<GameDB::Sequel>> GameDB::keep(const Choice& choice, const O
         using enum EnergyPurse::Payment;
         const EnergyPurse::Payment paid = energy.pay(amount, paymentNote(choice));
         if (paid == NotSaving)
-            return std::nullopt;
+            return {NeedsMemory, Failure{"GameDB: the energy of the decision can't be saved in this run"}};
         if (paid == Failed)
-            return Result<Sequel>(Failure{"GameDB: the energy of the decision can't be saved"});
+            return {Refused, Failure{"GameDB: the energy of the decision can't be saved"}};
     }
     if (const Status committed = commitWithEnergy(transaction, energy, lasting, amount); !committed)
-        return Result<Sequel>(committed.failure());
-    return Result<Sequel>(sequel);
+        return {Refused, committed.failure()};
+    return {Kept, sequel};
 }
 
 Status GameDB::commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount) {

@@ -158,11 +158,26 @@ private:
     [[nodiscard]] std::optional<FlagState> flagState(int flagId) const;
     [[nodiscard]] std::optional<int> savedOrder(int savedEntryId, Block block) const;
 
+    /// How saving a decision with its cost went.
+    struct Keeping {
+        enum class Outcome {
+            Kept,
+            /// Nothing was kept, and the decision fails.
+            Refused,
+            /// Nothing was kept, since the energy can't be saved in this run: the decision is to be played
+            /// in memory.
+            NeedsMemory,
+        };
+
+        Outcome outcome;
+        /// The sequel of a decision kept, or what kept it from being saved.
+        Result<Sequel> sequel;
+    };
+
     Status seed();
-    /// Saves the decision with its cost; none when the energy can't be saved in this run, and nothing was.
-    std::optional<Result<Sequel>> keep(const Choice& choice, const Option& option, Block open,
-                                       EnergyPurse& energy);
-    /// The same for a season's end.
+    /// Saves the decision with its cost.
+    Keeping keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy);
+    /// The same for a season's end; none when the gift can't be saved in this run, and nothing was.
     std::optional<Status> keepSeasonComplete(int savedSeasonId, EnergyPurse& energy);
     /// Commits the transaction, and settles what `paid` noted, which `lasting` says was paid on the disk;
     /// in memory, changes the energy by `amount` for the run alone.
