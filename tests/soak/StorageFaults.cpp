@@ -422,6 +422,21 @@ off64_t here(int file) {
     std::abort();
 }
 
+/// Ends the program as a kill or a power cut would, with the watch locked; a full disk, or no fault, goes on.
+void endAsTheFaultWould() {
+    switch (watch->fault) {
+    case Fault::Kill:
+        std::raise(SIGKILL);
+        break;
+    case Fault::PowerCut:
+    case Fault::PowerCutKeepingSome:
+        cutThePower();
+    case Fault::FullDisk:
+    case Fault::None:
+        break;
+    }
+}
+
 /// Whether the call may go ahead. A write that dies never returns.
 bool allow(const std::optional<std::string>& name, bool takesSpace) {
     if (!name)
@@ -433,23 +448,13 @@ bool allow(const std::optional<std::string>& name, bool takesSpace) {
         watch->changed.insert(*name);
         watch->lastWrites[*name] = watch->writes;
     }
-    if (watch->writes >= watch->faultAt)
-        switch (watch->fault) {
-        case Fault::Kill:
-            std::raise(SIGKILL);
-            break;
-        case Fault::PowerCut:
-        case Fault::PowerCutKeepingSome:
-            cutThePower();
-        case Fault::FullDisk:
-            if (takesSpace) {
-                errno = ENOSPC;
-                return false;
-            }
-            break;
-        case Fault::None:
-            break;
+    if (watch->writes >= watch->faultAt) {
+        endAsTheFaultWould();
+        if (watch->fault == Fault::FullDisk && takesSpace) {
+            errno = ENOSPC;
+            return false;
         }
+    }
     errno = saved;
     return true;
 }
@@ -570,17 +575,7 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
 
 void StorageFaults::strike() {
     const std::lock_guard lock(watching);
-    switch (watch->fault) {
-    case Fault::Kill:
-        std::raise(SIGKILL);
-        break;
-    case Fault::PowerCut:
-    case Fault::PowerCutKeepingSome:
-        cutThePower();
-    case Fault::FullDisk:
-    case Fault::None:
-        break;
-    }
+    endAsTheFaultWould();
 }
 
 long StorageFaults::writes() const {

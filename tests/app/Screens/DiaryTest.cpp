@@ -35,6 +35,17 @@ protected:
         device().wait(2s);
     }
 
+    /// Day 2's answer is a spell: decided, read and confirmed, and open two seconds later.
+    void castOnDayTwo() {
+        openListAfterDays(2);
+        game().energy.incrementCredits(5, {});
+        device().open(zm::Route::to<ContentEntry>({2}));
+        device().wait(2s);
+        test::readToTheEnd(device());
+        test::confirm(device(), "Cast the ring around us");
+        device().wait(2s);
+    }
+
     void openListAfterDays(std::size_t days) {
         GameDB& story = game().gameDB;
         while (story.getSavedEntries(1).size() < days) {
@@ -162,13 +173,7 @@ Bounds shownBounds(const Node& node) {
 }
 
 TEST_F(DiaryTest, NoHatHidesAButtonWhileSheCasts) {
-    openListAfterDays(2);
-    game().energy.incrementCredits(5, {});
-    device().open(zm::Route::to<ContentEntry>({2}));
-    device().wait(2s);
-    test::readToTheEnd(device());
-    test::confirm(device(), "Cast the ring around us");
-    device().wait(2s);
+    castOnDayTwo();
     auto& entry = device().screen<ContentEntry>();
     const std::shared_ptr<Character> heroine = entry.picture()->mainCharacter();
     ASSERT_TRUE(heroine);
@@ -202,13 +207,7 @@ TEST_F(DiaryTest, NoHatHidesAButtonWhileSheCasts) {
 TEST_F(DiaryTest, EveryHatIsDrawnWholeWhileSheCasts) {
     for (const Device& shape : {Device::phone(), Device::tablet()}) {
         restart({.device = shape});
-        openListAfterDays(2);
-        game().energy.incrementCredits(5, {});
-        device().open(zm::Route::to<ContentEntry>({2}));
-        device().wait(2s);
-        test::readToTheEnd(device());
-        test::confirm(device(), "Cast the ring around us");
-        device().wait(2s);
+        castOnDayTwo();
         const std::shared_ptr<Character> heroine = device().screen<ContentEntry>().picture()->mainCharacter();
         ASSERT_TRUE(heroine);
         for (const EquipmentGroup* hat : game().equipmentShop.getEquipmentGroupsByCategory("hat")) {
