@@ -327,11 +327,14 @@ std::optional<Status> GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse&
     return commitWithEnergy(transaction, energy, lasting, gift);
 }
 
-Status GameDB::changeDestiny(int savedEntryId, Block block) {
+Status GameDB::changeDestiny(int savedEntryId, Block block, const EnergyPurse& energy) {
     const std::vector<Step> path = getSavedPath(savedEntryId);
     const auto step = std::ranges::find(path, block, &Step::block);
     if (step == path.end() || !step->chosen)
         return Failure{fmt::format("GameDB: {} {} has not been decided", block.getClass(), block.id)};
+    // Otherwise the disk would keep the decision undone without the one that the player takes in its place.
+    if (!save().isInMemory() && !energy.keepsPayments())
+        databases_.playInMemory(kSaveFile);
 
     zm::Transaction transaction(save());
     setOptionOrder(savedEntryId, block, std::nullopt, transaction);

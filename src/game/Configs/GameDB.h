@@ -58,6 +58,8 @@ public:
     virtual void settlePayment(bool stepKept) = 0;
     /// What confirming the option costs.
     [[nodiscard]] virtual int costOfOption(int optionId) const = 0;
+    /// Whether a payment may be saved in this run: false once the energy is known not to be saving.
+    [[nodiscard]] virtual bool keepsPayments() const = 0;
 
 protected:
     EnergyPurse() = default;
@@ -146,8 +148,9 @@ public:
     Status setSeasonComplete(int savedSeasonId, EnergyPurse& energy);
 
     /// Reopens the block's decision and forgets every later one, in every entry and season. The season stays
-    /// complete, and no energy is returned.
-    Status changeDestiny(int savedEntryId, Block block);
+    /// complete, and no energy is returned. Where the energy of the decision that follows can't be saved in
+    /// this run, the save is played in memory from here, as that decision will be.
+    Status changeDestiny(int savedEntryId, Block block, const EnergyPurse& energy);
 
 private:
     template <class Row>

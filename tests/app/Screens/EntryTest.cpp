@@ -228,6 +228,35 @@ TEST_F(EntryTest, ADecisionIsKeptWithItsEnergyOrNotAtAllWhicheverStoreIsReadOnly
     }
 }
 
+TEST_F(EntryTest, AChangeOfDestinyWhenTheEnergyTurnsReadOnlyIsForgottenWithTheDecisionAfterIt) {
+    restart(1, Device::phone());
+    setEnergy(5);
+    choose(*game, "Open it");
+    choose(*game, "Go up");
+    tapAndSettle("EntryNextEntry");
+    open(1);
+    readToTheEnd(*game);
+    const std::filesystem::path path = folders.documents.path() / zm::ZMTableToDB::kFilename;
+    std::filesystem::permissions(path, std::filesystem::perms{0444});
+    {
+        const test::StrictPermissions strict;
+        test::scrollBackTo(*game, "Go down");
+        tapAndSettle("EntryRedecide");
+        tapAndSettle("PopupDestinyButtonYes");
+        EXPECT_TRUE(shows(game->t("SaveNotSavingTitle")));
+        game->tapText("OK");
+        game->settle();
+        choose(*game, "Go down");
+        EXPECT_TRUE(shows("A cellar."));
+        game.reset();
+    }
+    std::filesystem::permissions(path, std::filesystem::perms{0644});
+    restart(1, Device::phone());
+    ASSERT_EQ(decisions(), 2U) << "the change reached the disk without the decision after it";
+    EXPECT_EQ(services().gameDB.getSavedPath(1)[1].chosen->id, 903) << "not the decision that was changed";
+    EXPECT_EQ(energy(), 3);
+}
+
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {
     setEnergy(1);
     readToTheEnd(*game);

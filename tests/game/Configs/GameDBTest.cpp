@@ -133,6 +133,7 @@ protected:
             const auto cost = costs.find(optionId);
             return cost == costs.end() ? 1 : cost->second;
         }
+        [[nodiscard]] bool keepsPayments() const override { return paying != Payment::NotSaving; }
     };
     Purse purse;
     int& energy = purse.energy;
@@ -186,7 +187,7 @@ TEST_F(GameDBTest, ChangingDestinyForgetsOnlyWhatCameAfter) {
     playFirstSeason();
     ASSERT_TRUE(choose(40));
 
-    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}));
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}, purse));
     EXPECT_THAT(pathOf(1), ElementsAre(1, 11));
     EXPECT_THAT(entriesOf(1), ElementsAre(1));
     EXPECT_THAT(entriesOf(2), ElementsAre());
@@ -196,9 +197,9 @@ TEST_F(GameDBTest, ChangingDestinyForgetsOnlyWhatCameAfter) {
     EXPECT_TRUE(db->getSavedSeason(2)->locked);
     EXPECT_FALSE(db->getSeasonComplete(2));
 
-    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
     EXPECT_EQ(flag(kDoor), std::nullopt);
-    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
 
     ASSERT_TRUE(choose(10));
     ASSERT_TRUE(choose(20));
@@ -354,11 +355,27 @@ TEST_F(GameDBTest, EnergyThatCantBeSavedRefusesTheDecisionOrPlaysItInMemoryWithT
     }
 }
 
+TEST_F(GameDBTest, AChangeThatTheEnergyCantFollowIsPlayedInMemoryWithTheDecisionAfterIt) {
+    playFirstSeason();
+    // As when the energy's file turns read-only in mid-play.
+    paying = EnergyPurse::Payment::NotSaving;
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
+    ASSERT_TRUE(choose(10, 3));
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 10));
+    EXPECT_EQ(energy, 4);
+
+    paying = EnergyPurse::Payment::Saved;
+    restart();
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12)) << "the change reached the disk without the decision";
+    EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));
+    EXPECT_TRUE(db->getSeasonComplete(1));
+}
+
 TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {
     playFirstSeason();
     refuse("update on savedseason");
 
-    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
 
     EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12));
     EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));

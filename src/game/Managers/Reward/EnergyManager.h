@@ -27,6 +27,7 @@ public:
         return CreditsManager::unsettledPayment();
     }
     void settlePayment(bool stepKept) override { CreditsManager::settlePayment(stepKept); }
+    [[nodiscard]] bool keepsPayments() const override;
 
     [[nodiscard]] bool shouldOfferLocalNotifications() const;
     /// Disarms the offer until the next listed count.

@@ -376,7 +376,7 @@ void ContentEntry::redecideButtonEvent(EntryBlock& block) {
 
 void ContentEntry::confirmDestinyChange(EntryBlock& block) {
     const Option before = block.options().selected()->option;
-    if (!succeeded(game_, game_.gameDB.changeDestiny(savedEntryId_, block.block())))
+    if (!succeeded(game_, game_.gameDB.changeDestiny(savedEntryId_, block.block(), game_.energy.purse())))
         return;
     reportChangeOfDestiny(game_, block.block(), before);
 
