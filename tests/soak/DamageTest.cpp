@@ -4,9 +4,11 @@
 /// that it can't be saved. Never reset in silence, hung or crashed. Each file is also garbled in a few more
 /// ways, where it is enough that the game neither crashes nor hangs and keeps what it sets aside.
 #include "base/Json.h"
+#include "game/ZMConfig/Products.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
 #include "support/engine/StrictPermissions.h"
+#include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
@@ -26,6 +28,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kDocuments = "tables.db";
 /// Written once the player picks a language, which the recorded player never does.
 constexpr std::string_view kLanguage = "ZMI18n.json";
+constexpr std::string_view kCredits = "ZMCreditsFile.json";
 
 enum class Ending { ReadWhole, SetAside, NotSaving };
 
@@ -525,6 +528,14 @@ TEST(Damage, EverySavedFileAndDocumentIsReadWholeSetAsideAndToldOrToldThatItCant
                     // the game doesn't speak is read as the nearest one that it does.
                     EXPECT_EQ(ended, Ending::ReadWhole);
                     EXPECT_EQ(game.services().i18n.getLocale(), "en");
+                } else if (damage.outOfRange && target.document.value_or(target.file) == kCredits) {
+                    // A credit has no bounds, so a number however far out is the player's credit, kept as it
+                    // stands. With energy that low nothing can be decided, so the player is given some again
+                    // to show that the rest plays on.
+                    EXPECT_EQ(ended, Ending::ReadWhole);
+                    zm::ZMCredits& credits = game.services().credits;
+                    EXPECT_EQ(credits.getCredits(mw::game::kCreditEnergy), -kHuge);
+                    credits.setCredits(mw::game::kCreditEnergy, 10);
                 } else if (damage.outOfRange && !target.isDatabase()) {
                     EXPECT_NE(ended, Ending::ReadWhole) << "a value out of range was taken as read";
                 }
