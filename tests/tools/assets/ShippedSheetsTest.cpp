@@ -34,12 +34,15 @@ Json catalogue() {
     return Json::parse(readSource(test::sourceFolder() / "content/art/sheet-layout.json"));
 }
 
-std::vector<std::string> sheetNames() {
+std::vector<std::string> namesIn(const Json& sheets) {
     std::vector<std::string> names;
-    const Json sheets = catalogue();
     for (const auto& [name, sheet] : sheets.items())
         names.push_back(name);
     return names;
+}
+
+std::vector<std::string> sheetNames() {
+    return namesIn(catalogue());
 }
 
 std::string testName(const ::testing::TestParamInfo<std::string>& sheet) {
@@ -183,11 +186,7 @@ Json fixedSheets() {
 }
 
 std::vector<std::string> fixedSheetNames() {
-    std::vector<std::string> names;
-    const Json sheets = fixedSheets();
-    for (const auto& [name, sheet] : sheets.items())
-        names.push_back(name);
-    return names;
+    return namesIn(fixedSheets());
 }
 
 class FixedSheet : public ::testing::TestWithParam<std::string> {};
