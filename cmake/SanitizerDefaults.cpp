@@ -1,0 +1,17 @@
+// Built into every program of a sanitized build, so that a test run by hand meets what it meets under ctest.
+//
+// Both sanitizers keep a record of their own of the thread-local blocks that glibc gives a library loaded at
+// run time (the graphics driver is one), and guess where such a block begins from a layout that glibc gave up
+// long ago: where a block from the heap happens to begin 16 bytes into a page, they read a size from the
+// bytes before it. A size of gigabytes kills the leak check at exit ("Tracer caught signal 11") after every
+// test has passed, by chance, as the heap falls. Those blocks are on the heap, which the leak check scans
+// whole and the thread sanitizer follows from their allocation, so the record adds nothing to either.
+#define MOONWARDEN_DEFAULT_OPTIONS "intercept_tls_get_addr=0"
+
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
+    return MOONWARDEN_DEFAULT_OPTIONS;
+}
+
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options() {
+    return MOONWARDEN_DEFAULT_OPTIONS;
+}
