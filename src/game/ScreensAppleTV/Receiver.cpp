@@ -23,16 +23,35 @@ void Receiver::onStart() {
         }));
 }
 
-void Receiver::push(const TvMessage& message) {
+namespace {
+
+/// Shows the screen that a message asks for on a stack that its receiver has left.
+void show(const zm::SkeletonServices& services, zm::ZMContentStack& stack, const TvMessage& message) {
     // The phone names the receiver by its path, and may run another version of the game. A path that names
     // no receiver is one that this build can't show with a message: the stack's placeholder stands in for it,
     // as for any path that the stack can't find.
-    auto route = zm::Route::toOneOf<ContentHome, ContentCharacterCustomization, ContentEntry, ContentTrivia>(
-        message.path, message);
-    finish(
-        [&stack = contentStack(), route = route ? std::move(*route) : zm::Route::to<zm::ZMDefaultContent>()] {
-            stack.pushContentAndStart(route);
-        });
+    if (auto route =
+            zm::Route::toOneOf<ContentHome, ContentCharacterCustomization, ContentEntry, ContentTrivia>(
+                message.path, message)) {
+        stack.pushContentAndStart(std::move(*route));
+        return;
+    }
+    // The placeholder hears nothing itself, and the phone goes on sending: it keeps the receiver's ear, so
+    // that the next screen asked for takes its place at once, as it would a receiver's.
+    const auto placeholder = stack.pushContentAndStart(zm::Route::to<zm::ZMDefaultContent>());
+    placeholder->whileAlive(services.notifications.registerListener(
+        {"tvOS", "dataReceived"}, [&services, &stack, &placeholder = *placeholder](const TvMessage& next) {
+            if (next.eventType != "PushContentAndStart")
+                return;
+            stack.popOrStopContent(placeholder);
+            show(services, stack, next);
+        }));
+}
+
+} // namespace
+
+void Receiver::push(const TvMessage& message) {
+    finish([&services = services_, &stack = contentStack(), message] { show(services, stack, message); });
 }
 
 std::shared_ptr<Character> Receiver::newCharacter(Characters& characters, const TvMessage& message) const {

@@ -14,7 +14,7 @@ class Characters;
 namespace mw::game::television {
 
 /// Listens to the channel while it is started, and gives way at once to the screen that the phone asks for:
-/// a receiver, or the stack's placeholder for any other path.
+/// a receiver, or the stack's placeholder for any other path, which gives way in turn to the next one.
 class Receiver : public zm::Content {
 public:
     /// The message that asked for it; an empty one for the first screen.

@@ -9,6 +9,7 @@
 #include "support/app/GameTest.h"
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/stage/ZMContents/ZMDefaultContent.h"
 #include "zmlibrary/storage/ZMI18n.h"
 
 namespace mw::game::television {
@@ -63,20 +64,27 @@ TEST_F(TelevisionTest, ItBootsToItsHomeAndAReceiverThatCantShowAMessageStillHear
     EXPECT_EQ(stack(), Log{std::string(paths::kTvTrivia)});
 }
 
-TEST_F(TelevisionTest, AReceiverLeavesAtOnceForAnyPathAndOneThatNamesNoReceiverShowsThePlaceholder) {
+TEST_F(TelevisionTest, APathThatNamesNoReceiverShowsThePlaceholderWhichGivesWayToTheNextScreen) {
+    const std::string placeholder(zm::ZMDefaultContent::kPath);
     for (const std::string_view path : {std::string_view("ScreensAppleTV.ContentNowhere.ContentNowhere"),
-                                        paths::kSpellEditor, paths::kTvHome}) {
+                                        paths::kSpellEditor, std::string_view()}) {
         SCOPED_TRACE(path);
         push(paths::kTvWardrobe, {.characterConfig = people[kHeroineSlot]});
         game().notifications.notify({"tvOS", "dataReceived"},
                                     TvMessage{.eventType = "PushContentAndStart", .path = std::string(path)});
-        const bool receiver = path == paths::kTvHome;
-        EXPECT_EQ(stack(), Log{receiver ? std::string(path) : "zmlibrary.ZMDefaultContent"});
-        if (!receiver) {
-            game().mainStack.popAllContents();
-            game().mainStack.pushContentAndStart(zm::Route::to<ContentHome>());
-        }
+        EXPECT_EQ(stack(), Log{placeholder});
+
+        // It hears only the next screen, and a second path that it can't show keeps it listening.
+        send({.eventType = "mirrorEquipments"});
+        push(path);
+        EXPECT_EQ(stack(), Log{placeholder});
+        push(paths::kTvHome);
+        EXPECT_EQ(stack(), Log{std::string(paths::kTvHome)});
     }
+    push(paths::kSpellEditor);
+    push(paths::kTvWardrobe, {.characterConfig = people[kHeroineSlot]});
+    EXPECT_EQ(stack(), Log{std::string(paths::kTvWardrobe)});
+    EXPECT_EQ(device().screen<ContentCharacterCustomization>().avatars().size(), 1U);
 }
 
 TEST_F(TelevisionTest, TheWardrobeSpreadsItsRowAtTheNextTick) {
