@@ -211,14 +211,26 @@ TEST_F(WardrobeTest, ADragScrollsWithoutSelectingAndTheSelectionOutlastsItsCell)
 }
 
 TEST_F(WardrobeTest, ATabIsMarkedUntilItsNewGroupsHaveBeenSeen) {
+    // Whatever a new game holds, a tab is clear once seen, and the story's next gift marks it again.
+    openCategory("neck");
+    openCategory("hat");
     EXPECT_FALSE(tab("neck").showAlert());
-    EXPECT_TRUE(tab("hat").showAlert());
+    EXPECT_FALSE(tab("hat").showAlert());
+    for (const std::string_view category : {"neck", "hat"}) {
+        const auto groups = game().equipmentShop.getEquipmentGroupsByCategory(category);
+        const auto gift = std::ranges::find_if(groups, [](const EquipmentGroup* group) {
+            return group->isLocked() && !group->getUnlockPrice();
+        });
+        ASSERT_NE(gift, groups.end())
+            << "content: the catalogue has no " << category << " that the story gives";
+        (*gift)->unlock();
+    }
 
-    game().equipmentShop.getEquipmentByCategoryName("neck", "scarf")->unlock();
     restart();
     device().open(zm::Route::to<ContentCharacterCustomization>());
     EXPECT_TRUE(tab("neck").showAlert());
-    // Each tab's mark is its own: seeing the hats leaves the scarf new.
+    EXPECT_TRUE(tab("hat").showAlert());
+    // Each tab's mark is its own: seeing the hats leaves the neckwear new.
     openCategory("hat");
     EXPECT_FALSE(tab("hat").showAlert());
     EXPECT_TRUE(tab("neck").showAlert());

@@ -3,6 +3,7 @@
 #include "game/Character/Character.h"
 #include "game/Character/Characters.h"
 #include "game/ZMConfig/Products.h"
+#include "support/game/StoryFiles.h"
 #include "support/monetisation/TestMonetisation.h"
 
 #include <gmock/gmock.h>
@@ -10,9 +11,31 @@
 namespace mw::game {
 namespace {
 
+/// A wardrobe of the tests' own, so that the game's garments can change beneath them: one of each kind of
+/// lock, and a set sold with pieces in two categories.
+constexpr std::string_view kGarments = R"sql(
+DELETE FROM garment;
+DELETE FROM outfit;
+INSERT INTO garment VALUES
+  (200, 'hat', 'none', NULL, NULL, NULL),
+  (201, 'hat', 'ribbon', 'icon_hat_ribbon', 'cloth', NULL),
+  (203, 'hat', 'flower', 'icon_hat_flower', 'cloth', 'story'),
+  (250, 'hat', 'set_merlin', 'icon_hat_set_merlin', NULL, 'kProductAvatarSetMerlin'),
+  (251, 'hat', 'set_star', 'icon_hat_set_star', NULL, 'kProductAvatarSetStar'),
+  (300, 'neck', 'none', NULL, NULL, NULL),
+  (304, 'neck', 'scarf', 'icon_neck_scarf', 'cloth', 'story'),
+  (452, 'top', 'set_star', 'icon_upper_set_star', NULL, 'kProductAvatarSetStar'),
+  (800, 'special', 'set_harry', 'icon_set_harry', NULL, 'kProductAvatarSetHarry'),
+  (802, 'special', 'set_star', 'icon_set_star', NULL, 'kProductAvatarSetStar');
+INSERT INTO outfit VALUES
+  (802, 'hat', 'set_star'),
+  (802, 'top', 'set_star');
+)sql";
+
 class EquipmentShopManagerTest : public testing::Test {
 protected:
     EquipmentShopManagerTest() {
+        test::shipWardrobe(folders.resources.path(), std::string(kGarments));
         folders.addShippedResources();
         restart();
     }
@@ -45,7 +68,7 @@ protected:
 };
 
 TEST_F(EquipmentShopManagerTest, ShowsWhatIsFreeOrForSale) {
-    EXPECT_THAT(shown("hat"), testing::ElementsAre("none", "ribbon", "witchcute", "set_star"));
+    EXPECT_THAT(shown("hat"), testing::ElementsAre("none", "ribbon", "set_star"));
     EXPECT_FALSE(group("hat", "none").isNew());
     EXPECT_TRUE(group("hat", "set_star").isLocked());
     EXPECT_TRUE(group("hat", "set_merlin").isLocked()) << "although the store does not know its product";
@@ -58,7 +81,7 @@ TEST_F(EquipmentShopManagerTest, UnlocksAndClearedMarksOutlastAKill) {
     Subscription counting = shop->events.onNewMarkCleared.connect([&] { ++cleared; });
     shop->markCategorySeen("hat");
     group("hat", "ribbon").markNew();
-    EXPECT_EQ(cleared, 3);
+    EXPECT_EQ(cleared, 2);
     EXPECT_FALSE(shop->categoryHasNewEquipments("neck"));
     group("neck", "scarf").unlock();
     counting.reset();
@@ -74,7 +97,7 @@ TEST_F(EquipmentShopManagerTest, APurchaseUnlocksEveryGroupOfItsProductEvenAfter
     Subscription listening = shop->events.onUnlocked.connect(
         [&](const EquipmentGroup& unlocked) { announced.push_back(unlocked.getCategory()); });
     group("hat", "set_star").buyUnlock();
-    EXPECT_THAT(announced, testing::UnorderedElementsAre("hair", "hat", "top", "socks", "special"));
+    EXPECT_THAT(announced, testing::UnorderedElementsAre("hat", "top", "special"));
     listening.reset();
 
     std::filesystem::remove(folders.documents.path() / EquipmentShopManager::kSaveFile);

@@ -22,4 +22,12 @@ void shipStory(const std::filesystem::path& resources, const std::string& rows) 
            readContent("databases/assets/Database/save.sqlite/schema.sql"));
 }
 
+void shipWardrobe(const std::filesystem::path& resources, const std::string& changes) {
+    const std::string catalogue = readContent("wardrobe/catalogue.sql") + changes;
+    for (const std::string_view name : {"equipmentShopData.sqlite", "equipmentShopSave.sqlite"}) {
+        const std::filesystem::path database = std::filesystem::path("assets/Database") / name;
+        runSql(resources / database, catalogue + readContent("databases" / database / "2-tables.sql"));
+    }
+}
+
 } // namespace mw::test
