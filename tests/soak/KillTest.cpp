@@ -363,7 +363,7 @@ TEST_P(SetAside, AKillOrAPowerCutBeforeThePlayerDismissesTheNoticeIsToldAtTheNex
     const auto startUntilDismissed = [&](Fault fault, long atWrite, long atFrame, std::uint64_t seed) {
         damaged.restore(folders);
         if (GetParam().recordIsAFolder)
-            std::filesystem::create_directories(folders.documents.path() / zm::Databases::kUntoldFile /
+            std::filesystem::create_directories(folders.documents.path() / zm::UntoldRecord::kFile /
                                                 "inside");
         return runInChild(folders, [&](StorageFaults& faults, int news) {
             faults.arm(fault, atWrite, seed);

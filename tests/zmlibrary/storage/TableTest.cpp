@@ -318,9 +318,9 @@ TEST_F(SaveRecoveryTest, ADamagedSaveWhoseRecordCantBeWrittenStaysWhereItIsAndIs
 }
 
 TEST_F(SaveRecoveryTest, ARecordOfWhatIsUntoldThatCantBeReadIsSetAsideAndTellsEveryCopyItMayHaveNamed) {
-    const std::filesystem::path record = documents.path() / Databases::kUntoldFile;
+    const std::filesystem::path record = documents.path() / UntoldRecord::kFile;
     const auto writes = [&](std::string text) {
-        return [&, text] { documents.write(Databases::kUntoldFile, text); };
+        return [&, text] { documents.write(UntoldRecord::kFile, text); };
     };
     const struct {
         const char* name;

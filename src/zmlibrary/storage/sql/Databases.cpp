@@ -1,13 +1,11 @@
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include "base/Console.h"
-#include "base/Json.h"
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <ostream>
 
@@ -50,67 +48,11 @@ Status checkIntegrity(Database& database) {
     });
 }
 
-Databases::Databases(Files& files, Diagnostics& diagnostics) : files_(files), diagnostics_(diagnostics) {
-    std::string text;
-    const FileStatus read = files_.holdsOther(kUntoldFile, Directory::Documents)
-                                ? FileStatus{.failedStep = FileStatus::Step::Open,
-                                             .error = std::make_error_code(std::errc::is_a_directory)}
-                                : files_.read(kUntoldFile, Directory::Documents, text);
-    if (!read && read.error == std::errc::no_such_file_or_directory)
-        return;
-    recorded_ = true;
-    const Json record = read ? parseJson(text).valueOr(Json()) : Json();
-    // Only a list of what is untold is ever written, and never an empty one.
-    const bool sound =
-        record.is_array() && !record.empty() && std::ranges::all_of(record, [](const Json& entry) {
-            return textAt(entry, "name") && (member(entry, "keptAs").is_null() || textAt(entry, "keptAs"));
-        });
-    if (!sound) {
-        untoldFromCopies();
-        troubles_ = untold_;
-        return;
-    }
-    for (const Json& entry : record) {
-        const auto name = textAt(entry, "name");
-        const auto keptAs = textAt(entry, "keptAs");
-        // Without its copy, the save was never renamed, and it is looked at again.
-        if (!keptAs)
-            untold_.push_back({.kind = SaveTrouble::Kind::Lost, .name = *name});
-        else if (files_.exists(*keptAs, Directory::Documents) ||
-                 files_.holdsOther(*keptAs, Directory::Documents))
-            untold_.push_back({.kind = SaveTrouble::Kind::SetAside, .name = *name, .keptAs = *keptAs});
-    }
-    troubles_ = untold_;
-}
-
-void Databases::untoldFromCopies() {
-    diagnostics_.reportError(fmt::format("{}: cannot be read", kUntoldFile));
+Databases::Databases(Files& files, Diagnostics& diagnostics)
+    : files_(files), diagnostics_(diagnostics), untold_(files, diagnostics) {
     // The record is damage too, and may have named any copy in the folder: all of them are told.
-    const auto keptAs = setAside(kUntoldFile, Directory::Documents);
-    if (keptAs)
-        untold_.push_back(
-            {.kind = SaveTrouble::Kind::SetAside, .name = std::string(kUntoldFile), .keptAs = *keptAs});
-    std::error_code failed;
-    std::vector<std::string> copies;
-    for (auto entry = std::filesystem::directory_iterator(files_.folder(Directory::Documents), failed);
-         !failed && entry != std::filesystem::directory_iterator(); entry.increment(failed))
-        copies.push_back(entry->path().filename().string());
-    std::ranges::sort(copies);
-    for (const std::string& copy : copies) {
-        const std::size_t mark = copy.rfind(".damaged");
-        if (mark == std::string::npos || copy == keptAs || copy.ends_with("-journal"))
-            continue;
-        const std::string_view number =
-            std::string_view(copy).substr(mark + std::string_view(".damaged").size());
-        if (number.empty() ||
-            (number.size() > 1 && number.front() == '-' &&
-             std::ranges::all_of(number.substr(1), [](char c) { return c >= '0' && c <= '9'; })))
-            untold_.push_back(
-                {.kind = SaveTrouble::Kind::SetAside, .name = copy.substr(0, mark), .keptAs = copy});
-    }
-    // Without a good record, this run still tells them, and no set-aside goes on.
-    if (!untold_.empty())
-        static_cast<void>(recordUntold());
+    const auto untold = untold_.read();
+    troubles_ = untold ? *untold : untold_.fromCopies(setAside(UntoldRecord::kFile, Directory::Documents));
 }
 
 Databases::~Databases() = default;
@@ -202,11 +144,10 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
         .kind = SaveTrouble::Kind::SetAside, .name = std::string(name), .keptAs = keptAs};
     const bool tells = telling == Telling::ToThePlayer && directory == Directory::Documents;
     if (tells) {
-        untold_.push_back(trouble);
         // Without the record, a kill after the renaming would keep the copy from the player for ever. The
         // save stays where it is for the next start to find, and this run tells what it can.
-        if (!recordUntold()) {
-            untold_.pop_back();
+        if (!untold_.add(trouble)) {
+            untold_.takeBack();
             diagnostics_.reportError(fmt::format("{}: cannot be set aside without its record", name));
             // A document is tried again at each read, and told once.
             if (unrecorded_.emplace(name).second)
@@ -222,7 +163,7 @@ std::optional<std::string> Databases::setAside(std::string_view name, Directory 
         !renamed) {
         diagnostics_.reportError(fmt::format("{}: cannot be set aside: {}", name, renamed.error.message()));
         if (tells)
-            untold_.pop_back();
+            untold_.takeBack();
         return std::nullopt;
     }
     // There is seldom a journal, and the save is safe without it.
@@ -286,9 +227,8 @@ void Databases::note(SaveTrouble trouble) {
 
 void Databases::noteLost(std::string_view name) {
     const SaveTrouble trouble{.kind = SaveTrouble::Kind::Lost, .name = std::string(name)};
-    untold_.push_back(trouble);
     // Without the record, the player is still told in this run.
-    static_cast<void>(recordUntold());
+    static_cast<void>(untold_.add(trouble));
     note(trouble);
 }
 
@@ -301,27 +241,7 @@ void Databases::noteSaved(std::string_view name) {
 }
 
 void Databases::told() {
-    untold_.clear();
-    if (!std::exchange(recorded_, false))
-        return;
-    // Should it stay, the player is told once more.
-    if (const FileStatus removed = files_.remove(kUntoldFile, Directory::Documents); !removed)
-        diagnostics_.reportError(
-            fmt::format("{}: cannot be removed: {}", kUntoldFile, removed.error.message()));
-}
-
-bool Databases::recordUntold() {
-    Json record = Json::array();
-    for (const SaveTrouble& trouble : untold_)
-        record.push_back(trouble.kind == SaveTrouble::Kind::Lost
-                             ? Json{{"name", trouble.name}}
-                             : Json{{"name", trouble.name}, {"keptAs", trouble.keptAs}});
-    recorded_ = true;
-    const FileStatus written = files_.write(kUntoldFile, Directory::Documents, toJsonText(record));
-    if (!written)
-        diagnostics_.reportError(
-            fmt::format("{}: cannot be written: {}", kUntoldFile, written.error.message()));
-    return static_cast<bool>(written);
+    untold_.told();
 }
 
 } // namespace mw::zm

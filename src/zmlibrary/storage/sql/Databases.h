@@ -4,6 +4,7 @@
 #include "base/Signal.h"
 #include "engine/system/Files.h"
 #include "zmlibrary/storage/sql/Table.h"
+#include "zmlibrary/storage/sql/UntoldRecord.h"
 
 #include <iosfwd>
 #include <set>
@@ -44,8 +45,6 @@ std::ostream& operator<<(std::ostream& out, const SaveTrouble& trouble);
 class Databases {
 public:
     static constexpr std::string_view kShippedFolder = "assets/Database/";
-    /// In the documents folder: what was set aside and not yet told.
-    static constexpr std::string_view kUntoldFile = "untoldSetAside.json";
 
     /// Whether the player is to be told of a save that is set aside.
     enum class Telling { Quietly, ToThePlayer };
@@ -115,19 +114,13 @@ private:
     bool copyShipped(std::string_view name);
     void playInMemory(Database& database, std::string_view name, const std::optional<std::string>& image,
                       SaveTrouble::Kind told = SaveTrouble::Kind::NotSaving);
-    /// Keeps the record of what is untold as `untold_` holds it, synced; false when it can't.
-    [[nodiscard]] bool recordUntold();
-    /// For a record that can't be read: sets it aside, and notes it and every copy in the folder as untold.
-    void untoldFromCopies();
 
     Files& files_;
     Diagnostics& diagnostics_;
+    UntoldRecord untold_;
     std::map<std::filesystem::path, std::unique_ptr<Database>> databases_;
     std::vector<SaveTrouble> troubles_;
     std::set<std::string, std::less<>> inMemory_;
-    std::vector<SaveTrouble> untold_;
-    /// Whether there may be a record to remove once all is told.
-    bool recorded_ = false;
     std::set<std::string, std::less<>> notSaving_;
     bool readsSaved_ = false;
     /// The damaged saves that were left where they are for want of a record.
