@@ -223,15 +223,19 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, EnergyPurse& energy)
     if (option == open.options.end())
         return Failure{fmt::format("GameDB: option {} is not on offer", choice.optionId)};
 
+    return keepOrPlayInMemory([&] { return keep(choice, *option, open.block, energy); });
+}
+
+Result<GameDB::Sequel> GameDB::keepOrPlayInMemory(const std::function<Keeping()>& keepStep) {
     using enum Keeping::Outcome;
-    Keeping kept = keep(choice, *option, open.block, energy);
+    Keeping kept = keepStep();
     if (kept.outcome == NeedsMemory) {
-        // The energy can't be kept, and so neither can what it pays for.
+        // The energy can't be kept, and so neither can what it pays for or goes with.
         databases_.playInMemory(kSaveFile);
-        kept = keep(choice, *option, open.block, energy);
+        kept = keepStep();
     }
     if (kept.outcome == NeedsMemory)
-        return Failure{"GameDB: the decision can't be played in memory"};
+        return Failure{"GameDB: the step can't be played in memory"};
     return std::move(kept.sequel);
 }
 
@@ -301,30 +305,30 @@ void GameDB::settlePayment(EnergyPurse& energy) const {
 }
 
 Status GameDB::setSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
-    if (auto kept = keepSeasonComplete(savedSeasonId, energy))
-        return *std::move(kept);
-    // The gift can't be kept, and so neither can the opening that it goes with.
-    databases_.playInMemory(kSaveFile);
-    return keepSeasonComplete(savedSeasonId, energy)
-        .value_or(Failure{"GameDB: the season's end can't be played in memory"});
+    const Result<Sequel> kept = keepOrPlayInMemory([&] { return keepSeasonComplete(savedSeasonId, energy); });
+    return kept ? Status() : kept.failure();
 }
 
-std::optional<Status> GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
+GameDB::Keeping GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
+    using enum Keeping::Outcome;
+    const auto outcomeOf = [](Status committed) -> Keeping {
+        return committed ? Keeping{Kept, Sequel::SeasonEnd} : Keeping{Refused, committed.failure()};
+    };
     zm::Transaction transaction(save());
     const bool openedSeason = completeSeason(savedSeasonId, transaction);
     const int gift = openedSeason ? seasonGift(energy.available()) : 0;
     if (gift == 0)
-        return transaction.commit();
+        return outcomeOf(transaction.commit());
     const bool lasting = !save().isInMemory();
     if (lasting) {
         using enum EnergyPurse::Payment;
         const EnergyPurse::Payment paid = energy.pay(gift, paymentNote(savedSeasonId));
         if (paid == NotSaving)
-            return std::nullopt;
+            return {NeedsMemory, Failure{"GameDB: the gift of the new season can't be saved in this run"}};
         if (paid == Failed)
-            return Status(Failure{"GameDB: the gift of the new season can't be saved"});
+            return {Refused, Failure{"GameDB: the gift of the new season can't be saved"}};
     }
-    return commitWithEnergy(transaction, energy, lasting, gift);
+    return outcomeOf(commitWithEnergy(transaction, energy, lasting, gift));
 }
 
 Status GameDB::changeDestiny(int savedEntryId, Block block, const EnergyPurse& energy) {

@@ -161,27 +161,30 @@ private:
     [[nodiscard]] std::optional<FlagState> flagState(int flagId) const;
     [[nodiscard]] std::optional<int> savedOrder(int savedEntryId, Block block) const;
 
-    /// How saving a decision with its cost went.
+    /// How saving a step with its cost went: a decision, or a season's end.
     struct Keeping {
         enum class Outcome {
             Kept,
-            /// Nothing was kept, and the decision fails.
+            /// Nothing was kept, and the step fails.
             Refused,
-            /// Nothing was kept, since the energy can't be saved in this run: the decision is to be played
-            /// in memory.
+            /// Nothing was kept, since the energy can't be saved in this run: the step is to be played in
+            /// memory.
             NeedsMemory,
         };
 
         Outcome outcome;
-        /// The sequel of a decision kept, or what kept it from being saved.
+        /// The sequel of a step kept, or what kept it from being saved.
         Result<Sequel> sequel;
     };
 
     Status seed();
     /// Saves the decision with its cost.
     Keeping keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy);
-    /// The same for a season's end; none when the gift can't be saved in this run, and nothing was.
-    std::optional<Status> keepSeasonComplete(int savedSeasonId, EnergyPurse& energy);
+    /// The same for a season's end, whose sequel is `SeasonEnd`.
+    Keeping keepSeasonComplete(int savedSeasonId, EnergyPurse& energy);
+    /// Keeps the step, or plays the save in memory from now on where its energy can't be saved in this run,
+    /// and keeps it there.
+    Result<Sequel> keepOrPlayInMemory(const std::function<Keeping()>& keepStep);
     /// Commits the transaction, and settles what `paid` noted, which `lasting` says was paid on the disk;
     /// in memory, changes the energy by `amount` for the run alone.
     Status commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount);

@@ -337,21 +337,38 @@ TEST_F(GameDBTest, APaymentOfAnAmountThatNoStepHasChangesNothingAtTheNextStart) 
     }
 }
 
-TEST_F(GameDBTest, EnergyThatCantBeSavedRefusesTheDecisionOrPlaysItInMemoryWithTheSave) {
+TEST_F(GameDBTest, EnergyThatCantBeSavedRefusesTheStepOrPlaysItInMemoryWithTheSave) {
     using enum EnergyPurse::Payment;
-    for (const EnergyPurse::Payment paid : {Failed, NotSaving}) {
-        SCOPED_TRACE(static_cast<int>(paid));
-        restart();
-        paying = paid;
-        const bool played = paid == NotSaving;
-        EXPECT_EQ(choose(10, 3).ok(), played);
-        EXPECT_EQ(pathOf(1).size(), played ? 2U : 1U);
-        EXPECT_EQ(energy, played ? 7 : 10);
+    struct Case {
+        const char* step;
+        std::function<bool()> take;
+        std::function<bool()> taken;
+        /// The energy before, and after the step.
+        int before;
+        int after;
+    };
+    const Case cases[] = {
+        {"a decision", [&] { return choose(10, 3).ok(); }, [&] { return pathOf(1).size() == 2; }, 10, 7},
+        {"a season's end with its gift", [&] { return db->setSeasonComplete(1, purse).ok(); },
+         [&] { return !db->getSavedSeason(2)->locked; }, 0, 1},
+    };
+    for (const auto& [step, take, taken, before, after] : cases) {
+        for (const EnergyPurse::Payment paid : {Failed, NotSaving}) {
+            const bool played = paid == NotSaving;
+            SCOPED_TRACE(fmt::format("{} while the energy {}", step,
+                                     played ? "can't be saved in this run" : "fails to be saved"));
+            restart();
+            paying = paid;
+            energy = before;
+            EXPECT_EQ(take(), played);
+            EXPECT_EQ(taken(), played);
+            EXPECT_EQ(energy, played ? after : before);
 
-        paying = Saved;
-        energy = 10;
-        restart();
-        EXPECT_THAT(pathOf(1), ElementsAre(1)) << "a decision was kept without its energy";
+            paying = Saved;
+            energy = before;
+            restart();
+            EXPECT_FALSE(taken()) << "a step was kept without its energy";
+        }
     }
 }
 
