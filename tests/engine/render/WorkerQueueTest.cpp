@@ -186,6 +186,26 @@ TEST(WorkerQueueTest, WhatAJobThrowsComesBackToTheCallerAndEndsTheRound) {
     EXPECT_TRUE(slowEnded);
 }
 
+TEST(WorkerQueueTest, AJobSentButNotBegunWhenTheRoundEndsIsDropped) {
+    // The one thread runs a job of the queue's own between the round's two, so the second is sent and has
+    // not begun when the first has ended the round.
+    WorkerQueue queue(1);
+    std::atomic<bool> released = false;
+    std::atomic<bool> secondRan = false;
+    {
+        WorkerQueue::Round<std::size_t> jobs(queue, kNoLimit);
+        jobs.add(1, []() -> std::size_t { throw std::runtime_error("The disk is on fire"); });
+        queue.post([&] { EXPECT_TRUE(waitFor([&] { return released.load(); })); });
+        jobs.add(1, [&] {
+            secondRan = true;
+            return std::size_t{1};
+        });
+        EXPECT_THROW(std::ignore = jobs.takeNext([](std::size_t, std::size_t) {}), std::runtime_error);
+        released = true;
+    }
+    EXPECT_FALSE(secondRan);
+}
+
 TEST(WorkerQueueTest, RunsWhatWasPostedBeforeItGoes) {
     std::atomic<int> ran = 0;
     {
