@@ -2,8 +2,6 @@
 
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/SharedStyles.h"
-#include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
-#include "game/Screens/Routes.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -36,7 +34,7 @@ void EnergyCounter::refresh() {
 
 void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending) {
     audio.playSound(sounds::Button);
-    popups.pushContentAndStart(zm::Route::to<ContentPopupEnergy>({ignorePending}));
+    popups.pushContentAndStart(energyShopRoute(ignorePending));
 }
 
 } // namespace mw::game

@@ -4,6 +4,7 @@
 #include "zmlibrary/style/ImageStyles.h"
 
 namespace mw::zm {
+class Route;
 class Text;
 class ZMAudio;
 class ZMContentStack;
@@ -34,5 +35,7 @@ private:
 
 /// An energy button's action: the click, and the energy shop on `popups`.
 void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending = false);
+/// The way to the energy shop, made beside it.
+[[nodiscard]] zm::Route energyShopRoute(bool ignorePending);
 
 } // namespace mw::game

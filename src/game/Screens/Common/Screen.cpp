@@ -1,7 +1,5 @@
 #include "game/Screens/Common/Screen.h"
 
-#include "game/Screens/ContentHome/ContentHome.h"
-#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -24,12 +22,12 @@ void Screen::leaveFor(zm::Route next, bool keepSoundAlive) {
 }
 
 void Screen::returnTo(const std::optional<zm::Route>& returnRoute, bool keepSoundAlive) {
-    leaveFor(returnRoute.value_or(zm::Route::to<ContentHome>()), keepSoundAlive);
+    leaveFor(returnRoute.value_or(homeRoute()), keepSoundAlive);
 }
 
 void Screen::openSettings() {
     game_.audio.playSound(sounds::Button);
-    leaveFor(zm::Route::to<ContentSettings>({route()}), true);
+    leaveFor(settingsRoute({route()}), true);
 }
 
 } // namespace mw::game

@@ -203,4 +203,8 @@ void ContentHome::openMoreGames() {
     game_.moreGames.open();
 }
 
+zm::Route homeRoute() {
+    return zm::Route::to<ContentHome>();
+}
+
 } // namespace mw::game

@@ -265,4 +265,8 @@ void ContentPopupEnergy::goToGarden() {
     });
 }
 
+zm::Route energyShopRoute(bool ignorePending) {
+    return zm::Route::to<ContentPopupEnergy>({.ignorePendingCredits = ignorePending});
+}
+
 } // namespace mw::game

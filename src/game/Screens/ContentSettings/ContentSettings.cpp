@@ -175,4 +175,8 @@ std::string ContentSettings::musicToReturnTo() const {
     return std::string(back.path() == paths::kMagicBook ? sounds::MagicBookTheme : sounds::MenuTheme);
 }
 
+zm::Route settingsRoute(ReturnConfig config) {
+    return zm::Route::to<ContentSettings>(std::move(config));
+}
+
 } // namespace mw::game
