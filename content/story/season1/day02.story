@@ -15,7 +15,7 @@ pt: Além disso, sempre há lua sobre o nosso jardim, diga o calendário o que d
 
 @sprite butterfly
 en: I asked about the notch in my shadow. Gran said shadows vary, hung a leaf charm round my neck, and taught me Protectio, a ring that nothing can cross. By lunchtime I had protected a boiled egg so well that we had to throw it away.
-pt: Perguntei do corte na minha sombra. A vovó disse que sombra varia, pendurou um amuleto de folha no meu pescoço e me ensinou o Protectio, um anel que nada atravessa. Na hora do almoço eu já tinha protegido um ovo cozido tão bem que foi preciso jogá-lo fora.
+pt: Perguntei do corte na minha sombra. A vovó disse que sombra varia, pendurou um amuleto de folha no meu pescoço e me ensinou o Protectio, um anel que nada atravessa. Na hora do almoço eu já tinha protegido um ovo cozido tão bem que foi preciso jogar fora.
 
 @scene KitchenNight
 @right none

@@ -5,14 +5,14 @@ reminder: Jess has her pencil out. Does Lily tell her the truth? // A Jess já e
 @left Lily
 @right Rufus
 en: Mr Rufus is back, and he’s wonderful. He did the whole Turnip Rebellion with voices. Everybody said how nice it was to see him himself again.
-pt: O professor Rufus voltou, e está ótimo. Fez a Revolta dos Nabos inteira, com vozes. Todo mundo comentou como era bom vê-lo de novo como antes.
+pt: O professor Rufus voltou, e está ótimo. Fez a Revolta dos Nabos inteira, com vozes. Todo mundo comentou como era bom ver que ele voltou a ser ele mesmo.
 
 en: I couldn’t laugh. I have the blue cup in my sock drawer, rolled up in my striped pair, and I kept thinking about it. Also, he has stopped wearing the ring.
 pt: Não consegui rir. Escondi a xícara azul na gaveta, enrolada nas meias listradas, e não parava de pensar nela. Além disso, ele tirou a aliança.
 
 @right Erik serious
 en: There’s a new boy, Erik Umbrae, who is mostly fringe. He was put next to me. When the sun came round to our side I glanced at the floor, as I now do about forty times a day, and he had two shadows. One was his. The other was an old woman with a shopping basket.
-pt: Tem um aluno novo, Erik Umbrae, que é quase todo franja. Puseram-no do meu lado. Quando o sol bateu na nossa fileira, olhei para o chão, como agora faço umas quarenta vezes por dia, e ele tinha duas sombras. Uma era dele. A outra era de uma velhinha com uma cesta de feira.
+pt: Tem um aluno novo, Erik Umbrae, que é quase todo franja. Sentaram o menino do meu lado. Quando o sol bateu na nossa fileira, olhei para o chão, como agora faço umas quarenta vezes por dia, e ele tinha duas sombras. Uma era dele. A outra era de uma velhinha com uma cesta de feira.
 
 @drawing twoshadows
 en: “She’s not mine,” he muttered. “I’m only minding her.” Then he stared at me for so long that I checked my chin for jam. “You’ve got the ears,” he said, and went red, and wouldn’t speak again.
@@ -43,7 +43,7 @@ title: Tell her everything // Contar tudo
 @left Lily happy
 @right Jess
 en: I told her. To prove it I put a ring round her sandwich, and she spent the rest of break trying to stab it with a pencil, radiant with joy, while the bees went in and out of the honeysuckle as if nothing had happened.
-pt: Contei. Para provar, pus um anel em volta do sanduíche dela, e ela passou o resto do recreio tentando espetá-lo com o lápis, radiante, enquanto as abelhas entravam e saíam da madressilva como se nada tivesse acontecido.
+pt: Contei. Para provar, pus um anel em volta do sanduíche dela, e ela passou o resto do recreio tentando espetar com o lápis, radiante, enquanto as abelhas entravam e saíam da madressilva como se nada tivesse acontecido.
 
 @chapter Honeysuckle
 

@@ -41,7 +41,7 @@ title: Take it straight to Gran // Levar direto para a vovó
 @scene Kitchen
 @right Cordelia serious
 en: It wasn’t mine. I carried it home at arm’s length, buttoned up in Mum’s cardigan as if the thing might bite, and gave Gran the message word for word.
-pt: Não era minha. Levei-a para casa com o braço esticado, abotoada no casaquinho da mamãe como se a carta pudesse morder, e dei o recado palavra por palavra.
+pt: Não era minha. Levei a carta para casa com o braço esticado, abotoada no casaquinho da mamãe, como se ela pudesse morder, e dei o recado palavra por palavra.
 
 @clothes top/autumn
 

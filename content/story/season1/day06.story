@@ -28,7 +28,7 @@ en: We looked at each other. The left one swivelled towards a noise in the stree
 pt: Ficamos nos olhando. A esquerda girou na direção de um barulho na rua. Pensei em todas as vezes que ele faltou à aula por causa de resfriado, uma vez por mês, pontual como aluguel, e nos cartões de melhoras que eu mandei, com gatinhos, e ele agradeceu por cada um deles.
 
 en: The tip of his nose had gone dark and faintly damp. He kept touching it, as if he could press it back the way it was.
-pt: A ponta do nariz dele tinha ficado escura e meio úmida. Ele não parava de tocar nela, como se desse para apertá-la de volta ao que era.
+pt: A ponta do nariz dele tinha ficado escura e meio úmida. Ele não parava de tocar nela, como se desse para apertar e deixar do jeito que era.
 
 en: “It’s early,” he whispered. “It’s never this early. Something’s pulling at it. I need my chrysanthemum tea, it’s in the kitchen. Lily, please.”
 pt: “Está cedo”, sussurrou. “Nunca vem tão cedo. Tem alguma coisa puxando. Preciso do meu chá de crisântemo, está na cozinha. Lily, por favor.”

@@ -37,7 +37,7 @@ en: She looked me over. “You’ve been finding things. I know that face, it us
 pt: Ela me mediu de cima a baixo. “Você andou achando coisas. Conheço essa cara, já foi minha. O que você tem aí?”
 
 en: I’ve known her for five hours, and I’m standing in her boots. She’s marvellous. She is also someone who leaves.
-pt: Conheço-a há cinco horas, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
+pt: Faz cinco horas que conheço a Vera, e já estou nas botas dela. Ela é maravilhosa. E é também alguém que vai embora.
 
 en: They are a size too big. I have stuffed the toes with socks, and they squeak on every stair, so nobody in this house will ever be surprised by me again.
 pt: São um número maior que o meu. Enchi as pontas de meias, e elas chiam em cada degrau, então ninguém nesta casa vai ser pego de surpresa por mim nunca mais.
@@ -54,7 +54,7 @@ title: Show her the blue cup // Mostrar a xícara azul
 
 @right Vera
 en: I fetched it from the sock drawer. Vera held it as though it were a bird. She tried to say something, and the knot caught it, so she just turned the handle to the left and nodded for a while. Vera, as in aloe vera: all prickles, and pure jelly underneath.
-pt: Fui buscá-la na gaveta de meias. A Vera a segurou como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça. Vera, de aloe vera, a babosa: toda espinho, e por baixo é pura geleia.
+pt: Fui buscar na gaveta de meias. A Vera segurou a xícara como se fosse um passarinho. Tentou dizer alguma coisa, o nó não deixou, então só virou a asa para a esquerda e ficou balançando a cabeça. Vera, de aloe vera, a babosa: toda espinho, e por baixo é pura geleia.
 
 @chapter Aloe
 en: “Right,” she said, wiping her goggles on the inside. “I’m staying. Four days for the jasmine to open. Meanwhile, go and read the papers. Twelve years ago, October.”

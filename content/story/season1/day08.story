@@ -48,7 +48,7 @@ title: Turn the page towards her // Virar a página para ela
 @left Lily tired
 @right Jess
 en: <<jess|told=I couldn’t talk, so I pointed.|default=“It wasn’t chamomile,” I said, and then it all came out, cat and everything. She said “I know, you idiot,” and that was the end of the politeness.>> Jess looked for a long time. She didn’t write anything down. She got out her tape and measured from my shoes to the grass.
-pt: <<jess|told=Eu não conseguia falar, então apontei.|default=“Não era camomila”, falei, e aí saiu tudo, com gato e tudo. Ela disse “Eu sei, sua besta”, e acabou-se a educação.>> A Jess olhou por muito tempo. Não anotou nada. Pegou a fita e mediu dos meus sapatos até a grama.
+pt: <<jess|told=Eu não conseguia falar, então apontei.|default=“Não era camomila”, falei, e aí saiu tudo, com gato e tudo. Ela disse “Eu sei, sua besta”, e lá se foi a educação.>> A Jess olhou por muito tempo. Não anotou nada. Pegou a fita e mediu dos meus sapatos até a grama.
 
 en: “Six foot one,” she said gently. “And he’s leaning towards your mum. You can tell from how you’re tilted.” Behind the place where he would be, the bank was red with poppies.
 pt: “Um e oitenta e cinco”, disse, baixinho. “E está inclinado para a sua mãe. Dá para ver pelo jeito como você está torta.” Atrás do lugar onde ele estaria, a margem estava vermelha de papoulas.

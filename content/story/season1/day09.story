@@ -5,7 +5,7 @@ reminder: The waltz is nearly over, and Mr Rufus is crossing the square. // A va
 @left Lily
 @right Cordelia serious
 en: One got out last night, a new one, and Gran can’t leave the gate. So she taught me Luminus in ten minutes and sent me to fetch it, like a loaf.
-pt: Ontem à noite uma escapou, das novas, e a vovó não pode largar o portão. Então me ensinou o Luminus em dez minutos e me mandou buscá-la, como quem manda buscar pão.
+pt: Ontem à noite uma escapou, das novas, e a vovó não pode largar o portão. Então me ensinou o Luminus em dez minutos e me mandou ir atrás dela, como quem manda buscar pão.
 
 en: “Moonlight in the hand. It will back away from you; walk it home. And Lily, this one is only nine days old. It still has all its edges. On no account let it touch him.”
 pt: “Luar na mão. Ela vai recuar; venha tocando até aqui. E, Lily, essa só tem nove dias. Ainda está com todas as pontas. De jeito nenhum deixe que encoste nele.”
@@ -35,19 +35,19 @@ en: He asked for this. He was asked three times. He has slept every night since,
 pt: Ele pediu aquilo. Perguntaram três vezes. Desde então dorme toda noite e dá aula com vozes. E no oitavo compasso, ali parado no calçamento com uma cadeira em cada mão, ele deu um pulinho.
 
 option 91 entry=9 order=1 next=10 spell=Luminus sets=rufus:banished
-title: Drive it back, as he wished // Afastá-la, como ele quis
+title: Drive it back, as he wished // Mandar de volta, como ele quis
 
 @left Lily tired
 en: It was his choice, and I had no right to unmake it. I filled my hand with moonlight and stepped between them.
-pt: A escolha era dele, e eu não tinha o direito de desfazê-la. Enchi a mão de luar e me pus entre os dois.
+pt: A escolha era dele, e eu não tinha o direito de desfazer. Enchi a mão de luar e me pus entre os dois.
 
 @chapter LuminusProtect
 
 en: The shadow didn’t fight. It bowed to its partner, saw her to a seat, and walked ahead of me all the way up the lane.
-pt: A sombra não resistiu. Fez uma reverência ao par, acompanhou-a até uma cadeira e subiu a rua inteira na minha frente.
+pt: A sombra não resistiu. Fez uma reverência para a parceira, acompanhou a dama até uma cadeira e subiu a rua inteira na minha frente.
 
 en: “What a good torch,” Mr Rufus called after me. Behind us I heard him lift the needle off the record. I did the right thing, didn’t I?
-pt: “Que lanterna boa!”, gritou o professor. Atrás de nós, ouvi-o tirar a agulha do disco. Eu fiz a coisa certa, não fiz?
+pt: “Que lanterna boa!”, gritou o professor. Atrás de nós, ouvi quando ele tirou a agulha do disco. Eu fiz a coisa certa, não fiz?
 
 option 92 entry=9 order=2 sets=rufus:returned
 title: Put my hand in my pocket // Pôr a mão no bolso

@@ -28,7 +28,7 @@ en: People kept passing on the other side of the street. They weren’t being cr
 pt: As pessoas passavam pela outra calçada. Não era maldade. Olhavam para ele como se olha um homem pegando fogo, numa cidade que nunca ouviu falar de água. Faz doze anos que ninguém aqui vê alguém de luto. Esqueceram o que se faz.
 
 en: The postman actually put the letters down on the pavement and pushed them across with his foot. Then he stood there, hating himself.
-pt: O carteiro chegou a pôr as cartas na calçada e empurrá-las com o pé. Depois ficou ali parado, com ódio de si mesmo.
+pt: O carteiro chegou a pôr as cartas na calçada e empurrar com o pé. Depois ficou ali parado, com ódio de si mesmo.
 
 @clothes hat/flower
 en: It was getting dark, and I had to go, with his carnation still in my hair, and he hadn’t touched the soup.

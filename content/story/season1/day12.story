@@ -16,7 +16,7 @@ en: “I did say. I said you’d got the ears.” <<kwan|mist=He has been sure e
 pt: “Eu disse. Disse que você tinha as orelhas.” <<kwan|mist=Ele tem certeza desde a névoa.|default=Ele tem certeza desde a sopa.>> Ivo Umbrae era tio dele. Sou metade Glowseed, metade Umbrae, a única que já existiu, e tenho um primo. A Jess, que tinha decidido que estávamos apaixonados e já escrevera meia reportagem, está inconsolável.
 
 en: He was four when it happened. The shears don’t work on carriers, so his family had to go on remembering in a town where everybody said “Who?” They moved away. His mother moved further. His father has polished my father’s boots every night for twelve years, and Erik does the cooking.
-pt: Ele tinha quatro anos quando aconteceu. A tesoura não funciona em portador, então a família dele teve de continuar lembrando numa cidade onde todos diziam “Quem?”. Mudaram-se. A mãe dele se mudou para mais longe ainda. O pai engraxa as botas do meu pai toda noite há doze anos, e quem cozinha é o Erik.
+pt: Ele tinha quatro anos quando aconteceu. A tesoura não funciona em portador, então a família dele teve de continuar lembrando numa cidade onde todos diziam “Quem?”. Eles se mudaram. A mãe dele se mudou para mais longe ainda. O pai engraxa as botas do meu pai toda noite há doze anos, e quem cozinha é o Erik.
 
 en: “He used to pull coins out of my nose,” said Erik. “That’s all I’ve got. You can have half.”
 pt: “Ele tirava moeda do meu nariz”, disse o Erik. “É tudo o que eu tenho. Pode ficar com metade.”
@@ -54,7 +54,7 @@ pt: Três golpes. O cadeado virou cascalho, com um barulho que senti nos dentes 
 @chapter SecrumEsmagatus
 
 en: “There,” said Dravus softly, and I didn’t like how pleased he was. “Tomorrow at dusk. Tell no one.”
-pt: “Pronto”, disse Dravus, baixinho, e não gostei de vê-lo tão satisfeito. “Amanhã, ao entardecer. Não conte a ninguém.”
+pt: “Pronto”, disse Dravus, baixinho, e não gostei nada daquela cara de satisfeito. “Amanhã, ao entardecer. Não conte a ninguém.”
 
 en: I’ve got a headache, and for an hour afterwards, when Cinnamon spoke, all I heard was miaow. What would a bigger lock cost?
 pt: Estou com dor de cabeça e, por uma hora, quando o Cinnamon falava, eu só ouvia miau. Quanto custaria uma tranca maior?

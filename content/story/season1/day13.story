@@ -12,7 +12,7 @@ en: Dravus lit the lantern, and they came to it. It was built for thirty or fort
 pt: Dravus acendeu a lanterna, e elas vieram. O lugar foi feito para trinta ou quarenta de cada vez, disse ele. Estavam em todas as portas, sentadas escada acima. Uma moça com uma carta. Um homem segurando um par de sapatinhos. <<rufus|banished=O professor Rufus, sem par para a dança.|default=Um lugar vago no coreto, para onde as outras não paravam de olhar.>> Não davam medo. Pareciam gente numa estação onde o trem deixou de passar.
 
 en: She was in our kitchen, of course. She has been there so long that she’s worn as smooth as a pebble, and lately so thin that she can slip through the gate. She could have crept back into Mum any night. But she married a carrier, and she knows the manners: you wait until you’re brought, and asked. So she lays the table and comes back.
-pt: Ela estava na nossa cozinha, claro. Está lá há tanto tempo que ficou lisa como um seixo, e ultimamente tão fina que passa pelo portão. Podia ter voltado de fininho para a mamãe qualquer noite. Mas casou com um portador e conhece os modos: espera-se ser levada, e convidada. Então ela põe a mesa e volta.
+pt: Ela estava na nossa cozinha, claro. Está lá há tanto tempo que ficou lisa como um seixo, e ultimamente tão fina que passa pelo portão. Podia ter voltado de fininho para a mamãe qualquer noite. Mas casou com um portador e conhece os modos: a gente espera até ser levada, e convidada. Então ela põe a mesa e volta.
 
 @left Lily tired
 en: <<cup|ring=She shrank back when she saw me, and I said I was sorry about the ring.|default=She knew me at once, and pulled out a chair.>> Then she put something in my hand: a little wooden moon, half carved. He’d been making it for my fourth birthday. Her kitchen smelled of lilac, the way the Lane had.
@@ -76,7 +76,7 @@ title: Hold out my hand in the dark // Estender a mão no escuro
 
 @left Lily tired
 en: I felt them brush past, and each was a whole life: a dog, a sister, a house by the sea. Then a hand I’d know anywhere took mine, as if we were crossing a road, and walked me to the door.
-pt: Senti-as roçar em mim, e cada uma era uma vida inteira: um cachorro, uma irmã, uma casa na praia. Aí uma mão que eu reconheceria em qualquer lugar pegou a minha, como para atravessar a rua, e me levou até a porta.
+pt: Elas passavam roçando em mim, e cada uma era uma vida inteira: um cachorro, uma irmã, uma casa na praia. Aí uma mão que eu reconheceria em qualquer lugar pegou a minha, como para atravessar a rua, e me levou até a porta.
 
 en: Dravus came out long after, grey in the face. He has had his own the whole time, with all its edges. Who carries for the carrier?
 pt: Dravus saiu muito depois, cinzento. A dor dele está com ele esse tempo todo, com todas as pontas. Quem carrega para o portador?

@@ -91,11 +91,11 @@ en: What if she’s right?
 pt: E se ela tiver razão?
 
 option 142 entry=14 order=2 next=15 sets=gran:unforgiven
-title: “The river only took him once.” // “O rio só o levou uma vez.”
+title: “The river only took him once.” // “O rio só levou meu pai uma vez.”
 
 @left Lily angry
 en: “You took him every day,” I said. “He saved four hundred houses, and we do it with crêpe paper and he isn’t even in it.”
-pt: “A senhora o levou todo dia”, falei. “Ele salvou quatrocentas casas, a gente encena com papel crepom, e ele nem aparece.”
+pt: “A senhora, todo santo dia”, falei. “Ele salvou quatrocentas casas, a gente encena com papel crepom, e ele nem aparece.”
 
 en: “Yes,” said Gran. She seemed almost rested, as though she’d been waiting for years for someone to get it right. “In five nights I mean to seal that gate for good. I can’t do it without you. Hate me, but think of the bridge.”
 pt: “Sim”, disse a vovó. Parecia quase descansada, como se esperasse havia anos que alguém acertasse. “Daqui a cinco noites pretendo selar aquele portão para sempre. Sem você, não consigo. Pode me odiar, mas pense na ponte.”

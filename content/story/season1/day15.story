@@ -12,7 +12,7 @@ pt: O portão agora vaza feio. Pela cidade toda, as pessoas encontram sombras na
 
 @left Lily serious
 en: We laid a trail of clover and got him as far as the bandstand. He crouched underneath, with his heart going so hard that it shook his ears. He can still talk, a bit, through the teeth.
-pt: Fizemos uma trilha de trevos e conseguimos levá-lo até o coreto. Ele se encolheu lá embaixo, com o coração batendo tanto que as orelhas tremiam. Ainda consegue falar um pouco, por entre os dentões.
+pt: Fizemos uma trilha de trevos e conseguimos levar o Kwan até o coreto. Ele se encolheu lá embaixo, com o coração batendo tanto que as orelhas tremiam. Ainda consegue falar um pouco, por entre os dentões.
 
 @right Kwan serious
 en: “The shears don’t work on us,” he said. “Two shadows. My parents remember your dad. They remember everybody’s everybody. People come in on their dead wife’s birthday and don’t know why they’ve ordered for two, and Mum just brings it. We’ve been so careful, Lily. I’m so tired of being careful.”
@@ -37,7 +37,7 @@ pt: “Eu podia me mostrar”, disse o Kwan. “Se você se mostrasse também. O
 @chapter Therianthropes
 
 option 151 entry=15 order=1 next=16 spell=Parvattis
-title: Hide him in the mist // Escondê-lo na névoa
+title: Hide him in the mist // Esconder o Kwan na névoa
 
 @right Jess
 en: A frightened crowd is no place to find out who your friends are. I wound the mist out until the square was a bowl of milk, and we carried him home through the middle of them in a laundry basket, with Jess feeding him clover to keep him quiet. Behind us the mayor netted the war memorial.

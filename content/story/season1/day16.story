@@ -23,7 +23,7 @@ pt: “Eu sou cientista, Lily. Sei o que a minha mãe faz, e enxergo os meus pr�
 
 @left Lily tired
 en: Behind the book was a long striped scarf, stiff with old river. She found it on the sluice wheel, years ago, and doesn’t know why she climbed out to get it. She wound it round my neck. <<keepsake|song=Without meaning to, I hummed the tune, and she came in on the last line.|default=For a second she had the look, the one I brought back from the Lane. Then it slid off.>>
-pt: Atrás do caderno havia um cachecol listrado, comprido, duro de rio velho. Ela o achou na roda da comporta, anos atrás, e não sabe por que se pendurou para pegá-lo. Enrolou-o no meu pescoço. <<keepsake|song=Sem querer, cantarolei a melodia, e ela entrou no último verso.|default=Por um segundo ela teve aquele olhar, o que eu trouxe da Rua. Depois escorregou.>>
+pt: Atrás do caderno havia um cachecol listrado, comprido, duro de rio velho. Ela achou na roda da comporta, anos atrás, e não sabe por que se pendurou para pegar. Enrolou no meu pescoço. <<keepsake|song=Sem querer, cantarolei a melodia, e ela entrou no último verso.|default=Por um segundo ela teve aquele olhar, o que eu trouxe da Rua. Depois escorregou.>>
 
 en: “I think it must have nearly killed me,” she said, “or she wouldn’t have dared. And I like my life. I’m frightened, if you want to know.” She squared up the book with the edge of the counter. “You’ve found out, haven’t you? You’ve been looking at me for days as if I were a sad film.”
 pt: “Acho que quase me matou”, disse, “senão ela não teria ousado. E eu gosto da minha vida. Estou com medo, se você quer saber.” Alinhou o caderno com a beira do balcão. “Você descobriu, não foi? Faz dias que me olha como se eu fosse um filme triste.”
@@ -52,7 +52,7 @@ title: “Only that he loved you.” // “Só que ele amava você.”
 
 @right Rose
 en: She had said she was frightened. I couldn’t hand her the river and the bridge across a shop counter, with nothing to feel them with.
-pt: Ela tinha dito que estava com medo. Eu não podia entregar o rio e a ponte por cima de um balcão, sem ela ter com que senti-los.
+pt: Ela tinha dito que estava com medo. Eu não podia entregar o rio e a ponte por cima de um balcão, sem ela ter como sentir nada disso.
 
 en: “There was someone,” I said, “and he thought you were the finest mind of your generation.”
 pt: “Existiu alguém”, falei, “e ele achava você a mente mais brilhante da sua geração.”

@@ -74,10 +74,10 @@ reminder: Gran has gone through the gate alone. // A vovó atravessou o portão 
 
 @left Lily angry
 en: I haven’t spoken to Gran for three days. It’s hard work in a small house. We pass the salt by leaving it in places.
-pt: Faz três dias que não falo com a vovó. Dá trabalho, numa casa pequena. Passamos o sal deixando-o nos lugares.
+pt: Faz três dias que não falo com a vovó. Dá trabalho, numa casa pequena. Ninguém passa o sal: a gente larga o saleiro onde a outra vai achar.
 
 en: This morning there was a boiled egg at my place with the top already off, the way I liked it when I was six. I left it there. I was quite proud of that at the time, and I went over it several times at school.
-pt: Hoje de manhã havia no meu lugar um ovo quente já sem a tampinha, do jeito que eu gostava aos seis anos. Deixei-o lá. Na hora fiquei bem orgulhosa disso, e repassei a cena várias vezes na escola, para saborear.
+pt: Hoje de manhã havia no meu lugar um ovo quente já sem a tampinha, do jeito que eu gostava aos seis anos. Deixei lá mesmo. Na hora fiquei bem orgulhosa disso, e repassei a cena várias vezes na escola, para saborear.
 
 en: Tonight I came down late and found the kitchen scrubbed. The jam had all been labelled. On the table was a bottle of curing cordial, with a note: “For whoever needs it. The boiler wants kicking on the left.” Beside it lay the shears.
 pt: Hoje desci tarde e encontrei a cozinha areada. Todas as geleias tinham rótulo. Na mesa havia um vidro de xarope de cura, com um bilhete: “Para quem precisar. O aquecedor pega com um chute do lado esquerdo.” Ao lado, a tesoura.
@@ -107,11 +107,11 @@ pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a p
 @chapter Holly
 
 option 176 entry=117 order=1 next=18 spell=Protectio
-title: Ring her, and drag her out // Cercá-la e puxá-la para fora
+title: Ring her, and drag her out // Cercar a vovó e puxar para fora
 
 @left Lily angry
 en: I put the ring round the pair of us, hauled her out by the shawl, and left it wedged in the gateway like a cork. Then I poured cordial into her until I couldn’t see the lawn through her.
-pt: Pus o anel em volta de nós duas, puxei-a pelo xale e o deixei entalado no portão feito rolha. Depois despejei xarope nela até não enxergar mais o gramado do outro lado.
+pt: Pus o anel em volta de nós duas e arranquei a vovó de lá pelo xale. O anel ficou para trás, entalado no portão feito rolha. Depois despejei xarope nela até não enxergar mais o gramado do outro lado.
 
 @chapter Curing
 

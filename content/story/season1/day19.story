@@ -26,7 +26,7 @@ pt: “Alguém tem de saber”, disse. “Ele era tão engraçado, e ninguém sa
 
 @left Lily tired
 en: “I know,” I said. <<keepsake|song=And I sang it. The lily who was silly, going up at the end, in front of everyone.|default=And I told him how Mum had looked, on a Saturday, when his brother couldn’t find a rhyme.>> His hand stayed in the air with half a heart hanging from it. Then Erik came and took hold of it, and pulled it gently down.
-pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo no final, na frente de todo mundo.|default=E contei como a mamãe olhava para o irmão dele, num sábado, quando ele não achava uma rima.>> A mão dele ficou no ar, com meio coração pendurado. Então o Erik veio, segurou-a e a baixou devagar.
+pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo no final, na frente de todo mundo.|default=E contei como a mamãe olhava para o irmão dele, num sábado, quando ele não achava uma rima.>> A mão dele ficou no ar, com meio coração pendurado. Então o Erik veio, segurou a mão do pai e foi baixando devagar.
 
 @right none
 @left Lily serious
@@ -62,7 +62,7 @@ en: The lamps came on again. “Wasn’t that pretty?” said Mum.
 pt: As luzes voltaram. “Que bonito, não foi?”, disse a mamãe.
 
 option 192 entry=19 order=2
-title: Let them go home // Deixá-las voltar para casa
+title: Let them go home // Deixar que voltem para casa
 
 @right Rose serious
 en: “Mum,” I said. “It’s going to hurt. Are you sure?” I asked her three times, as it should have been done. The moonstone was warm in my hand, as if it agreed.
@@ -74,7 +74,7 @@ en: <<mum|told=She didn’t need to look at her wrist.|default=She didn’t know
 pt: <<mum|told=Ela nem precisou olhar o pulso.|default=Ela não entendeu, mas aí viu quem a olhava por entre as grades, e acho que entendeu.>> “Tenho”, disse. “Tenho. Lily, pelo amor de Deus, tenho.”
 
 en: I had the black key in one hand and three strokes ready in the other. As long as there’s a gate, somebody can lock it again. But as long as there’s a gate, there is somewhere to put a thing down.
-pt: Eu tinha a chave preta numa das mãos e três golpes prontos na outra. Enquanto houver portão, alguém pode trancá-lo de novo. Mas, enquanto houver portão, existe um lugar onde pousar um peso.
+pt: Eu tinha a chave preta numa das mãos e três golpes prontos na outra. Enquanto houver portão, alguém pode trancar de novo. Mas, enquanto houver portão, existe um lugar onde pousar um peso.
 
 option 193 under=192 order=1 next=20 spell=Secrum sets=ending:broken
 title: Break it, whatever it costs // Quebrar, custe o que custar

@@ -31,7 +31,7 @@ en: “That’s four hundred and twelve accounted for,” said Cinnamon, and lif
 pt: “São quatrocentas e doze encaminhadas”, disse o Cinnamon, e ergueu o queixo, fazendo a pedra balançar. “E sobra uma. Não me deu trabalho. Mas acho que ela quer descer.”
 
 option 201 entry=20 order=1
-title: Ask Mum to bring it to me // Pedir que a mamãe a traga
+title: Ask Mum to bring it to me // Pedir que a mamãe traga até mim
 
 @scene KitchenNight
 @right Rose
@@ -47,7 +47,7 @@ en: She stayed until the kettle had boiled twice. There are four cups on the dre
 pt: Ela ficou até a chaleira ferver duas vezes. Agora há quatro xícaras no armário. A azul é de quem vier nos visitar.
 
 option 202 entry=20 order=2
-title: Open it on the bridge, with all // Abri-la na ponte, com todos
+title: Open it on the bridge, with all // Abrir na ponte, com todo mundo
 
 @scene StreetNight
 @right Dravus
@@ -72,7 +72,7 @@ en: It’s a beautiful day. Everybody slept well. They are all saying what a goo
 pt: O dia está lindo. Todo mundo dormiu bem. Só se fala de como o eclipse foi bom, e de que a prefeitura devia fazer outro.
 
 en: The seal drew back every stray, and with them went everything that anyone had heard or read. <<rufus|returned=Only Mr Rufus kept his, having taken it in. He walks about among the smiles like a man from another country, and he raised his hat to me.|default=Mr Rufus has put in his gravel. He says it’s a great saving of time.>> Jess has a notebook full of measurements and thinks that it must have been for a sundial.
-pt: O selo puxou de volta todas as fugitivas, e com elas foi tudo o que alguém tinha lido ou ouvido. <<rufus|returned=Só o professor Rufus ficou com a dele, por já tê-la recebido. Anda no meio dos sorrisos como um estrangeiro, e tirou o chapéu para mim.|default=O professor Rufus pôs o pedrisco. Diz que poupa um tempo enorme.>> A Jess tem um caderno cheio de medidas e acha que deviam ser para um relógio de sol.
+pt: O selo puxou de volta todas as fugitivas, e com elas foi tudo o que alguém tinha lido ou ouvido. <<rufus|returned=Só o professor Rufus ficou com a dele, porque já tinha aceitado de volta. Anda no meio dos sorrisos como um estrangeiro, e tirou o chapéu para mim.|default=O professor Rufus pôs o pedrisco. Diz que poupa um tempo enorme.>> A Jess tem um caderno cheio de medidas e acha que deviam ser para um relógio de sol.
 
 @right Erik serious
 en: The Umbrae left on the early bus. Dravus didn’t look at me. Erik did, and said, “I might have done the same, if it was my mum,” and gave me an address. The old woman with the basket wasn’t with him. There will be no more plum cake.
@@ -228,7 +228,7 @@ title: Take Mum’s first // Levar primeiro a da mamãe
 @scene KitchenNight
 @right Rose serious
 en: I knocked once, and said his name, and then mine. It was very bad, and the hour went so fast. When the kettle boiled the second time I had to get up and leave her like that. I left a white lily on the step.
-pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive de levantar e deixá-la daquele jeito. Deixei um lírio branco no degrau.
+pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive de levantar e deixar a mamãe daquele jeito. Deixei um lírio branco no degrau.
 
 @chapter Lily
 
@@ -244,7 +244,7 @@ title: Save hers until I can stay // Guardar a dela até eu poder ficar
 @scene StreetNight
 @left Lily happy
 en: She ought to have more than an hour. She ought to have me for good. I explained, and her shadow nodded, and went to the very back of the queue, and began tidying it. I put a white lily in her cup, to keep her place.
-pt: Ela merece mais que uma hora. Merece me ter de vez. Expliquei, e a sombra assentiu, foi para o finzinho da fila e começou a organizá-la. Pus um lírio branco na xícara dela, para guardar o lugar.
+pt: Ela merece mais que uma hora. Merece me ter de vez. Expliquei, e a sombra assentiu, foi para o finzinho da fila e começou a pôr ordem nela. Pus um lírio branco na xícara dela, para guardar o lugar.
 
 @chapter Lily
 
