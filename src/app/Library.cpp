@@ -107,7 +107,7 @@ Library startLibrary(Engine& engine, StartUp& run) {
     // From here on, what the stage and the module loader hold goes first when a step fails.
     run.releasesFirstOnFailure(core);
     // Storage is built from it, since the starting credits may be remote constants.
-    const auto& tagManager = run.optional("tag manager", provideTagManager, core.services());
+    const auto& tagManager = run.essential("tag manager", provideTagManager, core.services());
     auto& storage =
         run.essential("storage", build<zm::StorageLayer>, core.services(), tagManager, game::storageConfig());
     auto& stage = run.essential("stage", startStage, storage.services());

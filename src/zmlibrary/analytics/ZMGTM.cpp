@@ -10,10 +10,9 @@
 namespace mw::zm {
 
 RemoteConstantsOffered ZMGTM::provide(const CoreServices& services, Config config) {
-    services.modules.provide<RemoteConstants>(kModulePath, [&services, config = std::move(config)] {
+    return RemoteConstantsOffered::offer(services.modules, [&services, config = std::move(config)] {
         return std::make_shared<ZMGTM>(services, config);
     });
-    return {};
 }
 
 ZMGTM::ZMGTM(const CoreServices& services, const Config& config)

@@ -99,6 +99,13 @@ std::shared_ptr<const Json> ZMTagsManager::getTableWithoutDefault(const std::str
     return remote ? remote->getTable(key) : nullptr;
 }
 
+RemoteConstantsOffered RemoteConstantsOffered::offer(ZMRequire& modules,
+                                                     std::function<std::shared_ptr<RemoteConstants>()> load) {
+    if (load)
+        modules.provide<RemoteConstants>(RemoteConstants::kModulePath, std::move(load));
+    return {};
+}
+
 std::shared_ptr<RemoteConstants> ZMTagsManager::bridge() {
     // The loader remembers a miss, and the bridge may yet be provided by a layer that is built later.
     if (!modules_.isProvided(RemoteConstants::kModulePath))

@@ -3,6 +3,7 @@
 
 #include "zmlibrary/core/tables/ZMTableProxy.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,10 +49,18 @@ public:
     [[nodiscard]] std::string text(std::string_view field) const;
 };
 
-/// Made once the tag-manager bridge has been offered to the loader, or has failed to be. The storage layer is
-/// built from one, since its starting credits may be remote constants, so that no start can build it first.
-/// A start that has no bridge to offer makes one of its own.
-struct RemoteConstantsOffered {};
+/// Made only by offering the tag-manager bridge to the loader. The storage layer is built from one, since its
+/// starting credits may be remote constants, so that no start can build it first.
+class RemoteConstantsOffered {
+public:
+    /// Makes `load` the loader's way to the bridge. A start that has no bridge offers none, an empty `load`,
+    /// and the constants are their defaults until one is provided.
+    [[nodiscard]] static RemoteConstantsOffered offer(ZMRequire& modules,
+                                                      std::function<std::shared_ptr<RemoteConstants>()> load);
+
+private:
+    RemoteConstantsOffered() = default;
+};
 
 struct ZMTagsManagerConfig {
     /// The shipped files of defaults; a later one overrides an earlier one.

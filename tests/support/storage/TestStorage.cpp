@@ -7,7 +7,8 @@ namespace mw::test {
 TestStorage::TestStorage(const TestFolders& folders, const Options& options, zm::ZMConfig config,
                          zm::StorageConfig storage)
     : TestCore(folders, options, std::move(config)),
-      storage_(TestCore::services(), zm::RemoteConstantsOffered{}, std::move(storage)),
+      storage_(TestCore::services(), zm::RemoteConstantsOffered::offer(TestCore::services().modules, {}),
+               std::move(storage)),
       telling_(services().databases.onTrouble.connect(
           [&databases = services().databases](const zm::SaveTrouble&) { databases.told(); })) {
     services().databases.told();
