@@ -10,18 +10,35 @@
 namespace mw::game {
 
 CharacterSave::CharacterSave(const zm::StorageServices& services, const EquipmentManager& catalogue)
-    : catalogue_(catalogue), save_(services.databases.openSave<SlotSaveRow, SlotEquipmentSaveRow>(kSaveFile)),
+    : databases_(services.databases), catalogue_(catalogue),
+      save_(services.databases.openSave<SlotSaveRow, SlotEquipmentSaveRow>(kSaveFile)),
       suspension_(closeWhileSuspended(save_, services.engine.events())) {}
 
 std::optional<SlotSave> CharacterSave::find(int slotId) const {
-    const auto row = zm::Table<SlotSaveRow>(save_).find(slotId);
-    if (!row)
-        return std::nullopt;
-    SlotSave slot{.id = row->id, .elementId = row->elementId};
-    for (const auto& saved :
-         zm::Table<SlotEquipmentSaveRow>(save_).findBy(&SlotEquipmentSaveRow::slotSaveId, slotId))
-        slot.equipments.push_back({saved.id, saved.equipmentId});
-    return slot;
+    auto slot = read(slotId);
+    if (!slot && !save_.isInMemory()) {
+        databases_.playUnread(kSaveFile);
+        slot = read(slotId);
+    }
+    return slot.valueOr(std::nullopt);
+}
+
+Result<std::optional<SlotSave>> CharacterSave::read(int slotId) const {
+    using Slots = zm::Table<SlotSaveRow>;
+    using Equipments = zm::Table<SlotEquipmentSaveRow>;
+    const auto rows = Slots(save_).select(Slots::equals(&SlotSaveRow::id, slotId));
+    if (!rows)
+        return rows.failure();
+    if (rows->empty())
+        return std::optional<SlotSave>();
+    SlotSave slot{.id = rows->front().id, .elementId = rows->front().elementId};
+    const auto saved =
+        Equipments(save_).select(Equipments::equals(&SlotEquipmentSaveRow::slotSaveId, slotId));
+    if (!saved)
+        return saved.failure();
+    for (const auto& row : *saved)
+        slot.equipments.push_back({row.id, row.equipmentId});
+    return std::optional(std::move(slot));
 }
 
 Status CharacterSave::saveEquipments(int slotId, const std::vector<int>& equipmentIds,

@@ -8,6 +8,7 @@
 
 namespace mw::zm {
 class Database;
+class Databases;
 struct StorageServices;
 } // namespace mw::zm
 
@@ -26,6 +27,8 @@ public:
 
     CharacterSave(const zm::StorageServices& services, const EquipmentManager& catalogue);
 
+    /// A save that can't be read now, as one that another program holds, is left alone, and the run plays on
+    /// from the shipped copy in memory, as a start that can't read it does.
     [[nodiscard]] std::optional<SlotSave> find(int slotId) const;
 
     /// Each takes the place of what was saved in its equipment slot, all in one transaction. Ids that name
@@ -34,6 +37,9 @@ public:
                           const OnSaveEquipment& onSaveEquipment = {});
 
 private:
+    [[nodiscard]] Result<std::optional<SlotSave>> read(int slotId) const;
+
+    zm::Databases& databases_;
     const EquipmentManager& catalogue_;
     zm::Database& save_;
     Subscription suspension_;

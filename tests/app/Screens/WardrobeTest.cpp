@@ -19,6 +19,7 @@
 #include "support/engine/FullDisk.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
 #include "zmlibrary/storage/ZMCredits.h"
+#include "zmlibrary/storage/sql/Database.h"
 
 namespace mw::game {
 namespace {
@@ -251,6 +252,40 @@ TEST_F(WardrobeTest, WhatCannotBeSavedComesOffAndThePlayerIsTold) {
     EXPECT_EQ(worn(), before);
     EXPECT_EQ(saved(), before);
     EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")));
+}
+
+TEST_F(WardrobeTest, WhileAnotherProgramHoldsHerSaveSheIsDressedInMemoryAndThePlayerIsTold) {
+    openCategory("top");
+    choose("summer");
+    const Outfit kept = saved();
+    tapInHeader(styles::header::kDonePosition);
+    Outfit unkept;
+    {
+        // As a backup would, past the time that the game waits for a lock.
+        zm::Database other(folders.documents.path() / CharacterSave::kSaveFile, {});
+        ASSERT_TRUE(other.execute({"begin exclusive"}));
+        device().tapText(device().t("HomeButtonAvatar"));
+        device().settle();
+        ASSERT_EQ(device().screenPath(), paths::kWardrobe);
+        device().keepShot("wardrobe-save-held");
+        EXPECT_TRUE(device().findText(device().t("SaveNotReadingTitle")));
+        device().tapText("OK");
+        device().settle();
+        openCategory("hair");
+        scroll(150);
+        choose("hair08");
+        unkept = worn();
+        EXPECT_EQ(unkept.at("hair").substr(0, 6), "hair08");
+    }
+    tapInHeader(styles::header::kDonePosition);
+    ASSERT_EQ(device().screenPath(), paths::kHome);
+    device().tapText(device().t("HomeButtonAvatar"));
+    device().settle();
+    ASSERT_EQ(device().screenPath(), paths::kWardrobe);
+    EXPECT_EQ(worn(), unkept) << "the run plays on in memory";
+
+    restart();
+    EXPECT_EQ(saved(), kept);
 }
 
 TEST_F(WardrobeTest, DoneLeadsHomeOrBackOrIntoTheStory) {

@@ -132,6 +132,13 @@ void Databases::playInMemory(std::string_view name) {
     playInMemory(database, name, image ? image : files_.read(name, Directory::Documents));
 }
 
+void Databases::playUnread(std::string_view name) {
+    const auto found = databases_.find(files_.path(name, Directory::Documents).value_or(""));
+    if (found == databases_.end() || !found->second || found->second->isInMemory())
+        return;
+    playInMemory(*found->second, name, files_.read(shippedName(name)), SaveTrouble::Kind::NotReading);
+}
+
 std::optional<std::string> Databases::setAside(std::string_view name, Directory directory, Telling telling) {
     const auto taken = [&](std::string_view other) {
         return files_.exists(other, directory) || files_.holdsOther(other, directory);

@@ -70,6 +70,10 @@ public:
     /// tells so: for a save whose work can't be kept without that of another file that fails. Call it
     /// between transactions.
     void playInMemory(std::string_view name);
+    /// Plays an open save that fails to be read in memory from now on, from its shipped copy, as a start that
+    /// can't read it does, and tells so. The file is left alone for the next start. Call it between
+    /// transactions.
+    void playUnread(std::string_view name);
 
     /// Whether a save at this path, or one made there, can be written to.
     [[nodiscard]] static bool isWritable(const std::filesystem::path& file);
