@@ -25,6 +25,9 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <fstream>
 
 namespace mw::app {
 namespace {
@@ -426,6 +429,52 @@ TEST(StartUp, ASaveMissingWhereNothingWasDecidedIsNoLoss) {
         device.wait(1s);
         EXPECT_THAT(device.services().databases.troubles(), testing::IsEmpty());
         EXPECT_TRUE(device.services().tutorial.awaits(game::tutorialFlags::CompletedCharacterTutorial));
+    }
+}
+
+TEST(StartUp, DamagedLessonsBesideProgressAreToldSetAsideAndKnownDone) {
+    namespace fs = std::filesystem;
+    using Damage = std::function<void(const fs::path&)>;
+    const auto holding = [](std::string bytes) {
+        return [bytes](const fs::path& file) { std::ofstream(file, std::ios::binary) << bytes; };
+    };
+    const auto linkTo = [](fs::path target) {
+        return [target](const fs::path& file) { fs::create_symlink(target, file); };
+    };
+    const std::string& saved = twentyDaysIn().at(std::string(game::Tutorial::kProgressFile));
+    const std::pair<const char*, Damage> damages[] = {
+        {"garbled", holding("{\"sequenceName\": 3, [")},
+        {"cut", holding(saved.substr(0, saved.size() / 2))},
+        {"empty", holding("")},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a device", linkTo("/dev/null")},
+        {"a link to /dev/zero", linkTo("/dev/zero")},
+        {"a link into a loop", [](const fs::path& file) { fs::create_symlink(file.filename(), file); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const test::TestFolders folders;
+        for (const auto& [file, bytes] : twentyDaysIn())
+            if (file != game::Tutorial::kProgressFile)
+                folders.documents.write(file, bytes);
+        damage(folders.documents.path() / game::Tutorial::kProgressFile);
+        for (const bool damaged : {true, false}) {
+            test::TestGame device(folders, {}, test::TestGame::Player::New);
+            device.wait(1s);
+            const auto& troubles = device.services().databases.troubles();
+            if (damaged) {
+                ASSERT_EQ(troubles.size(), 1U);
+                EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::SetAside);
+                EXPECT_EQ(troubles[0].name, game::Tutorial::kProgressFile);
+                device.tapText("OK");
+            } else {
+                EXPECT_THAT(troubles, testing::IsEmpty());
+            }
+            device.finishLoading();
+            device.settle();
+            EXPECT_EQ(device.screenPath(), game::paths::kHome) << (damaged ? "this start" : "the next");
+            EXPECT_FALSE(device.services().tutorial.awaits(game::tutorialFlags::CompletedGardenTutorial));
+        }
     }
 }
 

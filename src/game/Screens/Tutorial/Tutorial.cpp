@@ -49,9 +49,9 @@ void Tutorial::onStart() {
     whileAlive(onTap([this](const TapEvent&) { return !enableGameplay; }));
     whileAlive(onWheel([this](const WheelEvent&) { return !enableGameplay; }));
 
-    // What is not an object can't be the progress of anybody, so it counts as a first run; it has been set
-    // aside, and the player told. The garden's lessons pass over what a returning player has already done
-    // there.
+    // What is not an object can't be the progress of anybody, so where nothing has been decided it counts as
+    // a first run; it has been set aside, and the player told. The garden's lessons pass over what a
+    // returning player has already done there.
     zm::Found found{};
     Json progress = game_.tableToFile.read({kProgressFile}, zm::Shape::Record, found);
     // A file that is there and can't be read may be fine at the next start, so it is left alone, and the
@@ -61,8 +61,8 @@ void Tutorial::onStart() {
         game_.databases.note({.kind = zm::SaveTrouble::Kind::NotReading, .name = kProgressFile});
     }
     // The first start writes the file before anything can be decided, so a player who has decided something
-    // has been through the lessons that lead to it.
-    if ((found == zm::Found::Nothing || unkept_) && GameDB::showsDecisions(game_)) {
+    // has been through the lessons that lead to it, whatever has become of the file since.
+    if (found != zm::Found::Document && GameDB::showsDecisions(game_)) {
         progress = {{"sequenceName", kFirstSequence},
                     {"stepName", kSequenceFinished},
                     {"tutorialFlags", toJson(kEveryLesson)}};
