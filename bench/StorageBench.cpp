@@ -3,6 +3,11 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 namespace mw::zm {
 namespace {
@@ -39,6 +44,48 @@ void saveCredit(benchmark::State& state) {
         game.services().credits.addCredits("energy");
 }
 BENCHMARK(saveCredit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The most that this process has held resident, in MiB.
+double residentPeakMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
+/// A start on a store whose credits' row holds a text of the given size in MiB, or, for 0, the usual
+/// document: a crafted one is refused by its size, before it is read.
+void startBesideHugeRow(benchmark::State& state) {
+    const test::TestFolders folders;
+    const std::filesystem::path store = folders.documents.path() / "tables.db";
+    const std::filesystem::path crafted = folders.temporary.path() / "tables.db";
+    test::TestStorage(folders).services().credits.addCredits("energy");
+    std::filesystem::create_directories(crafted.parent_path());
+    std::filesystem::copy_file(store, crafted);
+    // Made in a child, so that this process never holds the text.
+    if (const pid_t child = ::fork(); child == 0) {
+        test::runSql(crafted, fmt::format("update tabletodb set content = hex(zeroblob({})) "
+                                          "where file = 'ZMCreditsFile.json'",
+                                          state.range(0) << 19));
+        ::_exit(0);
+    } else {
+        ::waitpid(child, nullptr, 0);
+    }
+    static_cast<void>(sqlite3_memory_highwater(1));
+    for ([[maybe_unused]] const auto step : state) {
+        state.PauseTiming();
+        std::filesystem::remove_all(folders.documents.path());
+        std::filesystem::create_directories(folders.documents.path());
+        std::filesystem::copy_file(crafted, store);
+        state.ResumeTiming();
+        const test::TestStorage game(folders);
+        benchmark::DoNotOptimize(game.services().credits.getCredits("energy"));
+    }
+    state.counters["residentMiB"] = residentPeakMiB();
+    state.counters["sqliteMiB"] = static_cast<double>(sqlite3_memory_highwater(0)) / (1 << 20);
+}
+BENCHMARK(startBesideHugeRow)->Arg(0)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// A document of many small members, as one made to hold up a start would be: the time should grow with its
 /// size alone.

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -250,6 +251,35 @@ TEST_F(SavedStateTest, WhatCantBeReadIsKeptAsItWasToldOnceAndStartsFromItsDefaul
             EXPECT_EQ(credits().getCredits("energy"), 6);
         }
     }
+}
+
+TEST_F(SavedStateTest, ARowTooLargeToBeADocumentIsJudgedByItsSizeAndSetAsideUnread) {
+    constexpr std::int64_t kRowSize = 32 << 20;
+    credits().addCredits("energy");
+    settings().write("Size", 18);
+    test::runSql(
+        saved("tables.db"),
+        fmt::format("update tabletodb set content = hex(zeroblob({})) where file = 'ZMCreditsFile.json'",
+                    kRowSize / 2));
+    game.reset();
+    static_cast<void>(sqlite3_memory_highwater(1));
+    restart();
+    // Neither the read nor the new file, started with the rows that can be read, ever held it whole.
+    EXPECT_LT(sqlite3_memory_highwater(0), kRowSize / 4);
+
+    const auto& troubles = services().databases.troubles();
+    ASSERT_EQ(troubles.size(), 1U);
+    EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::SetAside);
+    EXPECT_THAT(game->errorHits, Contains(HasSubstr("'ZMCreditsFile.json' is too large to be a document")));
+    EXPECT_EQ(credits().getCredits("energy"), 5);
+    EXPECT_EQ(settings().read<int>("Size"), 18);
+    Database kept(saved(troubles[0].keptAs.c_str()), {});
+    const auto rows = kept.nrows({"select length(content) from tabletodb where file = 'ZMCreditsFile.json'"});
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(rows[0].begin()->second.as<std::int64_t>(), kRowSize);
+    restart();
+    EXPECT_THAT(services().databases.troubles(), IsEmpty());
+    EXPECT_EQ(credits().getCredits("energy"), 5);
 }
 
 TEST_F(SavedStateTest, AStoreWithoutADocumentIsNoDamageUntilTheDocumentWasSaved) {

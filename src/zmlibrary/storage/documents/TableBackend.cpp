@@ -80,7 +80,7 @@ Json TableBackend::decode(std::string_view text) {
 Json TableBackend::decode(std::string_view text, Shape shape, std::string_view& fault) {
     Json table = decode(text);
     if (text.size() > kMaxDocumentSize)
-        fault = "is too large to be a document.";
+        fault = kTooLarge;
     else if (table.is_null())
         fault = "is not a JSON file.";
     else if (shape == Shape::Record && !table.is_object())

@@ -76,6 +76,9 @@ protected:
     /// `name` stands in the messages.
     TableBackend(std::string_view name, Diagnostics& diagnostics) : diagnostics_(diagnostics), name_(name) {}
 
+    /// What is wrong with a text larger than a document can be.
+    static constexpr std::string_view kTooLarge = "is too large to be a document.";
+
     /// Null unless the text is a document, and no larger than a document can be.
     [[nodiscard]] static Json decode(std::string_view text);
     /// Null unless the text is a document of that shape; `fault` then says what is wrong with it.

@@ -39,11 +39,11 @@ void ZMTableToDB::setAsideLost(Directory directory) {
 }
 
 Json ZMTableToDB::load(const DocumentName& document, Shape shape, Found& found) {
-    const auto content = rows_.read(document, found);
-    if (!content)
+    const auto [content, tooLarge] = rows_.read(document, found);
+    if (!content && !tooLarge)
         return nullptr;
-    std::string_view fault;
-    Json table = decode(*content, shape, fault);
+    std::string_view fault = kTooLarge;
+    Json table = content ? decode(*content, shape, fault) : nullptr;
     if (table.is_null()) {
         diagnostics_.reportError(fmt::format("ZMTableToDB: File '{}' {}", document.filename, fault));
         found = setAside(document) ? Found::SetAside : Found::OutOfReach;

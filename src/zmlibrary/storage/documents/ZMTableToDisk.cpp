@@ -112,7 +112,7 @@ ZMTableToDisk::Backend ZMTableToDisk::recordedBackend(const DocumentName& docume
     if (document.directory == Directory::Resource)
         return loadBackend(std::string(ZMTableToFile::kModulePath));
     Found found{};
-    const auto modulePath = metadata_.read(document, found);
+    const auto modulePath = metadata_.read(document, found).text;
     if (!modulePath)
         return {};
     Backend backend = loadBackend(*modulePath);

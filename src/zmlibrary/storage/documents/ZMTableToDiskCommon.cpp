@@ -17,8 +17,8 @@ ZMTableToDiskCommon::ZMTableToDiskCommon(const Schema& schema, Databases& databa
                                          Diagnostics& diagnostics)
     : schema_(schema), databases_(databases), files_(files), diagnostics_(diagnostics) {}
 
-std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& document, Found& found) {
-    std::optional<std::string> text;
+ZMTableToDiskCommon::Row ZMTableToDiskCommon::read(const DocumentName& document, Found& found) {
+    Row text;
     found = Found::Nothing;
     if (!files_.exists(schema_.dbFilename, document.directory) &&
         !(document.directory != Directory::Resource &&
@@ -33,11 +33,11 @@ std::optional<std::string> ZMTableToDiskCommon::read(const DocumentName& documen
             if (!hasTable || !*hasTable)
                 return hasTable ? Status() : hasTable.failure();
             const auto row = find(database, document.filename);
-            text = row.valueOr(std::nullopt);
+            text = row.valueOr({});
             return row ? Status() : row.failure();
         },
         false);
-    found = text ? Found::Document : reached ? Found::Nothing : Found::OutOfReach;
+    found = text.text || text.tooLarge ? Found::Document : reached ? Found::Nothing : Found::OutOfReach;
     // What the file holds is played from its defaults then, and what is played now will not be kept, as for a
     // story that can't be read.
     if (found == Found::OutOfReach)
@@ -75,7 +75,7 @@ bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string&
         const auto found = find(database, document.filename);
         if (!found)
             return found.failure();
-        return *found == text ? Status() : put(database, document.filename, text);
+        return found->text == text ? Status() : put(database, document.filename, text);
     });
     if (!written)
         noteIfUnwritable(document.directory);
@@ -167,20 +167,30 @@ bool ZMTableToDiskCommon::attempt(Database& database, const DocumentName& docume
 }
 
 bool ZMTableToDiskCommon::startAfresh(Database& database, Directory directory) {
-    std::map<std::string, std::string> rescued;
-    const auto rescue = [&](const Database::Record& record) {
-        const auto name = record.values[0].as<std::string>();
-        const auto text = record.values[1].as<std::string>();
-        if (name && text)
-            rescued.emplace(*name, *text);
+    struct Listed {
+        std::string name;
+        bool isText = false;
+    };
+    std::map<std::int64_t, Listed> rows;
+    const auto list = [&](const Database::Record& record) {
+        const auto rowid = record.values[0].as<std::int64_t>();
+        auto name = record.values[1].as<std::string>();
+        if (rowid && name)
+            rows.emplace(*rowid, Listed{*std::move(name), record.values[2].as<std::int64_t>() == 1});
         return Status();
     };
     // Reading stops at the damage, so the table is read from both ends. Only a regular file is opened.
     const std::string columns =
-        SqlBuilder::quoted(schema_.nameColumn) + ',' + SqlBuilder::quoted(schema_.textColumn);
+        fmt::format("rowid, {}, typeof({}) in ('text', 'blob')", SqlBuilder::quoted(schema_.nameColumn),
+                    SqlBuilder::quoted(schema_.textColumn));
     if (files_.exists(schema_.dbFilename, directory))
-        for (const std::string_view order : {"order by id", "order by id desc"})
-            static_cast<void>(database.query(SqlBuilder::select(columns, schema_.table, {}, order), rescue));
+        for (const std::string_view order : {"order by rowid", "order by rowid desc"})
+            static_cast<void>(database.query(SqlBuilder::select(columns, schema_.table, {}, order), list));
+    // A text too large to be a document stays in the copy alone.
+    std::map<std::string, std::string> rescued;
+    for (const auto& [rowid, row] : rows)
+        if (const auto text = textAt(database, rowid, row.isText); text && text->text)
+            rescued.emplace(row.name, *text->text);
 
     database.closeConnection();
     const auto keptAs = databases_.setAside(schema_.dbFilename, directory,
@@ -211,18 +221,51 @@ Result<bool> ZMTableToDiskCommon::holdsTable(Database& database) const {
     return found;
 }
 
-Result<std::optional<std::string>> ZMTableToDiskCommon::find(Database& database,
-                                                             const std::string& name) const {
-    std::optional<std::string> text;
-    const Sql statement = SqlBuilder::select(SqlBuilder::quoted(schema_.textColumn), schema_.table,
-                                             SqlBuilder::AND({{schema_.nameColumn, name}}));
-    const Status status = database.query(statement, [&](const Database::Record& record) {
-        text = record.values.front().as<std::string>();
+Result<ZMTableToDiskCommon::Row> ZMTableToDiskCommon::find(Database& database,
+                                                           const std::string& name) const {
+    // The text is judged by its size before it is read, so that refusing a huge one costs next to nothing;
+    // the size and the text are of the same row, in one read.
+    Transaction reading(database);
+    std::optional<std::int64_t> rowid;
+    bool isText = false;
+    const Sql statement = SqlBuilder::select(
+        fmt::format("rowid, typeof({}) in ('text', 'blob')", SqlBuilder::quoted(schema_.textColumn)),
+        schema_.table, SqlBuilder::AND({{schema_.nameColumn, name}}));
+    reading.require(database.query(statement, [&](const Database::Record& record) {
+        rowid = record.values[0].as<std::int64_t>();
+        isText = record.values[1].as<std::int64_t>() == 1;
         return Status();
-    });
+    }));
+    Result<Row> row = rowid ? textAt(database, *rowid, isText) : Row{};
+    if (!row)
+        reading.require(row.failure());
+    if (const Status read = reading.commit(); !read)
+        return read.failure();
+    return row;
+}
+
+Result<ZMTableToDiskCommon::Row> ZMTableToDiskCommon::textAt(Database& database, std::int64_t rowid,
+                                                             bool isText) const {
+    if (isText) {
+        auto bytes =
+            database.readBytes(schema_.table, schema_.textColumn, rowid, TableBackend::kMaxDocumentSize);
+        if (!bytes)
+            return bytes.failure();
+        const bool tooLarge = !bytes->has_value();
+        return Row{.text = *std::move(bytes), .tooLarge = tooLarge};
+    }
+    // A number, read as its text, or nothing.
+    Row row;
+    const Status status =
+        database.query(SqlBuilder::select(SqlBuilder::quoted(schema_.textColumn), schema_.table,
+                                          SqlBuilder::AND({{"rowid", rowid}})),
+                       [&](const Database::Record& record) {
+                           row.text = record.values.front().as<std::string>();
+                           return Status();
+                       });
     if (!status)
         return status.failure();
-    return text;
+    return row;
 }
 
 Status ZMTableToDiskCommon::put(Database& database, const std::string& name, const std::string& text) const {

@@ -37,10 +37,18 @@ public:
         bool holdsProgress = false;
     };
 
+    /// What a document's row holds.
+    struct Row {
+        /// None where there is no row, or no text in it.
+        std::optional<std::string> text;
+        /// Whether the text is larger than a document can be, and so was left unread.
+        bool tooLarge = false;
+    };
+
     ZMTableToDiskCommon(const Schema& schema, Databases& databases, Files& files, Diagnostics& diagnostics);
 
     /// Reading changes nothing in the file, so that what is set aside afterwards is as it was found.
-    [[nodiscard]] std::optional<std::string> read(const DocumentName& document, Found& found);
+    [[nodiscard]] Row read(const DocumentName& document, Found& found);
     /// Leaves the file untouched when the row holds this text already.
     bool write(const DocumentName& document, const std::string& text);
     /// Takes the document's row out of the file.
@@ -75,7 +83,9 @@ private:
     /// or, as for a save on a failing disk, because what it holds can't be read.
     void noteNotSaving(Directory directory, SaveTrouble::Kind kind = SaveTrouble::Kind::NotSaving);
     [[nodiscard]] Result<bool> holdsTable(Database& database) const;
-    Result<std::optional<std::string>> find(Database& database, const std::string& name) const;
+    Result<Row> find(Database& database, const std::string& name) const;
+    /// The text of the row `rowid`, which `isText` says is a text or a blob rather than a number or nothing.
+    Result<Row> textAt(Database& database, std::int64_t rowid, bool isText) const;
     Status put(Database& database, const std::string& name, const std::string& text) const;
 
     Schema schema_;

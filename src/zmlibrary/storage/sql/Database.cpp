@@ -212,6 +212,25 @@ std::vector<Database::RowMap> Database::nrows(const Sql& statement) {
     return rows;
 }
 
+Result<std::optional<std::string>> Database::readBytes(std::string_view table, std::string_view column,
+                                                       std::int64_t rowid, std::size_t most) {
+    if (Status ready = begin({fmt::format("read {}.{} of row {}", table, column, rowid)}); !ready)
+        return ready.failure();
+    sqlite3_blob* opened = nullptr;
+    const int code = sqlite3_blob_open(connection_.get(), "main", std::string(table).c_str(),
+                                       std::string(column).c_str(), rowid, 0, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> value(opened, sqlite3_blob_close);
+    if (code != SQLITE_OK)
+        return failedStatement(code);
+    const int size = sqlite3_blob_bytes(opened);
+    if (static_cast<std::size_t>(size) > most)
+        return std::optional<std::string>();
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (const int read = sqlite3_blob_read(opened, bytes.data(), size, 0); read != SQLITE_OK)
+        return failedStatement(read);
+    return std::optional(std::move(bytes));
+}
+
 std::int64_t Database::lastInsertRowId() const {
     return isOpen() ? sqlite3_last_insert_rowid(connection_.get()) : 0;
 }

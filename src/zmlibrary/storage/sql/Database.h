@@ -68,6 +68,10 @@ public:
     Status query(const Sql& statement, const RecordReader& read);
     /// The rows of any query, by column name; none when it fails.
     [[nodiscard]] std::vector<RowMap> nrows(const Sql& statement);
+    /// A text or blob of one row, by its rowid, read through a handle on that value rather than by a query,
+    /// so that one of more than `most` bytes is known by its size alone: it is left unread, and answers none.
+    [[nodiscard]] Result<std::optional<std::string>>
+    readBytes(std::string_view table, std::string_view column, std::int64_t rowid, std::size_t most);
 
     [[nodiscard]] std::int64_t lastInsertRowId() const;
     /// Whether the last failure lay in what the file holds rather than in getting at it.
