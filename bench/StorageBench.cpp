@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 namespace mw::zm {
 namespace {
@@ -54,30 +55,31 @@ double residentPeakMiB() {
     return 0;
 }
 
-/// A start on a store whose credits' row holds a text of the given size in MiB, or, for 0, the usual
-/// document: a crafted one is refused by its size, before it is read.
-void startBesideHugeRow(benchmark::State& state) {
-    const test::TestFolders folders;
-    const std::filesystem::path store = folders.documents.path() / "tables.db";
-    const std::filesystem::path crafted = folders.temporary.path() / "tables.db";
-    test::TestStorage(folders).services().credits.addCredits("energy");
-    std::filesystem::create_directories(crafted.parent_path());
-    std::filesystem::copy_file(store, crafted);
-    // Made in a child, so that this process never holds the text.
+/// Runs `make` in a child, so that this process never holds what it makes.
+void inChild(const std::function<void()>& make) {
     if (const pid_t child = ::fork(); child == 0) {
-        test::runSql(crafted, fmt::format("update tabletodb set content = hex(zeroblob({})) "
-                                          "where file = 'ZMCreditsFile.json'",
-                                          state.range(0) << 19));
+        make();
         ::_exit(0);
     } else {
         ::waitpid(child, nullptr, 0);
     }
+}
+
+/// The saves of a player who has played a little, in a folder of their own, for `craft` to change.
+std::filesystem::path playedSaves(const test::TestFolders& folders) {
+    test::TestStorage(folders).services().credits.addCredits("energy");
+    const std::filesystem::path saves = folders.temporary.path() / "saves";
+    std::filesystem::copy(folders.documents.path(), saves, std::filesystem::copy_options::recursive);
+    return saves;
+}
+
+/// Starts on the saves again and again, and reports the most that the process and SQLite held.
+void startOn(benchmark::State& state, const test::TestFolders& folders, const std::filesystem::path& saves) {
     static_cast<void>(sqlite3_memory_highwater(1));
     for ([[maybe_unused]] const auto step : state) {
         state.PauseTiming();
         std::filesystem::remove_all(folders.documents.path());
-        std::filesystem::create_directories(folders.documents.path());
-        std::filesystem::copy_file(crafted, store);
+        std::filesystem::copy(saves, folders.documents.path(), std::filesystem::copy_options::recursive);
         state.ResumeTiming();
         const test::TestStorage game(folders);
         benchmark::DoNotOptimize(game.services().credits.getCredits("energy"));
@@ -85,7 +87,43 @@ void startBesideHugeRow(benchmark::State& state) {
     state.counters["residentMiB"] = residentPeakMiB();
     state.counters["sqliteMiB"] = static_cast<double>(sqlite3_memory_highwater(0)) / (1 << 20);
 }
+
+/// A start on a store whose credits' row holds a text of the given size in MiB, or, for 0, the usual
+/// document: a crafted one is refused by its size, before it is read.
+void startBesideHugeRow(benchmark::State& state) {
+    const test::TestFolders folders;
+    const std::filesystem::path saves = playedSaves(folders);
+    if (state.range(0) > 0)
+        inChild([&] {
+            test::runSql(saves / "tables.db", fmt::format("update tabletodb set content = hex(zeroblob({})) "
+                                                          "where file = 'ZMCreditsFile.json'",
+                                                          state.range(0) << 19));
+        });
+    startOn(state, folders, saves);
+}
 BENCHMARK(startBesideHugeRow)->Arg(0)->Arg(100)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A start beside a record of what is untold of the given size in MiB, a sound list of short entries, or, for
+/// 0, none: a crafted one is taken for damage by its size, before it is read.
+void startBesideHugeRecord(benchmark::State& state) {
+    const test::TestFolders folders;
+    const std::filesystem::path saves = playedSaves(folders);
+    if (state.range(0) > 0)
+        inChild([&] {
+            std::string record = "[";
+            while (record.size() < static_cast<std::size_t>(state.range(0)) << 20)
+                record += R"({"name":"a","keptAs":"b"},)";
+            record.back() = ']';
+            std::ofstream(saves / "untoldSetAside.json", std::ios::binary) << record;
+        });
+    startOn(state, folders, saves);
+}
+BENCHMARK(startBesideHugeRecord)
+    ->Arg(0)
+    ->Arg(100)
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// A document of many small members, as one made to hold up a start would be: the time should grow with its
 /// size alone.

@@ -322,6 +322,10 @@ TEST_F(SaveRecoveryTest, ARecordOfWhatIsUntoldThatCantBeReadIsSetAsideAndTellsEv
     const auto writes = [&](std::string text) {
         return [&, text] { documents.write(UntoldRecord::kFile, text); };
     };
+    std::string oversized = "[";
+    while (oversized.size() <= UntoldRecord::kLargest)
+        oversized += R"({"name": "save.sqlite", "keptAs": "save.sqlite.damaged"}, )";
+    oversized += R"({"name": "save.sqlite"}])";
     const struct {
         const char* name;
         std::function<void()> make;
@@ -331,7 +335,8 @@ TEST_F(SaveRecoveryTest, ARecordOfWhatIsUntoldThatCantBeReadIsSetAsideAndTellsEv
         {"a list cut short", writes(R"([{"name": "save.sqlite", "keptAs": "save.sq)")},
         {"an empty list", writes("[]")},
         {"a list of numbers", writes("[1, 2]")},
-        {"too deep", writes(std::string(100'000, '[') + std::string(100'000, ']'))},
+        {"too deep", writes(std::string(1'000, '[') + std::string(1'000, ']'))},
+        {"too large, though sound", writes(oversized)},
         {"a folder", [&] { std::filesystem::create_directories(record / "inside"); }},
     };
     for (const auto& [name, make] : damaged) {

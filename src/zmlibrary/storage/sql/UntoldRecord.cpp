@@ -17,10 +17,16 @@ UntoldRecord::~UntoldRecord() = default;
 
 std::optional<std::vector<SaveTrouble>> UntoldRecord::read() {
     std::string text;
+    std::error_code unsized;
+    const auto size =
+        std::filesystem::file_size(files_.path(kFile, Directory::Documents).value_or(""), unsized);
+    const bool tooLarge = !unsized && size > kLargest;
     const FileStatus read = files_.holdsOther(kFile, Directory::Documents)
                                 ? FileStatus{.failedStep = FileStatus::Step::Open,
                                              .error = std::make_error_code(std::errc::is_a_directory)}
-                                : files_.read(kFile, Directory::Documents, text);
+                            : tooLarge ? FileStatus{.failedStep = FileStatus::Step::Read,
+                                                    .error = std::make_error_code(std::errc::file_too_large)}
+                                       : files_.read(kFile, Directory::Documents, text);
     if (!read && read.error == std::errc::no_such_file_or_directory)
         return untold_;
     recorded_ = true;

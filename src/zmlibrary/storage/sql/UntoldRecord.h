@@ -3,6 +3,7 @@
 
 #include "engine/system/Files.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,12 +21,18 @@ struct SaveTrouble;
 class UntoldRecord {
 public:
     static constexpr std::string_view kFile = "untoldSetAside.json";
+    /// An entry names a save and its copy in under a hundred bytes, and the saves are a dozen files: were
+    /// every one set aside at each of fifty starts with the notice never dismissed, the record would still be
+    /// less than this. A larger one is damage, judged before it is read, so that a crafted one can't hold up
+    /// the start or fill the memory.
+    static constexpr std::uintmax_t kLargest = 64 << 10;
 
     UntoldRecord(Files& files, Diagnostics& diagnostics);
     ~UntoldRecord();
 
     /// What an earlier run left untold, less the copies that are no longer there. None for a record that
-    /// can't be read, which is damage: set it aside, then call fromCopies().
+    /// can't be read or is larger than a record can be, which is damage: set it aside, then call
+    /// fromCopies().
     [[nodiscard]] std::optional<std::vector<SaveTrouble>> read();
     /// For a record that can't be read, once it is set aside as `keptAs`: takes it, and every copy in the
     /// folder that it may have named, as untold, and records them.
