@@ -358,6 +358,7 @@ struct Watch {
     std::set<std::string> changed;
     std::map<std::string, long> lastWrites;
     std::vector<std::string> written;
+    std::function<void(long)> beforeEach;
 };
 Watch* watch = nullptr;
 /// A thread of the game may write while another does.
@@ -443,6 +444,8 @@ bool allow(const std::optional<std::string>& name, bool takesSpace) {
         return true;
     const int saved = errno;
     ++watch->writes;
+    if (watch->beforeEach)
+        watch->beforeEach(watch->writes);
     watch->written.push_back(*name);
     if (!name->empty()) {
         watch->changed.insert(*name);
@@ -571,11 +574,17 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
     watch->changed.clear();
     watch->lastWrites.clear();
     watch->written.clear();
+    watch->beforeEach = {};
 }
 
 void StorageFaults::strike() {
     const std::lock_guard lock(watching);
     endAsTheFaultWould();
+}
+
+void StorageFaults::beforeEach(std::function<void(long write)> then) {
+    const std::lock_guard lock(watching);
+    watch->beforeEach = std::move(then);
 }
 
 long StorageFaults::writes() const {

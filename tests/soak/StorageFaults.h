@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,6 +51,9 @@ public:
     /// Strikes with the armed fault now, as if its write had come: a kill or a power cut ends the process
     /// here.
     void strike();
+    /// Runs `then` just before each write from now until the next arm(), with the write's number, for what
+    /// another program does at that moment, such as taking or letting go of a lock. It may make no write.
+    void beforeEach(std::function<void(long write)> then);
     /// How many writes there have been since the last arm().
     [[nodiscard]] long writes() const;
     /// The write that was armed; 0 for none.
