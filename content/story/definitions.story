@@ -14,6 +14,7 @@ flag 11 ending      # day 19: sealed, broken, together, alone
 counter 12 trust    # how often Lily let somebody in; decides who comes on day 19
 
 # Character save slots. The taller stand lower, so that the header hides no face once the picture has slid up.
+# Lily in a hat stands back from her place, so that the tallest hat stays whole below the header.
 cast 1 Lily y=86
 cast 2 Cordelia y=108
 cast 3 Dravus y=112

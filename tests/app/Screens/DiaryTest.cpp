@@ -236,5 +236,44 @@ TEST_F(DiaryTest, EveryHatIsDrawnWholeWhileSheCasts) {
     }
 }
 
+TEST_F(DiaryTest, EveryHatIsWholeBelowTheHeaderWhileSheReads) {
+    for (const Device& shape : {Device::phone(), Device::tablet()}) {
+        restart({.device = shape});
+        openListAfterDays(2);
+        for (const EquipmentGroup* hat : game().equipmentShop.getEquipmentGroupsByCategory("hat")) {
+            SCOPED_TRACE(hat->getName() + " on a " + std::to_string(shape.pixels.height) + "-pixel screen");
+            ASSERT_TRUE(Character(game().characters).saveEquipment(hat->getEquipments().front().equipmentId));
+            device().open(zm::Route::to<ContentEntry>({2}));
+            device().wait(2s);
+            auto& entry = device().screen<ContentEntry>();
+            const double headerBottom = test::findAll<ScreenHeader>(entry).front()->contentBounds().yMax;
+            // The canvas that every hat is drawn on, and so the tallest of them, at rest and once the picture
+            // has slid up under the header.
+            for (const std::string_view where : {"as the day opens", "once the column has scrolled"}) {
+                SCOPED_TRACE(where);
+                const std::shared_ptr<Character> heroine = entry.picture()->mainCharacter();
+                ASSERT_TRUE(heroine);
+                const Node& worn =
+                    *test::findAll<zm::ZMSkeleton>(*heroine).front()->getObjectFromSlot<Node>("hat");
+                if (worn.contentBounds().height() <= 0) {
+                    for (const Character* other : test::findAll<Character>(*entry.picture()))
+                        EXPECT_EQ(heroine->yScale(), other->yScale())
+                            << "a bare head stands as the others do";
+                    break;
+                }
+                for (int step = 0; step < 30; ++step) {
+                    device().wait(100ms);
+                    ASSERT_GE(worn.contentBounds().yMin, headerBottom) << "at " << step * 100 << " ms";
+                }
+                if (hat->getName() == "witchcute")
+                    device().keepShot("read-witchcute-" + std::to_string(shape.pixels.height));
+                test::readToTheEnd(device());
+            }
+            device().back();
+            device().settle();
+        }
+    }
+}
+
 } // namespace
 } // namespace mw::game

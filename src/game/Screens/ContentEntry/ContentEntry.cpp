@@ -99,6 +99,10 @@ ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, 
     addColumnAndPicture();
     addTitle();
     addHeader();
+    // The picture slides up under the header as the reader scrolls: a hat that clears the header there is
+    // whole wherever the column stands.
+    if (picture_)
+        picture_->keepHatsBelow(header_->contentBounds().yMax + styles::kParallaxMargin / 2);
 }
 
 void ContentEntry::addColumnAndPicture() {

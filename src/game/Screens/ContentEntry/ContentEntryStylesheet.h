@@ -47,6 +47,10 @@ inline constexpr Size kBackgroundSize{384, 210};
 inline constexpr Milliseconds kPictureFade = 200ms;
 /// How far above the top of her box the tallest hat reaches as she rises in a cast, in her own units.
 inline constexpr double kCastReach = 40;
+/// How far her idle sway lifts a hat above where it stood as she came in, in her own units.
+inline constexpr double kHatSway = 5;
+/// The equipment slot of her hats.
+inline constexpr std::string_view kHatSlot = "hat";
 /// How long she takes to step back for a cast, and forward again after it.
 inline constexpr Milliseconds kCastStep = 300ms;
 /// How far the title slides away as the reader starts to scroll; the picture and the column go half as far.

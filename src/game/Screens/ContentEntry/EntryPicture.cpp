@@ -46,29 +46,34 @@ void EntryPicture::fitHeroineBelow(std::optional<double> stageY) {
         if (const auto stance = std::exchange(stance_, {}))
             transitionTo(*heroine,
                          {.time = styles::kCastStep,
-                          .x = stance->first.x,
-                          .y = stance->first.y,
-                          .xScale = stance->second.x,
-                          .yScale = stance->second.y},
+                          .x = stance->position.x,
+                          .y = stance->position.y,
+                          .xScale = stance->scale.x,
+                          .yScale = stance->scale.y},
                          kStep);
         return;
     }
-    const Group& people = *heroine->parent();
-    const Bounds box = heroine->contentBounds();
-    const double feet = people.contentToLocal({0, box.yMax}).y;
-    const double top =
-        people.contentToLocal({0, box.yMin}).y - styles::kCastReach * std::abs(heroine->yScale());
-    const double limit = people.contentToLocal({0, *stageY}).y;
+    const double top = heroine->boundsInParent().yMin - styles::kCastReach * std::abs(heroine->yScale());
+    const double limit = people()->contentToLocal({0, *stageY}).y;
     if (top >= limit)
         return;
     stance_ = {heroine->position(), {heroine->xScale(), heroine->yScale()}};
+    const Stance back = steppedBack(*heroine, top, limit);
+    transitionTo(
+        *heroine,
+        {.time = styles::kCastStep, .y = back.position.y, .xScale = back.scale.x, .yScale = back.scale.y},
+        kStep);
+}
+
+void EntryPicture::keepHatsBelow(double stageY) {
+    hatCeiling_ = people()->contentToLocal({0, stageY}).y;
+}
+
+EntryPicture::Stance EntryPicture::steppedBack(const Character& heroine, double top, double limit) {
+    const double feet = heroine.boundsInParent().yMax;
     const double share = (feet - limit) / (feet - top);
-    transitionTo(*heroine,
-                 {.time = styles::kCastStep,
-                  .y = feet - (feet - heroine->y()) * share,
-                  .xScale = heroine->xScale() * share,
-                  .yScale = heroine->yScale() * share},
-                 kStep);
+    return {{heroine.x(), feet - (feet - heroine.y()) * share},
+            {heroine.xScale() * share, heroine.yScale() * share}};
 }
 
 void EntryPicture::reset() {
@@ -82,7 +87,25 @@ void EntryPicture::show(const markup::PlaceCharacter& character) {
         return;
     if (!characterStore_.save().find(character.slotId))
         return report("character", std::to_string(character.slotId));
-    place(std::make_shared<Character>(characterStore_, character.slotId), character, styles::kPictureFade);
+    const auto figure = std::make_shared<Character>(characterStore_, character.slotId);
+    place(figure, character, styles::kPictureFade);
+    if (character.slotId == kHeroineSlot)
+        standBackForHats(*figure);
+}
+
+void EntryPicture::standBackForHats(Character& heroine) {
+    if (!hatCeiling_)
+        return;
+    const auto hat = heroine.equipments().find(styles::kHatSlot);
+    if (hat == heroine.equipments().end() || characterStore_.catalogue.getElements(hat->second.id).empty())
+        return;
+    // Every hat is drawn on one canvas, the height of the tallest, which tops her box while she wears any.
+    const double top = heroine.boundsInParent().yMin - styles::kHatSway * std::abs(heroine.yScale());
+    if (top >= *hatCeiling_)
+        return;
+    const Stance back = steppedBack(heroine, top, *hatCeiling_);
+    heroine.setPosition(back.position);
+    heroine.setScale(back.scale.x, back.scale.y);
 }
 
 } // namespace mw::game
