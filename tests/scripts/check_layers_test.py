@@ -27,7 +27,9 @@ FILES = {
     "src/game/Screens/ContentHome/Home.h": '#pragma once\n#include "game/Screens/Common/Base.h"\n',
     "src/game/Screens/ContentHome/Home.cpp": '#include "game/Screens/ContentHome/Home.h"\n',
 }
-BUILDS = {"release": "-O2", "dev": "-O0"}
+# The unoptimised one under a sanitizer, by clang, as the fuzzers are built: its dependencies start with a list of
+# the sanitizer's own.
+BUILDS = {"release": "c++ -O2", "dev": "clang++-14 -O0 -fsanitize=address"}
 
 
 class Tree:
@@ -45,13 +47,13 @@ class Tree:
     def build(self):
         """Builds every source in each of the builds, which record what the compiler read, as ninja does for CMake."""
         sources = sorted(path.relative_to(self.root).as_posix() for path in (self.root / "src").rglob("*.cpp"))
-        for name, flags in BUILDS.items():
+        for name, compiler in BUILDS.items():
             folder = self.root / "build" / name
             folder.mkdir(parents=True, exist_ok=True)
             objects = [f"obj/{source}.o" for source in sources]
             (folder / "build.ninja").write_text(textwrap.dedent(f"""\
                 rule cxx
-                  command = c++ {flags} -std=c++20 -I../../src -MD -MF $out.d -c $in -o $out
+                  command = {compiler} -std=c++20 -I../../src -MD -MF $out.d -c $in -o $out
                   depfile = $out.d
                   deps = gcc
                 """) + "".join(f"build {object}: cxx ../../{source}\n" for object, source in zip(objects, sources))
