@@ -3,6 +3,8 @@
 /// written over or split.
 #include "base/Random.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
+#include "game/Screens/ContentCharacterCustomization/CharacterCustomizationConfig.h"
 #include "game/ZMConfig/Products.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
@@ -251,6 +253,12 @@ Scene scene(std::string_view name) {
                             << "the set and the end of the ads were split";
                         EXPECT_EQ(services.products.getPurchaseCount(*set) > 0, owned)
                             << "the set and its count were split";
+                        for (const auto& category : game::CharacterCustomizationConfig::categories)
+                            for (const game::EquipmentGroup* group :
+                                 game.services().equipmentShop.getEquipmentGroupsByCategory(
+                                     category.categoryName))
+                                EXPECT_TRUE(group->product() != set || group->isLocked() != owned)
+                                    << "the set's " << group->getName() << " and its credit were split";
                     }};
     if (name == "Change")
         // The change of destiny and the decision taken in its place reach the disk together or not at all.
@@ -393,8 +401,7 @@ std::vector<Held> everyHold() {
     std::vector<Held> all;
     for (const char* scene : {"SetPurchase", "Change", "Watering"})
         for (const char* store : kStores)
-            if (std::string_view(scene) != "Change" ||
-                (std::string_view(store) != "tables.db" && std::string_view(store) != "save.sqlite"))
+            if (std::string_view(scene) != "Change" || std::string_view(store) != "save.sqlite")
                 all.push_back({scene, store});
     return all;
 }
