@@ -79,9 +79,9 @@ double ZMCredits::getCredits(std::string_view name) const {
     return valueOf(name).value_or(0);
 }
 
-int ZMCredits::wholeCredits(std::string_view name) const {
+int ZMCredits::whole(double credits) {
     using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<double>(std::floor(getCredits(name)), Limits::min(), Limits::max()));
+    return static_cast<int>(std::clamp<double>(std::floor(credits), Limits::min(), Limits::max()));
 }
 
 void ZMCredits::setCredits(std::string_view name, double quantity, Save when) {

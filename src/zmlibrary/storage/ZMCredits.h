@@ -68,7 +68,9 @@ public:
     [[nodiscard]] double getCredits(std::string_view name) const;
     /// The whole credits that it holds, for what counts in units: rounded down, so that a fraction never
     /// makes up a unit, and within the range of an int.
-    [[nodiscard]] int wholeCredits(std::string_view name) const;
+    [[nodiscard]] int wholeCredits(std::string_view name) const { return whole(getCredits(name)); }
+    /// The whole units of any number of credits, as wholeCredits() counts them.
+    [[nodiscard]] static int whole(double credits);
 
     /// Stores, saves, then notifies, also when the value stays the same.
     void setCredits(std::string_view name, double quantity, Save when = Save::Now);

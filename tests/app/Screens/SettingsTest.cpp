@@ -5,10 +5,12 @@
 #include "game/Screens/ContentMagicBook/ContentMagicBook.h"
 #include "game/Screens/ContentSettings/ContentSettings.h"
 #include "game/Screens/ContentSettings/SizeSlider.h"
+#include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 #include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
 namespace mw::game {
@@ -149,6 +151,10 @@ TEST_F(Settings, TheHeaderFollowsTheEnergyAndWithoutAReturnRouteLeadsHome) {
     device().tapText("123");
     EXPECT_EQ(device().popupPath(), paths::kPopupEnergy);
     game().popupStack.popAllContents();
+    // A credit has no bound, and the header shows it as it is stored.
+    game().credits.setCredits(kCreditEnergy, 0x1p40 + 0.5);
+    device().open(zm::Route::to<ContentSettings>());
+    EXPECT_TRUE(device().findText("1099511627776"));
 
     device().tap({25, 25});
     device().settle();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace mw::game {
 namespace {
 
@@ -22,33 +24,40 @@ protected:
         energy.reset();
         energy.emplace(device.emplace(folders).services());
     }
-    void set(int amount) { device->services().credits.setCredits(kCreditEnergy, amount); }
+    void set(double amount) { device->services().credits.setCredits(kCreditEnergy, amount); }
 
     test::TestFolders folders;
     std::optional<test::TestStorage> device;
     std::optional<EnergyManager> energy;
 };
 
-TEST_F(Energy, TheCapCutsGrantsButNeverTakesAway) {
+TEST_F(Energy, TheCapCutsGrantsToItsCeilingExactlyButNeverTakesAway) {
     struct Case {
-        int before, amount;
+        double before;
+        int amount;
         bool overrideMax;
-        int after;
+        double after;
         bool aboveMax;
+        /// Whole units.
+        int withoutPending;
     };
-    for (const Case& grant : {Case{8, 5, false, 10, true},
-                              {8, 2, false, 10, false},
-                              {12, 3, false, 12, true},
-                              {12, -1, false, 11, false},
-                              {10, 1, true, 11, false},
-                              {1, -3, true, -2, false}}) {
+    for (const Case& grant : {Case{8, 5, false, 10, true, 8},
+                              {8, 2, false, 10, false, 8},
+                              {12, 3, false, 12, true, 12},
+                              {12, -1, false, 11, false, 12},
+                              {10, 1, true, 11, false, 10},
+                              {1, -3, true, -2, false, 1},
+                              {9.5, 2, false, 10, true, 9},
+                              {-0x1p40, 2, false, -0x1p40 + 2, false, std::numeric_limits<int>::min()},
+                              {0x1p40, 3, false, 0x1p40, true, std::numeric_limits<int>::max()}}) {
         SCOPED_TRACE(testing::Message() << grant.before << " + " << grant.amount);
         set(grant.before);
         energy->resetPendingCredits();
         EXPECT_EQ(energy->incrementCredits(grant.amount, {.overrideMax = grant.overrideMax, .pending = true}),
                   grant.aboveMax);
-        EXPECT_EQ(energy->getCurrentCredits(), grant.after);
-        EXPECT_EQ(energy->getCurrentCredits(true), grant.before) << "only what was granted is pending";
+        EXPECT_EQ(device->services().credits.getCredits(kCreditEnergy), grant.after);
+        EXPECT_EQ(energy->getCurrentCredits(true), grant.withoutPending)
+            << "only what was granted is pending";
         EXPECT_EQ(energy->isMaxed(), grant.after >= 10);
     }
 }

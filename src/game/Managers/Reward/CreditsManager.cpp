@@ -3,21 +3,32 @@
 #include "zmlibrary/storage/StorageServices.h"
 #include "zmlibrary/storage/ZMCredits.h"
 
+#include <cmath>
+
 namespace mw::game {
 
 CreditsManager::CreditsManager(const zm::StorageServices& services, RewardType rewardType)
     : services_(services), rewardType_(rewardType), config_(rewardsConfig(rewardType, services.tags)) {}
 
 int CreditsManager::getCurrentCredits(bool ignorePending) const {
-    return services_.credits.wholeCredits(config_.creditName) + amountNotLasting_ -
-           (ignorePending ? amountPending_ : 0);
+    return zm::ZMCredits::whole(getWholeCredits(ignorePending));
+}
+
+double CreditsManager::getWholeCredits(bool ignorePending) const {
+    return std::floor(currentValue() - (ignorePending ? amountPending_ : 0));
+}
+
+double CreditsManager::currentValue() const {
+    return services_.credits.getCredits(config_.creditName) + amountNotLasting_;
 }
 
 bool CreditsManager::incrementCredits(int amount, Increment how) {
-    const int current = getCurrentCredits();
-    const int room = std::max(config_.max, current) - current;
+    // On the value itself, which may hold a fraction or lie far beyond an int, so that a capped grant ends
+    // on the ceiling exactly.
+    const double current = currentValue();
+    const double room = std::max<double>(config_.max, current) - current;
     const bool aboveMax = !how.overrideMax && amount > room;
-    const int granted = aboveMax ? room : amount;
+    const double granted = aboveMax ? room : amount;
 
     if (how.lasting)
         services_.credits.addCredits(config_.creditName, granted);

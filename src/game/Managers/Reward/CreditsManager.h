@@ -30,6 +30,8 @@ public:
 
     [[nodiscard]] RewardType rewardType() const { return rewardType_; }
     [[nodiscard]] int getCurrentCredits(bool ignorePending = false) const;
+    /// The same rounded down, however far beyond an int it lies: what the player is shown.
+    [[nodiscard]] double getWholeCredits(bool ignorePending = false) const;
     /// Pending credits count.
     [[nodiscard]] bool isMaxed() const { return config_.max <= getCurrentCredits(); }
 
@@ -54,10 +56,14 @@ protected:
     const zm::StorageServices& services_;
 
 private:
+    /// The credit as this run has it: what is stored, with the changes that do not last. Pending credits are
+    /// in it.
+    [[nodiscard]] double currentValue() const;
+
     RewardType rewardType_;
     RewardConfig config_;
-    int amountPending_ = 0;
-    int amountNotLasting_ = 0;
+    double amountPending_ = 0;
+    double amountNotLasting_ = 0;
 };
 
 } // namespace mw::game

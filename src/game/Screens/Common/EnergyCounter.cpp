@@ -1,5 +1,6 @@
 #include "game/Screens/Common/EnergyCounter.h"
 
+#include "base/NumberFormat.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/SharedStyles.h"
 #include "game/Util.h"
@@ -28,7 +29,7 @@ EnergyCounter::EnergyCounter(const zm::ZMStyle& style, EnergyManager& energy, co
 }
 
 void EnergyCounter::refresh() {
-    amount_->setText(std::to_string(energy_.getCurrentCredits(ignorePending_)));
+    amount_->setText(text::formatNumber("%.0f", energy_.getWholeCredits(ignorePending_)));
     Util::shrinkToWidth(*amount_, kAmountRoom);
 }
 
