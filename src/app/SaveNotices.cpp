@@ -33,13 +33,14 @@ void SaveNotices::tell(const zm::SaveTrouble& trouble) {
 
 void SaveNotices::show(const zm::SaveTrouble& trouble) {
     const bool damage = trouble.kind == Kind::SetAside || trouble.kind == Kind::Lost;
-    const std::string title = damage                             ? "SaveSetAsideTitle"
+    const std::string title = trouble.kind == Kind::SetAside     ? "SaveSetAsideTitle"
+                              : trouble.kind == Kind::Lost       ? "SaveLostTitle"
                               : trouble.kind == Kind::NotReading ? "SaveNotReadingTitle"
                                                                  : "SaveNotSavingTitle";
     const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
                                 : trouble.kind == Kind::Lost      ? "SaveLostMessage"
                                 : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
-                                : trouble.kind == Kind::NotReading && services_.databases.readsSaved()
+                                : trouble.kind == Kind::NotReading && services_.databases.readsFolder()
                                     ? "SaveNotReadingPartMessage"
                                 : trouble.kind == Kind::NotReading ? "SaveNotReadingMessage"
                                                                    : "EntryNotSavedMessage";

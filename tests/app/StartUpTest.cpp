@@ -350,15 +350,16 @@ TEST(StartUp, DocumentsLostWithTheirIndexBesideAStoryInProgressAreSetAsideAndTol
 
             test::TestGame device(folders);
             device.wait(1s);
-            EXPECT_TRUE(device.findText(device.t("SaveSetAsideTitle")));
             const auto& troubles = device.services().databases.troubles();
             const auto told = std::ranges::find(troubles, "tables.db", &zm::SaveTrouble::name);
             ASSERT_NE(told, troubles.end());
             if (stored) {
                 EXPECT_EQ(told->kind, zm::SaveTrouble::Kind::SetAside);
                 EXPECT_TRUE(folders.documents.read(told->keptAs) == stored) << "what was kept has changed";
+                EXPECT_TRUE(device.findText(device.t("SaveSetAsideTitle")));
             } else {
                 EXPECT_EQ(told->kind, zm::SaveTrouble::Kind::Lost);
+                EXPECT_TRUE(device.findText(device.t("SaveLostTitle")));
                 EXPECT_TRUE(device.findText(device.t("SaveLostMessage")));
             }
             EXPECT_EQ(device.services().gameDB.getSavedEntries(1).size(), 20U);
@@ -409,6 +410,8 @@ TEST(StartUp, ASaveMissingBesideProgressIsToldAndTheLessonsAreKnownDone) {
         ASSERT_EQ(troubles.size(), 1U);
         EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::Lost);
         EXPECT_EQ(troubles[0].name, name);
+        EXPECT_TRUE(device.findText(device.t("SaveLostTitle")));
+        EXPECT_FALSE(device.findText(device.t("SaveSetAsideTitle"))) << "nothing was damaged";
         EXPECT_TRUE(device.findText(device.t("SaveLostMessage")));
     }
 }

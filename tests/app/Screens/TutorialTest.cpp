@@ -216,6 +216,9 @@ TEST(TutorialProgress, ThatCantBeReadIsToldLeftAloneAndPlayedInMemory) {
     EXPECT_EQ(troubles[0].kind, zm::SaveTrouble::Kind::NotReading);
     EXPECT_EQ(troubles[0].name, Tutorial::kProgressFile);
     EXPECT_TRUE(device.findText(device.t("SaveNotReadingTitle")));
+    // The rest of the folder is read, and written, as well as ever.
+    EXPECT_TRUE(device.findText(device.t("SaveNotReadingPartMessage")));
+    EXPECT_FALSE(device.findText(device.t("SaveNotReadingMessage")));
 }
 
 TEST_F(TutorialTest, StepsThatPointAtAScreenThatHasGoneAreSkipped) {

@@ -97,7 +97,6 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     } else if (keepUnplayed(name, Directory::Documents); checkIntegrity(database) && isReadable(database)) {
         dropUnplayed(name, Directory::Documents);
         usable = true;
-        readsSaved_ = true;
     } else {
         // A save that is merely out of reach, behind a lock or on a failing disk, may be fine tomorrow. A
         // copy of the shipped file that was never written holds nothing to leave alone: it merely can't be
@@ -114,6 +113,7 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
         database.closeConnection();
         usable = false;
     }
+    readsFolder_ = readsFolder_ || usable;
 
     if (!usable)
         playInMemory(database, name, files_.read(shippedName(name)),

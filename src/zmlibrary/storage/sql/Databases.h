@@ -101,8 +101,9 @@ public:
     /// Whether the file was told not to be saving, and has not been noted saved since.
     [[nodiscard]] bool isNotSaving(std::string_view name) const { return notSaving_.contains(name); }
 
-    /// Whether a save was read from what the player saved, so that a save that can't be read is only a part.
-    [[nodiscard]] bool readsSaved() const { return readsSaved_; }
+    /// Whether a save in the folder could be opened, as the player left it or made afresh, so that one that
+    /// can't be read is only a part.
+    [[nodiscard]] bool readsFolder() const { return readsFolder_; }
 
     /// All so far, oldest first.
     [[nodiscard]] const std::vector<SaveTrouble>& troubles() const { return troubles_; }
@@ -126,7 +127,7 @@ private:
     std::vector<SaveTrouble> troubles_;
     std::set<std::string, std::less<>> inMemory_;
     std::set<std::string, std::less<>> notSaving_;
-    bool readsSaved_ = false;
+    bool readsFolder_ = false;
     /// The damaged saves that were left where they are for want of a record.
     std::set<std::string, std::less<>> unrecorded_;
 };
