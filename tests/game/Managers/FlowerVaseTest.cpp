@@ -250,6 +250,15 @@ TEST_F(FlowerVaseTest, AClockSetToNoCalendarTimeHoldsTheVaseUntilItIsRight) {
     }
 }
 
+TEST_F(FlowerVaseTest, CountdownsSetWhileTheClockReadNoCalendarTimeAreNoDamageAndRunAgainFromNow) {
+    constexpr WallTime kYear11476{3.5e11s};
+    run.emplace(*folders, kYear11476);
+    sprout();
+    run.emplace(*folders, kEpoch);
+    EXPECT_THAT(run->real.databases.troubles(), testing::IsEmpty());
+    EXPECT_EQ(secondsLeft(), 10);
+}
+
 TEST_F(FlowerVaseTest, ACareCountsOnlyWhileItIsNeededAndBringsTheRewardCloser) {
     sprout();
     skip(20s);
