@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/LaunchFrame.h"
+#include "app/LaunchNotice.h"
 #include "engine/Engine.h"
 #include "engine/desktop/Launch.h"
 #include "engine/desktop/MainLoop.h"
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     const Program program{.name = "moonwarden",
                           .folderName = "moonwarden",
                           .description = "Moonwarden: a young witch's diary.",
-                          .version = MOONWARDEN_VERSION};
+                          .version = MOONWARDEN_VERSION,
+                          .tellUnwritableFolder = app::tellUnwritableFolder};
     return launch(program, argc, argv, [](Launch options) {
         WindowHost window("Moonwarden", options.engine.device.pixels, options.window);
         options.engine.device.pixels = window.devicePixels();

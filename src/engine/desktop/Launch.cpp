@@ -21,6 +21,19 @@ namespace fs = std::filesystem;
 constexpr int kFailed = 1;
 constexpr int kBadUsage = 2;
 
+/// Without a folder that takes its saves, the game would forget whatever the player did.
+class UnwritableFolder : public Error {
+public:
+    explicit UnwritableFolder(EngineOptions options)
+        : Error("Cannot write to the data folder " + options.folders.documents.string()),
+          options_(std::move(options)) {}
+
+    [[nodiscard]] const EngineOptions& options() const { return options_; }
+
+private:
+    EngineOptions options_;
+};
+
 struct Arguments {
     std::string device = "phone";
     std::string window;
@@ -134,7 +147,7 @@ void prepareAndRun(const Program& program, const Arguments& arguments,
     if (lock.status() == FolderLock::Status::InUse)
         throw Error("Another copy is already using the data folder " + options.folders.documents.string());
     if (lock.status() == FolderLock::Status::Unwritable)
-        throw Error("Cannot write to the data folder " + options.folders.documents.string());
+        throw UnwritableFolder(std::move(options));
     run({std::move(options), parseSize(arguments.window)});
 }
 
@@ -170,6 +183,9 @@ int launch(const Program& program, int argc, const char* const* argv,
         return app.exit(request);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}: {}\n", program.name, error.what());
+        if (const auto* refused = dynamic_cast<const UnwritableFolder*>(&error);
+            refused && program.tellUnwritableFolder)
+            program.tellUnwritableFolder(refused->options());
         return dynamic_cast<const CLI::ParseError*>(&error) ? kBadUsage : kFailed;
     }
 }

@@ -18,6 +18,9 @@ struct Program {
     std::string version;
     /// A scripted run also takes --now and --seed, and keeps away from the player's saves unless told.
     bool scripted = false;
+    /// Tells the player that the data folder of the run can't be written, after the terminal: one who starts
+    /// the game from a menu sees no terminal. Returns once the player has read it, and the program ends.
+    std::function<void(const EngineOptions& refused)> tellUnwritableFolder{};
 };
 
 struct Launch {
@@ -33,7 +36,8 @@ struct Launch {
 [[nodiscard]] PixelSize screenInWindow(PixelSize device, PixelSize window);
 
 /// Reads the options, claims the data folder and calls `run`. Whatever goes wrong, there or as an exception
-/// out of `run`, becomes one line on the terminal. Answers the exit status.
+/// out of `run`, becomes one line on the terminal; a data folder that can't be written is told to the player
+/// as well. Answers the exit status.
 [[nodiscard]] int launch(const Program& program, int argc, const char* const* argv,
                          const std::function<void(Launch)>& run);
 

@@ -52,6 +52,10 @@ bool hasHandler(const std::string& scheme) {
 
 } // namespace
 
+bool showErrorWindow(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+}
+
 WindowHost::WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window)
     : title_(title), window_(video_, title, window ? *window : fittedToDisplay(pixels),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),

@@ -9,6 +9,10 @@
 
 namespace mw {
 
+/// A window of its own, needing no other, for what can't wait for the game, such as why it can't start.
+/// Returns once the player has closed it; false, at once, where there is no desktop to show it on.
+bool showErrorWindow(const std::string& title, const std::string& message);
+
 /// The desktop window that stands in for the device's screen. It scales the picture to whatever size the
 /// player gives it and keeps its proportions.
 class WindowHost : public Host {
