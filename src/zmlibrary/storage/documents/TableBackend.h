@@ -66,6 +66,9 @@ public:
     /// kept.
     virtual bool setAside(const DocumentName& document) = 0;
 
+    /// The file in its folder that holds the document, as the player is told of it.
+    [[nodiscard]] virtual std::string fileOf(const DocumentName& document) const { return document.filename; }
+
     /// Whether the folder is known to hold none of these documents; false where that can't be told.
     [[nodiscard]] virtual bool holdsNoDocument(Directory /*directory*/) { return false; }
     /// For a folder that has lost every document: keeps what is there of them under a name of its own, and

@@ -13,6 +13,9 @@ public:
     ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics);
 
     bool setAside(const DocumentName& document) override;
+    [[nodiscard]] std::string fileOf(const DocumentName& /*document*/) const override {
+        return std::string(kFilename);
+    }
     /// What was set aside in this run is kept already.
     [[nodiscard]] bool holdsNoDocument(Directory directory) override;
     void setAsideLost(Directory directory) override;

@@ -25,7 +25,7 @@ constexpr ZMTableToDiskCommon::Schema kMetadata{
 
 ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modules, Databases& databases,
                              Files& files, Diagnostics& diagnostics, ProgressBeside progressBeside)
-    : TableBackend("ZMTableToDisk", diagnostics), modules_(modules),
+    : TableBackend("ZMTableToDisk", diagnostics), modules_(modules), databases_(databases),
       metadata_(kMetadata, databases, files, diagnostics), primary_(loadBackend(config.primary)),
       progressBeside_(std::move(progressBeside)) {
     if (!primary_.module)
@@ -36,6 +36,10 @@ ZMTableToDisk::ZMTableToDisk(const ZMTableToDiskConfig& config, ZMRequire& modul
 }
 
 Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found) {
+    if (const auto kept = inMemory_.find({document.directory, document.filename}); kept != inMemory_.end()) {
+        found = kept->second.empty() ? Found::OutOfReach : Found::Document;
+        return kept->second.empty() ? Json() : decode(kept->second);
+    }
     lookForLoss(document.directory);
     // Without a record the document may still be there, and the caller's next write would replace it.
     const Backend recorded = recordedBackend(document);
@@ -63,15 +67,28 @@ Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found
             static_cast<void>(metadata_.remove(document));
     }
 
+    // A document out of reach is where it can't be read now, and any other copy of it is older.
     for (const Backend& fallback : fallbacks_)
-        if (table.is_null() && fallback.module != first.module &&
+        if (table.is_null() && found != Found::OutOfReach && fallback.module != first.module &&
             !(triedPrimary && fallback.module == primary_.module)) {
             Found there{};
             table = fallback.module->read(document, shape, there);
             if (found != Found::SetAside || there != Found::Nothing)
                 found = there;
         }
+    if (table.is_null() && found == Found::OutOfReach && document.directory != Directory::Resource)
+        playInMemory(document, *(triedPrimary ? primary_ : first).module);
     return table;
+}
+
+void ZMTableToDisk::playInMemory(const DocumentName& document, const TableBackend& holder) {
+    inMemory_.emplace(std::pair(document.directory, document.filename), std::string());
+    diagnostics_.reportError(fmt::format(
+        "ZMTableToDisk: '{}' can't be read, and is played in memory in this run", document.filename));
+    // The file that holds it may have told of it already.
+    const std::string file = holder.fileOf(document);
+    if (document.directory == Directory::Documents && !databases_.isNotSaving(file))
+        databases_.note({.kind = SaveTrouble::Kind::NotReading, .name = file});
 }
 
 bool ZMTableToDisk::setAside(const DocumentName& document) {
@@ -81,6 +98,10 @@ bool ZMTableToDisk::setAside(const DocumentName& document) {
 }
 
 bool ZMTableToDisk::store(const Json& table, const DocumentName& document) {
+    if (const auto kept = inMemory_.find({document.directory, document.filename}); kept != inMemory_.end()) {
+        kept->second = toJsonText(table);
+        return false;
+    }
     lookForLoss(document.directory);
     // Recorded only once it is there: a record without its document is the sign of damage.
     if (!primary_.module->write(table, document.filename, document.directory))

@@ -4,6 +4,7 @@
 #include "zmlibrary/storage/documents/ZMTableToDiskCommon.h"
 #include "zmlibrary/storage/documents/ZMTableToFile.h"
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,12 +49,19 @@ private:
     /// At the first use of the documents folder, sets aside documents lost with their records.
     void lookForLoss(Directory directory);
 
+    /// For a document whose read found it out of reach, and that is in memory from now on.
+    void playInMemory(const DocumentName& document, const TableBackend& holder);
+
     ZMRequire& modules_;
+    Databases& databases_;
     ZMTableToDiskCommon metadata_;
     Backend primary_;
     std::vector<Backend> fallbacks_;
     ProgressBeside progressBeside_;
     bool lookedForLoss_ = false;
+    /// The documents played in memory, by folder and name, with the text last written of each; empty before
+    /// the first write.
+    std::map<std::pair<Directory, std::string>, std::string> inMemory_;
 };
 
 } // namespace mw::zm

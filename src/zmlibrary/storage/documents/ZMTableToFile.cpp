@@ -20,8 +20,14 @@ ZMTableToFile::ZMTableToFile(Databases& databases, Files& files, Diagnostics& di
 
 std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& filename,
                                                              Directory directory) {
+    FileStatus status;
+    return readContentsOfFile(filename, directory, status);
+}
+
+std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& filename, Directory directory,
+                                                             FileStatus& status) {
     std::string text;
-    const FileStatus status = files_.read(filename, directory, text);
+    status = files_.read(filename, directory, text);
     if (status.failedStep == Step::Read)
         report(fmt::format("Failed to read '{}'", filename), status);
     if (status.failedStep == Step::Close)
@@ -33,7 +39,8 @@ std::optional<std::string> ZMTableToFile::readContentsOfFile(const std::string& 
 
 Json ZMTableToFile::load(const DocumentName& document, Shape shape, Found& found) {
     const bool writable = document.directory != Directory::Resource;
-    const auto text = readContentsOfFile(document.filename, document.directory);
+    FileStatus status;
+    const auto text = readContentsOfFile(document.filename, document.directory, status);
     std::string_view fault;
     Json table;
     if (text)
@@ -44,12 +51,19 @@ Json ZMTableToFile::load(const DocumentName& document, Shape shape, Found& found
     if (!table.is_null())
         found = Found::Document;
     else if (fault.empty())
-        found = files_.exists(document.filename, document.directory) ? Found::OutOfReach : Found::Nothing;
+        found = isMissing(document, status) ? Found::Nothing : Found::OutOfReach;
     else {
         report(fmt::format("File '{}' {}", document.filename, fault));
         found = writable && setAside(document) ? Found::SetAside : Found::OutOfReach;
     }
     return table;
+}
+
+bool ZMTableToFile::isMissing(const DocumentName& document, const FileStatus& status) const {
+    // As the system answered the read: a file that is there and fails to open or to read is out of reach.
+    return !files_.path(document.filename, document.directory) ||
+           (status.failedStep == Step::Open && (status.error == std::errc::no_such_file_or_directory ||
+                                                status.error == std::errc::not_a_directory));
 }
 
 bool ZMTableToFile::setAside(const DocumentName& document) {

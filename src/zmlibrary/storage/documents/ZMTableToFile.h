@@ -31,6 +31,10 @@ private:
     bool store(const Json& table, const DocumentName& document) override;
     Json restore(const DocumentName& document, const DocumentName& fallback) override;
 
+    std::optional<std::string> readContentsOfFile(const std::string& filename, Directory directory,
+                                                  FileStatus& status);
+    /// Whether a read that failed so found no file there.
+    [[nodiscard]] bool isMissing(const DocumentName& document, const FileStatus& status) const;
     /// Whether a copy that was just written decodes; a copy that doesn't is not damage, only a failed write.
     bool readsBack(const DocumentName& copy);
     bool writeText(const DocumentName& file, std::string_view text);
