@@ -15,7 +15,6 @@ namespace mw::zm {
 
 namespace {
 
-constexpr const char* kFilename = "ZMCreditsFile.json";
 /// The document's members that are no credits.
 constexpr const char* kPayment = "ZMCreditsPayment";
 constexpr const char* kPurchases = "ZMCreditsPurchases";
@@ -58,7 +57,7 @@ Json stored(double value) {
 ZMCredits::ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications)
     // Every later change of a credit that can't be used would fail.
     : notifications_(notifications),
-      record_(tables, events, kFilename,
+      record_(tables, events, std::string(kFilename),
               StoredShape::record({{kPayment, paymentShape()},
                                    {kPurchases, StoredShape::record({}, StoredShape::count()).whole()}},
                                   StoredShape([](const Json& value) { return usable(value).has_value(); }))) {

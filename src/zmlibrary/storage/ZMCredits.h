@@ -53,6 +53,8 @@ struct CreditChange {
 /// number far beyond the range of an int. A stored text that holds a number is read as that number.
 class ZMCredits {
 public:
+    static constexpr std::string_view kFilename = "ZMCreditsFile.json";
+
     /// A stored credit that is no number, nor a text holding one, is damage: the document is set aside and
     /// the credit starts from its configured value, or from none.
     ZMCredits(TableBackend& tables, EventBus& events, ZMNotification& notifications);
@@ -98,6 +100,8 @@ public:
     /// other file keeps. Then announces each change. A change that can't be saved now stays in memory, to
     /// be saved at the next chance, as the store has been paid: false then.
     bool grant(const std::vector<CreditDelta>& deltas, const PurchaseNote& counts);
+    /// Whether every change so far is on the disk.
+    [[nodiscard]] bool isSaved() const { return record_.isSaved(); }
     /// What the note of purchases holds: empty once they are settled.
     [[nodiscard]] PurchaseNote unsettledPurchases() const;
     /// Forgets the note, once the other file holds what it says.

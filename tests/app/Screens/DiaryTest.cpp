@@ -10,12 +10,16 @@
 #include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 #include "game/Screens/ContentHome/ContentHome.h"
+#include "game/ZMConfig/Products.h"
 #include "support/app/FindNodes.h"
 #include "support/app/GameTest.h"
 #include "support/app/Reading.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
 #include "zmlibrary/monetisation/ads/ZMAds.h"
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
+#include "zmlibrary/storage/sql/Database.h"
 #include "zmlibrary/zmskeleton/ZMSkeleton.h"
 
 namespace mw::game {
@@ -161,6 +165,32 @@ TEST_F(DiaryTest, TheFooterSellsAnEndToAdsAndThenStaysAway) {
     EXPECT_FALSE(device().findText(offer));
     openListAfterDays(8);
     EXPECT_FALSE(device().findText(offer));
+}
+
+TEST_F(DiaryTest, AnEndToAdsBoughtWhileItsCreditsAreHeldIsToldAndKeptOnceTheyCanBeWritten) {
+    const std::filesystem::path tables = folders.documents.path() / zm::ZMTableToDB::kFilename;
+    const std::string offer = device().t("EntrySelectionRemoveAds");
+    for (const bool letGo : {false, true}) {
+        SCOPED_TRACE(letGo ? "let go before the exit" : "held to the exit");
+        restart();
+        openListAfterDays(8);
+        std::optional<zm::Database> other(std::in_place, tables, zm::Database::Options{});
+        ASSERT_TRUE(other->execute({"begin exclusive"}));
+        tapAndSettle(device().t("EntrySelectionRemoveAdsBuy"));
+        EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")))
+            << "the purchase went unsaved in silence";
+        EXPECT_TRUE(game().ads.hasNoAdsCredits()) << "what the store was paid for holds in the run";
+        if (letGo)
+            other.reset();
+        device().engine().exit();
+        other.reset();
+        restart();
+        EXPECT_EQ(game().ads.hasNoAdsCredits(), letGo);
+        EXPECT_EQ(game().products.getPurchaseCount(*game().products.getProduct(kProductRemoveAds)) > 0,
+                  letGo);
+        openListAfterDays(8);
+        EXPECT_NE(device().findText(offer).has_value(), letGo);
+    }
 }
 
 /// What shows of a node: its bounds, as far as the containers that hold it let it be seen.

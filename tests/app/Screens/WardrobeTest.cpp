@@ -18,7 +18,9 @@
 #include "support/app/GameTest.h"
 #include "support/engine/FullDisk.h"
 #include "zmlibrary/controls/buttons/ButtonSkeleton.h"
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/storage/ZMCredits.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
 #include "zmlibrary/storage/sql/Database.h"
 
 namespace mw::game {
@@ -179,6 +181,52 @@ TEST_F(WardrobeTest, TryingOnSavesNothingAndBuyingSavesTheWholeSet) {
     restart();
     EXPECT_EQ(saved(), starfall);
     EXPECT_EQ(game().credits.getCredits(kCreditNoAds), 1);
+}
+
+TEST_F(WardrobeTest, ASetBoughtWhileItsCreditsAreHeldIsToldAndKeptWholeOrNotAtAll) {
+    const Outfit before = saved();
+    const std::filesystem::path tables = folders.documents.path() / zm::ZMTableToDB::kFilename;
+    // What is held of the set at a restart: its credit, the end of the ads, its count, and its groups.
+    const auto held = [&] {
+        const zm::Product& set = *game().products.getProduct(kProductAvatarSetStar);
+        std::vector<bool> parts{game().credits.getCredits(kCreditAvatarSetStar) != 0,
+                                game().credits.getCredits(kCreditNoAds) != 0,
+                                game().products.getPurchaseCount(set) > 0};
+        for (const std::string_view category : {"hair", "hat", "top", "socks", "special"})
+            parts.push_back(
+                !game().equipmentShop.getEquipmentByCategoryName(category, "set_star")->isLocked());
+        return parts;
+    };
+    struct Ending {
+        const char* name;
+        bool letGo;
+        bool exits;
+    };
+    for (const Ending ending :
+         {Ending{"let go, then killed", true, false}, Ending{"held to the exit", false, true},
+          Ending{"let go before the exit", true, true}}) {
+        SCOPED_TRACE(ending.name);
+        restart();
+        device().open(zm::Route::to<ContentCharacterCustomization>());
+        std::optional<zm::Database> other(std::in_place, tables, zm::Database::Options{});
+        ASSERT_TRUE(other->execute({"begin exclusive"}));
+        openCategory("special");
+        openPreview("set_star");
+        tapPopupButton(1);
+        EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")))
+            << "the purchase went unsaved in silence";
+        EXPECT_EQ(worn().at("hair"), "set_star") << "what the store was paid for holds in the run";
+        if (ending.letGo)
+            other.reset();
+        device().wait(5s);
+        if (ending.exits)
+            device().engine().exit();
+        other.reset();
+        restart();
+        const bool kept = ending.letGo && ending.exits;
+        EXPECT_THAT(held(), testing::Each(kept)) << "the set was split";
+        EXPECT_EQ(saved(), before);
+    }
 }
 
 TEST_F(WardrobeTest, APurchaseIsReportedOnceBetweenTryingOnAndWearing) {

@@ -5,6 +5,7 @@
 #include "zmlibrary/monetisation/MonetisationServices.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
+#include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMI18n.h"
 
 #include <algorithm>
@@ -21,8 +22,12 @@ EquipmentGroup::EquipmentGroup(const zm::MonetisationServices& services, Equipme
         unlock();
     didBuy_ =
         services.notifications.registerListener(zm::kNotificationDidBuy, [this](const zm::Product* bought) {
-            if (bought == product_)
-                unlock();
+            if (bought != product_)
+                return;
+            if (services_.credits.isSaved())
+                return unlock();
+            unlockedForTheRun_ = true;
+            events_.onUnlocked.emit(*this);
         });
 }
 

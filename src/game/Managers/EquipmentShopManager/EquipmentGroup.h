@@ -26,7 +26,8 @@ struct EquipmentGroupEvents {
 /// that are worn together. The story or a purchase unlocks it, and nothing locks it again.
 ///
 /// A change that can't be saved holds until the game closes. That loses nothing: a purchase is found again
-/// among the credits, and the story's trigger acts again on a group that is locked.
+/// among the credits, and the story's trigger acts again on a group that is locked. A purchase whose credits
+/// can't be saved yet unlocks it for the run alone, since a restart may find none of them.
 class EquipmentGroup {
 public:
     struct Tables {
@@ -49,7 +50,9 @@ public:
     /// Null when it has none, or the catalogue does not know it.
     [[nodiscard]] const zm::Product* product() const { return product_; }
 
-    [[nodiscard]] bool isLocked() const { return !save_.unlocked; }
+    [[nodiscard]] bool isLocked() const { return !save_.unlocked && !unlockedForTheRun_; }
+    /// Whether it is unlocked beyond this run, so that what is worn of it may be saved.
+    [[nodiscard]] bool staysUnlocked() const { return save_.unlocked; }
     [[nodiscard]] bool isNew() const { return save_.isNew; }
     /// Whether the character has saved every piece of a set, or any variant of another group.
     [[nodiscard]] bool isEquipped(const Character& character) const;
@@ -72,6 +75,7 @@ private:
     ShopEquipmentGroup data_;
     ShopEquipmentGroupSave save_;
     const zm::Product* product_;
+    bool unlockedForTheRun_ = false;
     Subscription didBuy_;
 };
 

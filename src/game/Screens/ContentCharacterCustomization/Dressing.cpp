@@ -52,7 +52,7 @@ void wear(const WardrobeServices& wardrobe, const EquipmentGroup& group, Charact
 
     // Opening a category selects what is saved already, which must not cost a write.
     const bool saved = std::ranges::all_of(equipmentIds, [&](int id) { return character.hasEquipped(id); });
-    if (!group.isLocked() && !saved && !character.saveEquipments(equipmentIds)) {
+    if (group.staysUnlocked() && !saved && !character.saveEquipments(equipmentIds)) {
         character.restoreSavedEquipments();
         wardrobe.services.databases.note(
             {zm::SaveTrouble::Kind::NotSaving, std::string(CharacterSave::kSaveFile)});

@@ -20,7 +20,7 @@ bool ProductRules::hasEnoughChargedCredits(const Product& product) const {
     return product.chargeCredits && holds(*product.chargeCredits);
 }
 
-void ProductRules::chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts) {
+bool ProductRules::chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts) {
     std::vector<CreditDelta> changes;
     if (payment == Payment::Credits && product.chargeCredits)
         for (const CreditAmount& amount : *product.chargeCredits)
@@ -28,7 +28,7 @@ void ProductRules::chargeAndGrant(const Product& product, Payment payment, const
     for (const CreditAmounts* granted : {&product.purchaseCredits, &product.extraCredits})
         for (const CreditAmount& amount : *granted)
             changes.push_back({amount.name, 1.0 * amount.quantity});
-    credits_.grant(changes, counts);
+    return credits_.grant(changes, counts);
 }
 
 void ProductRules::purchaseCreditsForProduct(const Product& product) {

@@ -28,8 +28,9 @@ protected:
     explicit ProductRules(ZMCredits& credits) : credits_(credits) {}
 
     /// Charges, unless the store was paid, and grants, in one write of the credits with `counts` noted beside
-    /// them (`ZMCredits::grant`). It checks nothing: screens buy through the shop.
-    void chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts = {});
+    /// them (`ZMCredits::grant`): true once that is on the disk. It checks nothing: screens buy through the
+    /// shop.
+    bool chargeAndGrant(const Product& product, Payment payment, const PurchaseNote& counts = {});
     void give(const CreditAmounts& amounts);
     void take(const CreditAmounts& amounts);
     /// At least the quantity of each.

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "zmlibrary/storage/StorageServices.h"
 #include "zmlibrary/storage/documents/StoredShape.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,8 @@ constexpr std::string_view kSellingCount = "sellingCount";
 } // namespace
 
 ZMProducts::ZMProducts(const StorageServices& services, std::optional<ZMProductsConfig> config)
-    : ProductRules(services.credits), configured_(config.has_value()), credits_(services.credits),
+    : ProductRules(services.credits), configured_(config.has_value()), databases_(services.databases),
+      credits_(services.credits),
       books_(services.tableToDisk, services.engine.events(), "ZMProductsFile.json",
              StoredShape::record({},
                                  StoredShape::record({{std::string(kPurchaseCount), StoredShape::count()},
@@ -73,7 +75,9 @@ bool ZMProducts::alreadyBoughtProduct(const Product& product) const {
 }
 
 int ZMProducts::getPurchaseCount(const Product& product) const {
-    return count(product.name, kPurchaseCount);
+    const PurchaseNote noted = credits_.unsettledPurchases();
+    const auto waiting = noted.find(product.name);
+    return std::max(count(product.name, kPurchaseCount), waiting == noted.end() ? 0 : waiting->second);
 }
 
 void ZMProducts::resetPurchaseCount(const Product& product) {
@@ -88,11 +92,18 @@ void ZMProducts::refundProduct(const Product& product) {
     undoPurchase(product, product.extraCredits);
 }
 
-void ZMProducts::buyProduct(const Product& product, Payment payment) {
+bool ZMProducts::buyProduct(const Product& product, Payment payment) {
     const int bought = getPurchaseCount(product) + 1;
-    chargeAndGrant(product, payment, {{product.name, bought}});
+    const std::string credits(ZMCredits::kFilename);
+    if (!chargeAndGrant(product, payment, {{product.name, bought}})) {
+        // Counted in the books, the purchase would outlast a restart that finds none of its credits.
+        databases_.note({.kind = SaveTrouble::Kind::NotSaving, .name = credits});
+        return false;
+    }
+    databases_.noteSaved(credits);
     if (setCount(product.name, kPurchaseCount, bought))
         credits_.settlePurchases();
+    return true;
 }
 
 void ZMProducts::settlePurchases() {

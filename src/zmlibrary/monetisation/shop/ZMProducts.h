@@ -8,6 +8,7 @@
 
 namespace mw::zm {
 
+class Databases;
 struct StorageServices;
 
 /// A product keeps its address for as long as the catalogue lives, so products are compared as pointers.
@@ -32,14 +33,17 @@ public:
     }
     [[nodiscard]] bool hasExtraCredits(const Product& product) const { return holds(product.extraCredits); }
 
-    /// Counts any product by its name, also one that is not in the catalogue.
+    /// Counts any product by its name, also one that is not in the catalogue, with the purchases that wait
+    /// for the books.
     [[nodiscard]] int getPurchaseCount(const Product& product) const;
     void resetPurchaseCount(const Product& product);
 
     /// Charges, grants and counts. It checks nothing: screens buy through the shop. What one purchase grants
     /// is kept whole: the credits are written at once with a note of the count, which the next start
-    /// completes in the books if a kill falls before they are written.
-    void buyProduct(const Product& product, Payment payment = Payment::Credits);
+    /// completes in the books if a kill falls before they are written. Where the credits can't be written,
+    /// the purchase holds for the run and is saved with them at their next save that works, the books
+    /// wait for it, and the player is told at once: false then.
+    bool buyProduct(const Product& product, Payment payment = Payment::Credits);
 
     /// Gives the price back and takes the purchase credits. Like `buyProduct`, these check nothing.
     void sellProduct(const Product& product);
@@ -58,6 +62,7 @@ private:
     bool configured_;
     std::list<Product> records_;
     std::map<std::string, const Product*, std::less<>> catalogue_;
+    Databases& databases_;
     ZMCredits& credits_;
     SavedRecord books_;
 };

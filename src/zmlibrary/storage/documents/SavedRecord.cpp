@@ -23,7 +23,8 @@ SavedRecord::SavedRecord(TableBackend& tables, EventBus& events, std::string fil
 SavedRecord::~SavedRecord() = default;
 
 bool SavedRecord::save(Save when) {
-    return when == Save::Now && tables_.write(*data_, filename_);
+    saved_ = when == Save::Now && tables_.write(*data_, filename_);
+    return saved_;
 }
 
 } // namespace mw::zm

@@ -33,11 +33,15 @@ public:
 
     /// True when the record is on the disk now.
     bool save(Save when = Save::Now);
+    /// Whether the disk holds the record as its last save left it: false after a save that failed or was
+    /// put off, until one goes well.
+    [[nodiscard]] bool isSaved() const { return saved_; }
 
 private:
     TableBackend& tables_;
     std::string filename_;
     std::unique_ptr<Json> data_;
+    bool saved_ = true;
     Subscription systemEvents_;
 };
 
