@@ -229,10 +229,21 @@ Result<GameDB::Sequel> GameDB::decide(const Choice& choice, EnergyPurse& energy)
 Result<GameDB::Sequel> GameDB::keepOrPlayInMemory(const std::function<Keeping()>& keepStep) {
     using enum Keeping::Outcome;
     Keeping kept = keepStep();
+    // A change of destiny that waits goes with the decision: were it kept alone, the disk would hold the day
+    // undecided, without the choice made before or the one taken in its place.
+    const std::vector<Change> undone = kept.outcome == Kept ? std::vector<Change>() : undoChanges();
     if (kept.outcome == NeedsMemory) {
         // The energy can't be kept, and so neither can what it pays for or goes with.
         databases_.playInMemory(kSaveFile);
+        if (!undone.empty()) {
+            changing_.emplace(save());
+            for (const Change& change : undone)
+                unwrite(change, *changing_);
+            changes_ = undone;
+        }
         kept = keepStep();
+        if (kept.outcome != Kept)
+            undoChanges();
     }
     if (kept.outcome == NeedsMemory)
         return Failure{"GameDB: the step can't be played in memory"};
@@ -241,7 +252,8 @@ Result<GameDB::Sequel> GameDB::keepOrPlayInMemory(const std::function<Keeping()>
 
 GameDB::Keeping GameDB::keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy) {
     using enum Keeping::Outcome;
-    zm::Transaction transaction(save());
+    std::optional<zm::Transaction> own;
+    zm::Transaction& transaction = changing_ ? *changing_ : own.emplace(save());
     saveOption(choice.savedEntryId, option, transaction);
     setOptionOrder(choice.savedEntryId, open, option.order, transaction);
 
@@ -266,7 +278,10 @@ GameDB::Keeping GameDB::keep(const Choice& choice, const Option& option, Block o
         if (paid == Failed)
             return {Refused, Failure{"GameDB: the energy of the decision can't be saved"}};
     }
-    if (const Status committed = commitWithEnergy(transaction, energy, lasting, amount); !committed)
+    const Status committed = commitWithEnergy(transaction, energy, lasting, amount);
+    changing_.reset();
+    changes_.clear();
+    if (!committed)
         return {Refused, committed.failure()};
     return {Kept, sequel};
 }
@@ -305,6 +320,9 @@ void GameDB::settlePayment(EnergyPurse& energy) const {
 }
 
 Status GameDB::setSeasonComplete(int savedSeasonId, EnergyPurse& energy) {
+    // Its gift is settled at its own commit, which a change that waits would hold back.
+    if (Status waiting = keepChange(); !waiting)
+        return waiting;
     const Result<Sequel> kept = keepOrPlayInMemory([&] { return keepSeasonComplete(savedSeasonId, energy); });
     return kept ? Status() : kept.failure();
 }
@@ -331,22 +349,51 @@ GameDB::Keeping GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energ
     return outcomeOf(commitWithEnergy(transaction, energy, lasting, gift));
 }
 
-Status GameDB::changeDestiny(int savedEntryId, Block block, const EnergyPurse& energy) {
+Status GameDB::changeDestiny(int savedEntryId, Block block) {
     const std::vector<Step> path = getSavedPath(savedEntryId);
     const auto step = std::ranges::find(path, block, &Step::block);
     if (step == path.end() || !step->chosen)
         return Failure{fmt::format("GameDB: {} {} has not been decided", block.getClass(), block.id)};
-    // Otherwise the disk would keep the decision undone without the one that the player takes in its place.
-    if (!save().isInMemory() && !energy.keepsPayments())
-        databases_.playInMemory(kSaveFile);
 
-    zm::Transaction transaction(save());
-    setOptionOrder(savedEntryId, block, std::nullopt, transaction);
-    eraseAfterSavedEntry(savedEntryId, transaction);
-    eraseAfterSavedOption(required(getSavedOptionByOption(step->chosen->id, savedEntryId), transaction).id,
+    const Change change{.savedEntryId = savedEntryId, .block = block, .chosenId = step->chosen->id};
+    if (!changing_)
+        changing_.emplace(save());
+    // An inner transaction, which only tells how its steps went.
+    zm::Transaction steps(save());
+    unwrite(change, steps);
+    if (Status unwritten = steps.commit(); !unwritten) {
+        undoChanges();
+        return unwritten;
+    }
+    changes_.push_back(change);
+    return {};
+}
+
+Status GameDB::keepChange() {
+    if (!changing_)
+        return {};
+    Status committed = changing_->commit();
+    changing_.reset();
+    changes_.clear();
+    return committed;
+}
+
+void GameDB::unwrite(const Change& change, zm::Transaction& transaction) {
+    setOptionOrder(change.savedEntryId, change.block, std::nullopt, transaction);
+    eraseAfterSavedEntry(change.savedEntryId, transaction);
+    eraseAfterSavedOption(
+        required(getSavedOptionByOption(change.chosenId, change.savedEntryId), transaction).id, transaction);
+    eraseAfterSavedSeason(required(getSavedEntry(change.savedEntryId), transaction).savedSeasonId,
                           transaction);
-    eraseAfterSavedSeason(required(getSavedEntry(savedEntryId), transaction).savedSeasonId, transaction);
-    return transaction.commit();
+}
+
+std::vector<GameDB::Change> GameDB::undoChanges() {
+    if (changing_) {
+        changing_->require(Failure{"GameDB: the change of destiny is undone"});
+        std::ignore = changing_->commit();
+        changing_.reset();
+    }
+    return std::exchange(changes_, {});
 }
 
 void GameDB::setOptionOrder(int savedEntryId, Block block, std::optional<int> order,

@@ -58,8 +58,6 @@ public:
     virtual void settlePayment(bool stepKept) = 0;
     /// What confirming the option costs.
     [[nodiscard]] virtual int costOfOption(int optionId) const = 0;
-    /// Whether a payment may be saved in this run: false once the energy is known not to be saving.
-    [[nodiscard]] virtual bool keepsPayments() const = 0;
 
 protected:
     EnergyPurse() = default;
@@ -148,9 +146,16 @@ public:
     Status setSeasonComplete(int savedSeasonId, EnergyPurse& energy);
 
     /// Reopens the block's decision and forgets every later one, in every entry and season. The season stays
-    /// complete, and no energy is returned. Where the energy of the decision that follows can't be saved in
-    /// this run, the save is played in memory from here, as that decision will be.
-    Status changeDestiny(int savedEntryId, Block block, const EnergyPurse& energy);
+    /// complete, and no energy is returned. The change reaches the disk in one commit with the decision taken
+    /// in its place, or alone by keepChange(); until then every read sees it, and a kill, or a failure of
+    /// that decision or of its energy, undoes it with the decision. A change that fails undoes as well any
+    /// that waits.
+    Status changeDestiny(int savedEntryId, Block block);
+    /// Whether a change of destiny waits for the decision taken in its place.
+    [[nodiscard]] bool isChanging() const { return changing_.has_value(); }
+    /// Commits the change that waits, on its own, as when the player leaves it undecided. One that can't be
+    /// committed is undone.
+    Status keepChange();
 
 private:
     template <class Row>
@@ -177,7 +182,18 @@ private:
         Result<Sequel> sequel;
     };
 
+    /// What a change of destiny reopens: the block, and the option that had been chosen there.
+    struct Change {
+        int savedEntryId = 0;
+        Block block;
+        int chosenId = 0;
+    };
+
     Status seed();
+    /// Forgets the block's decision and what followed it, within `transaction`.
+    void unwrite(const Change& change, zm::Transaction& transaction);
+    /// Rolls the changes that wait back, and gives them.
+    std::vector<Change> undoChanges();
     /// Saves the decision with its cost.
     Keeping keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy);
     /// The same for a season's end, whose sequel is `SeasonEnd`.
@@ -207,6 +223,9 @@ private:
     zm::Table<Entry> entries_{story_};
     zm::Table<Option> options_{story_};
     zm::Table<Flag> flags_{story_};
+    /// The transaction of the changes of destiny that wait, with what they were.
+    std::optional<zm::Transaction> changing_;
+    std::vector<Change> changes_;
     Subscription connectionEvents_;
 };
 

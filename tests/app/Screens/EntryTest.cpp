@@ -19,6 +19,7 @@
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/documents/ZMTableToDB.h"
+#include "zmlibrary/storage/sql/Database.h"
 
 #include <gmock/gmock.h>
 
@@ -228,33 +229,79 @@ TEST_F(EntryTest, ADecisionIsKeptWithItsEnergyOrNotAtAllWhicheverStoreIsReadOnly
     }
 }
 
-TEST_F(EntryTest, AChangeOfDestinyWhenTheEnergyTurnsReadOnlyIsForgottenWithTheDecisionAfterIt) {
+/// Holds the energy's file read-only while it lives, as for a user without privileges.
+class ReadOnly {
+public:
+    explicit ReadOnly(std::filesystem::path path) : path_(std::move(path)) {
+        std::filesystem::permissions(path_, std::filesystem::perms{0444});
+    }
+    ReadOnly(const ReadOnly&) = delete;
+    ReadOnly& operator=(const ReadOnly&) = delete;
+    ~ReadOnly() { std::filesystem::permissions(path_, std::filesystem::perms{0644}); }
+
+private:
+    std::filesystem::path path_;
+    test::StrictPermissions strict_;
+};
+
+/// Another program that holds the file, as a backup does, past the game's busy time-out.
+class Held {
+public:
+    explicit Held(const std::filesystem::path& path) : other_(path, {}) {
+        EXPECT_TRUE(other_.execute({"begin exclusive"}));
+    }
+
+private:
+    zm::Database other_;
+};
+
+TEST_F(EntryTest, AChangeOfDestinyReachesTheDiskWithTheDecisionAfterItOrNotAtAll) {
     restart(1, Device::phone());
     setEnergy(5);
     choose(*game, "Open it");
     choose(*game, "Go up");
     tapAndSettle("EntryNextEntry");
-    open(1);
-    readToTheEnd(*game);
-    const std::filesystem::path path = folders.documents.path() / zm::ZMTableToDB::kFilename;
-    std::filesystem::permissions(path, std::filesystem::perms{0444});
-    {
-        const test::StrictPermissions strict;
+    const std::filesystem::path tables = folders.documents.path() / zm::ZMTableToDB::kFilename;
+    // Whatever comes to keep the decision after the change from being saved, and what the player is told of
+    // it.
+    struct Cause {
+        const char* name;
+        std::function<std::shared_ptr<void>()> begin;
+        /// The energy's file is known not to be saving, and the rest of the run is played in memory.
+        bool inMemory = false;
+    };
+    const Cause causes[] = {
+        {"the energy's file read-only", [&] { return std::make_shared<ReadOnly>(tables); }, true},
+        {"the energy's file held", [&] { return std::make_shared<Held>(tables); }},
+        {"24 KiB left", [] { return std::make_shared<test::FullDisk>(24 << 10); }},
+        {"32 KiB left", [] { return std::make_shared<test::FullDisk>(32 << 10); }},
+    };
+    for (const Cause& cause : causes) {
+        SCOPED_TRACE(cause.name);
+        restart(1, Device::phone());
+        readToTheEnd(*game);
         test::scrollBackTo(*game, "Go down");
         tapAndSettle("EntryRedecide");
         tapAndSettle("PopupDestinyButtonYes");
-        EXPECT_TRUE(shows(game->t("SaveNotSavingTitle")));
+        {
+            const std::shared_ptr<void> fault = cause.begin();
+            confirm(*game, "Go down");
+            game->wait(3s);
+        }
+        EXPECT_TRUE(shows(game->t(cause.inMemory ? "SaveNotSavingMessage" : "EntryNotSavedMessage")));
         game->tapText("OK");
         game->settle();
-        choose(*game, "Go down");
-        EXPECT_TRUE(shows("A cellar."));
-        game.reset();
+        // As the notice says: played on in memory, or the day as it was before the change, also on screen.
+        EXPECT_EQ(services().gameDB.getSavedPath(1)[1].chosen->id, cause.inMemory ? 904 : 903);
+        EXPECT_EQ(shows("A cellar."), cause.inMemory);
+        EXPECT_FALSE(shows(game->t("EntryConfirm"))) << "the day still shows the change that was undone";
+        EXPECT_EQ(energy(), cause.inMemory ? 2 : 3);
+        restart(1, Device::phone());
+        ASSERT_EQ(decisions(), 2U) << "the change reached the disk without the decision after it";
+        EXPECT_EQ(services().gameDB.getSavedPath(1)[1].chosen->id, 903)
+            << "not the decision that was changed";
+        EXPECT_EQ(energy(), 3);
     }
-    std::filesystem::permissions(path, std::filesystem::perms{0644});
-    restart(1, Device::phone());
-    ASSERT_EQ(decisions(), 2U) << "the change reached the disk without the decision after it";
-    EXPECT_EQ(services().gameDB.getSavedPath(1)[1].chosen->id, 903) << "not the decision that was changed";
-    EXPECT_EQ(energy(), 3);
 }
 
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {

@@ -133,7 +133,6 @@ protected:
             const auto cost = costs.find(optionId);
             return cost == costs.end() ? 1 : cost->second;
         }
-        [[nodiscard]] bool keepsPayments() const override { return paying != Payment::NotSaving; }
     };
     Purse purse;
     int& energy = purse.energy;
@@ -187,7 +186,7 @@ TEST_F(GameDBTest, ChangingDestinyForgetsOnlyWhatCameAfter) {
     playFirstSeason();
     ASSERT_TRUE(choose(40));
 
-    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}, purse));
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}));
     EXPECT_THAT(pathOf(1), ElementsAre(1, 11));
     EXPECT_THAT(entriesOf(1), ElementsAre(1));
     EXPECT_THAT(entriesOf(2), ElementsAre());
@@ -197,9 +196,9 @@ TEST_F(GameDBTest, ChangingDestinyForgetsOnlyWhatCameAfter) {
     EXPECT_TRUE(db->getSavedSeason(2)->locked);
     EXPECT_FALSE(db->getSeasonComplete(2));
 
-    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
     EXPECT_EQ(flag(kDoor), std::nullopt);
-    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
 
     ASSERT_TRUE(choose(10));
     ASSERT_TRUE(choose(20));
@@ -372,27 +371,44 @@ TEST_F(GameDBTest, EnergyThatCantBeSavedRefusesTheStepOrPlaysItInMemoryWithTheSa
     }
 }
 
-TEST_F(GameDBTest, AChangeThatTheEnergyCantFollowIsPlayedInMemoryWithTheDecisionAfterIt) {
+TEST_F(GameDBTest, AChangeReachesTheDiskWithTheDecisionAfterItOrNotAtAll) {
+    using enum EnergyPurse::Payment;
     playFirstSeason();
-    // As when the energy's file turns read-only in mid-play.
-    paying = EnergyPurse::Payment::NotSaving;
-    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
-    ASSERT_TRUE(choose(10, 3));
-    EXPECT_THAT(pathOf(1), ElementsAre(1, 10));
-    EXPECT_EQ(energy, 4);
-
-    paying = EnergyPurse::Payment::Saved;
+    const int before = energy;
+    // How the decision after the change goes: refused, played in memory with the change, or never taken.
+    for (const std::optional<EnergyPurse::Payment> paid :
+         {std::optional(Failed), std::optional(NotSaving), std::optional<EnergyPurse::Payment>()}) {
+        SCOPED_TRACE(paid ? static_cast<int>(*paid) : -1);
+        restart();
+        ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+        EXPECT_THAT(pathOf(1), ElementsAre(1)) << "a read misses the change that waits";
+        if (paid) {
+            paying = *paid;
+            EXPECT_EQ(choose(10, 3).ok(), paid == NotSaving);
+            EXPECT_FALSE(db->isChanging());
+            const std::vector<int> path = paid == NotSaving ? std::vector{1, 10} : std::vector{1, 11, 12};
+            EXPECT_EQ(pathOf(1), path);
+            EXPECT_EQ(energy, paid == NotSaving ? before - 3 : before);
+            paying = Saved;
+        }
+        energy = before;
+        restart();
+        EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12)) << "the change reached the disk without the decision";
+        EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));
+        EXPECT_TRUE(db->getSeasonComplete(1));
+    }
+    // Left undecided, it is kept as it is.
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    ASSERT_TRUE(db->keepChange());
     restart();
-    EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12)) << "the change reached the disk without the decision";
-    EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));
-    EXPECT_TRUE(db->getSeasonComplete(1));
+    EXPECT_THAT(pathOf(1), ElementsAre(1));
 }
 
 TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {
     playFirstSeason();
     refuse("update on savedseason");
 
-    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}, purse));
+    EXPECT_FALSE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
 
     EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12));
     EXPECT_THAT(entriesOf(1), ElementsAre(1, 3));

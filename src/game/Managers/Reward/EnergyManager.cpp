@@ -63,13 +63,6 @@ EnergyPurse::Payment EnergyManager::pay(int amount, const zm::PaymentNote& step)
     return services_.databases.isNotSaving(zm::ZMTableToDB::kFilename) ? NotSaving : Failed;
 }
 
-bool EnergyManager::keepsPayments() const {
-    // As a failed payment finds out, before it is made.
-    const auto path = services_.engine.files().writablePath(zm::ZMTableToDB::kFilename, Directory::Documents);
-    return !services_.databases.isNotSaving(zm::ZMTableToDB::kFilename) && path &&
-           zm::Databases::isWritable(*path);
-}
-
 bool EnergyManager::shouldOfferLocalNotifications() const {
     return getCurrentCredits() == 0 && !services_.settings.read(kOffered, false) && offersAt(finishedCount());
 }

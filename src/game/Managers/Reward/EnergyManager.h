@@ -27,7 +27,6 @@ public:
         return CreditsManager::unsettledPayment();
     }
     void settlePayment(bool stepKept) override { CreditsManager::settlePayment(stepKept); }
-    [[nodiscard]] bool keepsPayments() const override;
 
     [[nodiscard]] bool shouldOfferLocalNotifications() const;
     /// Disarms the offer until the next listed count.

@@ -182,6 +182,9 @@ void ContentEntry::onStart() {
 void ContentEntry::onStop() {
     if (game_.backKey.isLockedBy(kDecisionLock))
         game_.backKey.unlock(kDecisionLock);
+    // A change of destiny left undecided is kept as it is.
+    if (game_.gameDB.isChanging())
+        succeeded(game_, game_.gameDB.keepChange());
 }
 
 void ContentEntry::onLeave(bool keepSoundAlive) {
@@ -339,9 +342,13 @@ void ContentEntry::askForSpell(EntryBlock& block, const std::string& spell) {
 void ContentEntry::confirmOption(EntryBlock& block) {
     const OptionList::Row& chosen = *block.options().selected();
     const bool wasComplete = game_.gameDB.getSeasonComplete(savedSeasonId_);
-    if (!succeeded(game_,
-                   game_.gameDB.decide({savedEntryId_, chosen.option.id, chosen.cost}, game_.energy.purse())))
+    const bool changing = game_.gameDB.isChanging();
+    if (!succeeded(game_, game_.gameDB.decide({savedEntryId_, chosen.option.id, chosen.cost},
+                                              game_.energy.purse()))) {
+        if (changing)
+            showChangeUndone(block);
         return;
+    }
     block.options().highlight(chosen.option.order);
     reportDecision(game_, block.block(), chosen.option);
 
@@ -380,8 +387,14 @@ void ContentEntry::redecideButtonEvent(EntryBlock& block) {
 
 void ContentEntry::confirmDestinyChange(EntryBlock& block) {
     const Option before = block.options().selected()->option;
-    if (!succeeded(game_, game_.gameDB.changeDestiny(savedEntryId_, block.block(), game_.energy.purse())))
+    const bool changing = game_.gameDB.isChanging();
+    if (!changing)
+        unchanged_ = game_.gameDB.getSavedPath(savedEntryId_);
+    if (!succeeded(game_, game_.gameDB.changeDestiny(savedEntryId_, block.block()))) {
+        if (changing)
+            showChangeUndone(block);
         return;
+    }
     reportChangeOfDestiny(game_, block.block(), before);
 
     column_->removeAfter(block);
@@ -397,6 +410,27 @@ void ContentEntry::confirmDestinyChange(EntryBlock& block) {
         block.showConfirmButton(Offer::Confirm);
     column_->fitContent();
     column_->scrollToBottom();
+}
+
+void ContentEntry::showChangeUndone(EntryBlock& block) {
+    column_->removeAfter(block);
+    triggers_.removeFrom(block.y() + block.blockHeight());
+    if (picture_)
+        picture_->reset();
+    triggers_.replay();
+
+    // The path as the change found it, which is what the save holds again, and what can be shown even while
+    // the save can't be read, as on a full disk.
+    const std::vector<GameDB::Step> path = std::exchange(unchanged_, {});
+    auto step = std::ranges::find(path, block.block(), &GameDB::Step::block);
+    if (step == path.end() || !step->chosen)
+        return;
+    offerOptions(block, step->options);
+    block.options().highlight(step->chosen->order);
+    block.showConfirmButton(Offer::ChangeDestiny);
+    for (++step; step != path.end(); ++step)
+        showStep(*step);
+    column_->fitContent();
 }
 
 void ContentEntry::nextEntryButtonEvent() {

@@ -58,6 +58,9 @@ private:
     void showOutcome();
     void redecideButtonEvent(EntryBlock& block);
     void confirmDestinyChange(EntryBlock& block);
+    /// Shows the block's decision again, with all that followed it, once the change of destiny that waited
+    /// there has been undone.
+    void showChangeUndone(EntryBlock& block);
 
     void nextEntryButtonEvent();
     void nextSeasonButtonEvent();
@@ -80,6 +83,8 @@ private:
     std::shared_ptr<ScreenHeader> header_;
     EntryTriggers triggers_;
     UnlockBanners banners_;
+    /// The saved path before the change of destiny that waits, if any.
+    std::vector<GameDB::Step> unchanged_;
     bool dontIgnorePendingInterstitial_ = false;
 };
 
