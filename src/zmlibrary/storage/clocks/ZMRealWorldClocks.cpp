@@ -43,11 +43,11 @@ ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config,
                     onClock.emit(announcement);
                     return byName ? std::any(std::move(announcement)) : std::any();
                 },
-            // A clock that has lost a moment is no clock. Its moments are any that the clock read, also where
-            // it was set to no calendar time: its owner knows what to make of them.
-            .shape = StoredShape::record({}, StoredShape::record({{"startTime", StoredShape::number()},
-                                                                  {"endTime", StoredShape::number()},
-                                                                  {"pauseTime", StoredShape::number()}})
+            // A clock that has lost a moment is no clock. Its moments are any that the clock can read, also
+            // where it was set to no calendar time: its owner knows what to make of them.
+            .shape = StoredShape::record({}, StoredShape::record({{"startTime", StoredShape::clockReading()},
+                                                                  {"endTime", StoredShape::clockReading()},
+                                                                  {"pauseTime", StoredShape::clockReading()}})
                                                  .whole())};
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 namespace mw::zm {
@@ -49,6 +50,12 @@ StoredShape StoredShape::time() {
     return StoredShape([](const Json& value) {
         return value.is_number() && std::abs(value.get<double>()) < kEndOfTheYear9999;
     });
+}
+
+StoredShape StoredShape::clockReading() {
+    constexpr auto kFurthest = static_cast<double>(std::numeric_limits<std::time_t>::max());
+    return StoredShape(
+        [](const Json& value) { return value.is_number() && std::abs(value.get<double>()) < kFurthest; });
 }
 
 StoredShape StoredShape::flag() {

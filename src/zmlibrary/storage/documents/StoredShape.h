@@ -32,6 +32,9 @@ public:
     [[nodiscard]] static StoredShape number();
     /// Seconds since the epoch, no further from it than the end of the year 9999 either way.
     [[nodiscard]] static StoredShape time();
+    /// Seconds since the epoch that a system's clock can be set to, as many as a time_t holds, whether or not
+    /// a calendar shows them.
+    [[nodiscard]] static StoredShape clockReading();
     [[nodiscard]] static StoredShape flag();
     [[nodiscard]] static StoredShape text();
 
