@@ -367,7 +367,12 @@ void ContentEntry::confirmOption(EntryBlock& block) {
 }
 
 void ContentEntry::showOutcome() {
-    showStep(game_.gameDB.getSavedPath(savedEntryId_).back());
+    const std::vector<GameDB::Step> path = game_.gameDB.getSavedPath(savedEntryId_);
+    // What was decided can't be read back, as while another program holds the save: the day is shown again
+    // from the list, once it can be read.
+    if (path.empty())
+        return leaveFor(homeRoute());
+    showStep(path.back());
     // A block that is shorter than the view stops with its end at the foot of the screen.
     column_->scrollTo(
         {.y = -column_->last().y(), .time = 1000ms, .delay = kScrollDelay, .onComplete = [this] {
