@@ -199,9 +199,7 @@ TEST_P(HeldAtStart, WritesNothingOverOnceItIsLetGo) {
     fmt::print("{} held at the start: let go at {} of {} frames\n", store, moments.size(), kFramesHeld);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, HeldAtStart,
-                         testing::Values("save.sqlite", "characterSave.sqlite", "equipmentShopSave.sqlite",
-                                         "ZMTableToDiskMetadata.db"),
+INSTANTIATE_TEST_SUITE_P(Stores, HeldAtStart, testing::ValuesIn(kStores),
                          [](const testing::TestParamInfo<const char*>& param) {
                              std::string name = param.param;
                              std::erase_if(
@@ -401,8 +399,7 @@ std::vector<Held> everyHold() {
     std::vector<Held> all;
     for (const char* scene : {"SetPurchase", "Change", "Watering"})
         for (const char* store : kStores)
-            if (std::string_view(scene) != "Change" || std::string_view(store) != "save.sqlite")
-                all.push_back({scene, store});
+            all.push_back({scene, store});
     return all;
 }
 
