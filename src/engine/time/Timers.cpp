@@ -3,6 +3,7 @@
 #include "engine/system/EventBus.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace mw {
@@ -20,9 +21,29 @@ struct Timer::State : Subscription::Link {
     Milliseconds dueAt{};
     std::optional<Milliseconds> leftWhenPaused;
     int callsLeft = 1;
-    bool idle = false;
+    /// While idle, from when its calls matter; empty while busy.
+    std::function<std::optional<Milliseconds>()> busyFrom;
 
     [[nodiscard]] bool isDue() const { return active && !leftWhenPaused && dueAt <= owner->now_ + kRounding; }
+
+    /// When the loop must be awake for it: its next call, or for an idle one the first from the time that
+    /// it matters again.
+    [[nodiscard]] std::optional<Milliseconds> wakesFor() const {
+        if (!busyFrom)
+            return dueAt;
+        const std::optional<Milliseconds> from = busyFrom();
+        if (!from)
+            return std::nullopt;
+        if (*from <= dueAt + kRounding)
+            return dueAt;
+        // One called on every tick is called on the step that reaches the time.
+        if (delay <= Milliseconds{})
+            return *from;
+        const double calls = std::ceil((*from - dueAt - kRounding) / delay);
+        if (callsLeft > 0 && calls >= callsLeft)
+            return std::nullopt;
+        return dueAt + calls * delay;
+    }
 };
 
 Timer::Timer(const std::shared_ptr<State>& state) : state_(state), subscription_(state) {}
@@ -40,8 +61,15 @@ void Timer::resume() {
 }
 
 void Timer::setIdle(bool idle) {
+    if (!idle)
+        setIdleUntil({});
+    else
+        setIdleUntil([] { return std::optional<Milliseconds>(); });
+}
+
+void Timer::setIdleUntil(std::function<std::optional<Milliseconds>()> busyFrom) {
     if (const auto state = state_.lock())
-        state->idle = idle;
+        state->busyFrom = std::move(busyFrom);
 }
 
 bool Timer::pending() const {
@@ -87,8 +115,9 @@ void Timers::advanceTo(Milliseconds now) {
 std::optional<Milliseconds> Timers::nextDue() const {
     std::optional<Milliseconds> earliest;
     for (const auto& timer : running_)
-        if (timer->active && !timer->leftWhenPaused && !timer->idle)
-            earliest = std::min(earliest.value_or(timer->dueAt), timer->dueAt);
+        if (timer->active && !timer->leftWhenPaused)
+            if (const std::optional<Milliseconds> wake = timer->wakesFor())
+                earliest = std::min(earliest.value_or(*wake), *wake);
     return earliest;
 }
 

@@ -5,6 +5,7 @@
 #include "base/Time.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace mw {
@@ -26,6 +27,10 @@ public:
     /// with the others that it slept through when something else wakes it. Whoever makes a timer idle
     /// vouches that its calls change nothing that anyone could see or hear until it is made busy again.
     void setIdle(bool idle);
+    /// Idle until the engine time that `busyFrom` answers, which it is asked afresh whenever the loop would
+    /// sleep: the loop then wakes for the first call from that time on, and for none while it answers
+    /// nothing. Its calls before that time must change nothing that anyone could see or hear.
+    void setIdleUntil(std::function<std::optional<Milliseconds>()> busyFrom);
 
     /// True until it is cancelled or its last call begins.
     [[nodiscard]] bool pending() const;
@@ -55,7 +60,8 @@ public:
 
     /// Runs the timers that are due, the earliest first.
     void advanceTo(Milliseconds now);
-    /// When the earliest timer that runs and is not idle is due; none while every timer is paused, idle or
+    /// When the loop must next be awake for a timer: the earliest call of one that runs and is not idle, or
+    /// of an idle one the first call from when it matters again; none while every timer is paused, idle or
     /// over.
     [[nodiscard]] std::optional<Milliseconds> nextDue() const;
 

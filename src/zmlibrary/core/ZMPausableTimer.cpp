@@ -34,9 +34,9 @@ void PausableTimerHandle::resume() {
         state->timer.resume();
 }
 
-void PausableTimerHandle::setIdle(bool idle) {
+void PausableTimerHandle::setIdleUntil(std::function<std::optional<Milliseconds>()> busyFrom) {
     if (const auto state = state_.lock())
-        state->timer.setIdle(idle);
+        state->timer.setIdleUntil(std::move(busyFrom));
 }
 
 bool PausableTimerHandle::pending() const {

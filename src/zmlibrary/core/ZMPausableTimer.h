@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace mw {
@@ -29,8 +30,8 @@ public:
     /// Keeps the rest of the interval for the resume.
     void pause();
     void resume();
-    /// As `Timer::setIdle`.
-    void setIdle(bool idle);
+    /// As `Timer::setIdleUntil`.
+    void setIdleUntil(std::function<std::optional<Milliseconds>()> busyFrom);
     /// Lets the timer run on without an owner; its callback must then guard whatever it touches.
     void detach() { state_.reset(); }
 

@@ -31,10 +31,11 @@ void ZMTimer::stopTimer(std::string_view id) {
     std::erase_if(filedTimers_, [id](const Filed& filed) { return filed.isNamed(id); });
 }
 
-void ZMTimer::setTimerIdle(std::string_view id, bool idle) {
+void ZMTimer::setTimerIdleUntil(std::string_view id,
+                                const std::function<std::optional<Milliseconds>()>& busyFrom) {
     for (Filed& filed : filedTimers_)
         if (filed.isNamed(id))
-            filed.handle.setIdle(idle);
+            filed.handle.setIdleUntil(busyFrom);
 }
 
 bool ZMTimer::hasTimer(std::string_view id) const {

@@ -20,8 +20,8 @@ public:
     void pauseTimer(std::string_view id);
     void resumeTimer(std::string_view id);
     void stopTimer(std::string_view id);
-    /// As `Timer::setIdle`, for the timer of this name.
-    void setTimerIdle(std::string_view id, bool idle);
+    /// As `Timer::setIdleUntil`, for the timer of this name.
+    void setTimerIdleUntil(std::string_view id, const std::function<std::optional<Milliseconds>()>& busyFrom);
     /// Whether a timer of this name, running or paused, has a call to come.
     [[nodiscard]] bool hasTimer(std::string_view id) const;
 

@@ -1,8 +1,12 @@
 #include "engine/Engine.h"
 #include "game/Configs/GameDB.h"
+#include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentGarden/ContentGarden.h"
 #include "game/Screens/ContentHome/ContentHome.h"
+#include "game/Screens/ContentPopupEnergy/ContentPopupEnergy.h"
+#include "game/Screens/ContentSettings/ContentSettings.h"
 #include "support/app/TestGame.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 
@@ -74,6 +78,38 @@ TEST(Pace, TheListOfDaysIsShownOnEveryStepFromATouchUntilItComesToRest) {
     EXPECT_FALSE(showsEverySecondStep(device)) << "the list glides on";
     device.wait(3s);
     EXPECT_TRUE(showsEverySecondStep(device));
+}
+
+TEST(Pace, AStillScreenBesideAGrowingPlantSleepsWhileTheGardenAndTheEnergyPopupHearEveryTick) {
+    const test::TestFolders folders;
+    test::TestGame device(folders);
+    device.finishLoading();
+    FlowerVase& vase = *device.services().flowerVases.getFlowerVase(1);
+    vase.plantFlower(kFlowerMarigold);
+    vase.receiveCare(Care::Water);
+    device.wait(11s);
+    ASSERT_EQ(vase.getState(), VaseState::Producing);
+
+    Engine& engine = device.engine();
+    // Beyond a second is as good as never: the loop wakes once a second all the same.
+    const auto wakesWithin = [&](Milliseconds time) {
+        const std::optional<Milliseconds> busy = engine.nextBusyTime();
+        return busy && *busy <= engine.time() + time + kFrameTime;
+    };
+    device.open(zm::Route::to<ContentSettings>());
+    device.wait(3s);
+    EXPECT_FALSE(wakesWithin(1s)) << "the settings stand still";
+
+    device.openPopup(zm::Route::to<ContentPopupEnergy>());
+    device.wait(3s);
+    EXPECT_TRUE(wakesWithin(100ms)) << "the popup counts down";
+    device.back();
+    device.wait(3s);
+    EXPECT_FALSE(wakesWithin(1s)) << "the popup has gone";
+
+    device.open(zm::Route::to<ContentGarden>());
+    device.wait(3s);
+    EXPECT_TRUE(wakesWithin(100ms)) << "the garden's gauge fills";
 }
 
 } // namespace

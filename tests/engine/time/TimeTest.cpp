@@ -44,6 +44,39 @@ TEST_F(TimeTest, TimersRepeatWithoutDriftPauseAndEndWithTheirHandle) {
     EXPECT_EQ(log.size(), 42U);
 }
 
+TEST_F(TimeTest, AnIdleTimerWakesTheLoopForItsFirstCallFromWhenItMattersAgain) {
+    struct Case {
+        int iterations;
+        std::optional<Milliseconds> mattersFrom;
+        std::optional<Milliseconds> wakes;
+    };
+    const Case cases[] = {
+        {Timers::kForever, std::nullopt, std::nullopt},
+        {Timers::kForever, 0ms, 100ms},
+        {Timers::kForever, 250ms, 300ms},
+        {Timers::kForever, 300ms, 300ms},
+        {3, 300ms, 300ms},
+        {3, 301ms, std::nullopt},
+    };
+    for (const Case& tried : cases) {
+        Timer timer = engine.timers().after(
+            100ms, [] {}, tried.iterations);
+        timer.setIdleUntil([&] { return tried.mattersFrom; });
+        EXPECT_EQ(engine.timers().nextDue(), tried.wakes)
+            << tried.iterations << " calls, from " << tried.mattersFrom.value_or(-1ms).count() << " ms";
+    }
+
+    // Asked afresh each time, and called on its steps all the while.
+    std::optional<Milliseconds> mattersFrom;
+    Timer polling = engine.timers().after(100ms, note('p'), Timers::kForever);
+    polling.setIdleUntil([&] { return mattersFrom; });
+    device.wait(1s);
+    EXPECT_EQ(log, std::string(10, 'p'));
+    EXPECT_EQ(engine.timers().nextDue(), std::nullopt);
+    mattersFrom = engine.time() + 450ms;
+    EXPECT_NEAR(engine.timers().nextDue().value().count(), (engine.time() + 500ms).count(), 1e-3);
+}
+
 TEST_F(TimeTest, OnlyTheWallClockRunsDuringASuspension) {
     std::vector<SystemEvent::Type> events;
     const Subscription listening =

@@ -1,4 +1,5 @@
 #include "base/Json.h"
+#include "engine/Engine.h"
 #include "engine/time/WallClock.h"
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/CreditsManager.h"
@@ -19,6 +20,8 @@ constexpr WallTime kEpoch{1'800'000'000s};
 constexpr const char* kClocksFile = "flowerVase1Clocks.json";
 constexpr int kReward = 2;
 constexpr int kCap = 20;
+/// The vase's clocks tick ten times a second.
+constexpr Milliseconds kTick = 100ms;
 
 /// Passes a number of writes on and drops the rest, which leaves the disk as a kill at that point would.
 class MortalTables final : public zm::TableBackend {
@@ -364,6 +367,40 @@ TEST_F(FlowerVaseTest, ACycleOfNoLengthIsNotBelieved) {
     skip(60s);
     EXPECT_THAT(run->capped, ElementsAre(false));
     EXPECT_GT(secondsLeft(), 60);
+}
+
+TEST_F(FlowerVaseTest, UnheardTicksLetAStillGameSleepUntilANeedOrARewardAndLandOnTheirSteps) {
+    sprout();
+    skip(11s);
+    ASSERT_THAT(run->capped, ElementsAre(false));
+    Engine& engine = run->real.engine;
+    const auto busyIn = [&] { return engine.nextBusyTime().value() - engine.time(); };
+    EXPECT_LE(busyIn(), kTick) << "a screen that shows the vase hears every tick";
+    run->updates.reset();
+
+    // A loop that sleeps as long as the engine lets it, a second at most, and takes every step on waking.
+    // The petting is asked for at 540 s and the second cycle pays at 610 s: each on the step it was woken
+    // for.
+    const auto seen = [&] { return std::pair(vase().getCurrentFlowerState(), run->capped.size()); };
+    std::vector<std::pair<DisplayState, std::size_t>> changes;
+    int wakes = 0;
+    while (changes.size() < 2 && engine.time() < 700s) {
+        const auto before = seen();
+        const Milliseconds busy = engine.nextBusyTime().value();
+        const Milliseconds wake = std::min(busy, engine.time() + 1s);
+        ++wakes;
+        while (engine.time() < wake - 1us && seen() == before)
+            engine.tick();
+        if (seen() != before) {
+            EXPECT_NEAR(engine.time().count(), busy.count(), 1e-6) << "changed on a step not woken for";
+            changes.push_back(seen());
+        }
+    }
+    EXPECT_THAT(changes, ElementsAre(std::pair(Sad2, 1U), std::pair(Sad2, 2U)));
+    EXPECT_LT(wakes, 600 + 10) << "once a second, and for the need and the reward";
+
+    const Subscription showing = run->events.onUpdate.connect([](const VaseUpdate&) {});
+    EXPECT_LE(busyIn(), kTick) << "heard again at once";
 }
 
 } // namespace

@@ -54,7 +54,12 @@ FlowerVase::FlowerVase(const zm::StorageServices& services, EnergyManager& energ
     : ZMGameObject(services), services_(services), energy_(energy), events_(events), flowers_(flowers),
       id_(id), clockKey_(fmt::format("FlowerVase{}Clock", id)),
       record_(VaseRecord::read(services.settings, id)),
-      clocks_(services, {.filename = clocksFileOf(id), .announceByName = false, .tickDelay = kTick}) {
+      // Between a reward and the next, or a care and the next need, a tick only tells the time, which
+      // matters to nobody unless a screen shows it.
+      clocks_(services, {.filename = clocksFileOf(id),
+                         .announceByName = false,
+                         .tickDelay = kTick,
+                         .ticksHeard = [this] { return !events_.onUpdate.empty(); }}) {
     if (record_.currentState == VaseState::Available || !getFlowerInfo())
         record_ = {};
     gameObject_insert(clocks_);

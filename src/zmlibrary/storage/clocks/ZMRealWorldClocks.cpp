@@ -8,6 +8,9 @@
 namespace mw::zm {
 namespace {
 
+/// Instants are saved as fractions, so a clock's end is woken for a little early rather than a tick late.
+constexpr Milliseconds kEarly = 1ms;
+
 std::optional<ClockData> clockOf(const Json& record) {
     const auto start = numberAt(record, "startTime");
     const auto end = numberAt(record, "endTime");
@@ -55,6 +58,7 @@ ZMAsyncData::Config storeConfig(const ZMRealWorldClocks::Config& config,
 
 ZMRealWorldClocks::ZMRealWorldClocks(const StorageServices& services, Config config)
     : ZMGameObject(services, {}, std::move(config.gameObjectNotifications)), tickDelay_(config.tickDelay),
+      ticksHeard_(std::move(config.ticksHeard)),
       asyncData_(services.tableToDisk, services.notifications, storeConfig(config, onClock)) {}
 
 ClockValues ZMRealWorldClocks::getValuesOf(const ClockData& clock, WallTime now) {
@@ -85,7 +89,6 @@ void ZMRealWorldClocks::clearClock(const std::string& key, Save when) {
 
 void ZMRealWorldClocks::clearAllClocks() {
     asyncData_.clearLocalDataAndSave();
-    idleWhileEmpty();
 }
 
 void ZMRealWorldClocks::pauseClock(const std::string& key, std::optional<WallTime> pauseTime, Save when) {
@@ -126,7 +129,7 @@ void ZMRealWorldClocks::translateClock(const std::string& key, Seconds by, Save 
 void ZMRealWorldClocks::startUpdateTask(Milliseconds tick) {
     startTimer(
         "kUpdate", tick, [this] { update(); }, kRepeatForever);
-    idleWhileEmpty();
+    setTimerIdleUntil("kUpdate", [this] { return ticksMatterFrom(); });
 }
 
 void ZMRealWorldClocks::onStart() {
@@ -145,18 +148,32 @@ WallTime ZMRealWorldClocks::now() const {
 
 void ZMRealWorldClocks::write(const std::string& key, const Json& record, Save when) {
     asyncData_.writeLocalData(key, record);
-    idleWhileEmpty();
     if (when == Save::Now)
         saveClock();
 }
 
-void ZMRealWorldClocks::idleWhileEmpty() {
+std::optional<Milliseconds> ZMRealWorldClocks::ticksMatterFrom() const {
     // A tick announces only the clocks that there are, so without one it does nothing, and a still game
     // need not wake for it.
-    bool empty = true;
-    for (const Json& clock : asyncData_.getLocalData())
-        empty = empty && clock.is_null();
-    setTimerIdle("kUpdate", empty);
+    const WallTime now = this->now();
+    bool any = false;
+    std::optional<Seconds> soonestEnd;
+    for (const Json& record : asyncData_.getLocalData()) {
+        const auto clock = clockOf(record);
+        any = any || clock;
+        // A paused clock never runs out.
+        if (clock && !clock->pauseTime)
+            soonestEnd = std::min(soonestEnd.value_or(clock->endTime - now), clock->endTime - now);
+    }
+    if (!any)
+        return std::nullopt;
+    const Milliseconds engineNow = core().engine.time();
+    if (!ticksHeard_ || ticksHeard_())
+        return engineNow;
+    if (!soonestEnd)
+        return std::nullopt;
+    // The clocks run on the wall clock and the ticks on the engine's, which keep pace while the game runs.
+    return engineNow + std::max(Milliseconds{}, Milliseconds(*soonestEnd) - kEarly);
 }
 
 } // namespace mw::zm

@@ -44,6 +44,10 @@ public:
         /// names in the notification centre.
         bool announceByName = true;
         Milliseconds tickDelay = 1000ms;
+        /// Whether anyone hears a tick that only tells the time, as a countdown on the screen does. While
+        /// nobody does, a still game need not wake for the ticks but for the one on which the soonest clock
+        /// runs out, and takes the others on their steps when it next wakes. Empty when always heard.
+        std::function<bool()> ticksHeard{};
         GameObjectNotifications gameObjectNotifications{};
         /// As in `ZMAsyncData::Config`.
         std::map<std::string, ZMAsyncData::Path> dataNotifications{};
@@ -98,9 +102,11 @@ protected:
 private:
     [[nodiscard]] WallTime now() const;
     void write(const std::string& key, const Json& record, Save when);
-    void idleWhileEmpty();
+    /// The engine time from which a tick may change anything; none while there is no clock.
+    [[nodiscard]] std::optional<Milliseconds> ticksMatterFrom() const;
 
     Milliseconds tickDelay_;
+    std::function<bool()> ticksHeard_;
     ZMAsyncData asyncData_;
 };
 
