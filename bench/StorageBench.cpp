@@ -68,7 +68,7 @@ void inChild(const std::function<void()>& make) {
 /// The saves of a player who has played a little, in a folder of their own, for `craft` to change.
 std::filesystem::path playedSaves(const test::TestFolders& folders) {
     test::TestStorage(folders).services().credits.addCredits("energy");
-    const std::filesystem::path saves = folders.temporary.path() / "saves";
+    std::filesystem::path saves = folders.temporary.path() / "saves";
     std::filesystem::copy(folders.documents.path(), saves, std::filesystem::copy_options::recursive);
     return saves;
 }

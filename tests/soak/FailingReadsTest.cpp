@@ -87,6 +87,7 @@ struct Store {
     bool simulator = false;
 };
 
+// NOLINTNEXTLINE(readability-identifier-naming): the name that GoogleTest looks for
 void PrintTo(const Store& store, std::ostream* out) {
     *out << store.file << (store.simulator ? " in the simulator" : "");
 }
