@@ -326,13 +326,7 @@ TEST_P(HeldThrough, NothingIsWrittenOverOrSplitWhereverItIsLetGo) {
         return runInChild(folders, [&](StorageFaults& faults, int news) {
             TestGame game(folders, {.now = played.before.now, .seed = playSeed}, TestGame::Player::New);
             game.finishLoading();
-            const Subscription announcing = game.services().notifications.registerListener(
-                zm::kNotificationDidBuy,
-                [news, &products = game.services().products](const zm::Product* product) {
-                    const std::string line =
-                        fmt::format("bought {} {}\n", product->name, products.getPurchaseCount(*product));
-                    static_cast<void>(::write(news, line.data(), line.size()));
-                });
+            const Subscription announcing = announcePurchases(game, news, "bought ");
             SeededPlayer player(game, playSeed);
             played.approach(player);
             Holder holder(folders.documents.path() / store);

@@ -176,13 +176,7 @@ ChildEnding playInChild(const TestFolders& folders, const Scene& scene, Fault fa
         const std::uint64_t playSeed = Playthrough::recorded().seed;
         TestGame game(folders, {.now = scene.before.now, .seed = playSeed}, TestGame::Player::New);
         game.finishLoading();
-        const Subscription announcing = game.services().notifications.registerListener(
-            zm::kNotificationDidBuy,
-            [news, &products = game.services().products](const zm::Product* product) {
-                const std::string line =
-                    fmt::format("{} {}\n", product->name, products.getPurchaseCount(*product));
-                static_cast<void>(::write(news, line.data(), line.size()));
-            });
+        const Subscription announcing = announcePurchases(game, news);
         if (!scene.act)
             return;
         SeededPlayer player(game, playSeed);

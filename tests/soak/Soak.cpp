@@ -5,9 +5,13 @@
 #include "game/Managers/FlowerVaseManager/FlowerVaseManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "soak/StorageFaults.h"
+#include "zmlibrary/monetisation/shop/ZMProducts.h"
+#include "zmlibrary/monetisation/shop/ZMShop.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -38,6 +42,16 @@ std::size_t savedDays(const game::GameDB& gameDB) {
 }
 
 } // namespace
+
+Subscription announcePurchases(TestGame& game, int news, std::string_view before) {
+    return game.services().notifications.registerListener(
+        zm::kNotificationDidBuy, [news, before = std::string(before),
+                                  &products = game.services().products](const zm::Product* product) {
+            const std::string line =
+                fmt::format("{}{} {}\n", before, product->name, products.getPurchaseCount(*product));
+            static_cast<void>(::write(news, line.data(), line.size()));
+        });
+}
 
 bool isFull() {
     const char* size = std::getenv("MOONWARDEN_SOAK");

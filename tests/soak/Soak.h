@@ -16,6 +16,10 @@ namespace mw::test::soak {
 /// One of `count` evenly spread numbers in 1..`last`, or all of them in a full run.
 [[nodiscard]] std::vector<long> sample(long last, long count);
 
+/// Writes a line to the file descriptor `news` for each product that the shop announces bought: `before`,
+/// the product's name and its purchase count. It lasts as long as the subscription.
+[[nodiscard]] Subscription announcePurchases(TestGame& game, int news, std::string_view before = {});
+
 /// The saves at one moment, with the wall clock of that moment.
 struct Snapshot {
     std::map<std::string, std::string> files;
