@@ -20,7 +20,7 @@ struct BuildCommand {
     explicit BuildCommand(CLI::App& command) {
         command.add_option("--content", content, "The folder of sources")->check(CLI::ExistingDirectory);
         command.add_option("-o,--out", options.resources, "The resources folder")->required();
-        command.add_option("--only", options.only, "Builds only what has this in its path");
+        command.add_option("--only", options.only, "Builds only what has one of these in its path");
         command.add_option("--cache", cache, "A folder of results to share between checkouts")
             ->envname("MOONWARDEN_ASSET_CACHE");
         command.add_option("-j,--jobs", options.threads, "Threads to use; one for each core by default");

@@ -199,6 +199,19 @@ TEST_F(AssetBuilder, RebuildsOnlyTheSheetWhoseEntryInTheCatalogueChanged) {
     EXPECT_EQ(Json::parse(resources.read("assets/Box/Ring-sheet.json"))["sheet"]["sheetContentWidth"], 12);
 }
 
+TEST_F(AssetBuilder, BuildsOnlyWhatHasOneOfThePartsItIsGivenInItsPath) {
+    content.write("pages/help.html", "Help");
+    content.write("data/a.json", "[1]");
+    const BuildReport some = run({.only = {"pages/", "a.json"}});
+    EXPECT_EQ(some.built, 2);
+    EXPECT_TRUE(has("help.html"));
+    EXPECT_FALSE(has("assets/Box/Box-sheet.png"));
+
+    const BuildReport all = run();
+    EXPECT_EQ(all.built, 1);
+    EXPECT_EQ(all.unchanged, 2);
+}
+
 TEST_F(AssetBuilder, ASharedCacheServesAnotherCheckoutButNotWithFilesMissing) {
     const test::ScratchFolder cache;
     const test::ScratchFolder other;

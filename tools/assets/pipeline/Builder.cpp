@@ -160,7 +160,9 @@ BuildReport build(const std::vector<Job>& jobs, const BuildOptions& options) {
             outcome.record = last->second;
         }
         try {
-            if (job.name.find(options.only) != std::string::npos) {
+            if (options.only.empty() || std::ranges::any_of(options.only, [&](const std::string& part) {
+                    return job.name.find(part) != std::string::npos;
+                })) {
                 update(job, options, outcome);
             }
         } catch (const std::exception& error) {

@@ -10,8 +10,8 @@ struct BuildOptions {
     fs::path resources;
     /// A folder of finished jobs that several checkouts may share, also at the same time.
     std::optional<fs::path> cache{};
-    /// Only jobs whose name contains this are brought up to date.
-    std::string only{};
+    /// Only jobs whose name contains one of these are brought up to date; every job when empty.
+    std::vector<std::string> only{};
     /// 0: one for each core.
     unsigned threads = 0;
 };
