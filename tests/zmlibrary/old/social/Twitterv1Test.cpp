@@ -41,8 +41,13 @@ public:
                                     .body = R"({"errors": [{"code": 89, "message": "Invalid token"}]})"};
                         return {.body = R"({"screen_name": "witch", "id": 42})"};
                     });
-        serveSigned("/1.1/statuses/update.json", "ATS", [this](const oauth1::Parameters&) -> Server::Reply {
-            return {.status = postReply.empty() ? 200 : 403, .body = postReply.empty() ? "{}" : postReply};
+        replyToPosts("");
+    }
+
+    /// Empty for success. The server holds it, so that its thread reads it under the server's lock.
+    void replyToPosts(const std::string& reply) {
+        serveSigned("/1.1/statuses/update.json", "ATS", [reply](const oauth1::Parameters&) -> Server::Reply {
+            return {.status = reply.empty() ? 200 : 403, .body = reply.empty() ? "{}" : reply};
         });
     }
 
@@ -58,8 +63,6 @@ public:
     Server server;
     /// Where the authorisation page sends the player.
     std::string authorised = std::string(kWebUrl) + "?oauth_token=RT&oauth_verifier=V";
-    /// Empty for success. Written before the request is made.
-    std::string postReply;
     std::atomic<int> refused = 0;
 
 private:
@@ -246,13 +249,13 @@ TEST_F(Twitterv1Test, ATweetIsPostedOnlyOnceConfirmedAndTheServicesRefusalsAreTo
     ASSERT_EQ(microblog.at("/1.1/statuses/update.json").size(), 1U);
     EXPECT_EQ(microblog.at("/1.1/statuses/update.json").front().body, "status=Moon%20%26%20stars");
 
-    microblog.postReply = R"({"errors": [{"code": 187, "message": "Status is a duplicate."}]})";
+    microblog.replyToPosts(R"({"errors": [{"code": 187, "message": "Status is a duplicate."}]})");
     EXPECT_EQ(tweet("Tweet!"), "error: You've already recently shared this message.");
     EXPECT_TRUE(outcomes.back().expected);
     device->tapText("Failed to post message: You've already recently shared this message.");
     device->tapText("Ok");
 
-    microblog.postReply = R"({"errors": [{"code": 999, "message": "Odd"}]})";
+    microblog.replyToPosts(R"({"errors": [{"code": 999, "message": "Odd"}]})");
     EXPECT_EQ(tweet("Tweet!"), "error: ");
     EXPECT_FALSE(outcomes.back().expected);
     EXPECT_THAT(device->tracker.errors, testing::Contains("Twitter-Error: 999 -- Odd"));
