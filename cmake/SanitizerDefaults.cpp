@@ -15,3 +15,12 @@ extern "C" __attribute__((visibility("default"))) const char* __asan_default_opt
 extern "C" __attribute__((visibility("default"))) const char* __tsan_default_options() {
     return MOONWARDEN_DEFAULT_OPTIONS;
 }
+
+// The loopback test server's library isn't built for TSan, which sees the memory that its calls copy and
+// compare, but not the guards of its functions' statics: the first request that one of its threads parses
+// builds the set of methods that request lines are held to, and a later one on another thread finds it built
+// by a check that TSan can't see, and reads it as in a race. So TSan leaves out what the library's own calls
+// touch; the tests' code it watches.
+extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcpp-httplib.so\n";
+}
