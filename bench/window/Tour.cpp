@@ -1,12 +1,17 @@
 /// The whole game in a real window, shown one screen after another, with what each costs:
 ///
 ///     screen NAME BUILD_MS PRESENT_MS P99_FRAME_MS DRAW_CALLS RESIDENT_MIB FRAMES_SHOWN_IN_THE_LAST_SECOND
-///         HEAP_PEAK_MIB HEAP_BEFORE_MIB HEAP_SHOWN_MIB
+///         HEAP_PEAK_MIB HEAP_BEFORE_MIB HEAP_SHOWN_MIB BUILD_PROCESSOR_MS
 ///     busiest NAME P99_FRAME_MS MEAN_FRAME_MS FRAMES
 ///     changes COUNT RESIDENT_MIB_BEFORE RESIDENT_MIB_AFTER_ONE_ROUND RESIDENT_MIB_AFTER_TWO
 ///
 /// Building counts from the push to the end of the first frame shown; of that, showing it took the second
-/// figure, which is mostly reading the pictures and sending them to the driver. A frame counts the tick and
+/// figure, which is mostly reading the pictures and sending them to the driver. Each screen is built
+/// `kBuilds` times, the screens taking turns, and the least of each figure is given, so that a moment in
+/// which the machine was busy elsewhere does not count. The last figure is the processor time along the
+/// build: the main thread's, and the most that any other thread took, such as one that read pictures for
+/// it or the driver's. That is what the build costs when it has the machine to itself, which the time on
+/// the clock is only when nothing else runs. A frame counts the tick and
 /// the batching, not the driver's drawing. The player has taken every decision of the story, so each day's
 /// page is as long as it gets. The heap's peak is the most allocated at once while the screen was built and
 /// its first frame shown, then what the heap held before, on the home screen once the screen before had gone,
@@ -41,7 +46,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
+#include <limits>
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -57,6 +65,7 @@ constexpr int kLetGoFrames = 10;
 constexpr int kBusiestFrames = 1'200;
 constexpr int kChanges = 200;
 constexpr int kFramesPerChange = 20;
+constexpr int kBuilds = 3;
 
 double residentMib() {
     std::ifstream statm("/proc/self/statm");
@@ -76,6 +85,44 @@ double heapMib(const char* figure) {
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
+
+/// The nanoseconds that each thread of the program has run, by its id, to the nanosecond.
+std::map<pid_t, std::int64_t> threadRunTimes() {
+    std::map<pid_t, std::int64_t> times;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        if (std::int64_t ran = 0; schedstat >> ran)
+            times[static_cast<pid_t>(std::stol(task.path().filename().string()))] = ran;
+    }
+    return times;
+}
+
+/// Of what the threads ran between the two counts, the main thread's time and the most of any other, in ms.
+double processorAlongThePath(const std::map<pid_t, std::int64_t>& before,
+                             const std::map<pid_t, std::int64_t>& after) {
+    const pid_t main = gettid();
+    std::int64_t own = 0;
+    std::int64_t helper = 0;
+    for (const auto& [thread, ran] : after) {
+        const auto was = before.find(thread);
+        const std::int64_t since = ran - (was == before.end() ? 0 : was->second);
+        if (thread == main)
+            own = since;
+        else
+            helper = std::max(helper, since);
+    }
+    return static_cast<double>(own + helper) / 1e6;
+}
+
+/// What building a screen cost: the times the least of its builds so far, the heap as of the last.
+struct Build {
+    double total = std::numeric_limits<double>::infinity();
+    double present = std::numeric_limits<double>::infinity();
+    double processor = std::numeric_limits<double>::infinity();
+    double heapPeak = 0;
+    double heapBefore = 0;
+    double heapShown = 0;
+};
 
 struct Stop {
     std::string name;
@@ -112,24 +159,30 @@ public:
         services_.mainStack.pushContentAndStart(route);
     }
 
-    /// Answers the mean cost of a frame.
-    double measure(const Stop& stop) {
+    /// Builds the screen once more, from home, and keeps the least of each time in `best`.
+    void build(const Stop& stop, Build& best) {
         // What the last screen let go of is gone a few frames later, its pictures from the driver too.
         show(zm::Route::to<game::ContentHome>());
         for (int settling = 0; settling < kLetGoFrames; ++settling)
             frame(true);
-        const double heapBefore = heapMib("moonwardenProbeHeapKib");
+        best.heapBefore = heapMib("moonwardenProbeHeapKib");
+        const auto ranBefore = threadRunTimes();
         const Clock::time_point start = Clock::now();
         show(stop.route);
         engine_.tick();
         engine_.draw(shown_);
         const Clock::time_point built = Clock::now();
         window_.present(shown_);
-        const double build = millisecondsSince(start);
-        const double present = millisecondsSince(built);
-        const double heapPeak = heapMib("moonwardenProbeHeapPeakKib");
-        const double heapShown = heapMib("moonwardenProbeHeapKib");
+        best.total = std::min(best.total, millisecondsSince(start));
+        best.present = std::min(best.present, millisecondsSince(built));
+        best.processor = std::min(best.processor, processorAlongThePath(ranBefore, threadRunTimes()));
+        best.heapPeak = heapMib("moonwardenProbeHeapPeakKib");
+        best.heapShown = heapMib("moonwardenProbeHeapKib");
+    }
 
+    /// Builds the screen a last time and shows it a while. Answers the mean cost of a frame.
+    double measure(const Stop& stop, Build best) {
+        build(stop, best);
         std::size_t drawCalls = 0;
         int presentedBefore = 0;
         int frame = 0;
@@ -138,9 +191,10 @@ public:
             if (++frame == kSettleFrames - kFramesPerSecond)
                 presentedBefore = presented_;
         });
-        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {} {:.1f} {:.1f} {:.1f}\n", stop.name, build,
-                   present, percentile99(costs), drawCalls, residentMib(), presented_ - presentedBefore,
-                   heapPeak, heapBefore, heapShown);
+        fmt::print("screen {} {:.1f} {:.1f} {:.3f} {} {:.1f} {} {:.1f} {:.1f} {:.1f} {:.1f}\n", stop.name,
+                   best.total, best.present, percentile99(costs), drawCalls, residentMib(),
+                   presented_ - presentedBefore, best.heapPeak, best.heapBefore, best.heapShown,
+                   best.processor);
         std::fflush(stdout);
         return std::accumulate(costs.begin(), costs.end(), 0.0) / static_cast<double>(costs.size());
     }
@@ -255,9 +309,13 @@ int main(int argc, char** argv) {
                 services.magicBook.setChapterLockedByText(chapter.key, false);
 
         const std::vector<Stop> all = stops(services);
+        std::vector<Build> builds(all.size());
+        for (int round = 1; round < kBuilds; ++round)
+            for (std::size_t index = 0; index < all.size(); ++index)
+                tour.build(all[index], builds[index]);
         std::vector<double> means;
-        for (const Stop& stop : all)
-            means.push_back(tour.measure(stop));
+        for (std::size_t index = 0; index < all.size(); ++index)
+            means.push_back(tour.measure(all[index], builds[index]));
         tour.stayOn(all[static_cast<std::size_t>(std::ranges::max_element(means) - means.begin())]);
         tour.change(all);
         engine.exit();
