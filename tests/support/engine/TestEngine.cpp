@@ -23,8 +23,12 @@ void TestFolders::addShippedResources() const {
     const fs::path shipped = buildFolder() / "resources";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(shipped)) {
         const fs::path here = resources.path() / entry.path().lexically_relative(shipped);
-        if (fs::is_symlink(here))
+        if (fs::is_symlink(here)) {
+            // A link made by an earlier start stays; one to anything else, a system font, gives way.
+            if (fs::read_symlink(here) == entry.path())
+                continue;
             fs::remove(here);
+        }
         if (entry.is_directory())
             fs::create_directory(here);
         else if (!fs::exists(here))
