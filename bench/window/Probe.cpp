@@ -4,7 +4,11 @@
 ///     frame MILLISECONDS RESIDENT_KIB DRAW_CALLS HEAP_PEAK_KIB HEAP_KIB
 ///
 /// The milliseconds count from MOONWARDEN_PROBE_START, nanoseconds of the system's clock taken just before
-/// the program was started; the draw calls are those since the frame before. The heap's peak is the most
+/// the program was started; the draw calls are those since the frame before. The first line ends with one
+/// figure more, PROCESSOR_MS: the processor time that the program ran up to that frame, its main thread's
+/// and the most of any other thread's, such as one that read pictures for it or the driver's. With the
+/// machine to itself that is about the time on the clock that the way to the first frame takes; a busy
+/// machine stretches it far less. The heap's peak is the most
 /// that the program held allocated at once since then, and the last figure what it holds as the frame is
 /// shown; the graphics driver's own allocations count too, and with a software rasterizer they hold the
 /// pictures on the "graphics card". A program that wants the figures of its own frames finds them with
@@ -15,11 +19,13 @@
 ///
 /// With MOONWARDEN_PROBE_FIRST_FRAME set, the program ends as soon as its first frame is shown, so that
 /// what it does up to it can be counted, as callgrind counts the instructions of all its threads.
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -80,6 +86,39 @@ long residentKib() {
         std::fclose(statm);
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// The nanoseconds that a thread of this program has run, to the nanosecond.
+long long threadRunNs(const char* thread) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/self/task/%s/schedstat", thread);
+    long long ran = 0;
+    if (FILE* schedstat = std::fopen(path, "r")) {
+        if (std::fscanf(schedstat, "%lld", &ran) != 1)
+            ran = 0;
+        std::fclose(schedstat);
+    }
+    return ran;
+}
+
+/// The main thread's run time and the most that any other thread has run, in ms.
+double processorAlongThePathMs() {
+    const long long main = getpid();
+    long long own = 0;
+    long long helper = 0;
+    if (DIR* tasks = opendir("/proc/self/task")) {
+        while (const dirent* task = readdir(tasks)) {
+            if (task->d_name[0] == '.')
+                continue;
+            const long long ran = threadRunNs(task->d_name);
+            if (std::atoll(task->d_name) == main)
+                own = ran;
+            else
+                helper = std::max(helper, ran);
+        }
+        closedir(tasks);
+    }
+    return static_cast<double>(own + helper) / 1e6;
 }
 
 __attribute__((constructor)) void open() {
@@ -193,10 +232,15 @@ void SDL_GL_SwapWindow(void* window) {
     lastFrameHeap = heapNow.load();
     lastFrameHeapPeak = heapPeak.exchange(lastFrameHeap);
     if (output >= 0) {
-        char line[128];
-        const int length = std::snprintf(line, sizeof line, "frame %.1f %ld %ld %ld %ld\n",
-                                         static_cast<double>(nowNs() - startNs) / 1e6, residentKib(),
-                                         drawCalls, moonwardenProbeHeapPeakKib(), moonwardenProbeHeapKib());
+        static bool first = true;
+        char processor[32] = "";
+        if (first)
+            std::snprintf(processor, sizeof processor, " %.1f", processorAlongThePathMs());
+        first = false;
+        char line[160];
+        const int length = std::snprintf(
+            line, sizeof line, "frame %.1f %ld %ld %ld %ld%s\n", static_cast<double>(nowNs() - startNs) / 1e6,
+            residentKib(), drawCalls, moonwardenProbeHeapPeakKib(), moonwardenProbeHeapKib(), processor);
         if (length > 0) [[maybe_unused]]
             const ssize_t written = write(output, line, static_cast<size_t>(length));
     }

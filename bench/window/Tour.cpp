@@ -10,13 +10,14 @@
 /// `kBuilds` times, the screens taking turns, and the least of each figure is given, so that a moment in
 /// which the machine was busy elsewhere does not count. The last figure is the processor time along the
 /// build: the main thread's, and the most that any other thread took, such as one that read pictures for
-/// it or the driver's. That is what the build costs when it has the machine to itself, which the time on
-/// the clock is only when nothing else runs. A frame counts the tick and
-/// the batching, not the driver's drawing. The player has taken every decision of the story, so each day's
-/// page is as long as it gets. The heap's peak is the most allocated at once while the screen was built and
-/// its first frame shown, then what the heap held before, on the home screen once the screen before had gone,
-/// and what it held once the first frame was shown, as the probe counts them when it is preloaded; without
-/// the probe they are 0. The peak less the last is what reading the screen's pictures held beside them.
+/// it or the driver's. With the machine to itself the build takes about that on the clock, and a busy
+/// machine stretches it far less than the clock. A frame counts the processor time that the main thread
+/// took for the tick and the batching, not the driver's drawing. The player has taken every decision of
+/// the story, so each day's page is as long as it gets. The heap's peak is the most allocated at once
+/// while the screen was built and its first frame shown, then what the heap held before, on the home
+/// screen once the screen before had gone, and what it held once the first frame was shown, as the probe
+/// counts them when it is preloaded; without the probe they are 0. The peak less the last is what reading
+/// the screen's pictures held beside them.
 #include "app/Game.h"
 #include "engine/Engine.h"
 #include "engine/desktop/Launch.h"
@@ -46,6 +47,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -84,6 +86,13 @@ double heapMib(const char* figure) {
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+/// The processor time that this thread has run, in ms: a busy machine stretches it far less than the clock.
+double threadMilliseconds() {
+    timespec ran{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ran);
+    return static_cast<double>(ran.tv_sec) * 1e3 + static_cast<double>(ran.tv_nsec) / 1e6;
 }
 
 /// The nanoseconds that each thread of the program has run, by its id, to the nanosecond.
@@ -134,16 +143,17 @@ public:
     Tour(Engine& engine, WindowHost& window, const game::GameServices& services)
         : engine_(engine), window_(window), services_(services) {}
 
-    /// One frame as the main loop has it, paced or as fast as it goes. Answers how long the tick and the
-    /// batching took.
+    /// One frame as the main loop has it, paced or as fast as it goes. Answers the processor time that the
+    /// tick and the batching took.
     double frame(bool paced) {
         for (SDL_Event event; SDL_PollEvent(&event);)
             if (event.type == SDL_QUIT)
                 throw Error("The window was closed during the tour.");
         const Clock::time_point start = Clock::now();
+        const double ran = threadMilliseconds();
         engine_.tick();
         engine_.draw(next_);
-        const double cost = millisecondsSince(start);
+        const double cost = threadMilliseconds() - ran;
         if (!next_.drawsSameAs(shown_)) {
             window_.present(next_);
             ++presented_;
