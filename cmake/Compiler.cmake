@@ -61,25 +61,9 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # With paths made relative, every checkout of the project shares one cache. A source that reads a precompiled
-  # header is keyed by the header's record, which lets it leave out what the header defines and when it was made.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
-                                  CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+  # With paths made relative, every checkout of the project shares one cache.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
-
-# Reading the standard library's headers, fmt's and GoogleTest's is much of the time of compiling a source
-# unoptimised, so a target compiled so reads them once, precompiled: every test program, and every target of the
-# unoptimised builds. Optimised, GCC 12 would take the library's code inlined from a precompiled header for the
-# code's own and raise its false warnings there. Only headers from outside the tree go in, as the layers are
-# checked by what each source reads of the tree's own.
-set(MOONWARDEN_PRECOMPILED <algorithm> <any> <array> <chrono> <cmath> <cstdint> <deque> <filesystem> <functional>
-    <map> <memory> <optional> <set> <span> <string> <string_view> <utility> <variant> <vector> <fmt/format.h>)
-function(moonwarden_precompile target)
-  get_target_property(options ${target} COMPILE_OPTIONS)
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR "-O0" IN_LIST options)
-    target_precompile_headers(${target} PRIVATE ${MOONWARDEN_PRECOMPILED} ${ARGN})
-  endif()
-endfunction()
 
 if(NOT MOONWARDEN_SANITIZE AND NOT MOONWARDEN_FUZZ)
   # Every function and object in a section of its own, so that the linker leaves out what nothing reaches:
