@@ -7,6 +7,12 @@
 namespace mw {
 namespace {
 
+/// A function of its own, so that scripts/bench can count the instructions of a frame alone.
+[[gnu::noinline]] void frame(Engine& engine, Batch& batch) {
+    engine.tick();
+    engine.draw(batch);
+}
+
 /// One frame of sprites that all move and animate: the tick and the batching, without the graphics driver.
 void movingSprites(benchmark::State& state) {
     const test::TestFolders folders;
@@ -29,10 +35,11 @@ void movingSprites(benchmark::State& state) {
     });
 
     Batch batch;
-    for ([[maybe_unused]] auto _ : state) {
-        engine.tick();
-        engine.draw(batch);
-    }
+    // The first frame lays out what later ones keep.
+    engine.tick();
+    engine.draw(batch);
+    for ([[maybe_unused]] auto _ : state)
+        frame(engine, batch);
     state.counters["drawCalls"] = static_cast<double>(batch.calls().size());
     state.SetComplexityN(state.range(0));
 }

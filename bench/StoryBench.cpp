@@ -1,4 +1,5 @@
 #include "engine/render/Batch.h"
+#include "engine/system/Files.h"
 #include "game/Configs/GameDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/ContentEntry/ContentEntry.h"
@@ -7,6 +8,7 @@
 #include "support/game/StoryFiles.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -36,15 +38,22 @@ void shipReadStory(const test::TestFolders& folders, std::int64_t days) {
                                                                                        withDays, days));
 }
 
+/// A function of its own, so that scripts/bench can count the instructions of building a screen alone.
+[[gnu::noinline]] void openScreen(test::TestGame& game, const zm::Route& route) {
+    game.open(route);
+}
+
 /// Building and starting a screen, and its first frame, with the last screen's pictures let go as in play.
+/// The first build, which reads what later ones share, is not timed.
 void build(benchmark::State& state, test::TestGame& game, const zm::Route& route) {
     game.services().settings.write("ReadCount", 1);
+    game.open(route);
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         game.services().mainStack.popAllContents();
         game.frames();
         state.ResumeTiming();
-        game.open(route);
+        openScreen(game, route);
     }
     game.settle();
     Batch batch;
@@ -64,15 +73,43 @@ void buildInLongStory(benchmark::State& state, bool list) {
 BENCHMARK_CAPTURE(buildInLongStory, entryList, true)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(buildInLongStory, entry, false)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
-/// The whole start, up to the loading screen, of a player who has read the story to its end.
+// Each of these is a function of its own, so that scripts/bench can count the instructions of what is timed
+// alone: `valgrind --tool=callgrind --collect-atstart=no --toggle-collect=...`.
+
+/// The whole start of a returning player, up to the loading screen.
+[[gnu::noinline]] void startReturning(const test::TestFolders& folders) {
+    const test::TestGame game(folders);
+}
+
+/// Opening the story's save as a start does, with the checks that read all of it.
+[[gnu::noinline]] void openStorySave(Files& files) {
+    Diagnostics diagnostics;
+    zm::Databases databases(files, diagnostics);
+    benchmark::DoNotOptimize(GameDB::holdsProgress(databases, files));
+}
+
+/// Of a player who has read the story to its end. The first start, which lays out the saves, is not timed.
 void startInLongStory(benchmark::State& state) {
     const test::TestFolders folders;
     shipReadStory(folders, state.range(0));
-    for ([[maybe_unused]] auto _ : state) {
-        const test::TestGame game(folders);
-    }
+    { const test::TestGame first(folders); }
+    for ([[maybe_unused]] auto _ : state)
+        startReturning(folders);
 }
 BENCHMARK(startInLongStory)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void openLongSave(benchmark::State& state) {
+    const test::TestFolders folders;
+    shipReadStory(folders, state.range(0));
+    { const test::TestGame first(folders); }
+    Files files({.resources = folders.resources.path(),
+                 .documents = folders.documents.path(),
+                 .temporary = folders.temporary.path(),
+                 .caches = folders.temporary.path() / "caches"});
+    for ([[maybe_unused]] auto _ : state)
+        openStorySave(files);
+}
+BENCHMARK(openLongSave)->Arg(20)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 /// One day of the shipped story with all its decisions taken, which is when its page is longest.
 void buildShippedEntry(benchmark::State& state) {

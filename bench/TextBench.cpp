@@ -5,6 +5,11 @@
 namespace mw::zm {
 namespace {
 
+/// A function of its own, so that scripts/bench can count the instructions of a layout alone.
+[[gnu::noinline]] void layOut(test::TestStyle& device, const TextParams& params) {
+    benchmark::DoNotOptimize(device.services().style.newText(params));
+}
+
 void layingOutWords(benchmark::State& state) {
     const test::TestFolders folders;
     folders.addShippedResources();
@@ -14,8 +19,10 @@ void layingOutWords(benchmark::State& state) {
     for (int count = 0; count < state.range(0); count += 5)
         words += "Moonlight kept her garden awake. ";
     const TextParams params{.style = TextStyle{"Neuton-Light", 15}, .label = words, .width = 280};
+    // The first reads the font's pictures, which later ones share.
+    benchmark::DoNotOptimize(device.services().style.newText(params));
     for ([[maybe_unused]] auto _ : state)
-        benchmark::DoNotOptimize(device.services().style.newText(params));
+        layOut(device, params);
 
     device.engine().stage().insert(device.services().style.newText(params));
     Batch batch;
