@@ -61,8 +61,11 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  # With paths made relative, every checkout of the project shares one cache.
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+  # With paths made relative, every checkout of the project shares one cache. The files that a source read are
+  # taken from the compiler's own record of them, which the build asks for anyway, so that a source missing from
+  # the cache isn't run through the preprocessor a second time to look it up again by what that gives.
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+                                  ${CCACHE})
 endif()
 
 if(NOT MOONWARDEN_SANITIZE AND NOT MOONWARDEN_FUZZ)
