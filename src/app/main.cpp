@@ -2,6 +2,7 @@
 #include "app/LaunchFrame.h"
 #include "app/LaunchNotice.h"
 #include "engine/Engine.h"
+#include "engine/desktop/ExitSignals.h"
 #include "engine/desktop/Launch.h"
 #include "engine/desktop/MainLoop.h"
 #include "engine/desktop/WindowHost.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
                           .version = MOONWARDEN_VERSION,
                           .tellUnwritableFolder = app::tellUnwritableFolder};
     return launch(program, argc, argv, [](Launch options) {
+        // A desktop may ask the game to end as soon as its window shows, while the rest is still being built.
+        const ExitSignals signals;
         WindowHost window("Moonwarden", options.engine.device.pixels, options.window);
         options.engine.device.pixels = window.devicePixels();
         Engine engine(window, options.engine);
@@ -33,6 +36,6 @@ int main(int argc, char** argv) {
             .detach();
         app::Game game(engine);
         launch.reset();
-        runMainLoop(engine, window, firstFrame);
+        runMainLoop(engine, window, firstFrame, signals);
     });
 }

@@ -25,8 +25,8 @@ constexpr int kMouseTouchId = 1;
 
 class MainLoop {
 public:
-    MainLoop(Engine& engine, WindowHost& window, Clock::time_point firstFrame)
-        : engine_(engine), window_(window), pacer_(firstFrame) {}
+    MainLoop(Engine& engine, WindowHost& window, Clock::time_point firstFrame, const ExitSignals& signals)
+        : engine_(engine), window_(window), signals_(signals), pacer_(firstFrame) {}
 
     void run() {
         while (!engine_.exitRequested() && !signals_.raised()) {
@@ -173,7 +173,7 @@ private:
     WindowHost& window_;
     /// A sleeping game hears a signal at the end of its wait: a suspended one waits a quarter of a second at
     /// most, a still one `StepPacer::kLongestSleep`.
-    const ExitSignals signals_;
+    const ExitSignals& signals_;
     StepPacer pacer_;
     /// Where each finger has got to; only the last move of a frame is passed on.
     std::map<int, Vec2> moves_;
@@ -184,9 +184,10 @@ private:
 
 } // namespace
 
-void runMainLoop(Engine& engine, WindowHost& window, std::chrono::steady_clock::time_point firstFrame) {
+void runMainLoop(Engine& engine, WindowHost& window, std::chrono::steady_clock::time_point firstFrame,
+                 const ExitSignals& signals) {
     engine.events().dispatch(SystemEvent{SystemEvent::Type::Start});
-    MainLoop(engine, window, firstFrame).run();
+    MainLoop(engine, window, firstFrame, signals).run();
     engine.exit();
 }
 
