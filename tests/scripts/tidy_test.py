@@ -14,6 +14,7 @@ FILES = {
                       "set(CMAKE_EXPORT_COMPILE_COMMANDS ON)\n"
                       "file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/*.cpp)\n"
                       "add_library(tree STATIC ${sources})\ntarget_include_directories(tree PUBLIC src)\n",
+    ".clang-tidy": "Checks: '-*,bugprone-*'\n",
     "scripts/install-packages": "#!/bin/sh\n",
     "src/Clock.h": "#pragma once\nint hours();\n",
     "src/Clock.cpp": '#include "Clock.h"\nint hours() { return 24; }\n',

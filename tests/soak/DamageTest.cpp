@@ -115,6 +115,7 @@ std::optional<std::string> documentIn(const fs::path& database, const std::strin
         query(database, "select content from tabletodb where file = " + sqlText(document),
               [&](std::string content) { text = std::move(content); });
     } catch (const Error&) {
+        // A store too damaged to be read holds no document.
     }
     return text;
 }
@@ -336,8 +337,7 @@ bool holdsProgress(const Target& target) {
 /// The name of a copy of the file that was set aside, if there is one.
 std::optional<std::string> keptCopy(const fs::path& folder, const Target& target) {
     for (const auto& entry : fs::directory_iterator(folder))
-        if (const std::string name = entry.path().filename().string();
-            name.starts_with(target.file + ".damaged"))
+        if (std::string name = entry.path().filename().string(); name.starts_with(target.file + ".damaged"))
             return name;
     return std::nullopt;
 }

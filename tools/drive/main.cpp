@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
         app::Game game(engine);
         engine.events().dispatch(SystemEvent{SystemEvent::Type::Start});
         for (std::string line; !engine.exitRequested() && std::getline(std::cin, line);)
-            std::cout << tools::runCommand(harness, game, line) << std::endl;
+            // Each answer goes out at once, to whoever waits for it at the other end of the pipe.
+            std::cout << tools::runCommand(harness, game, line) << '\n' << std::flush;
         engine.exit();
     });
 }

@@ -38,7 +38,7 @@ struct Timer::State : Subscription::Link {
             return dueAt;
         // One called on every tick is called on the step that reaches the time.
         if (delay <= Milliseconds{})
-            return *from;
+            return from;
         const double calls = std::ceil((*from - dueAt - kRounding) / delay);
         if (callsLeft > 0 && calls >= callsLeft)
             return std::nullopt;

@@ -94,7 +94,7 @@ void ZMLocalNotifications::probePermission() {
     if (!services_.platform.ios)
         return;
     if (const auto probe = scheduler_.scheduleNotification(kProbeDelay, {.badge = 0}))
-        scheduler_.cancelNotification(*probe);
+        scheduler_.cancelNotification(probe);
 }
 
 ZMLocalNotifications::Registration
