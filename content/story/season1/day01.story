@@ -17,7 +17,7 @@ en: “Always. You’ve only just started listening. It’s how it takes the Glo
 pt: “Desde sempre. Você é que só agora começou a ouvir. É assim com as Glowseed: fazem quinze anos e, de repente, são bruxas. Sua avó explica amanhã, com diagramas. Hoje ela quer você na cama às nove e bem longe do jardim.”
 
 en: So at ten past nine I was up the pear tree.
-pt: Portanto, às nove e dez eu estava em cima da pereira.
+pt: Então, às nove e dez eu estava em cima da pereira.
 
 @scene GardenNight
 @left Lily serious

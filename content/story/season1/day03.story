@@ -48,7 +48,7 @@ pt: Contei. Para provar, pus um anel em volta do sanduíche dela, e ela passou o
 @chapter Honeysuckle
 
 en: “Off the record,” she said at last, and it cost her something. Then she turned back a page. “There’s one I didn’t want to show you. The shortest in town, by miles. There’s hardly any of it left.”
-pt: “Fica em off”, disse por fim, e isso lhe custou. Depois voltou uma página. “Tem uma que eu não queria mostrar. A menor da cidade, de longe. Quase não sobrou nada.”
+pt: “Fica em off”, disse por fim, e deu para ver que custou. Depois voltou uma página. “Tem uma que eu não queria mostrar. A menor da cidade, de longe. Quase não sobrou nada.”
 
 en: She had underlined it twice. Rose Glowseed, pharmacist. What could have happened to my mother?
 pt: Estava sublinhado duas vezes. Rose Glowseed, farmacêutica. O que pode ter acontecido com a minha mãe?

@@ -11,7 +11,7 @@ en: It’s true. Under the shop lamp my shadow reached the door, and hers barely
 pt: É verdade. Sob a lâmpada da loja, a minha sombra chegava à porta, e a dela mal passava dos sapatos. E, no entanto, é a pessoa mais alegre que conheço. Vive cantarolando. Me emprestou o casaquinho porque me achou abatida. Perguntei, como quem não quer nada, como era o meu pai, e ela disse o de sempre, “Ah, ele estava só de passagem”, como quem fala de um ônibus.
 
 en: At closing time the bell rang, and a man had to stoop to get in. He wore a coat like the inside of a chimney, with a sprig of heather in it, and carried a lantern, unlit.
-pt: Na hora de fechar, o sininho tocou e um homem teve de se abaixar para entrar. Usava um casaco que parecia o lado de dentro de uma chaminé, com um raminho de urze, e trazia uma lanterna apagada.
+pt: Na hora de fechar, o sininho tocou e um homem teve que se abaixar para entrar. Usava um casaco que parecia o lado de dentro de uma chaminé, com um raminho de urze, e trazia uma lanterna apagada.
 
 @right Dravus serious
 @left Lily serious

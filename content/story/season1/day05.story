@@ -11,7 +11,7 @@ en: Behind it, she says, is a place called the Shadows, where the cut griefs go.
 pt: Atrás dele, segundo ela, fica um lugar chamado Sombras, para onde vão as dores cortadas. Antigamente elas ficavam lá um ano e um dia, e então a família Umbrae ia buscar e levava cada uma de volta para a casa do dono.
 
 en: “Imagine it. You’ve just learned to smile again, and there’s a man on the step with the worst thing that ever happened to you. I put a stop to it. I have yet to receive a complaint.”
-pt: “Imagine só. Você mal reaprendeu a sorrir e aparece um homem na porta com a pior coisa que já lhe aconteceu. Eu acabei com isso. Até hoje ninguém reclamou.”
+pt: “Imagine só. Você mal reaprendeu a sorrir e aparece um homem na porta com a pior coisa que já te aconteceu. Eu acabei com isso. Até hoje ninguém reclamou.”
 
 en: I asked how many were in there. “Four hundred and twelve,” she said, without having to think, and pinched a dead leaf off a geranium. I asked what had made her stop, after three hundred years. She pinched off a live one.
 pt: Perguntei quantas havia lá dentro. “Quatrocentas e doze”, disse ela, sem precisar pensar, e arrancou uma folha seca do gerânio. Perguntei o que a tinha feito parar, depois de trezentos anos. Ela arrancou uma folha verde.
@@ -106,7 +106,7 @@ en: The bars had bowed outwards, and between them were hands, dozens, flat and g
 pt: As grades estavam estufadas, e entre elas havia mãos, dezenas, chatas, cinzentas e pacientes. A vovó estava lá. Ia de uma em uma, empurrando com pequenas rajadas de vento e resmungando “Repellen, Repellen”, como quem lava louça. Deve fazer isso toda noite.
 
 en: Erik had told me how it started: two women in a meadow where the grass shone, one with shears and one with a lantern, and a gate standing on its own with no wall round it. Nobody ever said that somebody would have to hold it shut.
-pt: O Erik tinha me contado como tudo começou: duas mulheres num campo onde a grama brilhava, uma com uma tesoura e outra com uma lanterna, e um portão sozinho, sem muro nenhum em volta. Ninguém nunca disse que alguém ia ter de segurar aquilo fechado.
+pt: O Erik tinha me contado como tudo começou: duas mulheres num campo onde a grama brilhava, uma com uma tesoura e outra com uma lanterna, e um portão sozinho, sem muro nenhum em volta. Ninguém nunca disse que alguém ia ter que segurar aquilo fechado.
 
 en: The whole gate smelled of cold iron and rain, like the bottom of a penny jar.
 pt: O portão inteiro cheirava a ferro frio e chuva, feito o fundo de um cofrinho de moedas.

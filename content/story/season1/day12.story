@@ -16,7 +16,7 @@ en: “I did say. I said you’d got the ears.” <<kwan|mist=He has been sure e
 pt: “Eu disse. Disse que você tinha as orelhas.” <<kwan|mist=Ele tem certeza desde a névoa.|default=Ele tem certeza desde a sopa.>> Ivo Umbrae era tio dele. Sou metade Glowseed, metade Umbrae, a única que já existiu, e tenho um primo. A Jess, que tinha decidido que estávamos apaixonados e já escrevera meia reportagem, está inconsolável.
 
 en: He was four when it happened. The shears don’t work on carriers, so his family had to go on remembering in a town where everybody said “Who?” They moved away. His mother moved further. His father has polished my father’s boots every night for twelve years, and Erik does the cooking.
-pt: Ele tinha quatro anos quando aconteceu. A tesoura não funciona em portador, então a família dele teve de continuar lembrando numa cidade onde todos diziam “Quem?”. Eles se mudaram. A mãe dele se mudou para mais longe ainda. O pai engraxa as botas do meu pai toda noite há doze anos, e quem cozinha é o Erik.
+pt: Ele tinha quatro anos quando aconteceu. A tesoura não funciona em portador, então a família dele teve que continuar lembrando numa cidade onde todos diziam “Quem?”. Eles se mudaram. A mãe dele se mudou para mais longe ainda. O pai engraxa as botas do meu pai toda noite há doze anos, e quem cozinha é o Erik.
 
 en: “He used to pull coins out of my nose,” said Erik. “That’s all I’ve got. You can have half.”
 pt: “Ele tirava moeda do meu nariz”, disse o Erik. “É tudo o que eu tenho. Pode ficar com metade.”

@@ -12,7 +12,7 @@ pt: A vovó ficou olhando até a vela pedir para ser aparada. “Ele nunca termi
 
 @left Lily serious
 en: She told it without any expression. The night of the flood she was holding the river at the bridge, alone, because it hadn’t crossed her mind to wake anyone. The sluice had rusted. He was nearest, so she sent him. The wheel takes sixty turns.
-pt: Contou tudo sem expressão nenhuma. Na noite da enchente, ela segurava o rio na ponte, sozinha, porque nem lhe passou pela cabeça acordar alguém. A comporta tinha enferrujado. Ele era o mais próximo, então ela o mandou. A roda pede sessenta voltas.
+pt: Contou tudo sem expressão nenhuma. Na noite da enchente, ela segurava o rio na ponte, sozinha, porque nem passou pela cabeça dela acordar alguém. A comporta tinha enferrujado. Ele era o mais próximo, então ela o mandou. A roda pede sessenta voltas.
 
 en: “I held it for fifty-nine,” she said. “He did the last one under water.”
 pt: “Eu segurei por cinquenta e nove”, disse. “A última ele deu debaixo d’água.”
@@ -47,7 +47,7 @@ en: Exterrir, the cut is called. It’s in the book, on a page that I had never 
 pt: Exterrir, é o nome do corte. Está no livro, numa página que eu nunca tive permissão de abrir: um laço cruzado, feito a tesoura, e um bilhete embaixo na letra da vovó, bem miudinho e sublinhado duas vezes. Nunca para si mesma. Até hoje à noite eu não tinha entendido para quem era o bilhete.
 
 en: “Somebody had to remember that it was my fault,” she said. “Well? You have a right to say it.”
-pt: “Alguém tinha de lembrar que a culpa foi minha”, disse. “E então? Você tem o direito de falar.”
+pt: “Alguém tinha que lembrar que a culpa foi minha”, disse. “E então? Você tem o direito de falar.”
 
 @chapter ExterrirRetrahix
 

@@ -50,7 +50,7 @@ pt: Tracei o maior anel da minha vida e gritei pela mamãe enquanto o segurava. 
 @chapter Curing
 
 en: Gran will live, but those minutes took the strength out of her legs, perhaps for good. Vera says my ring will last two nights. Guess what’s in two nights?
-pt: A vovó vai viver, mas aqueles minutos lhe tiraram a força das pernas, talvez para sempre. A Vera diz que meu anel dura duas noites. Adivinha o que tem daqui a duas noites?
+pt: A vovó vai viver, mas aqueles minutos tiraram a força das pernas dela, talvez para sempre. A Vera diz que meu anel dura duas noites. Adivinha o que tem daqui a duas noites?
 
 option 172 entry=17 order=2 next=18
 title: Run for the cordial // Correr atrás do xarope

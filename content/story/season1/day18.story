@@ -18,7 +18,7 @@ pt: “Você continuaria tendo um gato”, disse o Cinnamon. “Só que mais cal
 
 @right Erik serious
 en: “Or three,” said Erik. “You open it properly, and hold them, and let them out one by one, each with somebody to walk it home. It’s in the book, Maximum Repellen. Only it takes a crowd. If nobody came, you’d have to go in and hold them from the inside, and bring them out yourself. One a night. For more than a year.”
-pt: “Ou três”, disse o Erik. “Você abre direito, segura e vai soltando uma por uma, cada qual com alguém que a acompanhe até em casa. Está no livro, Maximum Repellen. Só que precisa de muita gente. Se ninguém vier, você teria de entrar, segurar por dentro e trazer todas você mesma. Uma por noite. Por mais de um ano.”
+pt: “Ou três”, disse o Erik. “Você abre direito, segura e vai soltando uma por uma, cada qual com alguém que a acompanhe até em casa. Está no livro, Maximum Repellen. Só que precisa de muita gente. Se ninguém vier, você teria que entrar, segurar por dentro e trazer todas você mesma. Uma por noite. Por mais de um ano.”
 
 en: “And four, you do nothing and my dad does it his way,” he added, to his bowl. “He isn’t wicked. He just hasn’t had anyone to talk to but me.”
 pt: “E quatro: você não faz nada e o meu pai faz do jeito dele”, acrescentou, para a tigela. “Ele não é mau. É que só teve a mim para conversar.”

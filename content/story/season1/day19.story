@@ -22,7 +22,7 @@ en: I drank the crimson bottle and got in his way. <<dravus|promised=“You prom
 pt: Bebi o frasco carmim e me pus na frente dele. <<dravus|promised=“Você prometeu”, disse ele. Respondi que tinha prometido não ajudar a vovó, e que aquilo era por minha conta.|default=“Você disse que à força não”, falou ele. “Achou em seis dias um jeito que eu não vi em doze anos?”>>
 
 en: “Somebody has to know,” he said. “He was so funny, and nobody knows.”
-pt: “Alguém tem de saber”, disse. “Ele era tão engraçado, e ninguém sabe.”
+pt: “Alguém tem que saber”, disse. “Ele era tão engraçado, e ninguém sabe.”
 
 @left Lily tired
 en: “I know,” I said. <<keepsake|song=And I sang it. The lily who was silly, going up at the end, in front of everyone.|default=And I told him how Mum had looked, on a Saturday, when his brother couldn’t find a rhyme.>> His hand stayed in the air with half a heart hanging from it. Then Erik came and took hold of it, and pulled it gently down.

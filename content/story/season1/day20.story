@@ -96,7 +96,7 @@ en: She asked me once. She asked me twice.
 pt: Ela perguntou uma vez. Perguntou duas.
 
 option 203 entry=120 order=1
-title: “No. Somebody has to know.” // “Não. Alguém tem de saber.”
+title: “No. Somebody has to know.” // “Não. Alguém tem que saber.”
 
 @scene KitchenNight
 @right none
@@ -228,7 +228,7 @@ title: Take Mum’s first // Levar primeiro a da mamãe
 @scene KitchenNight
 @right Rose serious
 en: I knocked once, and said his name, and then mine. It was very bad, and the hour went so fast. When the kettle boiled the second time I had to get up and leave her like that. I left a white lily on the step.
-pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive de levantar e deixar a mamãe daquele jeito. Deixei um lírio branco no degrau.
+pt: Bati uma vez, disse o nome dele e depois o meu. Foi muito ruim, e a hora passou tão depressa. Quando a chaleira ferveu pela segunda vez, tive que levantar e deixar a mamãe daquele jeito. Deixei um lírio branco no degrau.
 
 @chapter Lily
 
