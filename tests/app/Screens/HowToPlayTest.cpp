@@ -1,6 +1,7 @@
 #include "engine/scene/Shapes.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/Screens/ContentTutorial/ContentTutorial.h"
+#include "game/Screens/ContentTutorial/ContentTutorialStylesheet.h"
 #include "game/Screens/PageMarker.h"
 #include "support/app/GameTest.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
@@ -47,18 +48,23 @@ TEST_F(HowToPlay, SwipesAndDotsLeadToTheLastPageWhoseButtonCloses) {
     EXPECT_EQ(closings, 1);
 }
 
-TEST_F(HowToPlay, NothingOfTheScreenBehindShowsAmongTheDots) {
+TEST_F(HowToPlay, NothingOfTheScreenBehindShowsAmongTheDotsOrBetweenThemAndThePage) {
     const auto behind = device().screen().add<Rect>(game().screen.bounds());
     show();
     device().settle();
-    const Vec2 beside = marker().localToContent() + Vec2{0, -10};
-    behind->setFillColor(kWhite);
-    const Color overWhite = device().colorAt(beside);
-    behind->setFillColor(kBlack);
-    const Color overBlack = device().colorAt(beside);
-    EXPECT_NEAR(overWhite.r, overBlack.r, 0.03);
-    EXPECT_NEAR(overWhite.g, overBlack.g, 0.03);
-    EXPECT_NEAR(overWhite.b, overBlack.b, 0.03);
+    const Vec2 dots = marker().localToContent();
+    const double pageBottom = game().screen.centerY + ContentTutorialStylesheet::kPageSize.height / 2;
+    for (const Vec2 point :
+         {dots + Vec2{0, -10}, Vec2{dots.x, pageBottom + 1}, Vec2{dots.x - 40, pageBottom + 2}}) {
+        SCOPED_TRACE(testing::Message() << point.x << ", " << point.y);
+        behind->setFillColor(kWhite);
+        const Color overWhite = device().colorAt(point);
+        behind->setFillColor(kBlack);
+        const Color overBlack = device().colorAt(point);
+        EXPECT_NEAR(overWhite.r, overBlack.r, 0.03);
+        EXPECT_NEAR(overWhite.g, overBlack.g, 0.03);
+        EXPECT_NEAR(overWhite.b, overBlack.b, 0.03);
+    }
 }
 
 TEST_F(HowToPlay, TheBackdropAndTheBackKeyCloseThemOnlyOnceTheyHaveArrived) {

@@ -49,6 +49,15 @@ void ContentTutorial::closeButtonEvent() {
 void ContentTutorial::addPages() {
     const zm::ZMScreenDimensions& screen = services_.screen;
     const Vec2 corner = Bounds::around(screen.center(), kPageSize).topLeft();
+    // Under the pages, which cover the top of the dots' tab.
+    markerRow_ = add<Group>();
+    markerRow_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
+    const auto plate = markerRow_->add<Rect>(styles::kMarkerPlateSize, 12);
+    plate->setY(styles::kMarkerPlateY);
+    plate->setFillColor(styles::kMarkerPlate);
+    plate->setStrokeColor(styles::kMarkerPlateEdge);
+    plate->setStrokeWidth(1);
+
     const auto pages = gameObject_insert(add<zm::ScrollPages<zm::LineSnapScroll>>(
         services_, services_.audio,
         zm::LineMosaic::Config{.scrollableCoord = zm::Axis::X,
@@ -62,12 +71,6 @@ void ContentTutorial::addPages() {
                                       .build = [this, &slide] { return newPage(slide); }});
     scrollPages_ = pages;
 
-    markerRow_ = add<Group>();
-    markerRow_->setPosition(screen.centerX, screen.centerY + styles::kMarkerY);
-    const auto plate = markerRow_->add<Rect>(styles::kMarkerPlateSize, styles::kMarkerPlateSize.height / 2);
-    plate->setFillColor(styles::kMarkerPlate);
-    plate->setStrokeColor(styles::kMarkerPlateEdge);
-    plate->setStrokeWidth(1);
     pageMarker_ = gameObject_insert(markerRow_->add<PageMarker>(
         services_, pages->model(), pages->controller(),
         PageMarker::Images{styles::image::PageMarkerOff, styles::image::PageMarkerOn}));

@@ -33,7 +33,7 @@ private:
     const zm::AnalyticsServices& services_;
     std::shared_ptr<Node> banner_;
     std::shared_ptr<Node> scrollPages_;
-    /// The dots, on their plate.
+    /// The dots, on their tab.
     std::shared_ptr<Group> markerRow_;
     std::shared_ptr<PageMarker> pageMarker_;
 };
