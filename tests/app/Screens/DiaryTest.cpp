@@ -9,6 +9,7 @@
 #include "game/Screens/ContentEntry/ContentEntry.h"
 #include "game/Screens/ContentEntry/EntryPicture.h"
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
+#include "game/Screens/ContentEntrySelection/ContentEntrySelectionCell.h"
 #include "game/Screens/ContentHome/ContentHome.h"
 #include "game/ZMConfig/Products.h"
 #include "support/app/FindNodes.h"
@@ -152,6 +153,35 @@ TEST_F(DiaryTest, TheNewestDayIsOnTopAndATouchOnOneScrollsOrOpensIt) {
     device().tap({25, 25});
     device().wait(2s);
     EXPECT_EQ(device().screenPath(), paths::kHome);
+}
+
+TEST_F(DiaryTest, TheDaysShowDownToTheFooterAndNotUnderItOrItsCat) {
+    openListAfterDays(8);
+    device().settle();
+    const auto cells = test::findAll<ContentEntrySelectionCell>(device().screen());
+    const auto colorsAt = [&](std::initializer_list<Vec2> points) {
+        std::vector<Color> colors;
+        for (const Vec2 point : points)
+            colors.push_back(device().colorAt(point));
+        return colors;
+    };
+    // Day 4's box reaches below the list's bottom edge, 110 units above the screen's, and day 3's lies under
+    // the cat's side of the footer.
+    const double edge = game().screen.screenBottom - 110;
+    const std::initializer_list<Vec2> above{{60, edge - 30}};
+    const std::initializer_list<Vec2> below{{60, edge + 12}, {200, edge + 50}};
+    const std::vector<Color> shownAbove = colorsAt(above);
+    const std::vector<Color> shownBelow = colorsAt(below);
+    for (ContentEntrySelectionCell* const cell : cells)
+        cell->setVisible(false);
+    EXPECT_NE(colorsAt(above), shownAbove);
+    const std::vector<Color> bare = colorsAt(below);
+    for (std::size_t at = 0; at < bare.size(); ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_NEAR(bare[at].r, shownBelow[at].r, 0.02);
+        EXPECT_NEAR(bare[at].g, shownBelow[at].g, 0.02);
+        EXPECT_NEAR(bare[at].b, shownBelow[at].b, 0.02);
+    }
 }
 
 TEST_F(DiaryTest, TheFooterSellsAnEndToAdsAndThenStaysAway) {

@@ -1,5 +1,7 @@
 #include "game/Screens/ContentEntrySelection/ContentEntrySelection.h"
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/Mask.h"
 #include "game/Configs/GameDB.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Screens/Common/ScreenHeader.h"
@@ -26,6 +28,23 @@ namespace mw::game {
 
 namespace styles = ContentEntrySelectionStylesheet;
 
+namespace {
+
+/// One unit wide and `height` tall: clear, but for its last `fade` units, which dim to nothing.
+std::shared_ptr<const Mask> fadingAtTheBottom(double height, double fade) {
+    Bitmap bitmap = Bitmap::blank({1, static_cast<int>(std::ceil(height))});
+    for (int row = 0; row < bitmap.size.height; ++row) {
+        const double shown = std::clamp((bitmap.size.height - row - 0.5) / fade, 0.0, 1.0);
+        const auto grey = static_cast<std::uint8_t>(std::lround(255 * shown * shown * (3 - 2 * shown)));
+        std::ranges::fill(std::span(bitmap.bytes).subspan(std::size_t{4} * row, 3), grey);
+        bitmap.bytes[std::size_t{4} * row + 3] = 255;
+    }
+    return std::make_shared<const Mask>(
+        std::make_shared<Texture>(bitmap.size, 1.0, [bitmap] { return bitmap; }));
+}
+
+} // namespace
+
 ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMContentStack& stack,
                                              zm::Route route)
     : Screen(game, stack, std::move(route)) {
@@ -50,14 +69,21 @@ ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMCon
 
 void ContentEntrySelection::addList(double top, double bottom) {
     const zm::ZMScreenDimensions& screen = game_.screen;
-    const auto list = gameObject_insert(add<zm::ScrollPages<zm::LineMosaicScroll>>(
+    // The cells fade out at the list's bottom edge and show no further, so that none of their text runs under
+    // the footer or the cat on its button; above, they pass under the header.
+    const double height = bottom - screen.screenTop;
+    const auto window = add<Container>(Size{screen.screenWidth, height});
+    window->setPosition(screen.centerX, (screen.screenTop + bottom) / 2);
+    window->setMask(fadingAtTheBottom(height, styles::kListFade));
+    window->maskPlacement().scale = {screen.screenWidth, 1};
+    window->toBack();
+    const auto list = gameObject_insert(window->add<zm::ScrollPages<zm::LineMosaicScroll>>(
         game_, game_.audio,
         zm::LineMosaic::Config{.maxLimitedSize = screen.screenWidth,
                                .minScrollableSize = -styles::kBuildReach,
                                .maxScrollableSize = screen.screenHeight + styles::kBuildReach},
         zm::LineMosaicScroll::Config{.scrollSize = bottom - top}));
-    list->setPosition(screen.screenLeft, top);
-    list->toBack();
+    list->setPosition(Vec2{screen.screenLeft, top} - window->position());
 
     Node& touchArea = list->controller().touchArea();
     reached_ = game_.gameDB.getSavedEntryIds(route().config<Config>().savedSeasonId);

@@ -17,6 +17,9 @@ inline constexpr double kRowHeight = 89;
 inline constexpr double kGapBelowHeader = 10;
 inline constexpr double kBottomMargin = 20;
 inline constexpr double kBottomMarginWithFooter = 110;
+/// Over which the cells dim away at the list's bottom edge: no more than lies below the last cell's box, so
+/// that the cell is whole once the list is at its end.
+inline constexpr double kListFade = 10;
 /// Cells exist this far beyond either edge of the screen.
 inline constexpr double kBuildReach = 2000;
 
