@@ -9,15 +9,16 @@ inline constexpr const char* kSheet = "assets/ContentTutorial/ContentTutorial-sh
 inline constexpr Size kPageSize{250, 290};
 /// From the screen's centre.
 inline constexpr double kBannerY = -200;
-/// The dots sit on a tab that hangs from the page's bottom edge, its top tucked under the page's frame, so
-/// that no text of the screen behind shows among them or between them and the page.
+/// The middle of the dots, 38 below the page's bottom edge.
+inline constexpr double kMarkerDrop = 38;
+inline constexpr double kMarkerY = kPageSize.height / 2 + kMarkerDrop;
+/// The dots sit at the foot of a tab that hangs from the page's bottom edge, its top tucked under the page's
+/// frame, so that no text of the screen behind shows among them or between them and the page.
 inline constexpr double kMarkerTabTucked = 16;
-inline constexpr double kMarkerTabShown = 32;
+inline constexpr double kMarkerTabShown = kMarkerDrop + 14;
 inline constexpr Size kMarkerPlateSize{112, kMarkerTabTucked + kMarkerTabShown};
-/// The middle of the dots, in the shown part of the tab.
-inline constexpr double kMarkerY = kPageSize.height / 2 + kMarkerTabShown / 2;
 /// The tab's centre, from the dots'.
-inline constexpr double kMarkerPlateY = -kMarkerTabTucked / 2;
+inline constexpr double kMarkerPlateY = (kMarkerTabShown - kMarkerTabTucked) / 2 - kMarkerDrop;
 inline constexpr Color kMarkerPlate = Color::hex(0x1d1238, 0.95);
 inline constexpr Color kMarkerPlateEdge = Color::hex(0x8a5a1c);
 
