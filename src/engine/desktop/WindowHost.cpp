@@ -2,6 +2,7 @@
 
 #include "base/Time.h"
 #include "engine/desktop/UserFolders.h"
+#include "engine/desktop/Utf8Environment.h"
 #include "engine/net/Url.h"
 #include "engine/render/Surface.h"
 #include "engine/system/Process.h"
@@ -53,6 +54,9 @@ bool hasHandler(const std::string& scheme) {
 } // namespace
 
 bool showErrorWindow(const std::string& title, const std::string& message) {
+    // Under X11 the box is drawn in the charset of the locale that the environment names, and the texts are
+    // UTF-8.
+    const Utf8Environment utf8;
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
