@@ -59,6 +59,11 @@ if(MOONWARDEN_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# What the compiler writes of a path, the file of a failed check or the debugger's line tables, is relative to the
+# top of the checkout. So it is the same in every checkout, and what one takes from the shared cache below names
+# its own files, never those of the checkout that filled it. A debugger finds the sources from the top.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # With paths made relative, every checkout of the project shares one cache. The files that a source read are
