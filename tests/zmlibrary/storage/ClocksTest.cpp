@@ -103,6 +103,24 @@ TEST_F(ClocksTest, TicksWithoutAClockLetAStillGameSleepAndKeepTheirRhythm) {
     EXPECT_THAT(heard, ElementsAre("grow", "grow"));
 }
 
+TEST_F(ClocksTest, WhileNobodyHearsTheTicksAStillGameWakesForTheEndOfARunningClockAlone) {
+    const Timers& timers = game.engine().timers();
+    const auto otherwiseDue = timers.nextDue();
+    ZMRealWorldClocks clocks(services, {.tickDelay = 100ms, .ticksHeard = [] { return false; }});
+    clocks.gameObject_start();
+    // A paused clock keeps the end that it had, which never comes while it is paused.
+    clocks.setClock("rest", 1s);
+    clocks.pauseClock("rest");
+    EXPECT_EQ(timers.nextDue(), otherwiseDue);
+
+    clocks.setClock("grow", 60s);
+    const Milliseconds grown = game.engine().time() + 60s;
+    EXPECT_THAT(timers.nextDue(),
+                testing::Optional(testing::AllOf(testing::Ge(grown - 100ms), testing::Le(grown + 100ms))));
+    clocks.resumeClock("rest");
+    EXPECT_THAT(timers.nextDue(), testing::Optional(testing::Le(game.engine().time() + 1100ms)));
+}
+
 TEST_F(ClocksTest, ClocksThatAreNotAnnouncedByNameAreHeardThroughTheirSignalAlone) {
     ZMRealWorldClocks clocks(services,
                              {.notificationsPrefix = {"P"}, .announceByName = false, .tickDelay = 100ms});

@@ -282,6 +282,39 @@ TEST_F(SavedStateTest, ARowTooLargeToBeADocumentIsJudgedByItsSizeAndSetAsideUnre
     EXPECT_EQ(credits().getCredits("energy"), 5);
 }
 
+TEST_F(SavedStateTest, ADocumentOfFourMebibytesIsReadAndOneOfAByteMoreIsSetAside) {
+    constexpr std::size_t kMost = 4 << 20;
+    const std::string_view start = R"({"energy": 6)";
+    // On a phone in "tables.db", where it is judged by its size before it is read, and in a file of its own.
+    for (const Device& device : {Device::phone(), Device::simulatedPhone()})
+        for (const std::size_t size : {kMost, kMost + 1}) {
+            SCOPED_TRACE(fmt::format("{} bytes {}", size, device.simulator ? "in a file" : "in tables.db"));
+            clearDocuments();
+            restart(device);
+            credits().addCredits("energy");
+            game.reset();
+            // Made up to its size by the spaces that JSON allows.
+            const std::string text = std::string(start) + std::string(size - start.size() - 1, ' ') + "}";
+            if (device.simulator)
+                overwrite(saved("ZMCreditsFile.json"), text);
+            else
+                test::runSql(
+                    saved("tables.db"),
+                    fmt::format("update tabletodb set content = '{}' where file = 'ZMCreditsFile.json'",
+                                text));
+            restart(device);
+            const bool read = size == kMost;
+            EXPECT_EQ(credits().getCredits("energy"), read ? 6 : 5);
+            EXPECT_EQ(services().databases.troubles().size(), read ? 0U : 1U);
+            const auto toldTooLarge =
+                Contains(HasSubstr("'ZMCreditsFile.json' is too large to be a document"));
+            if (read)
+                EXPECT_THAT(game->errorHits, testing::Not(toldTooLarge));
+            else
+                EXPECT_THAT(game->errorHits, toldTooLarge);
+        }
+}
+
 TEST_F(SavedStateTest, AStoreWithoutADocumentIsNoDamageUntilTheDocumentWasSaved) {
     // A kill may leave a file that has only just been made.
     clearDocuments();
