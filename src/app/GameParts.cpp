@@ -16,6 +16,7 @@
 #include "game/Managers/MagicBook/MagicBookManager.h"
 #include "game/Managers/Reward/EnergyManager.h"
 #include "game/Managers/TimeTravel/TimeTravelManager.h"
+#include "game/Screens/Common/CommonRoutes.h"
 #include "game/Screens/Common/TutorialStatus.h"
 #include "game/Screens/ContentBackground/ContentBackground.h"
 #include "game/Screens/ContentCharacterCustomization/ContentCharacterCustomization.h"
@@ -110,6 +111,17 @@ std::unique_ptr<zm::ZMFBService> startSocialSession(const zm::LibraryServices& s
 
 game::MagicBookManager openMagicBook(const zm::LibraryServices& services) {
     return game::MagicBookManager(services, game::ContentMagicBookData::load(services.engine.files()));
+}
+
+/// The ways that every screen has, each made from the class of the screen that it leads to.
+game::CommonRoutes commonRoutes() {
+    using namespace game;
+    return {.home = [] { return zm::Route::to<ContentHome>(); },
+            .settings = [](ReturnConfig config) { return zm::Route::to<ContentSettings>(std::move(config)); },
+            .energyShop =
+                [](bool ignorePending) {
+                    return zm::Route::to<ContentPopupEnergy>({.ignorePendingCredits = ignorePending});
+                }};
 }
 
 void provideScreens(const game::GameServices& services) {
@@ -207,10 +219,11 @@ const game::GameServices& startGame(const zm::LibraryServices& library, StartUp&
         run.essential("flower vases", build<game::FlowerVaseManager>, library, energy, vaseEvents);
     auto& tv = run.essential("television", build<game::ZMNtvOS>);
     auto& tutorialStatus = run.essential("tutorial status", build<game::TutorialStatus>);
+    const auto& routes = run.essential("common routes", commonRoutes);
     const auto& services = run.essential("game services", [&] {
-        return game::GameServices{library, story,        characters,     equipmentShop,
-                                  tv,      *layers.main, *layers.banner, *layers.popup,
-                                  energy,  flowerVases,  tutorialStatus, magicBook};
+        return game::GameServices{library,        story,          characters,    equipmentShop, tv,
+                                  *layers.main,   *layers.banner, *layers.popup, energy,        flowerVases,
+                                  tutorialStatus, magicBook,      routes};
     });
     // Makes every screen, popup and banner known under its module path.
     run.essential("screens", provideScreens, services);

@@ -9,6 +9,7 @@ class ZMContentStack;
 namespace mw::game {
 
 class Characters;
+struct CommonRoutes;
 class EnergyManager;
 class EquipmentShopManager;
 class FlowerVaseManager;
@@ -31,6 +32,7 @@ struct GameServices : zm::LibraryServices {
     FlowerVaseManager& flowerVases;
     TutorialStatus& tutorial;
     MagicBookManager& magicBook;
+    const CommonRoutes& routes;
 };
 
 } // namespace mw::game

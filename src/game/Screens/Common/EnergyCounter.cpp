@@ -2,6 +2,7 @@
 
 #include "base/NumberFormat.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/CommonRoutes.h"
 #include "game/Screens/Common/SharedStyles.h"
 #include "game/Util.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
@@ -33,9 +34,10 @@ void EnergyCounter::refresh() {
     Util::shrinkToWidth(*amount_, kAmountRoom);
 }
 
-void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending) {
+void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, const CommonRoutes& routes,
+                    bool ignorePending) {
     audio.playSound(sounds::Button);
-    popups.pushContentAndStart(energyShopRoute(ignorePending));
+    popups.pushContentAndStart(routes.energyShop(ignorePending));
 }
 
 } // namespace mw::game

@@ -13,6 +13,7 @@ class ZMStyle;
 
 namespace mw::game {
 
+struct CommonRoutes;
 class EnergyManager;
 
 /// The player's energy on its holder, kept up to date: the face of every energy button.
@@ -34,8 +35,7 @@ private:
 };
 
 /// An energy button's action: the click, and the energy shop on `popups`.
-void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, bool ignorePending = false);
-/// The way to the energy shop, made beside it.
-[[nodiscard]] zm::Route energyShopRoute(bool ignorePending);
+void openEnergyShop(zm::ZMAudio& audio, zm::ZMContentStack& popups, const CommonRoutes& routes,
+                    bool ignorePending = false);
 
 } // namespace mw::game

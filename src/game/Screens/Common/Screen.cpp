@@ -1,5 +1,6 @@
 #include "game/Screens/Common/Screen.h"
 
+#include "game/Screens/Common/CommonRoutes.h"
 #include "game/Screens/MainStack.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -22,12 +23,12 @@ void Screen::leaveFor(zm::Route next, bool keepSoundAlive) {
 }
 
 void Screen::returnTo(const std::optional<zm::Route>& returnRoute, bool keepSoundAlive) {
-    leaveFor(returnRoute.value_or(homeRoute()), keepSoundAlive);
+    leaveFor(returnRoute.value_or(game_.routes.home()), keepSoundAlive);
 }
 
 void Screen::openSettings() {
     game_.audio.playSound(sounds::Button);
-    leaveFor(settingsRoute({route()}), true);
+    leaveFor(game_.routes.settings({route()}), true);
 }
 
 } // namespace mw::game

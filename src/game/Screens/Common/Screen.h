@@ -45,9 +45,4 @@ private:
     bool leaving_ = false;
 };
 
-// The ways that every screen has to the home screen and the settings. Each is made beside the screen it leads
-// to, so that the base of every screen knows none of the screens on it.
-[[nodiscard]] zm::Route homeRoute();
-[[nodiscard]] zm::Route settingsRoute(ReturnConfig config);
-
 } // namespace mw::game

@@ -16,8 +16,8 @@ constexpr double kButtonsY = kGap + kRoundButtonSize.height / 2;
 } // namespace
 
 ScreenHeader::ScreenHeader(const zm::SkeletonServices& services, EnergyManager& energy,
-                           zm::ZMContentStack& popups, Config config)
-    : ZMGameObject(services), services_(services), energy_(energy), popups_(popups),
+                           zm::ZMContentStack& popups, const CommonRoutes& routes, Config config)
+    : ZMGameObject(services), services_(services), energy_(energy), popups_(popups), routes_(routes),
       config_(std::move(config)) {
     setPosition(services.screen.centerX, services.screen.screenTop);
     addBar();
@@ -68,7 +68,7 @@ void ScreenHeader::addButtons() {
             return std::make_shared<EnergyCounter>(services_.style, energy_,
                                                    zm::ImageParams{"holder_energy", config_.sheet});
         };
-        const auto openShop = [this] { openEnergyShop(services_.audio, popups_); };
+        const auto openShop = [this] { openEnergyShop(services_.audio, popups_, routes_); };
         energyButton_ = gameObject_insert(insert(newButton(services_, face, openShop, EnergyCounter::kSize)));
         energyButton_->setPosition(energyPosition());
     }

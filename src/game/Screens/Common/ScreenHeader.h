@@ -9,11 +9,12 @@ class ZMContentStack;
 
 namespace mw::game {
 
+struct CommonRoutes;
 class EnergyManager;
 
 /// The bar along the top of a screen, with its buttons. Its origin is the middle of the screen's top edge.
 ///
-///     header_ = gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
+///     header_ = gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack, game.routes,
 ///     ScreenHeader::Config{
 ///         .sheet = kSheet, .onBack = [this] { goBack(); }, .onSettings = [this] { openSettings(); }}));
 class ScreenHeader final : public Group, public zm::ZMGameObject {
@@ -36,7 +37,7 @@ public:
     };
 
     ScreenHeader(const zm::SkeletonServices& services, EnergyManager& energy, zm::ZMContentStack& popups,
-                 Config config);
+                 const CommonRoutes& routes, Config config);
 
     /// Of the bar alone.
     [[nodiscard]] double barHeight() const { return barHeight_; }
@@ -59,6 +60,7 @@ private:
     const zm::SkeletonServices& services_;
     EnergyManager& energy_;
     zm::ZMContentStack& popups_;
+    const CommonRoutes& routes_;
     Config config_;
     double barHeight_ = 0;
     std::shared_ptr<zm::ButtonSkeleton> backButton_, settingsButton_, energyButton_;

@@ -111,7 +111,7 @@ void ContentCharacterCustomization::addCategoryButtons() {
 
 void ContentCharacterCustomization::addHeader() {
     const auto header = gameObject_insert(
-        controls_->add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+        controls_->add<ScreenHeader>(game_, game_.energy, game_.popupStack, game_.routes,
                                      ScreenHeader::Config{.sheet = styles::kSheet, .energyButton = false}));
     const auto done = newImageButton(
         game_, styles::image::ButtonDone, [this] { backButtonEvent(); }, styles::header::kDoneSize);

@@ -5,6 +5,7 @@
 #include "game/Character/Character.h"
 #include "game/Character/Characters.h"
 #include "game/Managers/Reward/EnergyManager.h"
+#include "game/Screens/Common/CommonRoutes.h"
 #include "game/Screens/Common/Interstitials.h"
 #include "game/Screens/Common/ScreenHeader.h"
 #include "game/Screens/Common/TutorialEvents.h"
@@ -148,7 +149,7 @@ void ContentEntry::addHeader() {
         route().config<Config>().currentY = column_->offset();
         openSettings();
     };
-    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack, game_.routes,
                                                   ScreenHeader::Config{
                                                       .sheet = styles::kSheet,
                                                       .onBack = [this] { backButtonEvent(); },
@@ -371,7 +372,7 @@ void ContentEntry::showOutcome() {
     // What was decided can't be read back, as while another program holds the save: the day is shown again
     // from the list, once it can be read.
     if (path.empty())
-        return leaveFor(homeRoute());
+        return leaveFor(game_.routes.home());
     showStep(path.back());
     // A block that is shorter than the view stops with its end at the foot of the screen.
     column_->scrollTo(

@@ -49,7 +49,7 @@ ContentEntrySelection::ContentEntrySelection(const GameServices& game, zm::ZMCon
                                              zm::Route route)
     : Screen(game, stack, std::move(route)) {
     header_ =
-        gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack,
+        gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack, game.routes,
                                             ScreenHeader::Config{
                                                 .sheet = styles::kSheet,
                                                 .onBack = [this] { leaveFor(zm::Route::to<ContentHome>()); },

@@ -74,7 +74,7 @@ void ContentGarden::addScenery() {
 }
 
 void ContentGarden::addHeader() {
-    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack,
+    header_ = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack, game_.routes,
                                                   ScreenHeader::Config{.sheet = styles::kSheet,
                                                                        .onBack = [this] { leave(); },
                                                                        .handlesBackKey = false,
@@ -89,7 +89,7 @@ void ContentGarden::addHeader() {
                     opensShop ? styles::image::EnergyHolder : styles::image::EmptyEnergyHolder, true);
             };
             return newButtonLook(
-                game_, face, [this] { openEnergyShop(game_.audio, game_.popupStack, true); },
+                game_, face, [this] { openEnergyShop(game_.audio, game_.popupStack, game_.routes, true); },
                 EnergyCounter::kSize);
         };
     };

@@ -203,8 +203,4 @@ void ContentHome::openMoreGames() {
     game_.moreGames.open();
 }
 
-zm::Route homeRoute() {
-    return zm::Route::to<ContentHome>();
-}
-
 } // namespace mw::game

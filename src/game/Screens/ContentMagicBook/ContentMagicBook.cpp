@@ -104,13 +104,14 @@ std::shared_ptr<ContentMagicBook::Tab> ContentMagicBook::newTab(std::size_t sect
 }
 
 void ContentMagicBook::addHeader() {
-    const auto header = gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack,
-                                                            ScreenHeader::Config{
-                                                                .sheet = styles::kSheet,
-                                                                .onBack = [this] { homeButtonEvent(); },
-                                                                .onSettings = [this] { openSettings(); },
-                                                                .centerFrame = "holder_bookcategory",
-                                                            }));
+    const auto header =
+        gameObject_insert(add<ScreenHeader>(game_, game_.energy, game_.popupStack, game_.routes,
+                                            ScreenHeader::Config{
+                                                .sheet = styles::kSheet,
+                                                .onBack = [this] { homeButtonEvent(); },
+                                                .onSettings = [this] { openSettings(); },
+                                                .centerFrame = "holder_bookcategory",
+                                            }));
     title_ = header->insert(game_.style.newText({.style = styles::text::Title, .y = styles::kTitleY}));
 
     const double top = game_.screen.screenTop + header->barHeight() + styles::kGapBelowHeader;

@@ -265,8 +265,4 @@ void ContentPopupEnergy::goToGarden() {
     });
 }
 
-zm::Route energyShopRoute(bool ignorePending) {
-    return zm::Route::to<ContentPopupEnergy>({.ignorePendingCredits = ignorePending});
-}
-
 } // namespace mw::game

@@ -39,8 +39,9 @@ ContentSettings::ContentSettings(const GameServices& game, zm::ZMContentStack& s
     }
 
     const auto goBack = [this] { returnTo(config_.returnRoute, true); };
-    const auto header = gameObject_insert(add<ScreenHeader>(
-        game, game.energy, game.popupStack, ScreenHeader::Config{.sheet = styles::kSheet, .onBack = goBack}));
+    const auto header =
+        gameObject_insert(add<ScreenHeader>(game, game.energy, game.popupStack, game.routes,
+                                            ScreenHeader::Config{.sheet = styles::kSheet, .onBack = goBack}));
     addRows(header->y() + header->barHeight());
     refresh();
 }
@@ -173,10 +174,6 @@ std::string ContentSettings::musicToReturnTo() const {
             if (const auto entry = game_.gameDB.getEntry(saved->entryId))
                 return entry->sound;
     return std::string(back.path() == paths::kMagicBook ? sounds::MagicBookTheme : sounds::MenuTheme);
-}
-
-zm::Route settingsRoute(ReturnConfig config) {
-    return zm::Route::to<ContentSettings>(std::move(config));
 }
 
 } // namespace mw::game
