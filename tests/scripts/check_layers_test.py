@@ -10,22 +10,23 @@ import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-layers"
 
-# Every file of the tree, each including what it may. The screens read their base and the rules; the rules read the
-# layers below the game.
+# Every file of the tree, each including what it may and calling what that declares. The screens read their base and
+# the rules; the rules read the layers below the game.
 FILES = {
     "cmake/Layers.cmake": "set(MOONWARDEN_LAYERS\n    base\n    engine\n    game)\n",
-    "src/base/Text.h": "#pragma once\n",
-    "src/base/Text.cpp": '#include "base/Text.h"\n',
-    "src/engine/Shared.h": '#pragma once\n#include "base/Text.h"\n',
-    "src/engine/One.cpp": '#include "engine/Shared.h"\n',
+    "src/base/Text.h": "#pragma once\nint text();\n",
+    "src/base/Text.cpp": '#include "base/Text.h"\nint text() { return 1; }\n',
+    "src/engine/Shared.h": '#pragma once\n#include "base/Text.h"\nint shared();\n',
+    "src/engine/One.cpp": '#include "engine/Shared.h"\nint shared() { return text(); }\n',
     "src/engine/Two.cpp": '#include "engine/Shared.h"\n',
     "src/game/Data.h": "#pragma once\n",
-    "src/game/Rules.h": '#pragma once\n#include "engine/Shared.h"\n#include "game/Data.h"\n',
-    "src/game/Rules.cpp": '#include "game/Rules.h"\n',
-    "src/game/Screens/Common/Base.h": '#pragma once\n#include "game/Rules.h"\n',
-    "src/game/Screens/Common/Base.cpp": '#include "game/Screens/Common/Base.h"\n',
-    "src/game/Screens/ContentHome/Home.h": '#pragma once\n#include "game/Screens/Common/Base.h"\n',
-    "src/game/Screens/ContentHome/Home.cpp": '#include "game/Screens/ContentHome/Home.h"\n',
+    "src/game/Rules.h": '#pragma once\n#include "engine/Shared.h"\n#include "game/Data.h"\nint rule();\n',
+    "src/game/Rules.cpp": '#include "game/Rules.h"\nint rule() { return shared(); }\n',
+    "src/game/Screens/Common/Base.h": '#pragma once\n#include "game/Rules.h"\nint base();\n',
+    "src/game/Screens/Common/Base.cpp": '#include "game/Screens/Common/Base.h"\nint base() { return rule(); }\n',
+    "src/game/Screens/ContentHome/Home.h": '#pragma once\n#include "game/Screens/Common/Base.h"\nint home();\n',
+    "src/game/Screens/ContentHome/Home.cpp": '#include "game/Screens/ContentHome/Home.h"\n'
+                                             "int home() { return base(); }\n",
 }
 # The unoptimised one under a sanitizer, by clang, as the fuzzers are built: its dependencies start with a list of
 # the sanitizer's own.
@@ -71,6 +72,15 @@ class CheckLayersTest(unittest.TestCase):
         self.addCleanup(folder.cleanup)
         self.tree = Tree(folder.name)
 
+    def failing_with(self, path, planted):
+        """What the check says of a fresh tree built with `planted` added to the file at `path`, which it fails."""
+        self.setUp()
+        self.tree.write(path, FILES[path] + planted)
+        self.tree.build()
+        result = self.tree.check()
+        self.assertEqual(result.returncode, 1, result.stdout)
+        return result.stderr.splitlines()
+
     def test_a_tree_that_keeps_to_its_layers_holds_in_every_build(self):
         self.tree.build()
         result = self.tree.check()
@@ -100,12 +110,22 @@ class CheckLayersTest(unittest.TestCase):
         ]
         for path, planted, expected in cases:
             with self.subTest(path):
-                self.setUp()
-                self.tree.write(path, FILES[path] + planted)
-                self.tree.build()
-                result = self.tree.check()
-                self.assertEqual(result.returncode, 1, result.stdout)
-                self.assertEqual(sorted(result.stderr.splitlines()), sorted(expected))
+                self.assertEqual(sorted(self.failing_with(path, planted)), sorted(expected))
+
+    def test_names_the_source_that_declares_and_uses_what_only_a_part_above_it_defines(self):
+        cases = [
+            ("src/engine/Two.cpp", "int rule();\nint two() { return rule(); }\n",
+             "src/engine/Two.cpp uses rule() of src/game/Rules.cpp: the layer engine uses game, which lies above it."),
+            ("src/game/Rules.cpp", "int home();\nint ending() { return home(); }\n",
+             "src/game/Rules.cpp uses home() of src/game/Screens/ContentHome/Home.cpp: a rule of the game uses a"
+             " screen."),
+            ("src/game/Screens/Common/Base.cpp", "int home();\nint away() { return home(); }\n",
+             "src/game/Screens/Common/Base.cpp uses home() of src/game/Screens/ContentHome/Home.cpp: the screens'"
+             " common base uses a screen."),
+        ]
+        for path, planted, said in cases:
+            with self.subTest(path):
+                self.assertEqual(self.failing_with(path, planted), [f"build/{name}: {said}" for name in BUILDS])
 
     def test_refuses_a_tree_that_has_not_built_what_it_holds(self):
         def add_a_source():
