@@ -100,6 +100,28 @@ const std::map<std::string, std::string>& twentyDaysIn(bool simulator) {
     return files;
 }
 
+/// What the player does once the saves read well: each change is saved at once where it can be, and
+/// everything is saved once more on the way out.
+void playOn(test::TestGame& start) {
+    const game::GameServices& game = start.services();
+    const int id = game.gameDB.getLastSavedEntry()->id;
+    static_cast<void>(
+        game.gameDB.decide({id, game.gameDB.getSavedPath(id).back().options.at(0).id}, game.energy.purse()));
+    game.settings.write("EntryTextSize", 18);
+    game.credits.addCredits(game::kCreditVideoOffer);
+    game.flowerVases.getFlowerVase(1)->receiveCare(game::Care::Fondle);
+    start.wait(2s);
+    start.engine().suspend();
+    start.engine().exit();
+}
+
+Holdings laterHoldings(const test::TestFolders& folders, const Device& device) {
+    test::TestGame later(folders, {.device = device, .now = kLater});
+    later.finishLoading();
+    EXPECT_THAT(later.services().databases.troubles(), testing::IsEmpty());
+    return holdingsOf(later);
+}
+
 struct Fault {
     const char* name;
     bool simulator;
@@ -107,6 +129,9 @@ struct Fault {
     std::string file;
     /// How many of its first reads fail; none where another program holds it instead.
     int failingReads;
+    /// Whether the file reads well again before the player plays on, so that what the play pays for is
+    /// saved; where it doesn't, the play lasts only as long as the run.
+    bool playKept;
 };
 
 /// Another program's lock on a database, as a backup or a sync takes it.
@@ -124,11 +149,11 @@ private:
 
 TEST(UnreadSaves, AreToldAndNeverWrittenOverWhateverThePlayerDoes) {
     const Fault faults[] = {
-        {"tables.db held", false, "tables.db", 0},
-        {"tables.db failing its first 3 reads", false, "tables.db", 3},
-        {"tables.db failing its first 10 reads", false, "tables.db", 10},
-        {"the settings failing a read", true, "ZMSettingsFile.json", 1},
-        {"the vase's clocks failing a read", true, "flowerVase1Clocks.json", 1},
+        {"tables.db held", false, "tables.db", 0, false},
+        {"tables.db failing its first 3 reads", false, "tables.db", 3, true},
+        {"tables.db failing its first 10 reads", false, "tables.db", 10, false},
+        {"the settings failing a read", true, "ZMSettingsFile.json", 1, true},
+        {"the vase's clocks failing a read", true, "flowerVase1Clocks.json", 1, true},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -138,13 +163,32 @@ TEST(UnreadSaves, AreToldAndNeverWrittenOverWhateverThePlayerDoes) {
         const test::TestFolders folders;
         for (const auto& [name, bytes] : saves)
             folders.documents.write(name, bytes);
-        const Holdings held = [&] {
-            const test::TestFolders untouched;
+        const auto sound = [&] {
+            auto folder = std::make_unique<test::TestFolders>();
             for (const auto& [name, bytes] : saves)
-                untouched.documents.write(name, bytes);
-            test::TestGame start(untouched, {.device = device, .now = kLater});
-            start.finishLoading();
-            return holdingsOf(start);
+                folder->documents.write(name, bytes);
+            return folder;
+        };
+        // What the saves hold later without the run, and after the same play on saves that read well, where
+        // the play is kept. The vase keeps its care in each of these files, and so the care of a run that
+        // couldn't read it is never saved, as the vase finds; whatever the play leads to in the story, it is
+        // the same.
+        const Holdings held = [&] {
+            const auto untouched = sound();
+            Holdings expected = laterHoldings(*untouched, device);
+            if (!fault.playKept)
+                return expected;
+            const auto played = sound();
+            {
+                test::TestGame start(*played, {.device = device, .now = kFaulty});
+                start.wait(1s);
+                start.finishLoading();
+                playOn(start);
+            }
+            const std::optional<Seconds> toReward = expected.toReward;
+            expected = laterHoldings(*played, device);
+            expected.toReward = toReward;
+            return expected;
         }();
 
         {
@@ -169,24 +213,10 @@ TEST(UnreadSaves, AreToldAndNeverWrittenOverWhateverThePlayerDoes) {
             start.tapText("OK");
             start.finishLoading();
 
-            // The player plays on once the file reads well again: each change is saved at once where it can
-            // be, and everything is saved once more on the way out.
-            const game::GameServices& game = start.services();
-            const int id = game.gameDB.getLastSavedEntry()->id;
-            static_cast<void>(game.gameDB.decide({id, game.gameDB.getSavedPath(id).back().options.at(0).id},
-                                                 game.energy.purse()));
-            game.settings.write("EntryTextSize", 18);
-            game.credits.addCredits(game::kCreditVideoOffer);
-            game.flowerVases.getFlowerVase(1)->receiveCare(game::Care::Fondle);
-            start.wait(2s);
-            start.engine().suspend();
-            start.engine().exit();
+            // The player plays on once the file reads well again.
+            playOn(start);
         }
-
-        test::TestGame later(folders, {.device = device, .now = kLater});
-        later.finishLoading();
-        EXPECT_THAT(later.services().databases.troubles(), testing::IsEmpty());
-        EXPECT_EQ(holdingsOf(later), held);
+        EXPECT_EQ(laterHoldings(folders, device), held);
     }
 }
 
