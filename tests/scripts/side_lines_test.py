@@ -67,19 +67,21 @@ class SideLinesTest(unittest.TestCase):
 
     @unittest.skipUnless(os.geteuid() == 0, "raising a priority needs the right to, which CI has as root")
     def test_a_raised_line_has_the_main_lines_share_and_so_has_what_it_starts(self):
-        said, raised = self.folder / "said", self.folder / "raised"
-        # The line's shell says its niceness and its group's before the raise, then starts new processes after it.
-        tell = f"{{ nice; cat /proc/self/autogroup; }} >>{said}"
-        step = f"{tell}; until [[ -e {raised} ]]; do sleep 0.1; done; {tell}"
-        result = self.run_ci(f"by_the_side raised bash -c '{step}'\n"
-                             f"until [[ $(wc -l 2>/dev/null <{said}) == 2 ]]; do sleep 0.1; done\n"
-                             f"raise_side_lines\ntouch {raised}\nwait_for raised")
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
-        before_nice, before_group, after_nice, after_group = said.read_text().splitlines()
-        self.assertEqual((before_nice, after_nice), ("10", "0"))
-        self.assertTrue(before_group.endswith(" nice 10") and after_group.endswith(" nice 0"),
-                        (before_group, after_group))
-
+        # Each line's shell says its niceness and its group's before the raise, then starts new processes after it.
+        for start, niceness in [("by_the_side", "10"), ("by_the_side_raised", "0")]:
+            with self.subTest(start):
+                self.setUp()
+                said, raised = self.folder / "said", self.folder / "raised"
+                tell = f"{{ nice; cat /proc/self/autogroup; }} >>{said}"
+                step = f"{tell}; until [[ -e {raised} ]]; do sleep 0.1; done; {tell}"
+                result = self.run_ci(f"{start} line bash -c '{step}'\n"
+                                     f"until [[ $(wc -l 2>/dev/null <{said}) == 2 ]]; do sleep 0.1; done\n"
+                                     f"raise_side_lines\ntouch {raised}\nwait_for line")
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                before_nice, before_group, after_nice, after_group = said.read_text().splitlines()
+                self.assertEqual((before_nice, after_nice), (niceness, "0"))
+                self.assertTrue(before_group.endswith(f" nice {niceness}") and after_group.endswith(" nice 0"),
+                                (before_group, after_group))
 
 if __name__ == "__main__":
     unittest.main()
