@@ -70,7 +70,11 @@ bool GameDB::showsDecisions(const zm::StorageServices& services) {
 }
 
 GameDB::GameDB(zm::Databases& databases, EventBus& events, Mode mode)
-    : databases_(databases), story_(databases.openShipped(kStoryFile)) {
+    : databases_(databases), story_(databases.openShipped(kStoryFile)),
+      // A failure reaches the diagnostics through the database; an entry that the rollback took away has no
+      // mark to keep.
+      waiting_(
+          [this](const WaitingChange::Mark& mark) { std::ignore = setSeen(mark.savedEntryId, mark.seen); }) {
     // Failures here reach the diagnostics through the database, and are tried again: a query reopens the
     // story, and the next start seeds the save.
     connectionEvents_ = events.listen<DBConnection>([&story = story_](const DBConnection& event) {
@@ -213,6 +217,8 @@ Status GameDB::setSeen(int savedEntryId, bool seen) {
     if (entry->seen == seen)
         return {};
     entry->seen = seen;
+    if (waiting_.isWaiting())
+        waiting_.note({.savedEntryId = savedEntryId, .seen = seen});
     return saved<SavedEntry>().save(*entry);
 }
 
@@ -235,11 +241,9 @@ Result<GameDB::Sequel> GameDB::keepOrPlayInMemory(const std::function<Keeping()>
     if (kept.outcome == NeedsMemory) {
         // The energy can't be kept, and so neither can what it pays for or goes with.
         databases_.playInMemory(kSaveFile);
-        if (!undone.empty()) {
-            changing_.emplace(save());
-            for (const Change& change : undone)
-                unwrite(change, *changing_);
-            changes_ = undone;
+        for (const Change& change : undone) {
+            unwrite(change, waiting_.join(save()));
+            waiting_.add(change);
         }
         kept = keepStep();
         if (kept.outcome != Kept)
@@ -252,8 +256,10 @@ Result<GameDB::Sequel> GameDB::keepOrPlayInMemory(const std::function<Keeping()>
 
 GameDB::Keeping GameDB::keep(const Choice& choice, const Option& option, Block open, EnergyPurse& energy) {
     using enum Keeping::Outcome;
+    // A change that waits is kept in one commit with the decision taken in its place.
     std::optional<zm::Transaction> own;
-    zm::Transaction& transaction = changing_ ? *changing_ : own.emplace(save());
+    const bool withChange = waiting_.isWaiting();
+    zm::Transaction& transaction = withChange ? waiting_.join(save()) : own.emplace(save());
     saveOption(choice.savedEntryId, option, transaction);
     setOptionOrder(choice.savedEntryId, open, option.order, transaction);
 
@@ -278,20 +284,29 @@ GameDB::Keeping GameDB::keep(const Choice& choice, const Option& option, Block o
         if (paid == Failed)
             return {Refused, Failure{"GameDB: the energy of the decision can't be saved"}};
     }
-    const Status committed = commitWithEnergy(transaction, energy, lasting, amount);
-    changing_.reset();
-    changes_.clear();
+    const Status committed = commitWithEnergy([&] { return withChange ? waiting_.commit() : own->commit(); },
+                                              energy, lasting, amount);
     if (!committed)
         return {Refused, committed.failure()};
     return {Kept, sequel};
 }
 
-Status GameDB::commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount) {
-    Status committed = transaction.commit();
+Status GameDB::commitWithEnergy(const std::function<Status()>& commit, EnergyPurse& energy, bool lasting,
+                                int amount) {
+    Status committed = commitLanded(commit);
     if (lasting)
         energy.settlePayment(static_cast<bool>(committed));
     else if (committed)
         energy.change(amount, false);
+    return committed;
+}
+
+Status GameDB::commitLanded(const std::function<Status()>& commit) {
+    const std::optional<std::uint32_t> before = save().commitCount();
+    Status committed = commit();
+    // Landed, with its durability unknown; the failure has reached the diagnostics through the database.
+    if (!committed && save().committedSince(before))
+        return {};
     return committed;
 }
 
@@ -335,8 +350,9 @@ GameDB::Keeping GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energ
     zm::Transaction transaction(save());
     const bool openedSeason = completeSeason(savedSeasonId, transaction);
     const int gift = openedSeason ? seasonGift(energy.available()) : 0;
+    const auto commit = [&transaction] { return transaction.commit(); };
     if (gift == 0)
-        return outcomeOf(transaction.commit());
+        return outcomeOf(commitLanded(commit));
     const bool lasting = !save().isInMemory();
     if (lasting) {
         using enum EnergyPurse::Payment;
@@ -346,7 +362,7 @@ GameDB::Keeping GameDB::keepSeasonComplete(int savedSeasonId, EnergyPurse& energ
         if (paid == Failed)
             return {Refused, Failure{"GameDB: the gift of the new season can't be saved"}};
     }
-    return outcomeOf(commitWithEnergy(transaction, energy, lasting, gift));
+    return outcomeOf(commitWithEnergy(commit, energy, lasting, gift));
 }
 
 Status GameDB::changeDestiny(int savedEntryId, Block block) {
@@ -356,8 +372,8 @@ Status GameDB::changeDestiny(int savedEntryId, Block block) {
         return Failure{fmt::format("GameDB: {} {} has not been decided", block.getClass(), block.id)};
 
     const Change change{.savedEntryId = savedEntryId, .block = block, .chosenId = step->chosen->id};
-    if (!changing_)
-        changing_.emplace(save());
+    // Begun first, so that the steps join the change that waits.
+    static_cast<void>(waiting_.join(save()));
     // An inner transaction, which only tells how its steps went.
     zm::Transaction steps(save());
     unwrite(change, steps);
@@ -365,17 +381,14 @@ Status GameDB::changeDestiny(int savedEntryId, Block block) {
         undoChanges();
         return unwritten;
     }
-    changes_.push_back(change);
+    waiting_.add(change);
     return {};
 }
 
 Status GameDB::keepChange() {
-    if (!changing_)
+    if (!waiting_.isWaiting())
         return {};
-    Status committed = changing_->commit();
-    changing_.reset();
-    changes_.clear();
-    return committed;
+    return commitLanded([this] { return waiting_.commit(); });
 }
 
 void GameDB::unwrite(const Change& change, zm::Transaction& transaction) {
@@ -388,12 +401,7 @@ void GameDB::unwrite(const Change& change, zm::Transaction& transaction) {
 }
 
 std::vector<GameDB::Change> GameDB::undoChanges() {
-    if (changing_) {
-        changing_->require(Failure{"GameDB: the change of destiny is undone"});
-        std::ignore = changing_->commit();
-        changing_.reset();
-    }
-    return std::exchange(changes_, {});
+    return waiting_.rollBack();
 }
 
 void GameDB::setOptionOrder(int savedEntryId, Block block, std::optional<int> order,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "game/Configs/WaitingChange.h"
 #include "game/Models/Story/FlagState.h"
 #include "game/Models/Story/SaveRecords.h"
 #include "game/Models/Story/StoryRecords.h"
@@ -126,11 +127,14 @@ public:
     /// The entry, then each option chosen in it, down to the first block that is undecided or has no options.
     [[nodiscard]] std::vector<Step> getSavedPath(int savedEntryId) const;
 
+    /// While a change of destiny waits, the mark joins it, and outlasts its rollback: it is then written
+    /// again on its own.
     Status setSeen(int savedEntryId, bool seen);
 
     /// Takes the entry's open decision: saves the option, its flag, and the next entry or the season's end.
     /// The decision and its cost are kept together or not at all: on the disk the energy is paid first, with
-    /// a note of the decision, and the note is settled once the decision is committed or has failed. Where
+    /// a note of the decision, and the note is settled once the decision is committed or has failed. A
+    /// commit whose call fails after its commit point has landed, and is kept and paid for as one. Where
     /// the energy can't be saved in this run, the save is played in memory from then on, and the decision
     /// with it. Whether the player can afford it is the caller's question. A decision that opens the next
     /// season pays the season's gift in the same payment.
@@ -152,9 +156,9 @@ public:
     /// that waits.
     Status changeDestiny(int savedEntryId, Block block);
     /// Whether a change of destiny waits for the decision taken in its place.
-    [[nodiscard]] bool isChanging() const { return changing_.has_value(); }
-    /// Commits the change that waits, on its own, as when the player leaves it undecided. One that can't be
-    /// committed is undone.
+    [[nodiscard]] bool isChanging() const { return waiting_.isWaiting(); }
+    /// Commits the change that waits, on its own, as when the player leaves it undecided, the game is
+    /// suspended or it ends. One that can't be committed is undone.
     Status keepChange();
 
 private:
@@ -182,12 +186,7 @@ private:
         Result<Sequel> sequel;
     };
 
-    /// What a change of destiny reopens: the block, and the option that had been chosen there.
-    struct Change {
-        int savedEntryId = 0;
-        Block block;
-        int chosenId = 0;
-    };
+    using Change = WaitingChange::Change;
 
     Status seed();
     /// Forgets the block's decision and what followed it, within `transaction`.
@@ -201,9 +200,12 @@ private:
     /// Keeps the step, or plays the save in memory from now on where its energy can't be saved in this run,
     /// and keeps it there.
     Result<Sequel> keepOrPlayInMemory(const std::function<Keeping()>& keepStep);
-    /// Commits the transaction, and settles what `paid` noted, which `lasting` says was paid on the disk;
-    /// in memory, changes the energy by `amount` for the run alone.
-    Status commitWithEnergy(zm::Transaction& transaction, EnergyPurse& energy, bool lasting, int amount);
+    /// Commits, and settles the payment, which `lasting` says was made on the disk; in memory, changes the
+    /// energy by `amount` for the run alone. A commit that failed past its commit point is kept.
+    Status commitWithEnergy(const std::function<Status()>& commit, EnergyPurse& energy, bool lasting,
+                            int amount);
+    /// Commits, and judges a failure by what the save holds then.
+    Status commitLanded(const std::function<Status()>& commit);
     void setOptionOrder(int savedEntryId, Block block, std::optional<int> order,
                         zm::Transaction& transaction);
     void saveOption(int savedEntryId, const Option& option, zm::Transaction& transaction);
@@ -223,9 +225,7 @@ private:
     zm::Table<Entry> entries_{story_};
     zm::Table<Option> options_{story_};
     zm::Table<Flag> flags_{story_};
-    /// The transaction of the changes of destiny that wait, with what they were.
-    std::optional<zm::Transaction> changing_;
-    std::vector<Change> changes_;
+    WaitingChange waiting_;
     Subscription connectionEvents_;
 };
 

@@ -3,6 +3,7 @@
 #include "game/Configs/I18nDB.h"
 #include "support/engine/FullDisk.h"
 #include "support/game/StoryFiles.h"
+#include "support/storage/FailingReads.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/sql/Databases.h"
@@ -388,6 +389,9 @@ TEST_F(GameDBTest, AChangeReachesTheDiskWithTheDecisionAfterItOrNotAtAll) {
             EXPECT_FALSE(db->isChanging());
             const std::vector<int> path = paid == NotSaving ? std::vector{1, 10} : std::vector{1, 11, 12};
             EXPECT_EQ(pathOf(1), path);
+            // In memory the change is played again before the decision: the old branch's day is gone.
+            const std::vector<int> days = paid == NotSaving ? std::vector{1, 2} : std::vector{1, 3};
+            EXPECT_EQ(entriesOf(1), days);
             EXPECT_EQ(energy, paid == NotSaving ? before - 3 : before);
             paying = Saved;
         }
@@ -402,6 +406,79 @@ TEST_F(GameDBTest, AChangeReachesTheDiskWithTheDecisionAfterItOrNotAtAll) {
     ASSERT_TRUE(db->keepChange());
     restart();
     EXPECT_THAT(pathOf(1), ElementsAre(1));
+}
+
+TEST_F(GameDBTest, AStepWhoseCommitFailsAfterItsCommitPointIsKeptAndPaidForAsOne) {
+    // Each step, from the saves that `before` leaves, as the save holds it once it is taken.
+    struct Case {
+        const char* step;
+        std::function<void()> before;
+        std::function<bool()> take;
+        std::vector<int> path;
+        int paid;
+    };
+    const Case cases[] = {
+        {"a decision", [] {}, [&] { return choose(10, 3).ok(); }, {1, 10}, 3},
+        {"a decision after a change",
+         [&] { playFirstSeason(); },
+         [&] {
+             EXPECT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+             return choose(10, 3).ok();
+         },
+         {1, 10},
+         3},
+        {"a change kept alone",
+         [&] { playFirstSeason(); },
+         [&] {
+             EXPECT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+             return db->keepChange().ok();
+         },
+         {1},
+         0},
+    };
+    for (const Case& step : cases) {
+        SCOPED_TRACE(step.step);
+        db.reset();
+        std::filesystem::remove(folders.documents.path() / GameDB::kSaveFile);
+        restart();
+        step.before();
+        energy = 10;
+        std::optional<test::FailingCommitSyncs> failing(std::in_place, std::string(GameDB::kSaveFile), 1);
+        restart();
+        EXPECT_TRUE(step.take()) << "told as failed, though it landed";
+        EXPECT_EQ(failing->failed(), 1);
+        failing.reset();
+        EXPECT_EQ(energy, 10 - step.paid) << "the energy of a step that landed was given back";
+        EXPECT_EQ(payment, std::nullopt);
+        EXPECT_FALSE(db->isChanging());
+        restart();
+        EXPECT_EQ(pathOf(1), step.path);
+    }
+}
+
+TEST_F(GameDBTest, ASeenMarkMadeWhileAChangeWaitsOutlastsItsRollback) {
+    using enum EnergyPurse::Payment;
+    playFirstSeason();
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Entry, 1}));
+    ASSERT_TRUE(db->setSeen(1, true));
+    paying = Failed;
+    EXPECT_FALSE(choose(10, 3));
+
+    EXPECT_TRUE(db->getSavedEntry(1)->seen);
+    restart();
+    EXPECT_TRUE(db->getSavedEntry(1)->seen) << "the mark was undone with the change";
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11, 12));
+}
+
+TEST_F(GameDBTest, TheSeasonsEndKeepsTheChangeThatWaitsFirst) {
+    playFirstSeason();
+    ASSERT_TRUE(db->changeDestiny(1, {Block::Kind::Option, 11}));
+    // The day after it is gone, and so is the season's next; its end is a step of its own.
+    ASSERT_TRUE(db->setSeasonComplete(1, purse));
+    EXPECT_FALSE(db->isChanging());
+    restart();
+    EXPECT_THAT(pathOf(1), ElementsAre(1, 11)) << "the change was not kept";
+    EXPECT_THAT(entriesOf(2), ElementsAre(4));
 }
 
 TEST_F(GameDBTest, ARewindThatFailsAtItsLastStepChangesNothing) {

@@ -25,6 +25,8 @@ struct Watch {
 
 std::mutex watching;
 Watch* watch = nullptr;
+/// The syncs that end the commits of a database, by the database's name.
+Watch* syncs = nullptr;
 /// Read without the lock, so that a read of another file costs nothing while none is watched.
 std::atomic<bool> armed = false;
 
@@ -40,7 +42,17 @@ bool failsNow(std::string_view path) {
     return true;
 }
 
-// SQLite's side: a file layer over the default one that stands in for its reads alone.
+/// Whether the sync of the folder after the removal of the file at `path` is one that fails.
+bool syncFailsNow(std::string_view path) {
+    const std::lock_guard lock(watching);
+    if (!syncs || syncs->left == 0 || std::filesystem::path(path).filename() != syncs->name + "-journal")
+        return false;
+    --syncs->left;
+    ++syncs->failed;
+    return true;
+}
+
+// SQLite's side: a file layer over the default one that stands in for its reads and its removals alone.
 
 sqlite3_vfs* below = nullptr;
 
@@ -135,8 +147,13 @@ void standInForSqlite() {
             .mxPathname = below->mxPathname,
             .zName = "failing-reads",
             .xOpen = open,
-            .xDelete = [](sqlite3_vfs*, const char* name,
-                          int sync) { return below->xDelete(below, name, sync); },
+            .xDelete =
+                [](sqlite3_vfs*, const char* name, int sync) {
+                    if (sync == 0 || !syncFailsNow(name))
+                        return below->xDelete(below, name, sync);
+                    const int removed = below->xDelete(below, name, 0);
+                    return removed == SQLITE_OK ? SQLITE_IOERR_DIR_FSYNC : removed;
+                },
             .xAccess = [](sqlite3_vfs*, const char* name, int flags,
                           int* result) { return below->xAccess(below, name, flags, result); },
             .xFullPathname = [](sqlite3_vfs*, const char* name, int size,
@@ -189,6 +206,24 @@ FailingReads::~FailingReads() {
 int FailingReads::failed() const {
     const std::lock_guard lock(watching);
     return watch->failed;
+}
+
+FailingCommitSyncs::FailingCommitSyncs(std::string name, int count) {
+    standInForSqlite();
+    const std::lock_guard lock(watching);
+    if (syncs)
+        throw std::logic_error("Only one database's syncs can fail at a time");
+    syncs = new Watch{.name = std::move(name), .left = count};
+}
+
+FailingCommitSyncs::~FailingCommitSyncs() {
+    const std::lock_guard lock(watching);
+    delete std::exchange(syncs, nullptr);
+}
+
+int FailingCommitSyncs::failed() const {
+    const std::lock_guard lock(watching);
+    return syncs->failed;
 }
 
 } // namespace mw::test

@@ -1,4 +1,5 @@
-/// Fails the first reads of one file, as a disk does that answers with an I/O error and then reads well.
+/// Fails the first reads of one file, or the syncs that end its commits, as a disk does that answers with an
+/// I/O error and then works.
 #pragma once
 
 #include <string>
@@ -18,6 +19,22 @@ public:
     ~FailingReads();
 
     /// How many reads have failed so far.
+    [[nodiscard]] int failed() const;
+};
+
+/// From now on, the sync of the folder that ends each of the next `count` commits of the database named
+/// `name`, in any folder, fails with an I/O error: the journal has been removed, which is the commit's point,
+/// and the folder that would make that lasting can't be synced, which SQLite answers as
+/// SQLITE_IOERR_DIR_FSYNC and its default file layer answers so for a failing fsync() there. It works through
+/// the same file layer as FailingReads, and at most one lives at a time.
+class FailingCommitSyncs {
+public:
+    FailingCommitSyncs(std::string name, int count);
+    FailingCommitSyncs(const FailingCommitSyncs&) = delete;
+    FailingCommitSyncs& operator=(const FailingCommitSyncs&) = delete;
+    ~FailingCommitSyncs();
+
+    /// How many syncs have failed so far.
     [[nodiscard]] int failed() const;
 };
 

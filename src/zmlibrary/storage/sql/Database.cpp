@@ -240,6 +240,34 @@ bool Database::seemsDamaged() const {
            lastErrorCode_ == SQLITE_ERROR || lastErrorCode_ == SQLITE_MISMATCH;
 }
 
+std::optional<std::uint32_t> Database::commitCount() {
+    if (inMemory_ || !establishConnection())
+        return std::nullopt;
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        !file || !file->pMethods)
+        return std::nullopt;
+    // The header's file change counter, big-endian, which every commit of a rollback journal moves.
+    constexpr sqlite3_int64 kChangeCounterAt = 24;
+    std::array<unsigned char, 4> bytes{};
+    if (file->pMethods->xRead(file, bytes.data(), static_cast<int>(bytes.size()), kChangeCounterAt) !=
+        SQLITE_OK)
+        return std::nullopt;
+    return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 |
+           std::uint32_t{bytes[3]};
+}
+
+bool Database::committedSince(std::optional<std::uint32_t> count) {
+    if (!count || transactionDepth_ > 0)
+        return false;
+    if (!query({"pragma schema_version"}, [](const Record&) { return Status(); }))
+        return false;
+    std::error_code error;
+    const bool journal = std::filesystem::exists(path_.string() + "-journal", error);
+    const std::optional<std::uint32_t> now = error || journal ? std::nullopt : commitCount();
+    return now && *now != *count;
+}
+
 Status Database::begin(const Sql& statement) {
     // SQLite may have rolled back by itself, and would then commit every further write singly.
     if (!transactionStatus_)
@@ -331,6 +359,19 @@ Status Transaction::commit() {
     if (database_.isOpen() && sqlite3_get_autocommit(database_.connection_.get()) == 0)
         run(database_.connection_.get(), "rollback");
     return status;
+}
+
+void Transaction::rollBack() {
+    if (std::exchange(ended_, true))
+        throw Error("ERROR : Transaction : rollBack - the transaction has already ended");
+    if (--database_.transactionDepth_ > 0) {
+        if (database_.transactionStatus_)
+            database_.transactionStatus_ = Failure{"An inner transaction was rolled back"};
+        return;
+    }
+    database_.transactionStatus_ = {};
+    if (database_.isOpen() && sqlite3_get_autocommit(database_.connection_.get()) == 0)
+        run(database_.connection_.get(), "rollback");
 }
 
 } // namespace mw::zm

@@ -77,6 +77,15 @@ public:
     /// Whether the last failure lay in what the file holds rather than in getting at it.
     [[nodiscard]] bool seemsDamaged() const;
 
+    /// How many commits the file has had, as its header counts them; none in memory or where it can't be
+    /// read. Read through the connection's own handle on the file, since closing any other would let go of
+    /// the connection's locks.
+    [[nodiscard]] std::optional<std::uint32_t> commitCount();
+    /// Whether a commit has landed since the file counted `count`: a commit whose call failed may have
+    /// failed past its commit point, as when the folder can't be synced once the journal is gone, and the
+    /// file then holds it all the same. A journal that is still there is played back by this read first.
+    [[nodiscard]] bool committedSince(std::optional<std::uint32_t> count);
+
     /// Hears "#" and the text of each statement before it runs.
     std::function<void(std::string_view)> trace;
 
@@ -126,6 +135,8 @@ public:
     void require(const Status& step);
 
     Status commit();
+    /// Undoes everything done in it. An inner transaction that rolls back makes the outer one fail.
+    void rollBack();
 
 private:
     Database& database_;
