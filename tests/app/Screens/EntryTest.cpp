@@ -304,6 +304,37 @@ TEST_F(EntryTest, AChangeOfDestinyReachesTheDiskWithTheDecisionAfterItOrNotAtAll
     }
 }
 
+TEST_F(EntryTest, AChangeLeftUndecidedIsKeptAsThePlayerLeavesTheDayOrTheGameIsSuspendedOrEnds) {
+    setEnergy(5);
+    choose(*game, "Open it");
+    choose(*game, "Go up");
+    tapAndSettle("EntryNextEntry");
+    const std::filesystem::path journal =
+        folders.documents.path() / (std::string(GameDB::kSaveFile) + "-journal");
+    // How the day is left, each followed by a kill.
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"back to the list", [&] { game->back(); }},
+        {"suspended", [&] { game->engine().suspend(); }},
+        {"closed", [&] { game->engine().exit(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        restart(1, Device::phone());
+        ASSERT_EQ(decisions(), 2U);
+        readToTheEnd(*game);
+        test::scrollBackTo(*game, "Go down");
+        tapAndSettle("EntryRedecide");
+        tapAndSettle("PopupDestinyButtonYes");
+        leave();
+        game->wait(1s);
+        EXPECT_FALSE(services().gameDB.isChanging());
+        EXPECT_FALSE(std::filesystem::exists(journal)) << "the change still waits in the save's journal";
+        restart(1, Device::phone());
+        EXPECT_EQ(decisions(), 1U) << "the old choice came back";
+        choose(*game, "Go up");
+    }
+}
+
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {
     setEnergy(1);
     readToTheEnd(*game);

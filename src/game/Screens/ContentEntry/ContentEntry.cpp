@@ -172,6 +172,10 @@ void ContentEntry::onStart() {
     // Before the slides, whose own handler has to come in front of this one.
     whileAlive(game_.backKey.insertBackKeyListener([this] { header_->backButtonEvent(); }));
     whileAlive(game_.engine.events().listen<FrameEvent>([this](const FrameEvent&) { followScroll(); }));
+    whileAlive(game_.engine.events().listen<SystemEvent>([this](const SystemEvent& event) {
+        if (event.type == SystemEvent::Type::Suspend || event.type == SystemEvent::Type::Exit)
+            keepChange();
+    }));
     game_.audio.playSound(sounds::MenuOpen);
     startReading();
 
@@ -183,9 +187,14 @@ void ContentEntry::onStart() {
 void ContentEntry::onStop() {
     if (game_.backKey.isLockedBy(kDecisionLock))
         game_.backKey.unlock(kDecisionLock);
-    // A change of destiny left undecided is kept as it is.
-    if (game_.gameDB.isChanging())
-        succeeded(game_, game_.gameDB.keepChange());
+    keepChange();
+}
+
+void ContentEntry::keepChange() {
+    if (!game_.gameDB.isChanging() || succeeded(game_, game_.gameDB.keepChange()))
+        return;
+    if (const auto block = reopened_.lock(); block && !isLeaving())
+        showChangeUndone(*block);
 }
 
 void ContentEntry::onLeave(bool keepSoundAlive) {
@@ -402,6 +411,8 @@ void ContentEntry::confirmDestinyChange(EntryBlock& block) {
         return;
     }
     reportChangeOfDestiny(game_, block.block(), before);
+    // Every later change is of a block above it or of itself, as those below are gone.
+    reopened_ = weakNode(block);
 
     column_->removeAfter(block);
     triggers_.removeFrom(block.y() + block.blockHeight());

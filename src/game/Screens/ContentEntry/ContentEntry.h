@@ -61,6 +61,10 @@ private:
     /// Shows the block's decision again, with all that followed it, once the change of destiny that waited
     /// there has been undone.
     void showChangeUndone(EntryBlock& block);
+    /// Commits a change of destiny left undecided, as the player leaves the day or the game is suspended or
+    /// ends, since a phone may end it while it is suspended. One that can't be committed is undone, and the
+    /// player told.
+    void keepChange();
 
     void nextEntryButtonEvent();
     void nextSeasonButtonEvent();
@@ -83,8 +87,10 @@ private:
     std::shared_ptr<ScreenHeader> header_;
     EntryTriggers triggers_;
     UnlockBanners banners_;
-    /// The saved path before the change of destiny that waits, if any.
+    /// The saved path before the change of destiny that waits, if any, and the highest block that it
+    /// reopened.
     std::vector<GameDB::Step> unchanged_;
+    std::weak_ptr<EntryBlock> reopened_;
     bool dontIgnorePendingInterstitial_ = false;
 };
 
