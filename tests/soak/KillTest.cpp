@@ -305,6 +305,93 @@ TEST_P(EachWrite, APowerCutKeepingSomeOfWhatWasNotSyncedLeavesTheSavesSound) {
     EXPECT_GT(faultEachWrite(scene(GetParam()), Fault::PowerCutKeepingSome), 0);
 }
 
+/// What the child of a failed sync saw: the progress at its end, whether the player was told of a save
+/// trouble, and the commit syncs of a run without the fault.
+struct SyncRun {
+    Progress shown;
+    bool told = false;
+    std::vector<long> commitSyncs;
+};
+
+/// Plays the scene in a child with the sync at write `at` failing, and gives what it saw.
+SyncRun playWithFailedSync(const TestFolders& folders, const Scene& scene, long at) {
+    scene.before.restore(folders);
+    const std::filesystem::path readOnly = folders.documents.path() / scene.readOnly;
+    if (!scene.readOnly.empty())
+        std::filesystem::permissions(readOnly, std::filesystem::perms{0444});
+    const ChildEnding ending = runInChild(folders, [&](StorageFaults& faults, int news) {
+        std::optional<StrictPermissions> strict;
+        if (!scene.readOnly.empty())
+            strict.emplace();
+        const std::uint64_t playSeed = Playthrough::recorded().seed;
+        if (!scene.act)
+            faults.arm(Fault::FailedSync, at);
+        bool told = false;
+        TestGame game(folders, {.now = scene.before.now, .seed = playSeed}, TestGame::Player::New);
+        const Subscription telling =
+            game.services().databases.onTrouble.connect([&](const zm::SaveTrouble&) { told = true; });
+        game.finishLoading();
+        if (scene.act) {
+            SeededPlayer player(game, playSeed);
+            scene.approach(player);
+            faults.arm(Fault::FailedSync, at);
+            // A step told as failed may well stay undone.
+            static_cast<void>(scene.act(game, player, faults));
+            game.wait(3s);
+        }
+        const Progress shown = Progress::of(game);
+        const bool anyTold = told || !game.services().databases.troubles().empty();
+        std::string report = fmt::format("{} {} {:d} {:d} {:d}", shown.days, shown.energy, shown.planted,
+                                         shown.producing, anyTold);
+        for (const long sync : faults.commitSyncs())
+            report += fmt::format(" {}", sync);
+        static_cast<void>(::write(news, report.data(), report.size()));
+    });
+    if (!scene.readOnly.empty())
+        std::filesystem::permissions(readOnly, std::filesystem::perms{0644});
+    if (ending.kind == ChildEnding::Kind::Broke)
+        ADD_FAILURE() << "The game " << ending.description;
+    SyncRun run;
+    std::istringstream words(ending.told);
+    words >> run.shown.days >> run.shown.energy >> run.shown.planted >> run.shown.producing >> run.told;
+    for (long sync = 0; words >> sync;)
+        run.commitSyncs.push_back(sync);
+    return run;
+}
+
+/// The sync that makes each commit of the scene lasting fails in turn, and the game lives on: what it showed
+/// is what the next start finds, or the player was told.
+TEST_P(EachWrite, AFailedSyncAfterACommitLeavesWhatWasShownOrIsTold) {
+    const Scene& scene = soak::scene(GetParam());
+    const TestFolders folders;
+    const SyncRun whole = playWithFailedSync(folders, scene, std::numeric_limits<long>::max());
+    // A read-only save is told of in any case.
+    ASSERT_TRUE(!whole.told || !scene.readOnly.empty())
+        << scene.name << " is told of a trouble without a fault";
+    const std::vector<long> syncs = whole.commitSyncs;
+    std::vector<long> tried;
+    for (const long at : sample(static_cast<long>(syncs.size()), kShortSample))
+        tried.push_back(syncs[static_cast<std::size_t>(at - 1)]);
+    for (const long at : tried) {
+        SCOPED_TRACE(fmt::format("{} with the sync at write {} failing", scene.name, at));
+        const SyncRun run = playWithFailedSync(folders, scene, at);
+        expectPlayable(folders, scene.before.now + kAway, [&](TestGame& game) {
+            if (scene.check)
+                scene.check(game);
+            if (run.told)
+                return;
+            // Told nothing, the player holds all that was shown.
+            const Progress now = Progress::of(game);
+            EXPECT_EQ(now.days, run.shown.days) << "a day shown was lost";
+            EXPECT_GE(now.energy, run.shown.energy) << "energy was lost";
+            EXPECT_EQ(now.planted, run.shown.planted) << "a planting shown was lost";
+        });
+        if (testing::Test::HasFailure())
+            break;
+    }
+    fmt::print("{}: the sync failing after {} of {} commits\n", scene.name, tried.size(), syncs.size());
+}
+
 INSTANTIATE_TEST_SUITE_P(Activities, EachWrite,
                          testing::Values("FirstStart", "Dressing", "Decision", "Planting", "Watering",
                                          "Reward", "Purchase", "SetPurchase", "Rewind",

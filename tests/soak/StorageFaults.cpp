@@ -359,6 +359,9 @@ struct Watch {
     std::map<std::string, long> lastWrites;
     std::vector<std::string> written;
     std::function<void(long)> beforeEach;
+    /// A name in the folder was removed or renamed since the folder's last sync.
+    bool namesChanged = false;
+    std::vector<long> commitSyncs;
 };
 Watch* watch = nullptr;
 /// A thread of the game may write while another does.
@@ -433,6 +436,7 @@ void endAsTheFaultWould() {
     case Fault::PowerCutKeepingSome:
         cutThePower();
     case Fault::FullDisk:
+    case Fault::FailedSync:
     case Fault::None:
         break;
     }
@@ -494,6 +498,12 @@ int sync(int file, int (*next)(int)) {
     const auto name = watchedName(file);
     if (!allow(name, false))
         return -1;
+    if (name && name->empty() && std::exchange(watch->namesChanged, false))
+        watch->commitSyncs.push_back(watch->writes);
+    if (name && watch->fault == Fault::FailedSync && watch->writes == watch->faultAt) {
+        errno = EIO;
+        return -1;
+    }
     const int result = next(file);
     if (name && result == 0) {
         const int saved = errno;
@@ -541,8 +551,10 @@ int removal(const char* path, const Call& call) {
     if (!allow(name, false))
         return -1;
     const int result = call();
-    if (name && result == 0 && watch)
+    if (name && result == 0 && watch) {
         watch->disk.named(removed, 0);
+        watch->namesChanged = true;
+    }
     return result;
 }
 
@@ -575,6 +587,8 @@ void StorageFaults::arm(Fault fault, long atWrite, std::uint64_t seed) {
     watch->lastWrites.clear();
     watch->written.clear();
     watch->beforeEach = {};
+    watch->namesChanged = false;
+    watch->commitSyncs.clear();
 }
 
 void StorageFaults::strike() {
@@ -611,6 +625,11 @@ long StorageFaults::lastWriteTo(const std::string& name) const {
 std::vector<std::string> StorageFaults::writtenFiles() const {
     const std::lock_guard lock(watching);
     return watch->written;
+}
+
+std::vector<long> StorageFaults::commitSyncs() const {
+    const std::lock_guard lock(watching);
+    return watch->commitSyncs;
 }
 
 } // namespace mw::test
@@ -728,6 +747,7 @@ int rename(const char* from, const char* to) {
         const int saved = errno;
         mw::test::watch->disk.made(target);
         mw::test::watch->disk.renamed(source, target, facts.st_ino);
+        mw::test::watch->namesChanged = true;
         errno = saved;
     }
     return result;

@@ -39,6 +39,9 @@ public:
         /// is
         /// kept or lost by the toss of a coin, from the seed of arm().
         PowerCutKeepingSome,
+        /// The chosen write, a sync, fails with an I/O error and syncs nothing, as on a disk that fails to
+        /// flush; the process lives on, and every other write goes through.
+        FailedSync,
     };
 
     explicit StorageFaults(const std::filesystem::path& folder);
@@ -64,6 +67,10 @@ public:
     [[nodiscard]] long lastWriteTo(const std::string& name) const;
     /// The file of each write since the last arm(), in order; a journal's writes are its database's.
     [[nodiscard]] std::vector<std::string> writtenFiles() const;
+    /// The numbers of the writes since the last arm() that make a commit lasting: each sync of the folder
+    /// that follows a removal or a rename in it, such as that of a journal once its database has committed,
+    /// or of a document put in its place.
+    [[nodiscard]] std::vector<long> commitSyncs() const;
 };
 
 } // namespace mw::test
