@@ -155,6 +155,9 @@ public:
     /// that decision or of its energy, undoes it with the decision. A change that fails undoes as well any
     /// that waits.
     Status changeDestiny(int savedEntryId, Block block);
+    /// Whether the save is played in memory, as after a step whose energy couldn't be saved: what it gives
+    /// is then for the run alone.
+    [[nodiscard]] bool isPlayedInMemory() const { return save_ && save_->isInMemory(); }
     /// Whether a change of destiny waits for the decision taken in its place.
     [[nodiscard]] bool isChanging() const { return waiting_.isWaiting(); }
     /// Commits the change that waits, on its own, as when the player leaves it undecided, the game is

@@ -38,6 +38,10 @@ public:
     template <PlainSetting T>
     bool write(std::string_view key, T value, Save when = Save::Now);
     bool remove(std::string_view key, Save when = Save::Now);
+    /// Until the end of the run, or the key's next write, it reads as `value`, which never reaches the
+    /// disk: for what a step played in memory gives.
+    template <PlainSetting T>
+    void writeForTheRun(std::string_view key, T value);
 
     bool save() { return record_.save(); }
 
@@ -45,8 +49,13 @@ public:
     [[nodiscard]] Json& get() { return record_.data(); }
 
 private:
+    /// The values for the run where they hold the key, else the record.
+    [[nodiscard]] const Json& holding(std::string_view key) const;
+
     SavedRecord record_;
     std::unique_ptr<const Json> defaults_;
+    /// The values for the run, an object.
+    std::unique_ptr<Json> forTheRun_;
 };
 
 } // namespace mw::zm

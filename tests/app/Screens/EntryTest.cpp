@@ -33,7 +33,8 @@ using test::choose;
 using test::confirm;
 using test::readToTheEnd;
 
-/// Day 1 offers a door with a second decision behind it, and a spell. Day 2 has no options.
+/// Day 1 offers a door with a second decision behind it, and a spell; the attic behind it unlocks a garment.
+/// Day 2 has no options.
 /// "~" stands for a screenful of text.
 constexpr const char* kStory = R"sql(
 insert into season (id) values (1);
@@ -51,7 +52,8 @@ insert into i18n (id, en) values
   ('Season1Option901Title', 'Open it'), ('Season1Option901Text', 'Stairs.{background:style=Kitchen}~'),
   ('Season1Option902Title', 'Light it'), ('Season1Option902Text', 'It glows.'),
   ('Season1Option903Title', 'Go <<id=1|open=up|default=nowhere>>'),
-  ('Season1Option903Text', 'An attic.{character:slotId=0|backgroundSlot=left}{background:style=Shadows}~'),
+  ('Season1Option903Text', '{unlockEquipment:categoryName=neck|equipmentName=charmstone}' ||
+     'An attic.{character:slotId=0|backgroundSlot=left}{background:style=Shadows}~'),
   ('Season1Option904Title', 'Go down'), ('Season1Option904Text', 'A cellar.'),
   ('Season1Entry2Title', 'Morning'),
   ('Season1Entry2Text', '{image:dog}{character:slotId=77|backgroundSlot=left}{background:style=Sun}' ||
@@ -209,6 +211,32 @@ TEST_F(EntryTest, ADecisionPlayedInMemoryTakesItsEnergyOnlyThere) {
     EXPECT_EQ(energy(), 2) << "the energy went with the decision";
 }
 
+TEST_F(EntryTest, AStoryPlayedInMemoryGrantsItsCountsPagesAndGarmentsThereAlone) {
+    setEnergy(2);
+    std::filesystem::permissions(folders.documents.path() / GameDB::kSaveFile, std::filesystem::perms{0444});
+    const test::StrictPermissions strict;
+    const auto granted = [&] {
+        return std::tuple(!hatIsLocked(), !chapterIsLocked(), services().settings.read("DecisionCount", 0),
+                          services().settings.read("kHasDecidedEntry1", false));
+    };
+    restart();
+    game->tapText("OK");
+    game->settle();
+    scrollToTheUnlocks();
+    game->wait(10s);
+    scrollToTheUnlocks();
+    game->wait(10s);
+    readToTheEnd(*game);
+    confirm(*game, "Open it");
+    game->wait(3s);
+    EXPECT_EQ(decisions(), 1U);
+    EXPECT_EQ(granted(), std::tuple(true, true, 1, true)) << "the run lacks what the story gave";
+
+    restart();
+    EXPECT_EQ(decisions(), 0U);
+    EXPECT_EQ(granted(), std::tuple(false, false, 0, false)) << "the disk holds what a story in memory gave";
+}
+
 TEST_F(EntryTest, ADecisionIsKeptWithItsEnergyOrNotAtAllWhicheverStoreIsReadOnly) {
     for (const std::string_view file : {zm::ZMTableToDB::kFilename, GameDB::kSaveFile}) {
         SCOPED_TRACE(file);
@@ -333,6 +361,37 @@ TEST_F(EntryTest, AChangeLeftUndecidedIsKeptAsThePlayerLeavesTheDayOrTheGameIsSu
         EXPECT_EQ(decisions(), 1U) << "the old choice came back";
         choose(*game, "Go up");
     }
+}
+
+TEST_F(EntryTest, WhatWaitsForItsBannerInTheDaysThatAChangeTakesAwayStaysLocked) {
+    setEnergy(5);
+    choose(*game, "Open it");
+    choose(*game, "Go up");
+    tapAndSettle("EntryNextEntry");
+    // As for a player who went on before the day's banners came.
+    services().magicBook.setChapterLockedByText("Aloe", true);
+    game.reset();
+    test::runSql(folders.documents.path() / "equipmentShopSave.sqlite",
+                 "update shopequipmentgroupsave set unlocked = 0 where shopequipmentgroup_id in (203, 302)");
+    restart(1, Device::phone());
+    const auto charmstoneIsLocked = [&] {
+        return services().equipmentShop.getEquipmentByCategoryName("neck", "charmstone")->isLocked();
+    };
+    ASSERT_TRUE(charmstoneIsLocked());
+    // The hat's banner comes first, and the page's and the attic's garment wait behind it.
+    for (int turn = 0; turn < 8; ++turn)
+        game->wheel({160, 400}, 40);
+    game->settle();
+    ASSERT_TRUE(shows("An attic."));
+    ASSERT_TRUE(charmstoneIsLocked());
+    ASSERT_TRUE(chapterIsLocked());
+    ASSERT_FALSE(hatIsLocked());
+    test::scrollBackTo(*game, "Go down");
+    tapAndSettle("EntryRedecide");
+    tapAndSettle("PopupDestinyButtonYes");
+    game->wait(30s);
+    EXPECT_TRUE(charmstoneIsLocked()) << "a garment of the day that the change took away was unlocked";
+    EXPECT_FALSE(chapterIsLocked()) << "the day that stays lost its page";
 }
 
 TEST_F(EntryTest, ASpellThatIsGivenUpDecidesNothingAndOneThatIsCastDoes) {

@@ -58,6 +58,11 @@ void EquipmentGroup::unlock() {
     events_.onUnlocked.emit(*this);
 }
 
+void EquipmentGroup::unlockForTheRun() {
+    unlockedForTheRun_ = true;
+    events_.onUnlocked.emit(*this);
+}
+
 void EquipmentGroup::markNew() {
     if (!std::exchange(save_.isNew, false))
         return;

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] std::optional<int> equippedVariant(const Character& character) const;
 
     void unlock();
+    /// Unlocks it until the end of the run, as for a step of a story played in memory.
+    void unlockForTheRun();
     /// Clears the new mark.
     void markNew();
 

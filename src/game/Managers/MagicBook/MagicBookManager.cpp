@@ -52,7 +52,7 @@ MagicBookManager::getChapterAndPageIndexByPageBuilderIndex(std::size_t sectionIn
 }
 
 bool MagicBookManager::isChapterLockedByText(std::string_view chapterKey) const {
-    return boolAt(locksOf(chapterKey), kTextLock).value_or(false);
+    return !openedForTheRun_.contains(chapterKey) && boolAt(locksOf(chapterKey), kTextLock).value_or(false);
 }
 
 std::optional<int> MagicBookManager::isChapterLockedByTrivia(std::string_view chapterKey) const {
@@ -61,6 +61,13 @@ std::optional<int> MagicBookManager::isChapterLockedByTrivia(std::string_view ch
 
 void MagicBookManager::setChapterLockedByText(std::string_view chapterKey, bool locked) {
     setLock(chapterKey, kTextLock, locked);
+}
+
+void MagicBookManager::openForTheRun(std::string_view chapterKey) {
+    if (!isChapterLockedByText(chapterKey))
+        return;
+    openedForTheRun_.emplace(chapterKey);
+    onChapterUnlocked.emit(chapterKey);
 }
 
 void MagicBookManager::setChapterLockedByTrivia(std::string_view chapterKey, std::optional<int> riddleId) {

@@ -5,6 +5,9 @@
 #include "game/Models/MagicBook/ContentMagicBookData.h"
 #include "zmlibrary/storage/StorageServices.h"
 
+#include <set>
+#include <string>
+
 namespace mw::game {
 
 /// One page of the book.
@@ -46,6 +49,9 @@ public:
     [[nodiscard]] std::optional<int> isChapterLockedByTrivia(std::string_view chapterKey) const;
 
     void setChapterLockedByText(std::string_view chapterKey, bool locked);
+    /// Clears the story's lock until the end of the run, as for a step of a story played in memory; the
+    /// settings never hear of it.
+    void openForTheRun(std::string_view chapterKey);
     void setChapterLockedByTrivia(std::string_view chapterKey, std::optional<int> riddleId);
 
     /// With the chapter's key, each time one of its locks is cleared.
@@ -57,6 +63,7 @@ private:
 
     const zm::StorageServices& services_;
     ContentMagicBookData book_;
+    std::set<std::string, std::less<>> openedForTheRun_;
 };
 
 } // namespace mw::game

@@ -95,8 +95,8 @@ ContentEntry::ContentEntry(const GameServices& game, zm::ZMContentStack& stack, 
       savedSeasonId_(savedEntryOf(game.gameDB, savedEntryId_).savedSeasonId),
       entry_(entryOf(game.gameDB, savedEntryId_)), texts_(game.databases, game.i18n),
       isAppleTVConnected_(game.tv.isConnected()),
-      triggers_([this](const markup::TriggerAction& action) { return perform(action); }),
-      banners_(game.equipmentShop, game.magicBook, game.bannerStack, std::move(route)) {
+      triggers_([this](const markup::TriggerAction& action) { return perform(action); }), grants_(game),
+      banners_(game.equipmentShop, grants_, game.bannerStack, std::move(route)) {
     addColumnAndPicture();
     addTitle();
     addHeader();
@@ -360,7 +360,7 @@ void ContentEntry::confirmOption(EntryBlock& block) {
         return;
     }
     block.options().highlight(chosen.option.order);
-    reportDecision(game_, block.block(), chosen.option);
+    reportDecision(game_, grants_, block.block(), chosen.option);
 
     game_.touchLocker.lockGlobalTouch(*this);
     game_.backKey.lock(kDecisionLock);
@@ -416,6 +416,7 @@ void ContentEntry::confirmDestinyChange(EntryBlock& block) {
 
     column_->removeAfter(block);
     triggers_.removeFrom(block.y() + block.blockHeight());
+    banners_.dropWaiting();
     if (picture_)
         picture_->reset();
     triggers_.replay();
@@ -432,6 +433,7 @@ void ContentEntry::confirmDestinyChange(EntryBlock& block) {
 void ContentEntry::showChangeUndone(EntryBlock& block) {
     column_->removeAfter(block);
     triggers_.removeFrom(block.y() + block.blockHeight());
+    banners_.dropWaiting();
     if (picture_)
         picture_->reset();
     triggers_.replay();

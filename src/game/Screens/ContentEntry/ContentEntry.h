@@ -86,6 +86,7 @@ private:
     std::shared_ptr<Group> titleBase_;
     std::shared_ptr<ScreenHeader> header_;
     EntryTriggers triggers_;
+    StoryGrants grants_;
     UnlockBanners banners_;
     /// The saved path before the change of destiny that waits, if any, and the highest block that it
     /// reopened.

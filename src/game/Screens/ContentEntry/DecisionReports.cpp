@@ -1,9 +1,7 @@
 #include "game/Screens/ContentEntry/DecisionReports.h"
 
-#include "game/Screens/Common/Interstitials.h"
+#include "game/Screens/ContentEntry/StoryGrants.h"
 #include "zmlibrary/analytics/ZMAnalytics.h"
-#include "zmlibrary/services/prompts/ZMInteractionManager.h"
-#include "zmlibrary/storage/ZMSettingsFile.h"
 
 #include <fmt/format.h>
 
@@ -18,18 +16,12 @@ std::string labelOf(Block block) {
 
 } // namespace
 
-void reportDecision(const zm::LibraryServices& services, Block block, const Option& chosen) {
+void reportDecision(const zm::LibraryServices& services, StoryGrants& grants, Block block,
+                    const Option& chosen) {
     const std::string action = fmt::format("Decided {}", block.getClass());
-    const std::string reportedKey = fmt::format("kHasDecided{}{}", block.getClass(), block.id);
-    if (!services.settings.read(reportedKey, false)) {
+    if (grants.countDecision(block))
         services.analytics.sendEventHit("First Run", action + " First Time", labelOf(block), chosen.order);
-        services.settings.write(reportedKey, true, zm::Save::Later);
-    }
     services.analytics.sendEventHit(kGameProgress, action, labelOf(block), chosen.order);
-
-    const int count = services.settings.read(kDecisionCount, 0) + 1;
-    services.interactions.notificationCenter().notify(kDecisionCount, count);
-    services.settings.write(kDecisionCount, count);
 }
 
 void reportChangeOfDestiny(const zm::LibraryServices& services, Block block, const Option& chosenBefore) {

@@ -6,8 +6,11 @@
 
 namespace mw::game {
 
-/// Also counts the decision, which brings ads and the feedback prompt nearer.
-void reportDecision(const zm::LibraryServices& services, Block block, const Option& chosen);
+class StoryGrants;
+
+/// Also counts the decision through `grants`, which brings ads and the feedback prompt nearer.
+void reportDecision(const zm::LibraryServices& services, StoryGrants& grants, Block block,
+                    const Option& chosen);
 void reportChangeOfDestiny(const zm::LibraryServices& services, Block block, const Option& chosenBefore);
 
 } // namespace mw::game

@@ -1,7 +1,6 @@
 #include "game/Screens/ContentEntry/UnlockBanners.h"
 
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
-#include "game/Managers/MagicBook/MagicBookManager.h"
 #include "zmlibrary/stage/ZMContentStack.h"
 
 namespace mw::game {
@@ -11,25 +10,17 @@ using Banner = ContentNotificationBanner;
 bool UnlockBanners::announce(const markup::UnlockEquipment& garment) {
     if (!equipmentShop_.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName))
         return false;
-    const auto unlock = [&shop = equipmentShop_, garment] {
+    const auto unlock = [&shop = equipmentShop_, &grants = grants_, garment] {
         EquipmentGroup* const group =
             shop.getEquipmentByCategoryName(garment.categoryName, garment.equipmentName);
-        if (!group || !group->isLocked())
-            return false;
-        group->unlock();
-        return true;
+        return group && grants.unlockGarment(*group);
     };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Avatar}});
     return true;
 }
 
 bool UnlockBanners::announce(const markup::UnlockChapter& chapter) {
-    const auto unlock = [&book = magicBook_, chapter] {
-        if (!book.isChapterLockedByText(chapter.key))
-            return false;
-        book.setChapterLockedByText(chapter.key, false);
-        return true;
-    };
+    const auto unlock = [&grants = grants_, chapter] { return grants.openChapter(chapter.key); };
     enqueueBanner({unlock, {.notificationType = Banner::Type::Book, .chapterKey = chapter.key}});
     return true;
 }
