@@ -363,6 +363,34 @@ TEST_F(EntryTest, AChangeLeftUndecidedIsKeptAsThePlayerLeavesTheDayOrTheGameIsSu
     }
 }
 
+TEST_F(EntryTest, AChangeThatCantBeKeptAsTheGameIsSuspendedIsUndoneOnScreenAndTold) {
+    setEnergy(5);
+    choose(*game, "Open it");
+    choose(*game, "Go up");
+    tapAndSettle("EntryNextEntry");
+    restart(1, Device::phone());
+    readToTheEnd(*game);
+    test::scrollBackTo(*game, "Go down");
+    tapAndSettle("EntryRedecide");
+    tapAndSettle("PopupDestinyButtonYes");
+    ASSERT_FALSE(shows("An attic."));
+    {
+        // A backup reads the save as the game is suspended.
+        zm::Database reader(folders.documents.path() / GameDB::kSaveFile, {});
+        ASSERT_TRUE(reader.execute({"begin"}));
+        ASSERT_TRUE(reader.query({"select count(*) from savedentry"}, [](const auto&) { return Status(); }));
+        game->engine().suspend();
+        game->engine().resume();
+    }
+    game->wait(2s);
+    EXPECT_TRUE(shows(game->t("EntryNotSavedMessage")));
+    game->tapText("OK");
+    game->settle();
+    EXPECT_TRUE(shows("An attic.")) << "the day still shows the change that was undone";
+    restart(1, Device::phone());
+    EXPECT_EQ(decisions(), 2U);
+}
+
 TEST_F(EntryTest, WhatWaitsForItsBannerInTheDaysThatAChangeTakesAwayStaysLocked) {
     setEnergy(5);
     choose(*game, "Open it");
