@@ -15,6 +15,7 @@
 #include "support/engine/FullDisk.h"
 #include "support/engine/StrictPermissions.h"
 #include "support/game/StoryFiles.h"
+#include "support/storage/FailingReads.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/stage/ZMBackKeyListeners.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
@@ -197,6 +198,24 @@ TEST_F(EntryTest, AFullDiskIsToldOnceAndAgainOnlyAfterADecisionWasSaved) {
     readToTheEnd(*game);
     EXPECT_TRUE(refusedAndTold([&] { confirm(*game, "Go down"); }));
     EXPECT_EQ(decisions(), 1U);
+}
+
+TEST_F(EntryTest, ADecisionThatLandedBeforeTheFolderFailedToSyncIsShownAndPaidForWithNothingTold) {
+    setEnergy(2);
+    std::optional<test::FailingCommitSyncs> failing(std::in_place, std::string(GameDB::kSaveFile), 1);
+    restart();
+    readToTheEnd(*game);
+    confirm(*game, "Open it");
+    game->wait(3s);
+    EXPECT_EQ(failing->failed(), 1);
+    EXPECT_FALSE(shows(game->t("EntryNotSavedMessage")));
+    EXPECT_TRUE(shows("Stairs."));
+    EXPECT_EQ(energy(), 1);
+    failing.reset();
+
+    restart();
+    EXPECT_EQ(decisions(), 1U);
+    EXPECT_EQ(energy(), 1) << "the energy of a decision that landed was given back";
 }
 
 TEST_F(EntryTest, ADecisionPlayedInMemoryTakesItsEnergyOnlyThere) {
