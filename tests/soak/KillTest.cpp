@@ -339,6 +339,8 @@ SyncRun playWithFailedSync(const TestFolders& folders, const Scene& scene, long 
             static_cast<void>(scene.act(game, player, faults));
             game.wait(3s);
         }
+        // As a phone may end it there, which also keeps a change of destiny left open.
+        game.engine().suspend();
         const Progress shown = Progress::of(game);
         const bool anyTold = told || !game.services().databases.troubles().empty();
         std::string report = fmt::format("{} {} {:d} {:d} {:d}", shown.days, shown.energy, shown.planted,
