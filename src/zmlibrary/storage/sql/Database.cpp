@@ -244,7 +244,8 @@ std::optional<std::uint32_t> Database::commitCount() {
     if (inMemory_ || !establishConnection())
         return std::nullopt;
     sqlite3_file* file = nullptr;
-    if (sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+    if (sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_FILE_POINTER,
+                             static_cast<void*>(&file)) != SQLITE_OK ||
         !file || !file->pMethods)
         return std::nullopt;
     // The header's file change counter, big-endian, which every commit of a rollback journal moves.
