@@ -21,6 +21,7 @@
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/documents/ZMTableToDB.h"
 #include "zmlibrary/storage/sql/Database.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <gmock/gmock.h>
 
@@ -208,7 +209,7 @@ TEST_F(EntryTest, ADecisionThatLandedBeforeTheFolderFailedToSyncIsShownAndPaidFo
     confirm(*game, "Open it");
     game->wait(3s);
     EXPECT_EQ(failing->failed(), 1);
-    EXPECT_FALSE(shows(game->t("EntryNotSavedMessage")));
+    EXPECT_THAT(services().databases.troubles(), testing::IsEmpty()) << "a decision that landed was told";
     EXPECT_TRUE(shows("Stairs."));
     EXPECT_EQ(energy(), 1);
     failing.reset();
@@ -402,7 +403,9 @@ TEST_F(EntryTest, AChangeThatCantBeKeptAsTheGameIsSuspendedIsUndoneOnScreenAndTo
         game->engine().resume();
     }
     game->wait(2s);
-    EXPECT_TRUE(shows(game->t("EntryNotSavedMessage")));
+    EXPECT_THAT(services().databases.troubles(),
+                testing::Contains(testing::Field(&zm::SaveTrouble::kind, zm::SaveTrouble::Kind::Undone)))
+        << "the player was not told";
     game->tapText("OK");
     game->settle();
     EXPECT_TRUE(shows("An attic.")) << "the day still shows the change that was undone";
