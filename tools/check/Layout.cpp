@@ -8,9 +8,11 @@
 #include "zmlibrary/style/text/TextLayout.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mw::tools {
 namespace {
@@ -25,8 +27,10 @@ using game::StoryText;
 constexpr std::array<Size, 2> kScreens{{{320, 568}, {360, 480}}};
 constexpr double kNarrowestScreen = kScreens.front().width;
 constexpr double kSmallestText = 14;
-/// A reader takes in some 25 units of the column a second, in drags of about 100 units. The first unlock of a
-/// day waits until such a reader has scrolled this far, most of a screenful below the picture.
+/// A reader takes in some 25 units of the column a second, in drags of about 100 units.
+constexpr double kReadingSpeed = 25;
+/// The first unlock of a day waits until such a reader has scrolled this far, most of a screenful below the
+/// picture.
 constexpr double kFirstUnlockScroll = 240;
 /// Of reading below the unlock before it, the scrolling that a decision does for the reader left out: three
 /// drags, wherever the drags begin. The banner before shows for 6 seconds and the header has to show clear
@@ -38,6 +42,14 @@ constexpr double kUnlockSpacing = 300;
 /// takes longer than four drags: one more than it counts, for the reader may lose one as the column scrolls
 /// by itself and the drags start anew.
 constexpr double kDecisionAsReading = 300;
+/// A quick reader's decision counts as one drag: she taps an option as soon as both are on screen and Confirm
+/// as soon as it has grown, and the energy's flight and the column's scroll to what follows take 2 seconds
+/// more, 4 in all.
+constexpr double kQuickDecisionAsReading = 100;
+/// A spell that the option asks for takes her 4 seconds more to trace.
+constexpr double kTraceAsReading = 100;
+/// A banner covers the header for 6 seconds, and the next one comes down as soon as it has gone up.
+constexpr double kBannerAsReading = 150;
 
 enum class Wording { Shortest, Longest };
 
@@ -109,13 +121,17 @@ public:
     }
 
     /// Follows each way down the entry's column, its blocks one below the other as a reading leaves them, and
-    /// each at the scroll that the decision before gives it. An unlock that fires before the reader has
-    /// scrolled a screenful covers the header as the day opens, and one that follows another too closely
-    /// comes down as soon as the banner before has gone, or waits behind it, to be lost if the reader moves
-    /// on.
+    /// each at the scroll that the decision before gives it, once for each kind of reader. An unlock that
+    /// fires before the reader has scrolled a screenful covers the header as the day opens, and one that
+    /// follows another too closely comes down as soon as the banner before has gone, or waits behind it, to
+    /// be lost if the reader moves on. For a reader who taps an option as soon as she sees them all, no
+    /// unlock above them may still be out of reach, or waiting behind another, when she taps: the tap
+    /// scrolls the column on to show Confirm, and the banner would come down on her choice.
     void checkPacing(const game::Entry& day, std::string_view locale, Size screen) {
-        std::set<Block> path;
-        pace(day.block(), {}, locale, screen, path);
+        for (const Reader reader : {Reader::Careful, Reader::Quick}) {
+            std::set<Block> path;
+            pace(day.block(), {}, reader, locale, screen, path);
+        }
     }
 
     /// Names each unlock that came too close to the one before it, by the closest it came.
@@ -128,6 +144,13 @@ public:
     }
 
 private:
+    enum class Reader {
+        /// Scrolls to the end of each block and reads the rest of the last screenful before deciding.
+        Careful,
+        /// Taps an option as soon as both are on screen.
+        Quick,
+    };
+
     /// Where the reader is as a block of a way is laid out below those before it.
     struct Way {
         /// Of the block in the column.
@@ -138,6 +161,8 @@ private:
         double read = 0;
         /// Of the last unlock above: how far the reader had read when it fired, and the thing it unlocks.
         std::optional<std::pair<double, std::string>> lastUnlock;
+        /// How far the reader has read as the last banner above goes up, after those waiting before it.
+        double lastBannerGone = -std::numeric_limits<double>::infinity();
     };
 
     struct Crowding {
@@ -147,7 +172,8 @@ private:
         friend auto operator<=>(const Crowding&, const Crowding&) = default;
     };
 
-    void pace(Block block, Way way, std::string_view locale, Size screen, std::set<Block>& path) {
+    void pace(Block block, Way way, Reader reader, std::string_view locale, Size screen,
+              std::set<Block>& path) {
         // A loop is the walk's to name.
         if (!path.insert(block).second)
             return;
@@ -157,7 +183,22 @@ private:
         // A decision scrolls the top of the block it shows to the top of the view, or its end to the foot,
         // and the reader reads on by hand from there. The entry is shown at the top.
         const double arrival = std::max(std::min(way.top, bottom - visible), way.laidAt);
+        // A quick reader stops where the title of the last option has come on screen, and taps one.
+        const std::size_t rows = orders(block);
+        const std::optional<double> shown =
+            rows > 0 ? std::optional(std::max(
+                           scrollShowing(way.top + entry::lastOptionY(layout.height, rows), screen), arrival))
+                     : std::nullopt;
+        // She reads as she scrolls, a line once it is within reach of the top, but first, at a block that a
+        // decision brought up, the lines already there.
+        const double unread =
+            way.top > 0
+                ? std::clamp(std::min(arrival + entry::kTriggerReach, way.top + layout.height) - way.top, 0.0,
+                             layout.height)
+                : 0;
+        const double tapped = way.read + unread + std::max(shown.value_or(arrival) - arrival, 0.0);
         const std::string place = fmt::format("{}, text ({})", story_.place(block), locale);
+        const bool quick = reader == Reader::Quick;
         for (const auto& [action, y] : layout.triggers) {
             const std::optional<std::string> lock = lockClearedBy(action);
             if (!lock)
@@ -174,23 +215,68 @@ private:
                             fmt::format("the unlock of {} fires after {} of scrolling, and a reader has "
                                         "to scroll {} first, most of a screenful below the picture",
                                         *lock, std::floor(scroll), kFirstUnlockScroll));
-            if (way.lastUnlock && read - way.lastUnlock->first < kUnlockSpacing) {
+            if (!quick && way.lastUnlock && read - way.lastUnlock->first < kUnlockSpacing) {
                 const Crowding where{place, "the unlock of " + *lock, "that of " + way.lastUnlock->second};
                 const double gap = read - way.lastUnlock->first;
                 double& closest = crowdedUnlocks_.try_emplace(where, gap).first->second;
                 closest = std::min(closest, gap);
             }
+            // Its banner waits for the one before to go up.
+            const double came = std::max(read, way.lastBannerGone);
+            if (quick && shown && scroll > *shown)
+                report_.add(place, fmt::format("the unlock of {} fires only {} below where the options are "
+                                               "all on screen, so that its banner comes down with the "
+                                               "scroll of a tap on {}",
+                                               *lock, std::ceil(scroll - *shown), optionNames(block)));
+            else if (quick && shown && came > tapped)
+                report_.add(place, fmt::format("the banner of {} waits behind the one of {} until {:.1f} "
+                                               "seconds after a reader who reads to the options taps {}",
+                                               *lock, way.lastUnlock->second, (came - tapped) / kReadingSpeed,
+                                               optionNames(block)));
             way.lastUnlock = {read, *lock};
+            way.lastBannerGone = came + kBannerAsReading;
         }
-        // The reader scrolls to the end of the block before deciding.
+        // The careful reader scrolls to the end of the block before deciding, and the quick one's tap takes
+        // the column there.
         const double end = std::max(bottom - visible, arrival);
-        const Way next{.top = way.top + entry::decidedHeight(layout.height, orders(block)),
-                       .laidAt = end,
-                       .read = way.read + end - arrival + kDecisionAsReading,
-                       .lastUnlock = way.lastUnlock};
-        for (const game::Option& option : story_.candidates(block))
-            pace(option.block(), next, locale, screen, path);
+        const double decided =
+            quick ? tapped + kQuickDecisionAsReading : way.read + end - arrival + kDecisionAsReading;
+        Way next = way;
+        next.top = way.top + entry::decidedHeight(layout.height, rows);
+        next.laidAt = end;
+        next.read = decided;
+        for (const game::Option& option : story_.candidates(block)) {
+            Way chosen = next;
+            if (quick && option.spell)
+                chosen.read += kTraceAsReading;
+            pace(option.block(), chosen, reader, locale, screen, path);
+        }
         path.erase(block);
+    }
+
+    /// "option 51 or 52".
+    [[nodiscard]] std::string optionNames(Block block) const {
+        std::vector<int> ids;
+        for (const game::Option& option : story_.candidates(block))
+            ids.push_back(option.id);
+        return fmt::format("option {}", fmt::join(ids, " or "));
+    }
+
+    /// The least scroll at which a point of the column is on screen, where the column has risen with the
+    /// picture as the title slid.
+    [[nodiscard]] static double scrollShowing(double y, Size screen) {
+        const auto shows = [&](double scroll) {
+            return scroll + visibleHeight(screen) - entry::titleSlide(-scroll) / 2 >= y;
+        };
+        double low = 0;
+        double high = std::max(y - visibleHeight(screen), 0.0);
+        if (shows(low))
+            return low;
+        while (high - low > 0.5) {
+            const double middle = (low + high) / 2;
+            (shows(middle) ? high : low) = middle;
+        }
+        return high;
     }
 
     /// The height of the column's view below the picture.

@@ -207,7 +207,7 @@ TEST(Check, FindsTitlesThatDoNotFitAndTriggersOutOfReach) {
     EXPECT_THAT(problemsWith("Entry1Text", "The options leave room below." + trigger), IsEmpty());
 }
 
-TEST(Check, FindsUnlocksThatComeBeforeAScreenfulOrCrowdTheOneBeforeOrOpenAnOption) {
+TEST(Check, FindsUnlocksThatComeBeforeAScreenfulCrowdTheOneBeforeOpenAnOptionOrComeDownOnAChoice) {
     const auto problemsWith = [](const std::string& entryText, const std::string& optionText) {
         SmallStory small;
         small.write("Entry1Text", entryText);
@@ -240,6 +240,13 @@ TEST(Check, FindsUnlocksThatComeBeforeAScreenfulOrCrowdTheOneBeforeOrOpenAnOptio
         {page + page, garment + "Chosen.",
          "option 10, text \\(en\\): the unlock of garment hat/flower opens the option, so that its banner comes "
          "down as the choice is confirmed: put it after the option's first words"},
+        // A reader who taps an option as soon as both are on screen.
+        {page + page + chapter + "\n\nThe last line.", "Chosen.",
+         "day 1, entry 1, text \\(en\\): the unlock of chapter Aloe fires only [0-9]+ below where the options are "
+         "all on screen, so that its banner comes down with the scroll of a tap on option 10 or 11"},
+        {page + page + chapter + "\n\nOne more line." + garment + "\n\nA line.\n\nAnd another.", "Chosen.",
+         "day 1, entry 1, text \\(pt\\): the banner of garment hat/flower waits behind the one of chapter Aloe "
+         "until [0-9.]+ seconds after a reader who reads to the options taps option 10 or 11"},
     };
     for (const auto& [entryText, optionText, expected] : faults)
         EXPECT_THAT(problemsWith(entryText, optionText), Contains(testing::ContainsRegex(expected)))

@@ -232,7 +232,7 @@ void ContentEntry::startReading() {
 void ContentEntry::followScroll() {
     const double offset = column_->offset();
     if (picture_) {
-        const double slide = std::clamp(offset / 3, -styles::kParallaxMargin, 0.0);
+        const double slide = styles::titleSlide(offset);
         titleBase_->setY(game_.screen.screenTop + slide);
         picture_->parent()->setY(slide / 2);
         column_->setY(slide / 2);

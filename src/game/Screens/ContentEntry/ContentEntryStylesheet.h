@@ -4,6 +4,8 @@
 #include "base/Time.h"
 #include "game/Screens/ContentPopupBase/ContentPopupBaseStylesheet.h"
 
+#include <algorithm>
+
 namespace mw::game::ContentEntryStylesheet {
 
 inline constexpr std::string_view kFolder = "assets/ContentEntry/";
@@ -55,6 +57,10 @@ inline constexpr std::string_view kHatSlot = "hat";
 inline constexpr Milliseconds kCastStep = 300ms;
 /// How far the title slides away as the reader starts to scroll; the picture and the column go half as far.
 inline constexpr double kParallaxMargin = 65;
+/// How far the title has slid, upwards and so negative, at this offset of the column.
+[[nodiscard]] constexpr double titleSlide(double offset) {
+    return std::clamp(offset / 3, -kParallaxMargin, 0.0);
+}
 /// A trigger fires once it is this near to the top of the visible column.
 inline constexpr double kTriggerReach = 300;
 
@@ -103,6 +109,10 @@ inline constexpr double kLabelPadding = 15;
 }
 [[nodiscard]] constexpr double nextY(double textHeight) {
     return textHeight + kNextMarginTop + kNextSize.height / 2;
+}
+/// The middle of the last option, where its title is, below a text of this height.
+[[nodiscard]] constexpr double lastOptionY(double textHeight, std::size_t options) {
+    return firstOptionY(textHeight) + static_cast<double>(options - 1) * kOptionRow;
 }
 /// Of a block that ends with its options.
 [[nodiscard]] constexpr double decidedHeight(double textHeight, std::size_t options) {
