@@ -36,10 +36,12 @@ pt: Lá na dobradiça de baixo, onde ela não via, uma bem pequena tinha passado
 en: He wasn’t pushing like the others. He was looking up at our house, the way you look at a shop that has just closed.
 pt: Ele não empurrava como as outras. Olhava para a nossa casa, lá no alto, do jeito que a gente olha uma loja que acabou de fechar.
 
-en: I thought of the washing in next door’s apple tree. Repellen is only a shove, Gran says, the sort of thing you’d use on a wasp. My hand had started the curve of it before I had decided anything at all.
-pt: Pensei na roupa do varal pendurada na macieira do vizinho. O Repellen é só um empurrão, diz a vovó, coisa que se usa contra marimbondo. Minha mão já tinha começado a fazer a curva antes que eu decidisse qualquer coisa.
+en: I thought of the washing in next door’s apple tree. Repellen is only a shove, Gran says, the sort of thing you’d use on a wasp.
+pt: Pensei na roupa do varal pendurada na macieira do vizinho. O Repellen é só um empurrão, diz a vovó, coisa que se usa contra marimbondo.
 
 @chapter RepellenNavittis
+en: My hand had started the curve of it before I had decided anything at all.
+pt: Minha mão já tinha começado a fazer a curva antes que eu decidisse qualquer coisa.
 
 en: “Lily!” Gran called. “Is your side clear?”
 pt: “Lily!”, gritou a vovó. “Do seu lado está limpo?”

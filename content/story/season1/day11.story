@@ -28,13 +28,18 @@ pt: Eu estava num bolso. Cheirava a biscoito. Um cachecol listrado balançava na
 en: He was singing her a song he was obviously making up, about a lily who was silly and lived somewhere hilly. He couldn’t find a fourth rhyme. Mum said “Piccalilli,” and he stopped dead in the street and told her that she was the finest mind of her generation. She had a shadow as long as a summer evening.
 pt: Ele cantava para ela uma música obviamente inventada na hora, sobre a Lily que fez xixi no pé de abacaxi. Não achava a rima seguinte. A mamãe disse “Siri”, e ele estacou no meio da rua e declarou que ela era a mente mais brilhante da sua geração. A sombra dela era comprida como uma tarde de verão.
 
-en: Nothing happened. That’s what I can’t get over. It was just a Saturday. He had a dark lantern hooked on his belt, and he said he had one to take round at dusk but he’d be back for tea, and to put his cup out.
-pt: Não aconteceu nada. É isso que eu não supero. Era só um sábado. Ele levava uma lanterna escura no cinto e disse que tinha uma entrega ao entardecer, mas voltava para o chá, e que era para pôr a xícara dele na mesa.
+en: Nothing happened. That’s what I can’t get over. It was just a Saturday.
+pt: Não aconteceu nada. É isso que eu não supero. Era só um sábado.
 
-en: Then the lamps started going out, from the far end, and the smell of jasmine came back, as if someone had opened a window. Vera’s voice came from a long way off. “It fades like a dream, kid. You can bring back one thing. Choose, and hold on hard.”
-pt: Aí os lampiões começaram a se apagar, lá do fim da rua, e o cheiro de jasmim voltou, como se alguém tivesse aberto uma janela. A voz da Vera veio de muito longe. “Some que nem sonho, menina. Dá para trazer uma coisa só. Escolha e segure firme.”
+en: He had a dark lantern hooked on his belt, and he said he had one to take round at dusk but he’d be back for tea, and to put his cup out.
+pt: Ele levava uma lanterna escura no cinto e disse que tinha uma entrega ao entardecer, mas voltava para o chá, e que era para pôr a xícara dele na mesa.
+
+en: Then the lamps started going out, from the far end, and the smell of jasmine came back, as if someone had opened a window.
+pt: Aí os lampiões começaram a se apagar, lá do fim da rua, e o cheiro de jasmim voltou, como se alguém tivesse aberto uma janela.
 
 @chapter Jasmine
+en: Vera’s voice came from a long way off. “It fades like a dream, kid. You can bring back one thing. Choose, and hold on hard.”
+pt: A voz da Vera veio de muito longe. “Some que nem sonho, menina. Dá para trazer uma coisa só. Escolha e segure firme.”
 
 option 111 entry=11 order=1 next=12 sets=keepsake:song
 title: Keep his voice // Guardar a voz dele

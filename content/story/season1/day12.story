@@ -35,10 +35,12 @@ pt: “A porta dos portadores”, disse. “Só os vivos passam. Esta chave era 
 en: The key was warm from Dravus’s pocket, and heavier than it looked. I held it in my fist and thought of my father holding it, on these same steps.
 pt: A chave estava quente do bolso de Dravus, e pesava mais do que parecia. Fechei a mão em volta dela e pensei no meu pai segurando ela, nesses mesmos degraus.
 
-en: The hooded thing was dark green and soft with wear, and it smelled of woodsmoke, and it fitted me as if it had been waiting for somebody my size. Erik said that it suited me, and went red. I pulled the hood up and asked what was in there that I needed to see.
-pt: A roupa de capuz era verde-escura, macia de tanto uso, tinha cheiro de fumaça de lenha e me serviu direitinho, como se estivesse esperando alguém do meu tamanho. O Erik disse que tinha ficado bem em mim e ficou vermelho. Puxei o capuz e perguntei o que havia lá dentro que eu precisasse ver.
+en: The hooded thing was dark green and soft with wear, and it smelled of woodsmoke, and it fitted me as if it had been waiting for somebody my size. Erik said that it suited me, and went red.
+pt: A roupa de capuz era verde-escura, macia de tanto uso, tinha cheiro de fumaça de lenha e me serviu direitinho, como se estivesse esperando alguém do meu tamanho. O Erik disse que tinha ficado bem em mim e ficou vermelho.
 
 @clothes top/dresshood
+en: I pulled the hood up and asked what was in there that I needed to see.
+pt: Puxei o capuz e perguntei o que havia lá dentro que eu precisasse ver.
 
 en: “Your mother,” he said. “The rest of her.”
 pt: “Sua mãe”, disse ele. “O resto dela.”

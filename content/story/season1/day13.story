@@ -20,19 +20,24 @@ pt: <<cup|ring=Ela se encolheu ao me ver, e eu pedi desculpas pelo anel.|default
 
 @chapter Lilac
 
-en: I looked everywhere for a small one, about three years old. “Yours isn’t here,” said Dravus. “I don’t know what she did with it.”
-pt: Procurei por toda parte uma pequenininha, de uns três anos. “A sua não está aqui”, disse Dravus. “Não sei o que ela fez com ela.”
+en: I looked everywhere for a small one, about three years old.
+pt: Procurei por toda parte uma pequenininha, de uns três anos.
+
+en: “Yours isn’t here,” said Dravus. “I don’t know what she did with it.”
+pt: “A sua não está aqui”, disse Dravus. “Não sei o que ela fez com ela.”
 
 en: The shadows drifted past me without a sound, and every so often one of them stopped, as if it had heard its name, and then went on.
 pt: As sombras passavam por mim sem fazer barulho, e de vez em quando uma delas parava, como se tivesse ouvido o próprio nome, e depois seguia.
 
-en: Then he told me his plan. At the eclipse the gate will be at its weakest. He’ll put out every light in town, so that nothing can drive them back. And he won’t knock and wait on four hundred doorsteps; he has waited enough. There’s a spell called Cuore Corruptum that puts a grief into a heart whether it’s asked or not.
-pt: Então me contou o plano. No eclipse, o portão estará mais fraco do que nunca. Ele vai apagar todas as luzes da cidade, para que nada as faça recuar. E não vai bater e esperar em quatrocentas portas; já esperou demais. Existe um feitiço, Cuore Corruptum, que enfia uma dor num coração, queira ele ou não.
+en: Then he told me his plan. At the eclipse the gate will be at its weakest. He’ll put out every light in town, so that nothing can drive them back.
+pt: Então me contou o plano. No eclipse, o portão estará mais fraco do que nunca. Ele vai apagar todas as luzes da cidade, para que nada as faça recuar.
 
-en: “By morning, everyone in this town will know my brother’s name. All I need is for you not to help her. Promise me.”
-pt: “De manhã, todo mundo nesta cidade vai saber o nome do meu irmão. Só preciso que você não a ajude. Prometa.”
+en: And he won’t knock and wait on four hundred doorsteps; he has waited enough. There’s a spell called Cuore Corruptum that puts a grief into a heart whether it’s asked or not.
+pt: E não vai bater e esperar em quatrocentas portas; já esperou demais. Existe um feitiço, Cuore Corruptum, que enfia uma dor num coração, queira ele ou não.
 
 @chapter CuoreCorruptum
+en: “By morning, everyone in this town will know my brother’s name. All I need is for you not to help her. Promise me.”
+pt: “De manhã, todo mundo nesta cidade vai saber o nome do meu irmão. Só preciso que você não a ajude. Prometa.”
 
 option 131 entry=13 order=1 next=14 sets=dravus:promised
 title: Promise // Prometer

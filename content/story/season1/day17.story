@@ -98,13 +98,21 @@ pt: Eu a via por entre as folhas, os braços enganchados no ferro, de costas par
 en: “Go to bed, Lily,” she said, through the holly. “This is quite a sensible arrangement. You were perfectly right, and it saves you having to decide.”
 pt: “Vá dormir, Lily”, disse, por entre o azevinho. “É um arranjo bastante sensato. Você tinha toda a razão, e assim não precisa decidir.”
 
-en: I am still angry. I want that written down. I was so angry that I could hardly see the latch, or the gate, or her. My breath hung white in front of me, and hers came through the holly thinner than mine, and slower.
-pt: Continuo com raiva. Quero que fique registrado. Era tanta raiva que eu mal enxergava o trinco, o portão, ela. A minha respiração saía branca, e a dela atravessava o azevinho mais fina que a minha, e mais lenta.
+en: I am still angry. I want that written down.
+pt: Continuo com raiva. Quero que fique registrado.
 
-en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched. The latch was as cold as the bars, and I stood there with my hand on it. Behind me the kitchen light was still on, and the shears were still on the table.
-pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado. O trinco estava frio como as grades, e eu fiquei ali com a mão nele. Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.
+en: I was so angry that I could hardly see the latch, or the gate, or her. My breath hung white in front of me, and hers came through the holly thinner than mine, and slower.
+pt: Era tanta raiva que eu mal enxergava o trinco, o portão, ela. A minha respiração saía branca, e a dela atravessava o azevinho mais fina que a minha, e mais lenta.
+
+en: The holly had gone stiff with frost where her hands were, and little by little it was turning grey too, leaf by leaf, as if whatever was happening to her were spreading into everything she had touched.
+pt: Onde estavam as mãos dela, o azevinho tinha endurecido de geada e pouco a pouco também ia ficando cinzento, folha por folha, como se o que acontecia com ela estivesse passando para tudo o que ela tinha tocado.
+
+en: The latch was as cold as the bars, and I stood there with my hand on it.
+pt: O trinco estava frio como as grades, e eu fiquei ali com a mão nele.
 
 @chapter Holly
+en: Behind me the kitchen light was still on, and the shears were still on the table.
+pt: Atrás de mim, a luz da cozinha continuava acesa, e a tesoura continuava em cima da mesa.
 
 option 176 entry=117 order=1 next=18 spell=Protectio
 title: Ring her, and drag her out // Cercar a vovó e puxar para fora

@@ -31,8 +31,14 @@ pt: “Eu sei”, falei. <<keepsake|song=E cantei. A do pé de abacaxi, subindo 
 @right none
 @left Lily serious
 @chapter AverttiLucen
-en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it but Jess and a hare. Well, I hadn’t let many people in.>> A thread of white showed at the edge of the moon. Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
-pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=só havia a Jess e uma lebre. Bom, eu não tinha confiado em muita gente.>> Um fio branco surgiu na beira da lua. A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
+en: That left the gate. The top hinge had gone. I looked over the wall, down the dark lane, and <<trust|ge_5=there were candles in it. Dozens, coming up the hill, and more behind.|lt_5=there was nobody in it but Jess and a hare. Well, I hadn’t let many people in.>>
+pt: Faltava o portão. A dobradiça de cima já era. Olhei por cima do muro, para a rua escura, e <<trust|ge_5=havia velas. Dezenas, subindo a ladeira, e mais atrás.|lt_5=só havia a Jess e uma lebre. Bom, eu não tinha confiado em muita gente.>>
+
+en: A thread of white showed at the edge of the moon.
+pt: Um fio branco surgiu na beira da lua.
+
+en: Mum’s shadow was at the front, with her face between the bars. She wasn’t pushing. She was just looking at Mum.
+pt: A sombra da mamãe estava na frente, com o rosto entre as grades. Não empurrava. Só olhava para a mamãe.
 
 en: “Warden,” said Cinnamon. “Whenever you’re ready.” I closed my hand round the moonstone.
 pt: “Guardiã”, disse o Cinnamon. “Quando quiser.” Fechei a mão em volta da pedra da lua.
@@ -40,10 +46,13 @@ pt: “Guardiã”, disse o Cinnamon. “Quando quiser.” Fechei a mão em volt
 en: It was warm, as if somebody had been holding it for me all night. The light in it came and went with my heartbeat.
 pt: Estava morna, como se alguém a tivesse segurado para mim a noite inteira. A luz dentro dela ia e vinha com as batidas do meu coração.
 
-en: Vera’s crimson bottle was still fizzing somewhere behind my ribs. For the first time in my life I wasn’t frightened of anything at all, which I think was the hibiscus talking, and I knew it would wear off, and I meant to use every drop of it first.
-pt: O frasco vermelho da Vera ainda borbulhava em algum lugar atrás das minhas costelas. Pela primeira vez na vida eu não tinha medo de nada, o que acho que era coisa do hibisco, e eu sabia muito bem que ia passar, e pretendia aproveitar cada gota antes disso.
+en: Vera’s crimson bottle was still fizzing somewhere behind my ribs.
+pt: O frasco vermelho da Vera ainda borbulhava em algum lugar atrás das minhas costelas.
 
 @chapter Enhancing
+en: For the first time in my life I wasn’t frightened of anything at all, which I think was the hibiscus talking, and I knew it would wear off, and I meant to use every drop of it first.
+pt: Pela primeira vez na vida eu não tinha medo de nada, o que acho que era coisa do hibisco, e eu sabia muito bem que ia passar, e pretendia aproveitar cada gota antes disso.
+
 
 option 191 entry=19 order=1 next=20 spell=Luminus sets=ending:sealed
 title: Seal it for ever // Selar para sempre

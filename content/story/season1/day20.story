@@ -85,13 +85,16 @@ pt: A mamãe está viva. Quero isso no papel, a tinta. Está viva, cantarolando,
 
 @scene GardenNight
 @right Cordelia serious
-en: The gate is a sheet of silver now, with one slot in it, like a letter box. It only goes one way. Gran and I sat in front of it this evening, and she straightened my hat, the way she used to straighten her own. She didn’t say I had done right; I don’t think she is so sure, now that she’s seen someone else do it.
-pt: O portão agora é uma chapa de prata com uma fenda, como caixa de correio. Só tem ida. Eu e a vovó nos sentamos diante dele à noitinha, e ela ajeitou o meu chapéu, do jeito que ajeitava o dela. Ela não disse que eu fiz bem; acho que já não tem tanta certeza, agora que viu outra pessoa fazer.
+en: The gate is a sheet of silver now, with one slot in it, like a letter box. It only goes one way.
+pt: O portão agora é uma chapa de prata com uma fenda, como caixa de correio. Só tem ida.
 
+en: Gran and I sat in front of it this evening, and she straightened my hat, the way she used to straighten her own. She didn’t say I had done right; I don’t think she is so sure, now that she’s seen someone else do it.
+pt: Eu e a vovó nos sentamos diante dele à noitinha, e ela ajeitou o meu chapéu, do jeito que ajeitava o dela. Ela não disse que eu fiz bem; acho que já não tem tanta certeza, agora que viu outra pessoa fazer.
+
+@clothes hat/witchnature
 en: “I have one cut left in me,” she said. “You needn’t carry this, Lily. You could go in to supper and be fifteen.”
 pt: “Ainda me resta um corte”, disse. “Você não precisa carregar isso, Lily. Pode entrar para jantar e ter quinze anos.”
 
-@clothes hat/witchnature
 en: She asked me once. She asked me twice.
 pt: Ela perguntou uma vez. Perguntou duas.
 
