@@ -32,24 +32,34 @@ pt: Um ano e um dia depois, Dravus subiu a rua com a dor da mamãe atrás. A mam
 en: Cinnamon had stopped purring. He sat very upright on the table, with the jewel on his collar catching the candlelight.
 pt: O Cinnamon tinha parado de ronronar. Estava sentado bem ereto na mesa, com a pedra da coleira brilhando à luz da vela.
 
-en: I thought of the blue crêpe paper we put up every year, and the poppies, and how nobody was hurt. The whole town tells that story once a year, with a brass band, and the middle of it has been cut out so neatly that nobody can feel the edges.
-pt: Pensei no papel crepom azul que a gente pendura todo ano, nas papoulas e em como ninguém se machucou. A cidade inteira conta essa história uma vez por ano, com banda de música, e o meio dela foi cortado com tanto capricho que ninguém sente as beiradas.
+en: I thought of the blue crêpe paper we put up every year, and the poppies, and how nobody was hurt.
+pt: Pensei no papel crepom azul que a gente pendura todo ano, nas papoulas e em como ninguém se machucou.
 
 @chapter Fairygrass3
+en: The whole town tells that story once a year, with a brass band, and the middle of it has been cut out so neatly that nobody can feel the edges.
+pt: A cidade inteira conta essa história uma vez por ano, com banda de música, e o meio dela foi cortado com tanto capricho que ninguém sente as beiradas.
 
-en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole. She’s the only one in Fairygrass who has never had so much as a trim. Not once, in seventy-two years.
-pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira. É a única em Fairygrass que nunca aparou nem as pontas. Nem uma vez, em setenta e dois anos.
+en: I looked at the wall behind her. I’d never thought to. Her shadow goes up it and across the ceiling, whole.
+pt: Olhei a parede atrás dela. Nunca tinha me ocorrido. A sombra dela sobe pela parede e atravessa o teto, inteira.
+
+en: She’s the only one in Fairygrass who has never had so much as a trim. Not once, in seventy-two years.
+pt: É a única em Fairygrass que nunca aparou nem as pontas. Nem uma vez, em setenta e dois anos.
 
 en: Mine stops short of the ceiling, and there’s the notch by the heart. I had always thought that it was only the way I stand.
 pt: A minha para antes do teto, e tem aquele corte perto do coração. Eu sempre achei que fosse só o meu jeito de ficar em pé.
 
-en: Exterrir, the cut is called. It’s in the book, on a page that I had never been allowed to turn to: a crossed loop, like the shears, and a note underneath in Gran’s hand, very small and underlined twice. Never for yourself. I hadn’t understood until tonight who the note was for.
-pt: Exterrir, é o nome do corte. Está no livro, numa página que eu nunca tive permissão de abrir: um laço cruzado, feito a tesoura, e um bilhete embaixo na letra da vovó, bem miudinho e sublinhado duas vezes. Nunca para si mesma. Até hoje à noite eu não tinha entendido para quem era o bilhete.
-
-en: “Somebody had to remember that it was my fault,” she said. “Well? You have a right to say it.”
-pt: “Alguém tinha que lembrar que a culpa foi minha”, disse. “E então? Você tem o direito de falar.”
+en: Exterrir, the cut is called. It’s in the book, on a page that I had never been allowed to turn to: a crossed loop, like the shears, and a note underneath in Gran’s hand, very small and underlined twice.
+pt: Exterrir, é o nome do corte. Está no livro, numa página que eu nunca tive permissão de abrir: um laço cruzado, feito a tesoura, e um bilhete embaixo na letra da vovó, bem miudinho e sublinhado duas vezes.
 
 @chapter ExterrirRetrahix
+en: Never for yourself. I hadn’t understood until tonight who the note was for.
+pt: Nunca para si mesma. Até hoje à noite eu não tinha entendido para quem era o bilhete.
+
+en: “Somebody had to remember that it was my fault,” she said, and folded her hands on the table, the way she does before a lesson.
+pt: “Alguém tinha que lembrar que a culpa foi minha”, disse, e cruzou as mãos na mesa, como faz antes de uma lição.
+
+en: “Well? You have a right to say it.” Then she waited, and didn’t look away. Neither did Cinnamon.
+pt: “E então? Você tem o direito de falar.” E ficou esperando, sem desviar os olhos. O Cinnamon também.
 
 option 141 entry=14 order=1 sets=gran:forgiven
 title: “Fifty-nine is a lot, Gran.” // “Cinquenta e nove é muito, vó.”

@@ -34,10 +34,15 @@ pt: “Pode ser que venham ajudar”, disse. “Ou que venham atrás da sua avó
 en: Nobody said anything. Cinnamon walked across the front page, sat down on my father’s name and looked at me.
 pt: Ninguém disse nada. O Cinnamon atravessou a primeira página, sentou bem em cima do nome do meu pai e ficou me olhando.
 
-en: I held the crimson bottle up to the lantern while everybody waited. “Hibiscus,” said Vera, “and next week, and something fizzy that I’m not telling you about.” In the light it looked exactly the way being brave feels, which is to say a little sick.
-pt: Ergui o frasco carmim contra a lanterna, enquanto todo mundo esperava. “Hibisco”, disse a Vera, “e a semana que vem, e uma coisa efervescente que eu não vou contar.” Na luz, ele tinha a cara exata do que a gente sente quando está sendo corajosa: um enjoozinho.
+en: I held the crimson bottle up to the lantern while everybody waited. “Hibiscus,” said Vera, “and next week, and something fizzy that I’m not telling you about.”
+pt: Ergui o frasco carmim contra a lanterna, enquanto todo mundo esperava. “Hibisco”, disse a Vera, “e a semana que vem, e uma coisa efervescente que eu não vou contar.”
 
 @chapter Hibiscus
+en: In the light it looked exactly the way being brave feels, which is to say a little sick.
+pt: Na luz, ele tinha a cara exata do que a gente sente quando está sendo corajosa: um enjoozinho.
+
+en: Kwan’s mother came to clear the bowls, read the front page upside down and went away again without a word, which from her is a speech. Jess had her pencil behind her ear. Erik had stopped eating altogether, and Cinnamon’s tail hung over the edge of the table, going to and fro like a pendulum.
+pt: A mãe do Kwan veio tirar as tigelas, leu a primeira página de cabeça para baixo e foi embora sem dizer nada, o que, vindo dela, é um discurso. A Jess estava com o lápis atrás da orelha. O Erik tinha parado de comer de vez, e o rabo do Cinnamon pendia da beira da mesa, indo e vindo feito um pêndulo.
 
 option 181 entry=18 order=1 next=19 raises=trust
 title: “Print it.” // “Pode imprimir.”
