@@ -195,8 +195,12 @@ private:
             ++visit_;
         shownEntry_ = savedEntryId;
 
-        const bool up = !device_.services().bannerStack.isEmpty();
-        if (up && !bannerUp_ && onEntry) {
+        // A banner that takes the place of the one before in the same frame is another.
+        const zm::ZMContentStack& stack = device_.services().bannerStack;
+        const zm::Content* const up = stack.isEmpty() ? nullptr : stack.peekContent();
+        if (up != bannerUp_ && bannerUp_ && !banners_.empty())
+            banners_.back().gone = device_.engine().time();
+        if (up && up != bannerUp_ && onEntry) {
             const GameDB& story = device_.services().gameDB;
             const auto chosen = [](const GameDB::Step& step) { return step.chosen.has_value(); };
             banners_.push_back({.day = story.getEntry(story.getSavedEntry(savedEntryId)->entryId)->day,
@@ -205,8 +209,6 @@ private:
                                 .decided = static_cast<std::size_t>(
                                     std::ranges::count_if(story.getSavedPath(savedEntryId), chosen)),
                                 .shown = device_.engine().time()});
-        } else if (!up && bannerUp_ && !banners_.empty()) {
-            banners_.back().gone = device_.engine().time();
         }
         bannerUp_ = up;
     }
@@ -216,7 +218,7 @@ private:
     std::vector<Banner> banners_;
     int shownEntry_ = 0;
     int visit_ = 0;
-    bool bannerUp_ = false;
+    const zm::Content* bannerUp_ = nullptr;
 };
 
 class NaturalPace : public PlayThrough, public testing::WithParamInterface<Newcomer> {};

@@ -31,6 +31,12 @@ double EntryBlock::blockHeight() const {
     return styles::blockHeight(layout_.height, options_ ? options_->count() : 0);
 }
 
+std::optional<double> EntryBlock::lastOptionY() const {
+    if (!options_ || options_->count() == 0)
+        return std::nullopt;
+    return styles::lastOptionY(layout_.height, options_->count());
+}
+
 void EntryBlock::addText(const Config& config) {
     Diagnostics& diagnostics = services_.engine.diagnostics();
     layout_ = BlockLayout::of(

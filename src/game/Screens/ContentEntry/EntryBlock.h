@@ -39,6 +39,8 @@ public:
     [[nodiscard]] const std::vector<BlockLayout::Trigger>& triggers() const { return layout_.triggers; }
     /// A confirm button that has yet to appear has its room already.
     [[nodiscard]] double blockHeight() const;
+    /// The middle of the last option, from the top of the block; nothing before `setOptions`.
+    [[nodiscard]] std::optional<double> lastOptionY() const;
 
     /// Takes the place of any options that it had. The confirm button appears with the first selection.
     void setOptions(std::vector<OptionList::Row> rows, Actions actions);
