@@ -40,7 +40,8 @@ StorageLayer::StorageLayer(const CoreServices& core, const RemoteConstantsOffere
       credits_(tableToDisk_, core.engine.events(), core.notifications), services_{core,         databases_,
                                                                                   tableToDisk_, *tableToFile_,
                                                                                   settings_,    credits_,
-                                                                                  tags_,        i18n_} {
+                                                                                  tags_,        i18n_},
+      settingsTold_(settings_.tellFailures(databases_)) {
     ZMVersion(std::move(config.version), settings_, core.modules, core.engine.console())
         .init(core.build.version, core.eventHits);
     credits_.init(config.credits ? std::optional(config.credits(tags_)) : std::nullopt,

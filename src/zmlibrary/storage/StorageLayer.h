@@ -50,6 +50,8 @@ private:
     ZMSettingsFile settings_;
     ZMCredits credits_;
     StorageServices services_;
+    /// A setting is shown at once, and the player is told while it isn't kept.
+    Subscription settingsTold_;
 };
 
 } // namespace mw::zm

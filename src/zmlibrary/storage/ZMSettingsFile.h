@@ -44,6 +44,8 @@ public:
     void writeForTheRun(std::string_view key, T value);
 
     bool save() { return record_.save(); }
+    /// Tells the player while the settings can't be saved (`SavedRecord::tellFailures`).
+    [[nodiscard]] Subscription tellFailures(Databases& databases) { return record_.tellFailures(databases); }
 
     /// The live record: a change to it goes out with the next save.
     [[nodiscard]] Json& get() { return record_.data(); }

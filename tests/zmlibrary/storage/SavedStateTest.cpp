@@ -354,6 +354,38 @@ TEST_F(SavedStateTest, AFailedWriteIsToldKeepsTheOldDocumentAndIsMadeUpFor) {
     }
 }
 
+/// Another program holds the store, as a backup does, through changes of the settings: the player is told
+/// once, and what was changed reaches the disk with the next save that works, of any document or on suspend.
+TEST_F(SavedStateTest, ASettingThatCantBeSavedIsToldAndWrittenWithTheNextSaveThatWorks) {
+    struct Case {
+        const char* nextSave;
+        std::function<void()> save;
+    };
+    for (const auto& [nextSave, save] : {Case{"another document's", [&] { credits().addCredits("energy"); }},
+                                         Case{"the suspend's", [&] { game->engine().suspend(); }}}) {
+        SCOPED_TRACE(nextSave);
+        restart();
+        ASSERT_TRUE(settings().write("Music", true));
+        {
+            Database other(saved("tables.db"), {});
+            ASSERT_TRUE(other.execute({"begin exclusive"}));
+            EXPECT_FALSE(settings().write("Music", false));
+            EXPECT_FALSE(settings().write("Pages", Json{{"Lily", false}}));
+            const auto& troubles = services().databases.troubles();
+            ASSERT_EQ(troubles.size(), 1U) << "told once for both";
+            EXPECT_EQ(troubles[0].kind, SaveTrouble::Kind::NotSaving);
+            EXPECT_EQ(troubles[0].name, "ZMSettingsFile.json");
+            EXPECT_FALSE(services().databases.isNotSaving("tables.db")) << "the store itself can be written";
+        }
+        save();
+        EXPECT_FALSE(services().databases.isNotSaving("ZMSettingsFile.json"));
+        restart();
+        EXPECT_EQ(settings().read<bool>("Music"), false);
+        EXPECT_EQ(settings().read("Pages"), (Json{{"Lily", false}}));
+        EXPECT_THAT(services().databases.troubles(), IsEmpty());
+    }
+}
+
 TEST_F(SavedStateTest, AReadOnlyStoreIsReportedAndPlayGoesOn) {
     credits().addCredits("energy");
     std::filesystem::permissions(folders.documents.path(), std::filesystem::perms::all);

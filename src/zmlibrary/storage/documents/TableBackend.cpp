@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace mw::zm {
 
 Json TableBackend::read(const std::string& filename, Directory directory) {
@@ -67,7 +69,13 @@ bool TableBackend::write(const Json& table, const std::string& filename, Directo
         throw Error(fmt::format("ERROR : {} : write - table to write is nil!", name_));
     if (directory == Directory::Resource)
         throw Error("Can't write to ResourceDirectory");
-    return store(table, {filename, directory});
+    if (!store(table, {filename, directory}))
+        return false;
+    if (!std::exchange(announcing_, true)) {
+        onWritten.emit();
+        announcing_ = false;
+    }
+    return true;
 }
 
 Json TableBackend::decode(std::string_view text) {

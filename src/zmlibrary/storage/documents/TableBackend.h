@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/JsonFwd.h"
+#include "base/Signal.h"
 #include "engine/system/Files.h"
 
 namespace mw {
@@ -60,6 +61,9 @@ public:
 
     /// True once the document is on the disk. Throws for the resource folder and for a null `table`.
     bool write(const Json& table, const std::string& filename, Directory directory = Directory::Documents);
+    /// Hears each write that reaches the disk, though not those that its listeners make: a sign that a write
+    /// which failed before may go well now.
+    Signal<> onWritten;
 
     /// For a document that reads well but holds values that can't be used: keeps what holds it now under a
     /// name of its own and tells the player, before the caller writes it again. False when nothing could be
@@ -98,6 +102,7 @@ private:
     virtual bool store(const Json& table, const DocumentName& document) = 0;
 
     std::string name_;
+    bool announcing_ = false;
 };
 
 } // namespace mw::zm

@@ -34,6 +34,10 @@ public:
                   Diagnostics& diagnostics, ProgressBeside progressBeside = {});
 
     bool setAside(const DocumentName& document) override;
+    /// Where the document is written.
+    [[nodiscard]] std::string fileOf(const DocumentName& document) const override {
+        return primary_.module->fileOf(document);
+    }
 
 private:
     struct Backend {
