@@ -102,6 +102,9 @@ public:
     bool grant(const std::vector<CreditDelta>& deltas, const PurchaseNote& counts);
     /// Whether every change so far is on the disk.
     [[nodiscard]] bool isSaved() const { return record_.isSaved(); }
+    /// Hears true at a save that fails, and false once a later one has put every change on the disk
+    /// (`SavedRecord::onFailing`).
+    [[nodiscard]] Signal<bool>& onFailing() { return record_.onFailing; }
     /// What the note of purchases holds: empty once they are settled.
     [[nodiscard]] PurchaseNote unsettledPurchases() const;
     /// Forgets the note, once the other file holds what it says.

@@ -1,7 +1,10 @@
+#include "base/Json.h"
 #include "engine/time/WallClock.h"
 #include "support/base/AbsurdClocks.h"
 #include "support/monetisation/TestMonetisation.h"
 #include "zmlibrary/monetisation/shop/ZMTrialsManager.h"
+#include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/sql/Database.h"
 
 #include <gmock/gmock.h>
 
@@ -198,6 +201,36 @@ TEST_F(ShopTest, APurchaseIsKeptWholeByAKillAtAnyOfItsWrites) {
     }
     // A consumable bought again after such a start is counted and granted once more.
     shop().buy(product("Coins"));
+    EXPECT_EQ(game->services().products.getPurchaseCount(*product("Coins")), 2);
+    EXPECT_EQ(credits("coins"), 60);
+}
+
+/// Another program holds the store through two purchases, as a backup may: each is counted from the note
+/// beside its credits while its books wait, and the books are written with the next save that works, in the
+/// same run.
+TEST_F(ShopTest, PurchasesWhoseCreditsWaitAreCountedAndBookedWithTheNextSaveThatWorks) {
+    const auto books = [&] {
+        const Json kept = game->services().tableToDisk.read("ZMProductsFile.json");
+        return kept.is_object() ? kept.value("Coins", Json::object()) : Json::object();
+    };
+    {
+        Database other(folders.documents.path() / "tables.db", {});
+        ASSERT_TRUE(other.execute({"begin exclusive"}));
+        for (const int bought : {1, 2}) {
+            SCOPED_TRACE(bought);
+            shop().buy(product("Coins"));
+            EXPECT_EQ(game->services().products.getPurchaseCount(*product("Coins")), bought);
+            EXPECT_EQ(credits("coins"), 30 * bought);
+        }
+        EXPECT_FALSE(game->services().credits.isSaved());
+    }
+    ASSERT_TRUE(game->services().settings.write("Music", true));
+    EXPECT_TRUE(game->services().credits.isSaved()) << "the credits waited for the next save that works";
+    EXPECT_EQ(books().value("purchaseCount", 0), 2) << "the books waited for the next start";
+    EXPECT_THAT(game->services().credits.unsettledPurchases(), IsEmpty());
+    EXPECT_FALSE(game->services().databases.isNotSaving("ZMCreditsFile.json"));
+
+    launch();
     EXPECT_EQ(game->services().products.getPurchaseCount(*product("Coins")), 2);
     EXPECT_EQ(credits("coins"), 60);
 }

@@ -25,6 +25,13 @@ ZMProducts::ZMProducts(const StorageServices& services, std::optional<ZMProducts
                                  StoredShape::record({{std::string(kPurchaseCount), StoredShape::count()},
                                                       {std::string(kSellingCount), StoredShape::count()}}))) {
     settlePurchases();
+    // Purchases whose credits waited for a save that works are counted as soon as one has.
+    creditsSaved_ = credits_.onFailing().connect([this](bool failing) {
+        if (failing)
+            return;
+        databases_.noteSaved(std::string(ZMCredits::kFilename));
+        settlePurchases();
+    });
     if (!config)
         return;
     for (auto& [name, product] : *config) {

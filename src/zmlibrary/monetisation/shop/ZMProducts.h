@@ -42,7 +42,7 @@ public:
     /// is kept whole: the credits are written at once with a note of the count, which the next start
     /// completes in the books if a kill falls before they are written. Where the credits can't be written,
     /// the purchase holds for the run and is saved with them at their next save that works, the books
-    /// wait for it, and the player is told at once: false then.
+    /// wait for it and are written right after it, and the player is told at once: false then.
     bool buyProduct(const Product& product, Payment payment = Payment::Credits);
 
     /// Gives the price back and takes the purchase credits. Like `buyProduct`, these check nothing.
@@ -65,6 +65,7 @@ private:
     Databases& databases_;
     ZMCredits& credits_;
     SavedRecord books_;
+    Subscription creditsSaved_;
 };
 
 } // namespace mw::zm
