@@ -33,8 +33,8 @@ StorageLayer::StorageLayer(const CoreServices& core, const RemoteConstantsOffere
                          })
                        : nullptr),
       tags_(std::move(config.tags), *tableToFile_, core.modules, core.engine.diagnostics()),
-      i18n_(std::move(config.i18n), systemLocale(core.engine.device()), *tableToFile_, core.engine.files(),
-            core.modules, core.engine.console()),
+      i18n_(std::move(config.i18n), systemLocale(core.engine.device()), *tableToFile_, databases_,
+            core.engine.files(), core.modules, core.engine.console()),
       settings_(tableToDisk_, core.engine.events(), config.settings ? *config.settings : Json::object(),
                 config.settingsShape.value_or(StoredShape())),
       credits_(tableToDisk_, core.engine.events(), core.notifications), services_{core,         databases_,

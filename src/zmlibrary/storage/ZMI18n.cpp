@@ -8,10 +8,12 @@
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/storage/documents/StoredShape.h"
 #include "zmlibrary/storage/documents/TableBackend.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace mw::zm {
 namespace {
@@ -42,10 +44,10 @@ Json ZMI18nJsonBackend::getLocaleData(const std::string& folder, const std::stri
     return tableToFile_.readRecord(folder + locale + "/Strings.json", Directory::Resource);
 }
 
-ZMI18n::ZMI18n(ZMI18nConfig config, SystemLocale system, TableBackend& tableToFile, const Files& files,
-               ZMRequire& modules, Console& console)
-    : config_(std::move(config)), system_(std::move(system)), tableToFile_(tableToFile), files_(files),
-      modules_(modules), console_(console) {
+ZMI18n::ZMI18n(ZMI18nConfig config, SystemLocale system, TableBackend& tableToFile, Databases& databases,
+               const Files& files, ZMRequire& modules, Console& console)
+    : config_(std::move(config)), system_(std::move(system)), tableToFile_(tableToFile),
+      databases_(databases), files_(files), modules_(modules), console_(console) {
     setup();
 }
 
@@ -134,11 +136,17 @@ Json ZMI18n::localizeStylesheet(const std::string& path, const LocaleChoice& cho
     return styles;
 }
 
-void ZMI18n::choose(const std::string& field, const std::string& locale) {
+bool ZMI18n::choose(const std::string& field, const std::string& locale) {
     Json chosen = readChoice(tableToFile_);
     chosen[field] = locale;
-    tableToFile_.write(chosen, kChoiceFile);
+    const bool stored = tableToFile_.write(chosen, kChoiceFile);
+    // A language shown for the run alone would be gone after a restart without a word.
+    if (!stored && !std::exchange(toldUnsaved_, true))
+        databases_.note({.kind = SaveTrouble::Kind::NotSaving, .name = kChoiceFile});
+    else if (stored && std::exchange(toldUnsaved_, false))
+        databases_.noteSaved(kChoiceFile);
     setup();
+    return stored;
 }
 
 void ZMI18n::loadStrings() {

@@ -13,6 +13,7 @@ class Files;
 
 namespace mw::zm {
 
+class Databases;
 class TableBackend;
 class ZMRequire;
 
@@ -72,9 +73,9 @@ public:
         std::string identifier;
     };
 
-    /// Runs setup().
-    ZMI18n(ZMI18nConfig config, SystemLocale system, TableBackend& tableToFile, const Files& files,
-           ZMRequire& modules, Console& console);
+    /// Runs setup(). The player is told through `databases` of a choice that can't be stored.
+    ZMI18n(ZMI18nConfig config, SystemLocale system, TableBackend& tableToFile, Databases& databases,
+           const Files& files, ZMRequire& modules, Console& console);
 
     /// Chooses the locales and loads their string tables. Within a locale the library's texts win.
     void setup();
@@ -82,9 +83,10 @@ public:
 
     /// Always a supported locale, or "en".
     [[nodiscard]] const std::string& getLocale() const { return translator_.getLocale(); }
-    /// Both store the choice and set up again; if it can't be stored, the earlier one stays in force.
-    void setLocale(const std::string& locale) { choose("locale", locale); }
-    void setFallbackLocale(const std::string& locale) { choose("fallbackLocale", locale); }
+    /// Both store the choice and set up again; if it can't be stored, the earlier one stays in force, the
+    /// player is told that it can't be saved, and it is false.
+    bool setLocale(const std::string& locale) { return choose("locale", locale); }
+    bool setFallbackLocale(const std::string& locale) { return choose("fallbackLocale", locale); }
 
     [[nodiscard]] const std::string& getSystemLocale() const;
     [[nodiscard]] const std::set<std::string>& getAvailableLocales() const {
@@ -114,13 +116,16 @@ public:
     [[nodiscard]] Json localizeStylesheet(const std::string& path, const LocaleChoice& choice = {}) const;
 
 private:
-    void choose(const std::string& field, const std::string& locale);
+    bool choose(const std::string& field, const std::string& locale);
     void loadStrings();
     [[nodiscard]] bool hasFrames(const std::string& sheetInfo, const std::vector<std::string>& frames) const;
 
     ZMI18nConfig config_;
     SystemLocale system_;
     TableBackend& tableToFile_;
+    Databases& databases_;
+    /// Whether the player was told that the last choice can't be stored.
+    bool toldUnsaved_ = false;
     const Files& files_;
     ZMRequire& modules_;
     Console& console_;

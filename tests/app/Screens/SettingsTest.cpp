@@ -8,10 +8,12 @@
 #include "game/ZMConfig/Products.h"
 #include "game/ZMConfig/ZMAudioConfig.h"
 #include "support/app/GameTest.h"
+#include "support/storage/FailingRenames.h"
 #include "zmlibrary/services/ZMLocalNotifications.h"
 #include "zmlibrary/stage/ZMAudio.h"
 #include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/sql/Database.h"
 
 namespace mw::game {
 namespace {
@@ -41,6 +43,40 @@ TEST_F(Settings, EitherArrowChangesTheLanguageAtOnceAndForGood) {
     EXPECT_TRUE(device().findText("Português"));
     device().tap(settings().rightButton());
     EXPECT_TRUE(device().findText("Dear diary"));
+}
+
+/// A language whose file fails to be renamed into place stays as it was, and a switch flipped while another
+/// program holds the settings' store waits for the next save that works; the player is told of each at once.
+TEST_F(Settings, ALanguageOrASwitchThatCantBeSavedIsTold) {
+    const auto dismiss = [&] {
+        EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")));
+        device().keepShot("settings-not-saving");
+        device().tapText("OK");
+        device().settle();
+    };
+    {
+        const test::FailingRenames failing("ZMI18n.json-new", 1);
+        device().tap(settings().leftButton());
+        EXPECT_EQ(failing.failed(), 1);
+    }
+    dismiss();
+    device().keepShot("settings-language-kept");
+    EXPECT_TRUE(device().findText("English")) << "the language that stays in force is shown";
+    EXPECT_TRUE(device().findText("Terms of Service"));
+    restart();
+    device().open(zm::Route::to<ContentSettings>());
+    EXPECT_TRUE(device().findText("English"));
+
+    {
+        zm::Database other(folders.documents.path() / "tables.db", {});
+        ASSERT_TRUE(other.execute({"begin exclusive"}));
+        device().tap(settings().bgmButton());
+        dismiss();
+        EXPECT_FALSE(game().audio.getEnableBgm());
+    }
+    device().engine().suspend();
+    restart();
+    EXPECT_FALSE(game().audio.getEnableBgm()) << "kept by the save on suspend";
 }
 
 TEST_F(Settings, EachLegalPageIsTitledAfterItselfWhicheverPageLedToIt) {

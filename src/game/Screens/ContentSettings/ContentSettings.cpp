@@ -13,6 +13,8 @@
 #include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/style/ZMStyle.h"
 
+#include <algorithm>
+
 namespace mw::game {
 namespace {
 
@@ -131,8 +133,12 @@ void ContentSettings::stepLanguage(int step) {
 }
 
 void ContentSettings::refresh() {
+    // A language that can't be kept stays as it was, and the player is told why.
+    if (!game_.i18n.setLocale(languages_[languageIndex_]))
+        if (const auto kept = std::ranges::find(languages_, game_.i18n.getNearestSupportedLocale());
+            kept != languages_.end())
+            languageIndex_ = static_cast<std::size_t>(kept - languages_.begin());
     const std::string& language = languages_[languageIndex_];
-    game_.i18n.setLocale(language);
     languageHolder_->setValue(game_.i18n.t(language));
     textSizeSlider_->updateText();
 
