@@ -575,6 +575,45 @@ TEST_F(EntryTest, UnlocksComeOneBannerAtATimeAndThoseLeftWaitingComeOnRereading)
     EXPECT_FALSE(chapterIsLocked());
 }
 
+/// Another program holds the settings' store, or the wardrobe's, as the reading opens a page of the book or
+/// unlocks a garment: the banner comes with the notice that progress can't be saved, and the suspend after
+/// the store is let go keeps what it announced.
+TEST_F(EntryTest, AnUnlockWhileItsStoreIsHeldIsToldAndKeptOnceItIsLetGo) {
+    struct Case {
+        const char* store;
+        const char* banner;
+        std::function<bool()> isLocked;
+        /// So that the other unlock has no banner before this one.
+        std::function<void()> unlockTheOther;
+    };
+    const Case cases[] = {
+        {"tables.db", "EntryNotificationBannerBook", [&] { return chapterIsLocked(); },
+         [&] { services().equipmentShop.getEquipmentByCategoryName("hat", "flower")->unlock(); }},
+        {"equipmentShopSave.sqlite", "EntryNotificationBannerAvatar", [&] { return hatIsLocked(); },
+         [&] { services().magicBook.setChapterLockedByText("Aloe", false); }},
+    };
+    for (const auto& [store, banner, isLocked, unlockTheOther] : cases) {
+        SCOPED_TRACE(store);
+        game.reset();
+        for (const auto& saved : std::filesystem::directory_iterator(folders.documents.path()))
+            std::filesystem::remove_all(saved.path());
+        restart(1, Device::phone());
+        unlockTheOther();
+        {
+            zm::Database other(folders.documents.path() / store, {});
+            ASSERT_TRUE(other.execute({"begin exclusive"}));
+            scrollToTheUnlocks();
+            EXPECT_TRUE(shows(game->t(banner)));
+            EXPECT_FALSE(isLocked());
+            EXPECT_TRUE(shows(game->t("SaveNotSavingTitle"))) << "what the banner said is not kept";
+            game->keepShot(std::string("entry-unlock-held-") + store);
+        }
+        game->engine().suspend();
+        restart(1, Device::phone());
+        EXPECT_FALSE(isLocked()) << "the banner's unlock was lost";
+    }
+}
+
 TEST_F(EntryTest, ABannerTappedDuringADecisionLeavesNoLockBehind) {
     services().magicBook.setChapterLockedByText("Aloe", false);
     scrollToTheUnlocks();

@@ -5,6 +5,7 @@
 #include "game/ZMConfig/Products.h"
 #include "support/game/StoryFiles.h"
 #include "support/monetisation/TestMonetisation.h"
+#include "zmlibrary/storage/sql/Databases.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +91,37 @@ TEST_F(EquipmentShopManagerTest, UnlocksAndClearedMarksOutlastAKill) {
     EXPECT_FALSE(shop->categoryHasNewEquipments("hat"));
     EXPECT_TRUE(shop->categoryHasNewEquipments("neck"));
     EXPECT_TRUE(group("hat", "flower").isNew()) << "it was hidden when the hats were seen";
+}
+
+/// Another program holds the save as the story unlocks a garment, or puts an older copy of the save in its
+/// place: the unlock is told while it waits, and kept by the next chance to write it.
+TEST_F(EquipmentShopManagerTest, AnUnlockThatIsNotWrittenIsToldAndKeptAtTheNextChance) {
+    namespace fs = std::filesystem;
+    const fs::path file = folders.documents.path() / EquipmentShopManager::kSaveFile;
+    const fs::path older = folders.documents.path() / "older";
+    const auto troubles = [&] { return device->services().databases.troubles(); };
+    fs::copy_file(file, older);
+    {
+        zm::Database other(file, {});
+        ASSERT_TRUE(other.execute({"begin exclusive"}));
+        group("neck", "scarf").unlock();
+        EXPECT_FALSE(group("neck", "scarf").isLocked());
+        ASSERT_EQ(troubles().size(), 1U);
+        EXPECT_EQ(troubles()[0].kind, zm::SaveTrouble::Kind::NotSaving);
+        EXPECT_EQ(troubles()[0].name, EquipmentShopManager::kSaveFile);
+    }
+    device->engine().suspend();
+    EXPECT_FALSE(device->services().databases.isNotSaving(EquipmentShopManager::kSaveFile));
+    restart();
+    EXPECT_FALSE(group("neck", "scarf").isLocked()) << "kept on suspend";
+
+    // The file that the game has open is no longer the save.
+    fs::rename(older, file);
+    group("hat", "flower").unlock();
+    EXPECT_THAT(troubles(), testing::IsEmpty()) << "a copy put in place is nothing to tell";
+    restart();
+    EXPECT_FALSE(group("hat", "flower").isLocked()) << "written into the file that is gone";
+    EXPECT_FALSE(group("neck", "scarf").isLocked()) << "missing from the older copy";
 }
 
 TEST_F(EquipmentShopManagerTest, APurchaseUnlocksEveryGroupOfItsProductEvenAfterTheirSaveIsLost) {

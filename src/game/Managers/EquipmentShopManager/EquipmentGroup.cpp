@@ -54,7 +54,7 @@ std::optional<int> EquipmentGroup::equippedVariant(const Character& character) c
 
 void EquipmentGroup::unlock() {
     save_.unlocked = true;
-    std::ignore = tables_.saves.save(save_);
+    std::ignore = tables_.unlocks.keep(save_);
     events_.onUnlocked.emit(*this);
 }
 

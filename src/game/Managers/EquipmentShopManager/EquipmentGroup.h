@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "game/Managers/EquipmentShopManager/KeptUnlocks.h"
 #include "game/Models/Wardrobe/ShopRecords.h"
 
 namespace mw::zm {
@@ -25,14 +26,15 @@ struct EquipmentGroupEvents {
 /// One cell of the wardrobe: the variants of one piece, of which one is worn at a time, or a set of pieces
 /// that are worn together. The story or a purchase unlocks it, and nothing locks it again.
 ///
-/// A change that can't be saved holds until the game closes. That loses nothing: a purchase is found again
-/// among the credits, and the story's trigger acts again on a group that is locked. A purchase whose credits
-/// can't be saved yet unlocks it for the run alone, since a restart may find none of them.
+/// An unlock that can't be saved yet holds, and is saved at the next chance (`KeptUnlocks`). A purchase whose
+/// credits can't be saved yet unlocks it for the run alone, since a restart may find none of them. A new mark
+/// that can't be cleared on the disk is merely back after a restart.
 class EquipmentGroup {
 public:
     struct Tables {
         zm::Table<ShopEquipment> equipments;
         zm::Table<ShopEquipmentGroupSave> saves;
+        KeptUnlocks& unlocks;
     };
 
     /// Unlocks itself if its product has been bought already.

@@ -33,11 +33,14 @@ EquipmentShopManager::EquipmentShopManager(const zm::MonetisationServices& servi
     if (services.platform.tvOS)
         return;
     save_ = &services.databases.openSave<ShopEquipmentGroupSave>(kSaveFile);
-    const EquipmentGroup::Tables tables{zm::Table<ShopEquipment>(data_), Saves(*save_)};
+    unlocks_.emplace(Saves(*save_), services.databases, services.engine.events());
+    const EquipmentGroup::Tables tables{zm::Table<ShopEquipment>(data_), Saves(*save_), *unlocks_};
     const auto rows = zm::Table<ShopEquipmentGroup>(data_).all();
     addMissingRows(tables.saves, rows);
     for (const ShopEquipmentGroup& row : rows) {
         const auto saved = tables.saves.findFirstBy(&ShopEquipmentGroupSave::groupId, row.id);
+        if (saved && saved->unlocked)
+            unlocks_->remember(*saved);
         groups_.emplace_back(services, events, tables, row, saved.value_or(defaultsOf(row)));
     }
 }

@@ -37,6 +37,7 @@ private:
     zm::Database& data_;
     zm::Database* save_ = nullptr;
     Subscription suspension_;
+    std::optional<KeptUnlocks> unlocks_;
     std::list<EquipmentGroup> groups_;
 };
 

@@ -144,6 +144,13 @@ Status Database::open(const char* name) {
     return {};
 }
 
+bool Database::hasMoved() {
+    int moved = 0;
+    return connection_ && !inMemory_ &&
+           sqlite3_file_control(connection_.get(), "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
+}
+
 void Database::closeConnection() {
     if (inMemory_ || transactionDepth_ > 0)
         return;

@@ -76,6 +76,10 @@ public:
     [[nodiscard]] std::int64_t lastInsertRowId() const;
     /// Whether the last failure lay in what the file holds rather than in getting at it.
     [[nodiscard]] bool seemsDamaged() const;
+    /// Whether the open file has been renamed or removed since it was opened, as when another program puts
+    /// a copy in its place: what is written to it then is lost. Closing the connection opens the file that
+    /// is there now at the next use.
+    [[nodiscard]] bool hasMoved();
 
     /// How many commits the file has had, as its header counts them; none in memory or where it can't be
     /// read. Read through the connection's own handle on the file, since closing any other would let go of
