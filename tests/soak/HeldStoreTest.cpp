@@ -1,6 +1,6 @@
 /// Another program, a backup, a sync or an indexer, holds each store at the start, or through a purchase, a
-/// change of destiny or a watering, and lets go at a random moment: nothing that the player had may be
-/// written over or split.
+/// change of destiny, a watering or a switch of the settings, and lets go at a random moment: nothing that
+/// the player had may be written over or split, nor lost untold.
 #include "base/Random.h"
 #include "game/Configs/GameDB.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
@@ -10,6 +10,8 @@
 #include "soak/Soak.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
+#include "zmlibrary/stage/ZMAudio.h"
+#include "zmlibrary/storage/ZMI18n.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
@@ -293,6 +295,33 @@ Scene scene(std::string_view name) {
                         EXPECT_TRUE(decided || days.size() != reopened)
                             << "the change reached the disk without the decision taken in its place";
                     }};
+    if (name == "MusicSwitch")
+        // A switch that the player flipped is as it was left at the next start, or the player was told that
+        // it can't be saved.
+        return {.name = std::string(name),
+                .before = activity("Decision").before,
+                .act =
+                    [](TestGame& game, SeededPlayer&, int news) {
+                        const Subscription telling = game.services().databases.onTrouble.connect(
+                            [news](const zm::SaveTrouble& trouble) {
+                                if (trouble.kind == zm::SaveTrouble::Kind::NotSaving)
+                                    static_cast<void>(::write(news, "told 1\n", 7));
+                            });
+                        // As the settings screen does as it opens, which writes the language's file first.
+                        zm::ZMI18n& i18n = game.services().i18n;
+                        static_cast<void>(i18n.setLocale(i18n.getLocale()));
+                        zm::ZMAudio& audio = game.services().audio;
+                        audio.setEnableBgm(!audio.getEnableBgm());
+                        // One more than the switch's state, since no news reads as 0.
+                        const std::string line = fmt::format("music {}\n", audio.getEnableBgm() ? 2 : 1);
+                        static_cast<void>(::write(news, line.data(), line.size()));
+                    },
+                .check =
+                    [](TestGame& game, const std::string&, const std::string& told) {
+                        const bool on = game.services().audio.getEnableBgm();
+                        EXPECT_TRUE(newsOf(told, "music") == (on ? 2U : 1U) || newsOf(told, "told") > 0)
+                            << "the music switch was lost with nothing told";
+                    }};
     const Playthrough::Activity& watering = activity("Watering");
     return {.name = std::string(name),
             .before = recorded.start,
@@ -394,6 +423,8 @@ std::vector<Held> everyHold() {
     for (const char* scene : {"SetPurchase", "Change", "Watering"})
         for (const char* store : kStores)
             all.push_back({scene, store});
+    // The settings lie in one store alone.
+    all.push_back({"MusicSwitch", "tables.db"});
     return all;
 }
 
