@@ -174,6 +174,11 @@ void WindowHost::showNotification(const std::string& text) {
         SDL_FlashWindow(window_.handle(), SDL_FLASH_UNTIL_FOCUSED);
 }
 
+void WindowHost::keepResponding() {
+    // Answers the window manager's pings; the events wait in the queue for the main loop.
+    SDL_PumpEvents();
+}
+
 void WindowHost::setIdleTimer(bool enabled) {
     if (enabled)
         SDL_EnableScreenSaver();

@@ -44,6 +44,7 @@ public:
     /// A desktop has nothing to shake.
     void vibrate() override {}
     void showNotification(const std::string& text) override;
+    void keepResponding() override;
 
 private:
     [[nodiscard]] PixelSize drawableSize() const;

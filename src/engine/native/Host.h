@@ -30,6 +30,9 @@ public:
     virtual void vibrate() = 0;
     /// Tells the player something while the game is out of sight.
     virtual void showNotification(const std::string& text) = 0;
+    /// Answers the desktop during a wait of the game's one thread, as for a save that another program holds,
+    /// so that the window isn't taken for hung; what the player does meanwhile is heard after the wait.
+    virtual void keepResponding() {}
 };
 
 } // namespace mw

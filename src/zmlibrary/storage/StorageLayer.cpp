@@ -1,6 +1,8 @@
 #include "zmlibrary/storage/StorageLayer.h"
 
 #include "base/Json.h"
+#include "engine/Engine.h"
+#include "engine/native/Host.h"
 #include "zmlibrary/core/ZMBuildSettingsInfo.h"
 #include "zmlibrary/core/ZMRequire.h"
 #include "zmlibrary/storage/documents/ZMTableToDB.h"
@@ -17,11 +19,16 @@ ZMI18n::SystemLocale systemLocale(const Device& device) {
     return {.language = device.locale, .identifier = device.locale};
 }
 
+/// The start is the engine's step 0, before the first frame, and its waits lie under the launch picture.
+Patience patienceOf(Engine& engine) {
+    return Patience([&engine] { return engine.time(); }, [&engine] { engine.host().keepResponding(); });
+}
+
 } // namespace
 
 StorageLayer::StorageLayer(const CoreServices& core, const RemoteConstantsOffered& /*bridge*/,
                            StorageConfig config)
-    : databases_(core.engine.files(), core.engine.diagnostics()),
+    : databases_(core.engine.files(), core.engine.diagnostics(), patienceOf(core.engine)),
       tableToFile_(
           std::make_shared<ZMTableToFile>(databases_, core.engine.files(), core.engine.diagnostics())),
       tableToDisk_(config.tableToDisk.value_or(platformDefault(core.platform)), provideBackends(core),

@@ -1,17 +1,11 @@
 #include "zmlibrary/storage/documents/ZMTableToDiskCommon.h"
 
 #include "base/Console.h"
-#include "base/Time.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
 
 namespace mw::zm {
-namespace {
-
-constexpr auto kBusyTimeout = 250ms;
-
-} // namespace
 
 ZMTableToDiskCommon::ZMTableToDiskCommon(const Schema& schema, Databases& databases, Files& files,
                                          Diagnostics& diagnostics)
@@ -97,7 +91,7 @@ bool ZMTableToDiskCommon::setAside(Directory directory) {
     if (!files_.exists(schema_.dbFilename, directory) && !files_.holdsOther(schema_.dbFilename, directory))
         return false;
     Database database(files_.writablePath(schema_.dbFilename, directory).value_or(""),
-                      {.busyTimeout = kBusyTimeout});
+                      {.patience = &databases_.patience()});
     return startAfresh(database, directory);
 }
 
@@ -120,8 +114,8 @@ bool ZMTableToDiskCommon::withDatabase(const DocumentName& document, std::string
     const auto path = document.directory == Directory::Resource
                           ? files_.path(schema_.dbFilename)
                           : files_.writablePath(schema_.dbFilename, document.directory);
-    Database database(path.value_or(""),
-                      {.readOnly = document.directory == Directory::Resource, .busyTimeout = kBusyTimeout});
+    Database database(path.value_or(""), {.readOnly = document.directory == Directory::Resource,
+                                          .patience = &databases_.patience()});
     if (document.directory != Directory::Resource &&
         files_.holdsOther(schema_.dbFilename, document.directory)) {
         diagnostics_.reportError(

@@ -138,7 +138,13 @@ Status Database::open(const char* name) {
     if (code != SQLITE_OK)
         return fail(code, fmt::format("Failed to establish_connection: Code: {}, Message: {}", code,
                                       sqlite3_errmsg(opened)));
-    sqlite3_busy_timeout(opened, static_cast<int>(options_.busyTimeout.count()));
+    if (options_.patience)
+        sqlite3_busy_handler(
+            opened,
+            [](void* patience, int tries) {
+                return static_cast<Patience*>(patience)->waitOnce(tries) ? 1 : 0;
+            },
+            options_.patience);
     statements_.clear();
     connection_ = std::move(connection);
     return {};

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "base/Error.h"
+#include "zmlibrary/storage/sql/Patience.h"
 #include "zmlibrary/storage/sql/SqlBuilder.h"
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -27,8 +27,8 @@ public:
     struct Options {
         /// For a shipped file, which is never created and never changes.
         bool readOnly = false;
-        /// How long to wait for another connection's lock.
-        std::chrono::milliseconds busyTimeout{};
+        /// How long to wait out another connection's lock; not at all without it.
+        Patience* patience = nullptr;
         /// Hears every failure, besides the caller.
         Diagnostics* diagnostics = nullptr;
     };

@@ -48,8 +48,8 @@ Status checkIntegrity(Database& database) {
     });
 }
 
-Databases::Databases(Files& files, Diagnostics& diagnostics)
-    : files_(files), diagnostics_(diagnostics), untold_(files, diagnostics) {
+Databases::Databases(Files& files, Diagnostics& diagnostics, Patience patience)
+    : files_(files), diagnostics_(diagnostics), patience_(std::move(patience)), untold_(files, diagnostics) {
     // The record is damage too, and may have named any copy in the folder: all of them are told.
     const auto untold = untold_.read();
     troubles_ = untold ? *untold : untold_.fromCopies(setAside(UntoldRecord::kFile, Directory::Documents));
@@ -84,7 +84,8 @@ Database& Databases::openSave(std::string_view name, const Check& isReadable) {
     auto& slot = databases_[path];
     if (slot)
         return *slot;
-    slot = std::make_unique<Database>(path, Database::Options{.diagnostics = &diagnostics_});
+    slot = std::make_unique<Database>(
+        path, Database::Options{.patience = &patience_, .diagnostics = &diagnostics_});
     Database& database = *slot;
 
     bool usable = false;

@@ -51,7 +51,7 @@ public:
 
     /// Notes again whatever was set aside in an earlier run and not told(). A record of it that can't be read
     /// is set aside too, and every copy in the folder that it may have named is noted.
-    Databases(Files& files, Diagnostics& diagnostics);
+    Databases(Files& files, Diagnostics& diagnostics, Patience patience = Patience());
     ~Databases();
 
     /// A file of the shipped folder, read in place: "data.sqlite".
@@ -98,6 +98,9 @@ public:
     /// That the player has read of every trouble so far, as by dismissing the notice.
     void told();
 
+    /// How long every save waits out another program's lock.
+    [[nodiscard]] Patience& patience() { return patience_; }
+
     /// Whether the file was told not to be saving, and has not been noted saved since.
     [[nodiscard]] bool isNotSaving(std::string_view name) const { return notSaving_.contains(name); }
 
@@ -122,6 +125,7 @@ private:
 
     Files& files_;
     Diagnostics& diagnostics_;
+    Patience patience_;
     UntoldRecord untold_;
     std::map<std::filesystem::path, std::unique_ptr<Database>> databases_;
     std::vector<SaveTrouble> troubles_;

@@ -1,0 +1,44 @@
+/// How long the saves wait out a lock that another program holds on one of them.
+#pragma once
+
+#include "base/Time.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace mw::zm {
+
+/// A backup, a sync or an indexer holds a save for a moment now and then, and a save that waits it out costs
+/// the player a wait rather than what was played. The start waits as long as its loading screen lasts anyway,
+/// and a step of play as long as a tap may take to answer; a lock that outlasts that fails the call, which
+/// tells it as a save out of reach. The allowance is the step's, not the call's: every wait of one step,
+/// on whichever save, spends it, so that a save held for good costs each step one wait and no more.
+class Patience {
+public:
+    using Clock = std::chrono::steady_clock;
+    /// The step that the game is at, by the engine's clock; the start is the step at 0.
+    using StepClock = std::function<Milliseconds()>;
+
+    static constexpr std::chrono::milliseconds kAtStart{5000};
+    static constexpr std::chrono::milliseconds kAtStep{1500};
+    /// How often a wait tries again, and lets the window answer.
+    static constexpr std::chrono::milliseconds kTick{10};
+
+    /// Without a step clock, every wait is a step of its own. `keepResponding` runs at every try of a wait,
+    /// so that the window goes on answering the desktop while it lasts.
+    explicit Patience(StepClock steps = {}, std::function<void()> keepResponding = {})
+        : steps_(std::move(steps)), keepResponding_(std::move(keepResponding)) {}
+
+    /// Called by a connection that finds its save locked: false once the step's allowance is spent, else
+    /// true after a tick, for the connection to try again. `tries` counts from 0 for each statement.
+    [[nodiscard]] bool waitOnce(int tries);
+
+private:
+    StepClock steps_;
+    std::function<void()> keepResponding_;
+    std::optional<Milliseconds> step_;
+    Clock::time_point deadline_{};
+};
+
+} // namespace mw::zm
