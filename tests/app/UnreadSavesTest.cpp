@@ -239,5 +239,31 @@ TEST(UnreadSaves, LeaveTheCountOfDecisionsThatTellsOfALostStory) {
     EXPECT_TRUE(later.findText(later.t("SaveLostMessage")));
 }
 
+TEST(UnreadSaves, AReadErrorOfTheRecordOfTheDocumentsSetsNothingAside) {
+    // The integrity check is the first to read past the file's header.
+    for (const int passing : {2, 3}) {
+        SCOPED_TRACE(fmt::format("read {} of the record failing", passing + 1));
+        const test::TestFolders folders;
+        const auto& saves = twentyDaysIn(false);
+        for (const auto& [name, bytes] : saves)
+            folders.documents.write(name, bytes);
+        {
+            const test::FailingReads failing("ZMTableToDiskMetadata.db", 1, passing);
+            test::TestGame start(folders, {.now = kFaulty});
+            start.finishLoading();
+            EXPECT_EQ(failing.failed(), 1);
+            EXPECT_THAT(
+                start.services().databases.troubles(),
+                testing::Each(testing::Field(&SaveTrouble::kind, testing::Ne(SaveTrouble::Kind::SetAside))));
+            start.engine().exit();
+        }
+        for (const auto& entry : fs::directory_iterator(folders.documents.path()))
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
+        EXPECT_TRUE(folders.documents.read("ZMTableToDiskMetadata.db") ==
+                    saves.at("ZMTableToDiskMetadata.db"))
+            << "the record was written over";
+    }
+}
+
 } // namespace
 } // namespace mw::app

@@ -19,6 +19,7 @@ namespace {
 
 struct Watch {
     std::string name;
+    int passing = 0;
     int left = 0;
     int failed = 0;
 };
@@ -37,6 +38,10 @@ bool failsNow(std::string_view path) {
     const std::lock_guard lock(watching);
     if (!watch || watch->left == 0 || std::filesystem::path(path).filename() != watch->name)
         return false;
+    if (watch->passing > 0) {
+        --watch->passing;
+        return false;
+    }
     --watch->left;
     ++watch->failed;
     return true;
@@ -188,12 +193,12 @@ void standInForSqlite() {
 
 } // namespace
 
-FailingReads::FailingReads(std::string name, int count) {
+FailingReads::FailingReads(std::string name, int count, int passing) {
     standInForSqlite();
     const std::lock_guard lock(watching);
     if (watch)
         throw std::logic_error("Only one file's reads can fail at a time");
-    watch = new Watch{.name = std::move(name), .left = count};
+    watch = new Watch{.name = std::move(name), .passing = passing, .left = count};
     armed = true;
 }
 

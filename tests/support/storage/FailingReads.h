@@ -1,19 +1,19 @@
-/// Fails the first reads of one file, or the syncs that end its commits, as a disk does that answers with an
-/// I/O error and then works.
+/// Fails some early reads of one file, or the syncs that end its commits, as a disk does that answers with
+/// an I/O error and then works.
 #pragma once
 
 #include <string>
 
 namespace mw::test {
 
-/// The first `count` reads of the file named `name`, in any folder, fail from now on with an I/O error, and
-/// every read after them goes through: SQLite's reads of a database (SQLITE_IOERR_READ, through a file layer
-/// that wraps its default one) and the system's read() of any other file (EIO) alike. At most one lives at
-/// a time; the program that uses it takes these two calls over for its whole life, and passes them on
-/// unchanged while none lives.
+/// After the first `passing` reads, the next `count` reads of the file named `name`, in any folder, fail
+/// from now on with an I/O error, and every read after them goes through: SQLite's reads of a database
+/// (SQLITE_IOERR_READ, through a file layer that wraps its default one) and the system's read() of any other
+/// file (EIO) alike. At most one lives at a time; the program that uses it takes these two calls over for its
+/// whole life, and passes them on unchanged while none lives.
 class FailingReads {
 public:
-    FailingReads(std::string name, int count);
+    FailingReads(std::string name, int count, int passing = 0);
     FailingReads(const FailingReads&) = delete;
     FailingReads& operator=(const FailingReads&) = delete;
     ~FailingReads();

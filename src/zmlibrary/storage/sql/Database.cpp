@@ -282,6 +282,10 @@ bool Database::committedSince(std::optional<std::uint32_t> count) {
     return now && *now != *count;
 }
 
+Failure Database::noteFailure(Failed what, std::string message) {
+    return fail(what == Failed::Damaged ? SQLITE_CORRUPT : SQLITE_IOERR, std::move(message));
+}
+
 Status Database::begin(const Sql& statement) {
     // SQLite may have rolled back by itself, and would then commit every further write singly.
     if (!transactionStatus_)

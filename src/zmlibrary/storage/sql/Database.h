@@ -90,6 +90,10 @@ public:
     /// file then holds it all the same. A journal that is still there is played back by this read first.
     [[nodiscard]] bool committedSince(std::optional<std::uint32_t> count);
 
+    enum class Failed { Reading, Damaged };
+    /// Makes a failure that the caller found in what it read the last, as seemsDamaged() tells it.
+    Failure noteFailure(Failed what, std::string message);
+
     /// Hears "#" and the text of each statement before it runs.
     std::function<void(std::string_view)> trace;
 

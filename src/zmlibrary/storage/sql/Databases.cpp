@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ostream>
 
 namespace mw::zm {
@@ -41,11 +43,41 @@ std::ostream& operator<<(std::ostream& out, const SaveTrouble& trouble) {
     return out;
 }
 
+namespace {
+
+/// Whether a page that the check could not get failed to be read, rather than being found damaged: the check
+/// names SQLite's code for each, as "unable to get the page. error code=266".
+bool namesUnreadPage(std::string_view verdict) {
+    constexpr std::string_view kCode = "error code=";
+    for (std::size_t at = verdict.find(kCode); at != std::string_view::npos;
+         at = verdict.find(kCode, at + 1)) {
+        const int code = std::atoi(std::string(verdict.substr(at + kCode.size(), 12)).c_str()) & 0xff;
+        if (code != SQLITE_CORRUPT && code != SQLITE_NOTADB)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 Status checkIntegrity(Database& database) {
-    return database.query({"pragma integrity_check(1)"}, [](const Database::Record& record) -> Status {
-        const std::string verdict = record.values.front().as<std::string>().value_or("");
-        return verdict == "ok" ? Status() : Failure{verdict};
-    });
+    // A read that fails for a moment makes the check tell of a page that it could not get, not always with
+    // the cause; damage is what a second look, with nothing cached, finds again.
+    for (int look = 1;; ++look) {
+        std::string verdict;
+        const Status checked =
+            database.query({"pragma integrity_check(1)"}, [&](const Database::Record& record) {
+                verdict = record.values.front().as<std::string>().value_or("");
+                return Status();
+            });
+        if (!checked || verdict == "ok")
+            return checked;
+        if (namesUnreadPage(verdict))
+            return database.noteFailure(Database::Failed::Reading, verdict);
+        if (look == 2)
+            return database.noteFailure(Database::Failed::Damaged, verdict);
+        database.closeConnection();
+    }
 }
 
 Databases::Databases(Files& files, Diagnostics& diagnostics, Patience patience)
