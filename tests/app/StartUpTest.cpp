@@ -21,6 +21,7 @@
 #include "zmlibrary/stage/ZMContents/ZMContentLoading.h"
 #include "zmlibrary/storage/ZMCredits.h"
 #include "zmlibrary/storage/ZMSettingsFile.h"
+#include "zmlibrary/storage/documents/ZMTableToDB.h"
 #include "zmlibrary/storage/sql/Databases.h"
 
 #include <fmt/format.h>
@@ -390,7 +391,10 @@ const std::string_view kSavesOfProgress[] = {game::GameDB::kSaveFile, game::Char
                                              game::Tutorial::kProgressFile};
 
 TEST(StartUp, ASaveMissingBesideProgressIsToldAndTheLessonsAreKnownDone) {
-    for (const std::string_view name : kSavesOfProgress) {
+    std::vector<std::string_view> missing(std::begin(kSavesOfProgress), std::end(kSavesOfProgress));
+    // Its documents are recorded in the index, which stays.
+    missing.push_back(zm::ZMTableToDB::kFilename);
+    for (const std::string_view name : missing) {
         SCOPED_TRACE(name);
         const test::TestFolders folders;
         for (const auto& [file, bytes] : twentyDaysIn())
@@ -413,6 +417,9 @@ TEST(StartUp, ASaveMissingBesideProgressIsToldAndTheLessonsAreKnownDone) {
         EXPECT_TRUE(device.findText(device.t("SaveLostTitle")));
         EXPECT_FALSE(device.findText(device.t("SaveSetAsideTitle"))) << "nothing was damaged";
         EXPECT_TRUE(device.findText(device.t("SaveLostMessage")));
+        // What the game wrote in its place is its own.
+        for (const auto& entry : std::filesystem::directory_iterator(folders.documents.path()))
+            EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".damaged")));
     }
 }
 

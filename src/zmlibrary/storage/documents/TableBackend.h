@@ -70,6 +70,11 @@ public:
     /// kept.
     virtual bool setAside(const DocumentName& document) = 0;
 
+    /// For a document that the folder was known to hold and that is gone: keeps what holds it now, as
+    /// setAside() does. Where the place that held it was missing, what holds it now is new, and only the loss
+    /// is told.
+    virtual bool setAsideMissing(const DocumentName& document) { return setAside(document); }
+
     /// The file in its folder that holds the document, as the player is told of it.
     [[nodiscard]] virtual std::string fileOf(const DocumentName& document) const { return document.filename; }
 

@@ -30,6 +30,10 @@ bool ZMTableToDB::setAside(const DocumentName& document) {
     return rows_.setAside(document.directory);
 }
 
+bool ZMTableToDB::setAsideMissing(const DocumentName& document) {
+    return rows_.setAsideMissing(document.directory);
+}
+
 bool ZMTableToDB::holdsNoDocument(Directory directory) {
     return rows_.holdsNoRow(directory) && !rows_.isSetAside(directory);
 }

@@ -13,6 +13,7 @@ public:
     ZMTableToDB(Databases& databases, Files& files, Diagnostics& diagnostics);
 
     bool setAside(const DocumentName& document) override;
+    bool setAsideMissing(const DocumentName& document) override;
     [[nodiscard]] std::string fileOf(const DocumentName& /*document*/) const override {
         return std::string(kFilename);
     }

@@ -60,7 +60,7 @@ Json ZMTableToDisk::load(const DocumentName& document, Shape shape, Found& found
             if (!table.is_null())
                 metadata_.write(document, primary_.modulePath);
         }
-        if (found == Found::Nothing && first.module->setAside(document))
+        if (found == Found::Nothing && first.module->setAsideMissing(document))
             found = Found::SetAside;
         // What was lost is kept where it was set aside, so the document now counts as new.
         if (found == Found::SetAside)

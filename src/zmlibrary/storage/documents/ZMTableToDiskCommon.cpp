@@ -11,7 +11,14 @@ ZMTableToDiskCommon::ZMTableToDiskCommon(const Schema& schema, Databases& databa
                                          Diagnostics& diagnostics)
     : schema_(schema), databases_(databases), files_(files), diagnostics_(diagnostics) {}
 
+void ZMTableToDiskCommon::lookIn(Directory directory) {
+    if (looked_.insert(directory).second && !files_.exists(schema_.dbFilename, directory) &&
+        !files_.holdsOther(schema_.dbFilename, directory))
+        missing_.insert(directory);
+}
+
 ZMTableToDiskCommon::Row ZMTableToDiskCommon::read(const DocumentName& document, Found& found) {
+    lookIn(document.directory);
     Row text;
     found = Found::Nothing;
     if (!files_.exists(schema_.dbFilename, document.directory) &&
@@ -40,6 +47,7 @@ ZMTableToDiskCommon::Row ZMTableToDiskCommon::read(const DocumentName& document,
 }
 
 bool ZMTableToDiskCommon::holdsNoRow(Directory directory) {
+    lookIn(directory);
     if (!files_.exists(schema_.dbFilename, directory))
         return !files_.holdsOther(schema_.dbFilename, directory);
     bool holdsRow = false;
@@ -65,6 +73,7 @@ void ZMTableToDiskCommon::setAsideLost(Directory directory) {
 }
 
 bool ZMTableToDiskCommon::write(const DocumentName& document, const std::string& text) {
+    lookIn(document.directory);
     const bool written = withDatabase(document, schema_.writeFailure, [&](Database& database) -> Status {
         const auto found = find(database, document.filename);
         if (!found)
@@ -93,6 +102,16 @@ bool ZMTableToDiskCommon::setAside(Directory directory) {
     Database database(files_.writablePath(schema_.dbFilename, directory).value_or(""),
                       {.patience = &databases_.patience()});
     return startAfresh(database, directory);
+}
+
+bool ZMTableToDiskCommon::setAsideMissing(Directory directory) {
+    lookIn(directory);
+    if (!missing_.contains(directory))
+        return setAside(directory);
+    // What the file holds now is the game's own, written in this run; what it held is gone.
+    if (schema_.holdsProgress && directory == Directory::Documents && !std::exchange(toldLost_, true))
+        databases_.noteLost(schema_.dbFilename);
+    return true;
 }
 
 void ZMTableToDiskCommon::noteIfUnwritable(Directory directory) {

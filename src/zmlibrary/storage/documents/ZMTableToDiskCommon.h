@@ -63,6 +63,10 @@ public:
     /// starts a new one with whatever rows can be read. Once in a run is enough: the file that was kept holds
     /// whatever is found damaged later. False when nothing could be kept.
     bool setAside(Directory directory);
+    /// For a row that the file was known to hold and that is gone: sets the file aside. A file that was
+    /// missing when the run first looked for it holds only what the run wrote: it is left where it is, and
+    /// the player is told, once and if it holds progress, that what it held is missing.
+    bool setAsideMissing(Directory directory);
     /// For a file that has lost every row: sets it aside, and where there is no file, tells the player that
     /// what it held was lost, if it holds progress.
     void setAsideLost(Directory directory);
@@ -77,6 +81,8 @@ private:
                  bool creates);
     /// Whether the file is set aside.
     bool startAfresh(Database& database, Directory directory);
+    /// Notes, at the first look in a folder, whether its file is missing.
+    void lookIn(Directory directory);
     /// Tells the player, once, when a failed save was refused by the file or its folder.
     void noteIfUnwritable(Directory directory);
     /// Tells the player, once, that what is played now will not be kept: because the file can't be written,
@@ -93,7 +99,11 @@ private:
     Files& files_;
     Diagnostics& diagnostics_;
     bool toldNotSaving_ = false;
+    bool toldLost_ = false;
     std::set<Directory> checked_;
+    /// The folders looked in so far, and those of them where this run found no file.
+    std::set<Directory> looked_;
+    std::set<Directory> missing_;
     std::set<Directory> setAside_;
 };
 
