@@ -37,9 +37,11 @@ void SaveNotices::show(const zm::SaveTrouble& trouble) {
                               : trouble.kind == Kind::Lost       ? "SaveLostTitle"
                               : trouble.kind == Kind::NotReading ? "SaveNotReadingTitle"
                                                                  : "SaveNotSavingTitle";
-    const std::string message = trouble.kind == Kind::SetAside    ? "SaveSetAsideMessage"
-                                : trouble.kind == Kind::Lost      ? "SaveLostMessage"
-                                : trouble.kind == Kind::NotSaving ? "SaveNotSavingMessage"
+    const std::string message = trouble.kind == Kind::SetAside                    ? "SaveSetAsideMessage"
+                                : trouble.kind == Kind::Lost                      ? "SaveLostMessage"
+                                : trouble.kind == Kind::NotSaving && trouble.busy ? "SaveBusyMessage"
+                                : trouble.kind == Kind::NotSaving                 ? "SaveNotSavingMessage"
+                                : trouble.kind == Kind::Undone && trouble.busy    ? "EntryBusyMessage"
                                 : trouble.kind == Kind::NotReading && services_.databases.readsFolder()
                                     ? "SaveNotReadingPartMessage"
                                 : trouble.kind == Kind::NotReading ? "SaveNotReadingMessage"

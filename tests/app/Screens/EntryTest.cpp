@@ -317,10 +317,13 @@ TEST_F(EntryTest, AChangeOfDestinyReachesTheDiskWithTheDecisionAfterItOrNotAtAll
         std::function<std::shared_ptr<void>()> begin;
         /// The energy's file is known not to be saving, and the rest of the run is played in memory.
         bool inMemory = false;
+        /// The notice's words, which name the cause.
+        const char* told = "EntryNotSavedMessage";
     };
     const Cause causes[] = {
-        {"the energy's file read-only", [&] { return std::make_shared<ReadOnly>(tables); }, true},
-        {"the energy's file held", [&] { return std::make_shared<Held>(tables); }},
+        {"the energy's file read-only", [&] { return std::make_shared<ReadOnly>(tables); }, true,
+         "SaveNotSavingMessage"},
+        {"the energy's file held", [&] { return std::make_shared<Held>(tables); }, false, "EntryBusyMessage"},
         {"24 KiB left", [] { return std::make_shared<test::FullDisk>(24 << 10); }},
         {"32 KiB left", [] { return std::make_shared<test::FullDisk>(32 << 10); }},
     };
@@ -336,7 +339,7 @@ TEST_F(EntryTest, AChangeOfDestinyReachesTheDiskWithTheDecisionAfterItOrNotAtAll
             confirm(*game, "Go down");
             game->wait(3s);
         }
-        EXPECT_TRUE(shows(game->t(cause.inMemory ? "SaveNotSavingMessage" : "EntryNotSavedMessage")));
+        EXPECT_TRUE(shows(game->t(cause.told)));
         game->tapText("OK");
         game->settle();
         // As the notice says: played on in memory, or the day as it was before the change, also on screen.

@@ -215,6 +215,8 @@ TEST_F(WardrobeTest, ASetBoughtWhileItsCreditsAreHeldIsToldAndKeptWholeOrNotAtAl
         tapPopupButton(1);
         EXPECT_TRUE(device().findText(device().t("SaveNotSavingTitle")))
             << "the purchase went unsaved in silence";
+        EXPECT_TRUE(device().findText(device().t("SaveBusyMessage")))
+            << "a held store was told as a full disk";
         EXPECT_EQ(worn().at("hair"), "set_star") << "what the store was paid for holds in the run";
         if (ending.letGo)
             other.reset();

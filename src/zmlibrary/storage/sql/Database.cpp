@@ -331,6 +331,8 @@ Status Database::step(const Prepared& prepared, const RecordReader& read) {
 
 Failure Database::fail(int code, std::string message) {
     lastErrorCode_ = code;
+    if (options_.patience && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED))
+        options_.patience->noteRefused();
     Failure failure{std::move(message)};
     if (transactionDepth_ > 0 && transactionStatus_)
         transactionStatus_ = failure;

@@ -40,6 +40,8 @@ std::ostream& operator<<(std::ostream& out, const SaveTrouble& trouble) {
         << ' ' << trouble.name;
     if (!trouble.keptAs.empty())
         out << " as " << trouble.keptAs;
+    if (trouble.busy)
+        out << ", held by another program";
     return out;
 }
 
@@ -259,6 +261,9 @@ void Databases::playInMemory(Database& database, std::string_view name,
 }
 
 void Databases::note(SaveTrouble trouble) {
+    // The call that failed in this step is what the trouble tells of.
+    if (trouble.kind == SaveTrouble::Kind::NotSaving || trouble.kind == SaveTrouble::Kind::Undone)
+        trouble.busy = trouble.busy || patience_.refusedThisStep();
     if (trouble.kind == SaveTrouble::Kind::NotSaving || trouble.kind == SaveTrouble::Kind::NotReading)
         notSaving_.insert(trouble.name);
     troubles_.push_back(trouble);

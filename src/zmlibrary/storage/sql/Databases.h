@@ -33,6 +33,9 @@ struct SaveTrouble {
     /// The file that a save was set aside as, in the same folder. Empty for a damaged save that could not be
     /// set aside: it is left where it is, for the next start to set aside.
     std::string keptAs{};
+    /// Whether what couldn't be saved or was undone was refused by another program's lock, which the player
+    /// can wait out, rather than by the disk.
+    bool busy = false;
 };
 
 /// As "SetAside save.sqlite as save.sqlite.damaged", for the console and for failed tests.

@@ -22,4 +22,12 @@ bool Patience::waitOnce(int tries) {
     return true;
 }
 
+void Patience::noteRefused() {
+    refused_ = steps_ ? std::optional(steps_()) : std::nullopt;
+}
+
+bool Patience::refusedThisStep() const {
+    return refused_ && (!steps_ || *refused_ == std::optional(steps_()));
+}
+
 } // namespace mw::zm

@@ -34,11 +34,19 @@ public:
     /// true after a tick, for the connection to try again. `tries` counts from 0 for each statement.
     [[nodiscard]] bool waitOnce(int tries);
 
+    /// That a lock refused a call, however long it was waited for.
+    void noteRefused();
+    /// Whether a lock refused a call in the step that the game is at, so that a save that failed in it is
+    /// told as busy rather than as a disk that takes nothing.
+    [[nodiscard]] bool refusedThisStep() const;
+
 private:
     StepClock steps_;
     std::function<void()> keepResponding_;
     std::optional<Milliseconds> step_;
     Clock::time_point deadline_{};
+    /// The step of the last refusal; without a step clock, any step.
+    std::optional<std::optional<Milliseconds>> refused_;
 };
 
 } // namespace mw::zm
