@@ -1,6 +1,7 @@
 /// Another program, a backup, a sync or an indexer, holds each store at the start, or through a purchase, a
 /// change of destiny, a watering or a switch of the settings, and lets go at a random moment: nothing that
-/// the player had may be written over or split, nor lost untold.
+/// the player had may be written over or split, nor lost untold. And where it holds a store only for a moment
+/// that the game waits out, the player must find nothing but the wait.
 #include "base/Random.h"
 #include "game/Configs/GameDB.h"
 #include "game/Managers/EquipmentShopManager/EquipmentShopManager.h"
@@ -8,6 +9,7 @@
 #include "game/ZMConfig/Products.h"
 #include "soak/ChildRun.h"
 #include "soak/Soak.h"
+#include "support/storage/HeldLock.h"
 #include "zmlibrary/monetisation/shop/ZMProducts.h"
 #include "zmlibrary/monetisation/shop/ZMShop.h"
 #include "zmlibrary/stage/ZMAudio.h"
@@ -429,6 +431,162 @@ std::vector<Held> everyHold() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldThrough, testing::ValuesIn(everyHold()),
+                         [](const testing::TestParamInfo<Held>& param) {
+                             std::string name = std::string(param.param.scene) + param.param.store;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+/// A moment of another program's lock, as the seed picks it: before which write it is taken (0 for before the
+/// start), how, and for how long. A start waits longer than a step, so a lock that it meets may last longer.
+struct Moment {
+    long write = 0;
+    HeldLock::Kind kind = HeldLock::Kind::Exclusive;
+    std::chrono::milliseconds length{};
+
+    static Moment pick(Random& random, long writes, bool atStart) {
+        const int longest = atStart ? 3000 : 1000;
+        return {.write = random.integer(atStart ? 0 : 1, static_cast<int>(std::max(1L, writes))),
+                .kind = random.integer(0, 1) == 0 ? HeldLock::Kind::Exclusive : HeldLock::Kind::Shared,
+                .length = std::chrono::milliseconds(random.integer(20, longest))};
+    }
+
+    [[nodiscard]] std::string describe(const std::string& store) const {
+        return fmt::format("{} {} for {} ms before write {}", store,
+                           kind == HeldLock::Kind::Exclusive ? "held" : "read", length.count(), write);
+    }
+};
+
+/// Takes the lock at its moment, or at the first write after it that finds the store free, and lets it go
+/// on its own once its length has passed.
+class MomentaryHolder {
+public:
+    MomentaryHolder(std::filesystem::path file, Moment moment) : file_(std::move(file)), moment_(moment) {}
+
+    void beforeWrite(long write) {
+        if (lock_ || write < moment_.write)
+            return;
+        try {
+            lock_.emplace(file_, moment_.kind, moment_.length);
+        } catch (const Error&) {
+            // The game is in the middle of its own transaction on the store.
+        }
+    }
+    [[nodiscard]] bool tookIt() const { return lock_.has_value(); }
+
+private:
+    std::filesystem::path file_;
+    Moment moment_;
+    std::optional<HeldLock> lock_;
+};
+
+/// Nothing of a run that met a lock within what the game waits out is refused, told or lost: it is told
+/// nothing, and the next start holds just what a run without the lock leaves.
+void expectOnlyAWait(TestGame& game) {
+    EXPECT_THAT(game.services().databases.troubles(), IsEmpty()) << "a lock of a moment was told";
+}
+
+class HeldForAMomentAtStart : public testing::TestWithParam<const char*> {};
+
+/// Each store is held, or read as a backup reads it, for a moment that the seed picks in the start of a
+/// season's saves.
+TEST_P(HeldForAMomentAtStart, CostsOnlyAWait) {
+    const std::string store = GetParam();
+    const Snapshot& saves = Playthrough::recorded().seasonOver;
+    ASSERT_TRUE(saves.files.contains(store));
+    const TestFolders folders;
+    const auto start = [&](std::optional<Moment> moment) {
+        saves.restore(folders);
+        return runInChild(folders, [&](StorageFaults& faults, int) {
+            MomentaryHolder holder(folders.documents.path() / store, moment.value_or(Moment()));
+            faults.arm(Fault::None, std::numeric_limits<long>::max());
+            if (moment) {
+                holder.beforeWrite(0);
+                faults.beforeEach([&](long write) { holder.beforeWrite(write); });
+            }
+            TestGame game(folders, {.now = saves.now}, TestGame::Player::New);
+            game.finishLoading();
+            game.wait(2s);
+            expectOnlyAWait(game);
+            game.engine().suspend();
+        });
+    };
+    const ChildEnding free = start(std::nullopt);
+    ASSERT_NE(free.kind, ChildEnding::Kind::Broke) << "The game " << free.description;
+    const std::string unheld = holdingsAtTheNextStart(folders, saves.now).describe();
+
+    Random random(firstSeed() * 1'000'033 + std::hash<std::string>()(store));
+    const long tries = isFull() ? 12 : kShortReleases;
+    for (long round = 0; round < tries; ++round) {
+        const Moment moment = Moment::pick(random, free.writes, true);
+        SCOPED_TRACE(fmt::format("{} at the start, seed {}", moment.describe(store), firstSeed()));
+        const ChildEnding ending = start(moment);
+        ASSERT_NE(ending.kind, ChildEnding::Kind::Broke) << "The game " << ending.description;
+        EXPECT_EQ(holdingsAtTheNextStart(folders, saves.now).describe(), unheld);
+        if (testing::Test::HasFailure())
+            return;
+    }
+    fmt::print("{} held for a moment at the start: {} moments among {} writes\n", store, tries, free.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, HeldForAMomentAtStart, testing::ValuesIn(kStores),
+                         [](const testing::TestParamInfo<const char*>& param) {
+                             std::string name = param.param;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
+
+class HeldForAMomentThrough : public testing::TestWithParam<Held> {};
+
+/// Each store is held, or read, for a moment that the seed picks in a set's purchase, a change of destiny and
+/// the decision after it, or a watering.
+TEST_P(HeldForAMomentThrough, CostsOnlyAWait) {
+    const std::string store = GetParam().store;
+    const Scene played = scene(GetParam().scene);
+    ASSERT_TRUE(played.kept.files.contains(store));
+    const TestFolders folders;
+    const std::uint64_t playSeed = Playthrough::recorded().seed;
+    const auto play = [&](std::optional<Moment> moment) {
+        played.before.restore(folders);
+        return runInChild(folders, [&](StorageFaults& faults, int news) {
+            TestGame game(folders, {.now = played.before.now, .seed = playSeed}, TestGame::Player::New);
+            game.finishLoading();
+            SeededPlayer player(game, playSeed);
+            played.approach(player);
+            MomentaryHolder holder(folders.documents.path() / store, moment.value_or(Moment()));
+            faults.arm(Fault::None, std::numeric_limits<long>::max());
+            if (moment)
+                faults.beforeEach([&](long write) { holder.beforeWrite(write); });
+            played.act(game, player, news);
+            game.wait(3s);
+            expectOnlyAWait(game);
+            game.engine().suspend();
+        });
+    };
+    const ChildEnding free = play(std::nullopt);
+    ASSERT_NE(free.kind, ChildEnding::Kind::Broke) << "The game " << free.description;
+    const std::string unheldNews = free.told;
+    const std::string unheld = holdingsAtTheNextStart(folders, played.before.now).describe();
+
+    Random random(firstSeed() * 1'000'037 + std::hash<std::string>()(store + played.name));
+    const long tries = isFull() ? 12 : kShortReleases;
+    for (long round = 0; round < tries; ++round) {
+        const Moment moment = Moment::pick(random, free.writes, false);
+        SCOPED_TRACE(fmt::format("{} through {}, seed {}", moment.describe(store), played.name, firstSeed()));
+        const ChildEnding ending = play(moment);
+        ASSERT_NE(ending.kind, ChildEnding::Kind::Broke) << "The game " << ending.description;
+        EXPECT_EQ(ending.told, unheldNews) << "the run went otherwise than without the lock";
+        EXPECT_EQ(holdingsAtTheNextStart(folders, played.before.now).describe(), unheld);
+        if (testing::Test::HasFailure())
+            return;
+    }
+    fmt::print("{} held for a moment through {}: {} moments among {} writes\n", store, played.name, tries,
+               free.writes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, HeldForAMomentThrough, testing::ValuesIn(everyHold()),
                          [](const testing::TestParamInfo<Held>& param) {
                              std::string name = std::string(param.param.scene) + param.param.store;
                              std::erase_if(
