@@ -141,10 +141,11 @@ Status Database::open(const char* name) {
     if (options_.patience)
         sqlite3_busy_handler(
             opened,
-            [](void* patience, int tries) {
-                return static_cast<Patience*>(patience)->waitOnce(tries) ? 1 : 0;
+            [](void* self, int tries) {
+                const auto& database = *static_cast<const Database*>(self);
+                return database.options_.patience->waitOnce(database.path_, tries) ? 1 : 0;
             },
-            options_.patience);
+            this);
     statements_.clear();
     connection_ = std::move(connection);
     return {};
@@ -326,13 +327,17 @@ Status Database::step(const Prepared& prepared, const RecordReader& read) {
         if (const Status taken = read({prepared.names, values}); !taken)
             return fail(SQLITE_MISMATCH, taken.error());
     }
-    return code == SQLITE_DONE ? Status() : failedStatement(code);
+    if (code != SQLITE_DONE)
+        return failedStatement(code);
+    if (options_.patience)
+        options_.patience->noteReached(path_);
+    return {};
 }
 
 Failure Database::fail(int code, std::string message) {
     lastErrorCode_ = code;
     if (options_.patience && ((code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED))
-        options_.patience->noteRefused();
+        options_.patience->noteRefused(path_);
     Failure failure{std::move(message)};
     if (transactionDepth_ > 0 && transactionStatus_)
         transactionStatus_ = failure;

@@ -5,7 +5,9 @@
 
 namespace mw::zm {
 
-bool Patience::waitOnce(int tries) {
+bool Patience::waitOnce(const std::filesystem::path& save, int tries) {
+    if (held_.contains(save))
+        return false;
     const Clock::time_point now = Clock::now();
     const std::optional<Milliseconds> step = steps_ ? std::optional(steps_()) : std::nullopt;
     // A wait without a step clock opens a step of its own at its first try.
@@ -22,8 +24,14 @@ bool Patience::waitOnce(int tries) {
     return true;
 }
 
-void Patience::noteRefused() {
+void Patience::noteRefused(const std::filesystem::path& save) {
     refused_ = steps_ ? std::optional(steps_()) : std::nullopt;
+    held_.insert(save);
+}
+
+void Patience::noteReached(const std::filesystem::path& save) {
+    if (!held_.empty())
+        held_.erase(save);
 }
 
 bool Patience::refusedThisStep() const {

@@ -4,8 +4,10 @@
 #include "base/Time.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 
 namespace mw::zm {
 
@@ -13,7 +15,8 @@ namespace mw::zm {
 /// the player a wait rather than what was played. The start waits as long as its loading screen lasts anyway,
 /// and a step of play as long as a tap may take to answer; a lock that outlasts that fails the call, which
 /// tells it as a save out of reach. The allowance is the step's, not the call's: every wait of one step,
-/// on whichever save, spends it, so that a save held for good costs each step one wait and no more.
+/// on whichever save, spends it. And a save that a lock has refused is not waited for again until a call has
+/// reached it, so that one held for good costs a single wait, not one at each step.
 class Patience {
 public:
     using Clock = std::chrono::steady_clock;
@@ -32,10 +35,12 @@ public:
 
     /// Called by a connection that finds its save locked: false once the step's allowance is spent, else
     /// true after a tick, for the connection to try again. `tries` counts from 0 for each statement.
-    [[nodiscard]] bool waitOnce(int tries);
+    [[nodiscard]] bool waitOnce(const std::filesystem::path& save, int tries);
 
-    /// That a lock refused a call, however long it was waited for.
-    void noteRefused();
+    /// That a lock refused a call on the save, however long it was waited for.
+    void noteRefused(const std::filesystem::path& save);
+    /// That a call has reached the save.
+    void noteReached(const std::filesystem::path& save);
     /// Whether a lock refused a call in the step that the game is at, so that a save that failed in it is
     /// told as busy rather than as a disk that takes nothing.
     [[nodiscard]] bool refusedThisStep() const;
@@ -47,6 +52,8 @@ private:
     Clock::time_point deadline_{};
     /// The step of the last refusal; without a step clock, any step.
     std::optional<std::optional<Milliseconds>> refused_;
+    /// The saves refused since a call last reached them.
+    std::set<std::filesystem::path> held_;
 };
 
 } // namespace mw::zm
