@@ -82,6 +82,12 @@ private:
     bool held_ = false;
 };
 
+/// The name of a row, of letters and digits alone.
+std::string testName(std::string name) {
+    std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+    return name;
+}
+
 /// What the player has that another program's lock must not take away.
 struct Holdings {
     Progress progress;
@@ -205,10 +211,7 @@ TEST_P(HeldAtStart, WritesNothingOverOnceItIsLetGo) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, HeldAtStart, testing::ValuesIn(kStores),
                          [](const testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return testName(param.param);
                          });
 
 struct Scene {
@@ -432,10 +435,7 @@ std::vector<Held> everyHold() {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldThrough, testing::ValuesIn(everyHold()),
                          [](const testing::TestParamInfo<Held>& param) {
-                             std::string name = std::string(param.param.scene) + param.param.store;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return testName(std::string(param.param.scene) + param.param.store);
                          });
 
 /// A moment of another program's lock, as the seed picks it: before which write it is taken (0 for before the
@@ -532,10 +532,7 @@ TEST_P(HeldForAMomentAtStart, CostsOnlyAWait) {
 
 INSTANTIATE_TEST_SUITE_P(Stores, HeldForAMomentAtStart, testing::ValuesIn(kStores),
                          [](const testing::TestParamInfo<const char*>& param) {
-                             std::string name = param.param;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return testName(param.param);
                          });
 
 class HeldForAMomentThrough : public testing::TestWithParam<Held> {};
@@ -588,10 +585,7 @@ TEST_P(HeldForAMomentThrough, CostsOnlyAWait) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, HeldForAMomentThrough, testing::ValuesIn(everyHold()),
                          [](const testing::TestParamInfo<Held>& param) {
-                             std::string name = std::string(param.param.scene) + param.param.store;
-                             std::erase_if(
-                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return testName(std::string(param.param.scene) + param.param.store);
                          });
 
 } // namespace

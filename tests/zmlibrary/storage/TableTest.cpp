@@ -1,9 +1,11 @@
 #include "base/Json.h"
 #include "support/engine/FullDisk.h"
 #include "support/engine/ScratchFiles.h"
+#include "support/storage/HeldLock.h"
 #include "support/storage/TestStorage.h"
 #include "zmlibrary/storage/sql/TableExtras.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,10 +15,12 @@
 namespace mw::zm {
 namespace {
 
+using test::HeldLock;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using namespace std::chrono_literals;
 
 struct Shelf : Persistent {
     int id = 0;
@@ -421,6 +425,111 @@ TEST_F(SaveRecoveryTest, AReadOnlySaveIsPlayedOnInMemory) {
     EXPECT_EQ(play(), 2);
     ASSERT_EQ(::seteuid(user), 0);
     EXPECT_EQ(troubles.at(0).kind, SaveTrouble::Kind::NotSaving);
+}
+
+std::vector<std::string> namesOn(Database& database) {
+    std::vector<std::string> names;
+    for (const Shelf& shelf : Table<Shelf>(database).select().valueOr({}))
+        names.push_back(shelf.name);
+    return names;
+}
+
+/// Another program holds a save for a moment: the game waits it out, at the start as at a step, and only a
+/// lock that outlasts the wait is told. Two saves, "save.sqlite" and "wardrobe.sqlite", hold a shelf each, as
+/// an earlier run left them.
+struct LockWaitTest : SaveFolders {
+    LockWaitTest() {
+        test::runSql(resources.path() / "assets/Database/wardrobe.sqlite", kSchema);
+        for (const char* name : {"save.sqlite", "wardrobe.sqlite"}) {
+            Databases earlier(files, diagnostics);
+            EXPECT_TRUE(Table<Shelf>(earlier.openSave<Shelf>(name)).create({.name = "first"}));
+        }
+    }
+
+    [[nodiscard]] std::filesystem::path saved(std::string_view name) const { return documents.path() / name; }
+
+    /// The engine's clock: 0 is the start.
+    Milliseconds step{};
+    int tries = 0;
+    Databases databases{files, diagnostics, Patience([this] { return step; }, [this] { ++tries; })};
+};
+
+struct Moment {
+    const char* what;
+    HeldLock::Kind kind;
+    std::chrono::milliseconds length;
+    Milliseconds step;
+};
+
+TEST_F(LockWaitTest, ALockOfAMomentCostsAWaitAndNothingElse) {
+    // A start waits longer than a step, as long as its loading screen lasts anyway.
+    const Moment moments[] = {
+        {"a writer's lock at the start, longer than a step waits", HeldLock::Kind::Exclusive, 2500ms, {}},
+        {"a backup reading at the start", HeldLock::Kind::Shared, 1000ms, {}},
+        {"a writer's lock at a step", HeldLock::Kind::Exclusive, 600ms, 1000ms},
+        {"a backup reading as the player confirms", HeldLock::Kind::Shared, 500ms, 2000ms},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.what);
+        Databases run(files, diagnostics, Patience([&] { return moment.step; }, [this] { ++tries; }));
+        tries = 0;
+        const std::string added = fmt::format("added under {}", moment.what);
+        {
+            const HeldLock held(saved("save.sqlite"), moment.kind, moment.length);
+            Database& save = run.openSave<Shelf>("save.sqlite");
+            EXPECT_THAT(namesOn(save), testing::Contains("first"));
+            EXPECT_TRUE(Table<Shelf>(save).create({.name = added}));
+            EXPECT_GT(tries, 0) << "the lock was never met";
+        }
+        EXPECT_THAT(run.troubles(), IsEmpty());
+        EXPECT_FALSE(run.isNotSaving("save.sqlite"));
+        Databases next(files, diagnostics);
+        EXPECT_THAT(namesOn(next.openSave<Shelf>("save.sqlite")), testing::Contains(added));
+    }
+}
+
+TEST_F(LockWaitTest, ALockThatOutlastsTheWaitIsToldAndWaitedForOnce) {
+    step = 1000ms;
+    const std::string before = *files.read("save.sqlite", Directory::Documents);
+    int waited = 0;
+    {
+        const HeldLock save(saved("save.sqlite"), HeldLock::Kind::Exclusive, 2500ms);
+        const HeldLock wardrobe(saved("wardrobe.sqlite"), HeldLock::Kind::Exclusive, 2500ms);
+        static_cast<void>(databases.openSave<Shelf>("save.sqlite"));
+        waited = tries;
+        EXPECT_GT(waited, 0);
+        // The step has spent its wait: another save held in it fails at once.
+        static_cast<void>(databases.openSave<Shelf>("wardrobe.sqlite"));
+        EXPECT_EQ(tries, waited) << "one step waited twice";
+        EXPECT_THAT(databases.troubles(),
+                    ElementsAre(testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::NotReading),
+                                testing::Field(&SaveTrouble::kind, SaveTrouble::Kind::NotReading)));
+        EXPECT_TRUE(files.read("save.sqlite", Directory::Documents) == before) << "a held save was written";
+
+        // Nor is a save that a lock refused waited for at the next step, until a call has reached it.
+        step = 2000ms;
+        Database again(saved("save.sqlite"), {.patience = &databases.patience()});
+        EXPECT_FALSE(checkIntegrity(again));
+        EXPECT_EQ(tries, waited) << "a save held for good was waited for at every step";
+    }
+    Database again(saved("save.sqlite"), {.patience = &databases.patience()});
+    ASSERT_TRUE(checkIntegrity(again));
+    const HeldLock moment(saved("save.sqlite"), HeldLock::Kind::Exclusive, 300ms);
+    step = 3000ms;
+    EXPECT_TRUE(checkIntegrity(again));
+    EXPECT_GT(tries, waited);
+}
+
+TEST(LockWait, TheDocumentsWaitOutALockAtTheStart) {
+    const test::TestFolders folders;
+    {
+        const test::TestStorage first(folders);
+        ASSERT_TRUE(first.services().settings.write("Music", false));
+    }
+    const HeldLock held(folders.documents.path() / "tables.db", HeldLock::Kind::Exclusive, 2000ms);
+    const test::TestStorage next(folders);
+    EXPECT_EQ(next.services().settings.read<bool>("Music"), false);
+    EXPECT_THAT(next.services().databases.troubles(), IsEmpty());
 }
 
 } // namespace
