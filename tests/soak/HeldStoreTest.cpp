@@ -446,6 +446,7 @@ struct Moment {
     std::chrono::milliseconds length{};
 
     static Moment pick(Random& random, long writes, bool atStart) {
+        // A start's frames after the first are steps, and its holder shortens what it meets there.
         const int longest = atStart ? 3000 : 1000;
         return {.write = random.integer(atStart ? 0 : 1, static_cast<int>(std::max(1L, writes))),
                 .kind = random.integer(0, 1) == 0 ? HeldLock::Kind::Exclusive : HeldLock::Kind::Shared,
@@ -464,11 +465,14 @@ class MomentaryHolder {
 public:
     MomentaryHolder(std::filesystem::path file, Moment moment) : file_(std::move(file)), moment_(moment) {}
 
+    /// From the first frame on, a lock lasts no longer than a step waits.
+    void startIsOver() { longest_ = kLongestAtAStep; }
+
     void beforeWrite(long write) {
         if (lock_ || write < moment_.write)
             return;
         try {
-            lock_.emplace(file_, moment_.kind, moment_.length);
+            lock_.emplace(file_, moment_.kind, std::min(moment_.length, longest_));
         } catch (const Error&) {
             // The game is in the middle of its own transaction on the store.
         }
@@ -476,8 +480,11 @@ public:
     [[nodiscard]] bool tookIt() const { return lock_.has_value(); }
 
 private:
+    static constexpr std::chrono::milliseconds kLongestAtAStep{1000};
+
     std::filesystem::path file_;
     Moment moment_;
+    std::chrono::milliseconds longest_ = std::chrono::milliseconds::max();
     std::optional<HeldLock> lock_;
 };
 
@@ -506,6 +513,7 @@ TEST_P(HeldForAMomentAtStart, CostsOnlyAWait) {
                 faults.beforeEach([&](long write) { holder.beforeWrite(write); });
             }
             TestGame game(folders, {.now = saves.now}, TestGame::Player::New);
+            holder.startIsOver();
             game.finishLoading();
             game.wait(2s);
             expectOnlyAWait(game);
