@@ -68,7 +68,9 @@ class SideLinesTest(unittest.TestCase):
     @unittest.skipUnless(os.geteuid() == 0, "raising a priority needs the right to, which CI has as root")
     def test_a_raised_line_has_the_main_lines_share_and_so_has_what_it_starts(self):
         # Each line's shell says its niceness and its group's before the raise, then starts new processes after it.
-        for start, niceness in [("by_the_side", "10"), ("by_the_side_raised", "0")]:
+        # Niceness is relative to the main line's, which is the test's own.
+        mine = os.nice(0)
+        for start, niceness in [("by_the_side", str(min(mine + 10, 19))), ("by_the_side_raised", str(mine))]:
             with self.subTest(start):
                 self.setUp()
                 said, raised = self.folder / "said", self.folder / "raised"
@@ -79,8 +81,8 @@ class SideLinesTest(unittest.TestCase):
                                      f"raise_side_lines\ntouch {raised}\nwait_for line")
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 before_nice, before_group, after_nice, after_group = said.read_text().splitlines()
-                self.assertEqual((before_nice, after_nice), (niceness, "0"))
-                self.assertTrue(before_group.endswith(f" nice {niceness}") and after_group.endswith(" nice 0"),
+                self.assertEqual((before_nice, after_nice), (niceness, str(mine)))
+                self.assertTrue(before_group.endswith(f" nice {niceness}") and after_group.endswith(f" nice {mine}"),
                                 (before_group, after_group))
 
 if __name__ == "__main__":
