@@ -106,6 +106,7 @@ void WindowHost::present(const Batch& batch, bool whole) {
         renderer.drawChangesToWindow(batch, area, changed);
     }
     SDL_GL_SwapWindow(window_.handle());
+    renderer.prepareAhead();
     if (!window_.keepsPicture())
         return;
     if (!shown_)

@@ -5,7 +5,10 @@
 #include "engine/render/PngReader.h"
 #include "engine/render/WorkerQueue.h"
 
-#include <GLES2/gl2.h>
+// Version 3 for the copy of a picture to the window, where the context has it.
+#include <GLES3/gl3.h>
+// After it, for the order of channels that a window keeps.
+#include <GLES2/gl2ext.h>
 #include <fmt/core.h>
 #include <malloc.h>
 
@@ -29,6 +32,8 @@ struct Texture::Uploaded {
     std::weak_ptr<std::vector<GLuint>> deadTextures;
     /// Whether every pixel is opaque, so that whatever the picture covers needn't be drawn.
     bool opaque = false;
+    /// Sent in the window's own order of channels, so that it is copied to the window as it lies.
+    bool forCopies = false;
 
     ~Uploaded() {
         if (const auto dead = deadTextures.lock())
@@ -40,6 +45,9 @@ namespace {
 
 /// Eight texture units are guaranteed, and one holds the picture. Only the innermost masks count beyond this.
 constexpr std::size_t kMaxStencils = 7;
+/// The programs linked ahead, one after each frame shown: those of no mask and of one, which nearly every
+/// screen draws with. One for masks within masks is linked when a frame first needs it.
+constexpr std::size_t kStencilsPreparedAhead = 1;
 /// Of the pictures being read for one frame and not yet on the graphics card. Enough for two or three sheets
 /// to be read side by side, and little beside the larger sheets that a screen is drawn from.
 constexpr std::size_t kMostBytesInReading = std::size_t{8} << 20;
@@ -350,6 +358,105 @@ Bounds drawnBy(const Batch& batch, const Batch::Call& call, const Transform& toP
     return toPixels.apply(bounds.intersected(call.clip));
 }
 
+/// Where the batch paints nothing but one picture upright over the window's pixels one for one, untinted,
+/// those pixels: the picture is then copied there as it lies, as a launch image is. None for any other batch.
+std::optional<Renderer::Area> copiedArea(const Batch& batch, const Transform& toPixels,
+                                         const Renderer::Area& area) {
+    constexpr std::uint32_t kQuad = 6;
+    if (batch.calls().size() != 1)
+        return std::nullopt;
+    const Batch::Call& call = batch.calls().front();
+    const Texture* const texture = call.material.texture.get();
+    if (!texture || call.indexCount != kQuad || !call.stencils.empty() ||
+        call.material.blend != Blend::Normal)
+        return std::nullopt;
+    const auto indices = batch.indices().subspan(call.firstIndex, kQuad);
+    Bounds box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const std::uint32_t index : indices) {
+        const Batch::Vertex& vertex = batch.vertices()[index];
+        box = box.united(toPixels.apply(Bounds{vertex.x, vertex.y, vertex.x, vertex.y}));
+    }
+    const PixelSize pixels = texture->pixels();
+    constexpr double kNear = 1e-3;
+    const auto whole = [](double value) { return std::abs(value - std::round(value)) < kNear; };
+    if (!whole(box.xMin) || !whole(box.yMin) || std::abs(box.width() - pixels.width) > kNear ||
+        std::abs(box.height() - pixels.height) > kNear)
+        return std::nullopt;
+    const Bounds target = boundsOf(area);
+    const Bounds clip = toPixels.apply(call.clip);
+    for (const Bounds& outer : {target, clip})
+        if (box.xMin < outer.xMin - kNear || box.yMin < outer.yMin - kNear || box.xMax > outer.xMax + kNear ||
+            box.yMax > outer.yMax + kNear)
+            return std::nullopt;
+    // Each corner of the two triangles at a corner of the box, with the picture's own corner there: its first
+    // row at the top, which is the window's last.
+    double covered = 0;
+    for (std::size_t first = 0; first < kQuad; first += 3) {
+        std::array<Vec2, 3> corners;
+        for (std::size_t at = 0; at < 3; ++at) {
+            const Batch::Vertex& vertex = batch.vertices()[indices[first + at]];
+            const Vec2 pixel = toPixels.apply(Vec2{vertex.x, vertex.y});
+            if (vertex.color != std::array<std::uint8_t, 4>{255, 255, 255, 255} ||
+                (std::abs(pixel.x - box.xMin) > kNear && std::abs(pixel.x - box.xMax) > kNear) ||
+                (std::abs(pixel.y - box.yMin) > kNear && std::abs(pixel.y - box.yMax) > kNear) ||
+                std::abs(vertex.u - (pixel.x - box.xMin) / box.width()) > kNear ||
+                std::abs(vertex.v - (box.yMax - pixel.y) / box.height()) > kNear)
+                return std::nullopt;
+            corners[at] = pixel;
+        }
+        covered += std::abs((corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                            (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y)) /
+                   2;
+    }
+    if (covered < box.width() * box.height() * (1 - 1e-6))
+        return std::nullopt;
+    return Renderer::Area{static_cast<int>(std::lround(box.xMin)), static_cast<int>(std::lround(box.yMin)),
+                          pixels};
+}
+
+/// Of four bytes a pixel, in place. Answers whether every pixel is opaque.
+bool swapRedAndBlue(std::span<std::uint8_t> bytes) {
+    // Two pixels at a time: a picture the size of the window has most of a million, and this comes before
+    // the first frame.
+    constexpr std::uint64_t kGreenAndAlpha = 0xff00ff00ff00ff00U;
+    constexpr std::uint64_t kLowest = 0x000000ff000000ffU;
+    std::uint64_t everyPixel = ~std::uint64_t{0};
+    std::uint8_t* at = bytes.data();
+    for (std::uint8_t* const end = at + bytes.size() / 8 * 8; at != end; at += 8) {
+        std::uint64_t pixels = 0;
+        std::memcpy(&pixels, at, sizeof pixels);
+        everyPixel &= pixels;
+        pixels = (pixels & kGreenAndAlpha) | (pixels >> 16 & kLowest) | (pixels & kLowest) << 16;
+        std::memcpy(at, &pixels, sizeof pixels);
+    }
+    bool opaque = (everyPixel >> 24 & 0xffU) == 0xffU && everyPixel >> 56 == 0xffU;
+    if (at != bytes.data() + bytes.size()) {
+        std::swap(at[0], at[2]);
+        opaque = opaque && at[3] == 255;
+    }
+    return opaque;
+}
+
+/// Whether the context can copy between framebuffers, which OpenGL ES 2 can't.
+bool canBlit() {
+    const auto* const version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    return version && std::sscanf(version, "OpenGL ES %d", &major) == 1 && major >= 3;
+}
+
+bool hasExtension(std::string_view name) {
+    const auto* const extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    if (!extensions)
+        return false;
+    for (std::string_view rest = extensions; !rest.empty();) {
+        const std::size_t end = std::min(rest.find(' '), rest.size());
+        if (rest.substr(0, end) == name)
+            return true;
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    return false;
+}
+
 } // namespace
 
 Renderer::Renderer()
@@ -374,6 +481,8 @@ Renderer::Renderer()
     glEnable(GL_BLEND);
     // The rows of a packed picture of an odd width end halfway through four bytes.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    canCopy_ = canBlit();
+    windowOrder_ = hasExtension("GL_EXT_texture_format_BGRA8888");
 }
 
 Renderer::~Renderer() {
@@ -384,7 +493,58 @@ Renderer::~Renderer() {
 
 void Renderer::drawToWindow(const Batch& batch, const Area& area) {
     clear(1);
-    draw(batch, area, toWindow(batch, area));
+    const Transform toPixels = toWindow(batch, area);
+    if (const std::optional<Area> copied = canCopy_ ? copiedArea(batch, toPixels, area) : std::nullopt)
+        if (copyToWindow(*batch.calls().front().material.texture, *copied))
+            return;
+    draw(batch, area, toPixels);
+}
+
+bool Renderer::copyToWindow(const Texture& texture, const Area& area) {
+    // Only a picture sent for copying: one sent to be drawn may be in another order or packed, which the
+    // driver would have to convert, as costly as drawing it.
+    if (texture.mipmapped_ || (texture.uploaded_ && !texture.uploaded_->forCopies))
+        return false;
+    if (!texture.uploaded_) {
+        Result<Bitmap> fetched = texture.fetch();
+        if (!fetched || fetched->size != texture.pixels())
+            return false;
+        std::vector<std::uint8_t>& bytes = fetched->bytes;
+        // A desktop's window keeps blue, green, red and alpha, in the order of the bytes: a picture in any
+        // other order would be converted on the way, by drawing it.
+        bool opaque = true;
+        if (windowOrder_)
+            opaque = swapRedAndBlue(bytes);
+        else
+            for (std::size_t at = 3; at < bytes.size(); at += 4)
+                opaque = opaque && bytes[at] == 255;
+        const GLenum format = windowOrder_ ? GL_BGRA_EXT : GL_RGBA;
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, id);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), area.size.width, area.size.height, 0,
+                     format, GL_UNSIGNED_BYTE, bytes.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        texture.uploaded_ = std::make_shared<Texture::Uploaded>(id, deadTextures_, opaque);
+        texture.uploaded_->forCopies = true;
+    }
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.uploaded_->id,
+                           0);
+    const bool complete = glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        glDisable(GL_SCISSOR_TEST);
+        // The picture's first row is the framebuffer's first, at its bottom, and goes to the top of the
+        // window.
+        glBlitFramebuffer(0, 0, area.size.width, area.size.height, area.x, area.y + area.size.height,
+                          area.x + area.size.width, area.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    return complete;
 }
 
 void Renderer::drawChangesToWindow(const Batch& batch, const Area& area, std::span<const Bounds> changed) {
@@ -608,6 +768,14 @@ void Renderer::applyMaterial(const Batch::Call& call, const Transform& projectio
 
     bind(call.material.texture.get(), 0, call.material.wrapX, call.material.wrapY);
     applyBlend(call.material.blend);
+}
+
+void Renderer::prepareAhead() {
+    for (std::size_t stencilCount = 0; stencilCount <= kStencilsPreparedAhead; ++stencilCount)
+        if (!programs_.contains(stencilCount)) {
+            static_cast<void>(programFor(stencilCount));
+            return;
+        }
 }
 
 const Renderer::Program& Renderer::programFor(std::size_t stencilCount) {

@@ -27,12 +27,18 @@ public:
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
-    /// Clears the window to black and stretches the batch's view over `area`.
+    /// Clears the window to black and stretches the batch's view over `area`. A batch of one picture over
+    /// the window's pixels one for one, as the launch image is, is copied there without a program: the first
+    /// frame of a start needs none, which the driver may take long to compile and link.
     void drawToWindow(const Batch& batch, const Area& area);
     /// Draws the batch over `area` again only within `changed`, rectangles of content, where the window
     /// still holds the batch that they were found against (`Batch::changedAreas`).
     void drawChangesToWindow(const Batch& batch, const Area& area, std::span<const Bounds> changed);
     [[nodiscard]] Bitmap drawToBitmap(const Batch& batch, PixelSize size);
+    /// Links one more of the programs that later frames may need, if one is left. Called once a frame is
+    /// shown, it links them a frame at a time under the first screens, rather than all at once in the frame
+    /// of a screen that first needs them.
+    void prepareAhead();
 
 private:
     struct Program {
@@ -57,6 +63,9 @@ private:
     void applyMaterial(const Batch::Call& call, const Transform& projection);
     const Program& programFor(std::size_t stencilCount);
     void bind(const Texture* texture, unsigned unit, Wrap wrapX, Wrap wrapY);
+    /// Copies the picture to `area` of the window, which is its size. False, and nothing drawn, where it
+    /// can't be copied as it lies.
+    bool copyToWindow(const Texture& texture, const Area& area);
 
     std::map<std::size_t, Program> programs_;
     std::array<unsigned, 2> buffers_{};
@@ -65,6 +74,9 @@ private:
     Texture white_;
     /// Read the new pictures of a frame side by side.
     std::unique_ptr<WorkerQueue> readers_;
+    /// Whether the context copies between framebuffers, and takes pictures in the window's order of channels.
+    bool canCopy_ = false;
+    bool windowOrder_ = false;
 };
 
 } // namespace mw

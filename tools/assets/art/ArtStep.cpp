@@ -40,8 +40,7 @@ Job looseImageJob(const fs::path& source, const fs::path& art) {
         .make =
             [=](Output& output) {
                 for (const Drawing& drawing : loadDrawings(art / source, art)) {
-                    const auto file = output.file(source.parent_path() / drawing.name) +=
-                        drawing.isJpeg ? ".jpg" : ".png";
+                    const auto file = output.file(source.parent_path() / drawing.name) += drawing.extension;
                     if (drawing.isSingleScale) {
                         drawing.render(drawing.size()).save(file);
                     } else {

@@ -1,6 +1,7 @@
 #include "assets/art/Bitmap.h"
 
 #include "assets/pipeline/Sources.h"
+#include "base/PixelFile.h"
 
 #include <jpeglib.h>
 #include <png.h>
@@ -148,7 +149,9 @@ Bitmap Bitmap::reduced(int divisor) const {
 }
 
 void Bitmap::save(const fs::path& file) const {
-    writeOutput(file, file.extension() == ".jpg" ? encodeJpeg() : encodePng());
+    writeOutput(file, file.extension() == ".jpg"      ? encodeJpeg()
+                      : file.extension() == ".pixels" ? encodePixels()
+                                                      : encodePng());
 }
 
 void Bitmap::saveAtAllScales(const fs::path& file) const {
@@ -166,6 +169,17 @@ std::string Bitmap::encodePng() const {
     for (const std::uint32_t pixel : pixels_)
         out = straightBytes(pixel, out, image.channels);
     return writePng(image);
+}
+
+std::string Bitmap::encodePixels() const {
+    const auto header = pixelfile::header(
+        {static_cast<std::uint32_t>(size_.width), static_cast<std::uint32_t>(size_.height)});
+    std::string bytes(header.begin(), header.end());
+    bytes.reserve(header.size() + 4 * pixels_.size());
+    for (const std::uint32_t pixel : pixels_)
+        for (const int shift : {16, 8, 0, 24})
+            bytes.push_back(static_cast<char>((pixel >> shift) & 0xff));
+    return bytes;
 }
 
 std::string Bitmap::encodeJpeg() const {

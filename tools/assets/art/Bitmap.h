@@ -80,7 +80,8 @@ public:
     /// Averages each block of `divisor` × `divisor` pixels.
     [[nodiscard]] Bitmap reduced(int divisor) const;
 
-    /// As JPEG when the name ends in ".jpg", else as PNG.
+    /// As JPEG when the name ends in ".jpg", as raw pixels when in ".pixels" (`base/PixelFile.h`), else as
+    /// PNG.
     void save(const std::filesystem::path& file) const;
 
     /// Saves a picture of the master scale as `file` and as its two larger variants.
@@ -93,6 +94,7 @@ private:
     }
     [[nodiscard]] std::string encodePng() const;
     [[nodiscard]] std::string encodeJpeg() const;
+    [[nodiscard]] std::string encodePixels() const;
 
     PixelSize size_;
     std::vector<std::uint32_t> pixels_;

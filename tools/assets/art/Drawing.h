@@ -16,7 +16,8 @@ struct Drawing {
     double width = 0;
     double height = 0;
     bool isSymbol = false;
-    bool isJpeg = false;
+    /// Of the files that it is saved as: ".png", ".jpg" or ".pixels" (`Bitmap::save`).
+    std::string extension = ".png";
     bool isSingleScale = false;
     /// Where the packed window lies on the canvas, when the source says so.
     std::optional<PixelPoint> window;
