@@ -358,8 +358,9 @@ Bounds drawnBy(const Batch& batch, const Batch::Call& call, const Transform& toP
     return toPixels.apply(bounds.intersected(call.clip));
 }
 
-/// Where the batch paints nothing but one picture upright over the window's pixels one for one, untinted,
-/// those pixels: the picture is then copied there as it lies, as a launch image is. None for any other batch.
+/// The window's pixels that the batch paints, where all that it paints is one picture, upright, untinted and
+/// over those pixels one for one, as the launch image is: it can then be copied there as it lies. None for
+/// any other batch.
 std::optional<Renderer::Area> copiedArea(const Batch& batch, const Transform& toPixels,
                                          const Renderer::Area& area) {
     constexpr std::uint32_t kQuad = 6;
@@ -529,6 +530,10 @@ bool Renderer::copyToWindow(const Texture& texture, const Area& area) {
         texture.uploaded_ = std::make_shared<Texture::Uploaded>(id, deadTextures_, opaque);
         texture.uploaded_->forCopies = true;
     }
+    // A copy of a picture that is clear anywhere would leave the window clear there, where drawing it leaves
+    // the black below.
+    if (!texture.uploaded_->opaque)
+        return false;
     GLuint framebuffer = 0;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
@@ -650,6 +655,10 @@ void Renderer::uploadNewTextures(const Batch& batch, const std::function<void()>
     std::vector<const Texture*> textures;
     std::vector<const Texture*> inBands;
     const auto add = [&](const TexturePtr& texture) {
+        // A picture that was sent to be copied to the window is sent again once it is drawn, packed as any
+        // other: it would otherwise hold twice the memory for as long as it is shown.
+        if (texture && texture->uploaded_ && texture->uploaded_->forCopies)
+            texture->uploaded_.reset();
         if (!texture || texture->uploaded_ || std::ranges::find(textures, texture.get()) != textures.end() ||
             std::ranges::find(inBands, texture.get()) != inBands.end())
             return;

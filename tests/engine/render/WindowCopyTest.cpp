@@ -18,25 +18,27 @@ constexpr PixelSize kPicture{64, 48};
 constexpr Renderer::Area kArea{.x = 10, .y = 20, .size = kPicture};
 constexpr Bounds kView{0, 0, kPicture.width, kPicture.height};
 
-/// Opaque, as a launch image is, and every pixel unlike its neighbours, in each channel.
-Bitmap pattern() {
+/// Opaque unless told otherwise, as a launch image is, and every pixel unlike its neighbours, in each
+/// channel.
+Bitmap pattern(std::uint8_t alpha = 255) {
     Bitmap bitmap = Bitmap::blank(kPicture);
     for (int y = 0; y < kPicture.height; ++y)
         for (int x = 0; x < kPicture.width; ++x) {
             std::uint8_t* const pixel = &bitmap.bytes[4 * (static_cast<std::size_t>(y) * kPicture.width + x)];
-            pixel[0] = static_cast<std::uint8_t>(x * 4);
-            pixel[1] = static_cast<std::uint8_t>(y * 5);
-            pixel[2] = static_cast<std::uint8_t>(255 - x * 3 - y);
-            pixel[3] = 255;
+            pixel[0] = static_cast<std::uint8_t>(x * 4 * alpha / 255);
+            pixel[1] = static_cast<std::uint8_t>(y * 5 * alpha / 255);
+            pixel[2] = static_cast<std::uint8_t>((255 - x * 3 - y) * alpha / 255);
+            pixel[3] = alpha;
         }
     return bitmap;
 }
 
-Batch onePicture(const Bounds& box, const Bounds& uv = Batch::kWholeTexture, Color tint = kWhite) {
+Batch onePicture(const Bounds& box, const Bounds& uv = Batch::kWholeTexture, Color tint = kWhite,
+                 std::uint8_t alpha = 255) {
     Batch batch;
     batch.begin(kView, 1);
-    batch.quad({.texture = std::make_shared<Texture>(kPicture, 1, [] { return pattern(); })}, {}, box, uv,
-               tint);
+    batch.quad({.texture = std::make_shared<Texture>(kPicture, 1, [alpha] { return pattern(alpha); })}, {},
+               box, uv, tint);
     return batch;
 }
 
@@ -95,14 +97,14 @@ TEST_F(WindowCopyTest, APictureOverThePixelsOneForOneIsCopiedUprightWithNoProgra
     EXPECT_EQ(currentProgram(), 0) << "drawn, not copied";
     EXPECT_EQ(wrongPixels(), 0);
 
-    // The copied picture stays on the graphics card, and is drawn from there as any other.
+    // Once drawn, the picture is sent again as any other, which rounds each channel to fewer bits.
     Batch tinted;
     tinted.begin(kView, 1);
     tinted.quad({.texture = launch.calls().front().material.texture}, {}, kView, Batch::kWholeTexture,
                 {0.5, 0.5, 0.5, 1});
     renderer.drawToWindow(tinted, kArea);
     EXPECT_NE(currentProgram(), 0);
-    EXPECT_EQ(wrongPixels(0.5, 1), 0);
+    EXPECT_EQ(wrongPixels(0.5, 5), 0);
 }
 
 TEST_F(WindowCopyTest, AnyOtherPictureIsDrawn) {
@@ -115,6 +117,7 @@ TEST_F(WindowCopyTest, AnyOtherPictureIsDrawn) {
         {"stretched", onePicture({0, 0, kPicture.width, kPicture.height + 2})},
         {"upside down", onePicture(kView, {0, 1, 1, 0})},
         {"tinted", onePicture(kView, Batch::kWholeTexture, {0.5, 0.5, 0.5, 1})},
+        {"partly clear", onePicture(kView, Batch::kWholeTexture, kWhite, 200)},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
