@@ -1,6 +1,5 @@
 #include "engine/render/Bitmap.h"
 
-#include "base/PixelFile.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Surface.h"
 #include "engine/system/SharedLibrary.h"
@@ -12,7 +11,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -155,37 +153,6 @@ void copyCuts(std::span<const PixelCut> cuts, PixelSize source, int first, std::
         }
 }
 
-/// The size of a picture file of raw pixels from its header, if it is one of a usable size.
-std::optional<PixelSize> pixelFileSize(std::span<const std::uint8_t> header) {
-    const std::optional<pixelfile::Size> size = pixelfile::readHeader(header);
-    if (!size || size->width == 0 || size->height == 0 ||
-        std::max(size->width, size->height) > static_cast<std::uint32_t>(kMaxSide))
-        return std::nullopt;
-    return PixelSize{static_cast<int>(size->width), static_cast<int>(size->height)};
-}
-
-/// A picture file of raw pixels, read straight into the bitmap's bytes. One whose length is not that of its
-/// pixels is refused, so that a cut or padded file is never shown as something else.
-Result<Bitmap> loadPixelFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream)
-        return unreadable(file, "no such file");
-    const auto length = static_cast<std::uint64_t>(stream.tellg());
-    stream.seekg(0);
-    std::array<std::uint8_t, pixelfile::kHeaderBytes> header{};
-    stream.read(reinterpret_cast<char*>(header.data()), header.size());
-    const std::optional<PixelSize> size = stream ? pixelFileSize(header) : std::nullopt;
-    if (!size)
-        return unreadable(file, "not a picture of raw pixels of a usable size");
-    Bitmap bitmap = Bitmap::blank(*size);
-    if (length != header.size() + bitmap.bytes.size())
-        return unreadable(file, "its length is not that of its pixels");
-    if (!stream.read(reinterpret_cast<char*>(bitmap.bytes.data()),
-                     static_cast<std::streamsize>(bitmap.bytes.size())))
-        return unreadable(file, "it could not be read whole");
-    return bitmap;
-}
-
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file) {
@@ -204,8 +171,6 @@ Bitmap Bitmap::blank(PixelSize size) {
 }
 
 Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
-    if (file.extension() == ".pixels")
-        return loadPixelFile(file);
     // Nearly every picture is one of the asset builder's plain PNGs, which are read without the picture
     // library.
     if (const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file))
@@ -265,15 +230,6 @@ Result<PixelSize> Bitmap::measure(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     if (!stream)
         return unreadable(file, "no such file");
-    std::array<std::uint8_t, pixelfile::kHeaderBytes> header{};
-    stream.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (stream && pixelfile::readHeader(header)) {
-        if (const std::optional<PixelSize> size = pixelFileSize(header))
-            return *size;
-        return unreadable(file, "not a picture of raw pixels of a usable size");
-    }
-    stream.clear();
-    stream.seekg(0);
     const unsigned signature = readBigEndian(stream, 2);
     const PixelSize size = signature == 0x8950   ? measurePng(stream)
                            : signature == 0xffd8 ? measureJpeg(stream)

@@ -29,14 +29,14 @@ struct Bitmap {
 
     /// Fully transparent.
     [[nodiscard]] static Bitmap blank(PixelSize size);
-    /// From a PNG or JPEG file, or from one of raw pixels whose name ends in ".pixels" (`base/PixelFile.h`).
+    /// From a PNG or JPEG file.
     [[nodiscard]] static Result<Bitmap> load(const std::filesystem::path& file);
     /// A picture of `size`, clear but for the parts of a PNG or JPEG file that `cuts` copy into it. Beyond
     /// the file's edges a cut repeats the nearest pixel, as a picture drawn clamped to its edges does; what
     /// falls outside `size` is left out. A plain PNG is read only down to the last row that a cut takes.
     [[nodiscard]] static Result<Bitmap> loadParts(const std::filesystem::path& file, PixelSize size,
                                                   std::span<const PixelCut> cuts);
-    /// The size of a PNG, JPEG or raw pixels' file, from its header alone.
+    /// The size of a PNG or JPEG file, from its header alone.
     [[nodiscard]] static Result<PixelSize> measure(const std::filesystem::path& file);
 
     /// The bytes of a PNG file.

@@ -87,6 +87,8 @@ struct PngRecipe {
     bool transparentColor = false;
     /// A bit of the compressed pixels changed, behind right checksums of the chunks.
     bool changedPixels = false;
+    /// 0 stores the rows as they are, as the launch images ship.
+    int level = 9;
 };
 
 std::uint8_t predict(Filter filter, int left, int above, int aboveLeft) {
@@ -140,7 +142,7 @@ std::string png(const PngRecipe& recipe) {
         }
     }
     std::string compressed(raw.size() + 1024, '\0');
-    libdeflate_compressor* const compressor = libdeflate_alloc_compressor(9);
+    libdeflate_compressor* const compressor = libdeflate_alloc_compressor(recipe.level);
     compressed.resize(
         libdeflate_zlib_compress(compressor, raw.data(), raw.size(), compressed.data(), compressed.size()));
     libdeflate_free_compressor(compressor);
@@ -188,6 +190,8 @@ TEST_F(PngReaderTest, ReadsEveryFilterAndColourTypeAsThePictureLibraryDoes) {
         {"rgb", {.colorType = 2}},
         {"one pixel", {.width = 1, .height = 1}},
         {"pixels split among chunks", {.pixelChunks = 5}},
+        {"stored, not compressed", {.filter = kNone, .level = 0}},
+        {"stored in several blocks", {.filter = kNone, .width = 200, .height = 120, .level = 0}},
         // Forms that the quick reader leaves to the library.
         {"grey", {.colorType = 0}, false},
         {"sixteen bits", {.bitDepth = 16}, false},
@@ -217,6 +221,10 @@ TEST_F(PngReaderTest, ADamagedFileIsRefusedWithItsNameAndNeverMisread) {
         {"too few rows", png({.claimedHeight = 40})},
         {"more rows than the header says", png({.claimedHeight = 20})},
         {"a changed bit of the compressed pixels", png({.changedPixels = true})},
+        // Stored rows are copied as they lie, so only the checksum and the lengths can tell.
+        {"a changed bit of stored pixels", png({.changedPixels = true, .level = 0})},
+        {"stored, too few rows", png({.claimedHeight = 40, .level = 0})},
+        {"stored, more rows than the header says", png({.claimedHeight = 20, .level = 0})},
     };
     cases[5].second[pixels + 30] ^= 0x10;
     for (const auto& [name, bytes] : cases) {
@@ -238,6 +246,26 @@ TEST(ShippedPictures, AreReadAsThePictureLibraryReadsThem) {
         }
     }
     EXPECT_GT(pictures, 100);
+}
+
+TEST(ShippedPictures, TheLaunchImagesAreStoredSoThatReadingThemIsACopy) {
+    // Shown before anything else is ready, under the names that the platforms look for.
+    for (const char* name :
+         {"Default-568h@2x.png", "Default.png", "Default@2x~iphone.png", "Default~iphone.png",
+          "Default-Portrait~ipad.png", "Default-Landscape@2x~ipad.png"}) {
+        SCOPED_TRACE(name);
+        const fs::path file = test::buildFolder() / "resources" / name;
+        std::ifstream stream(file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+        const std::optional<std::string> rows = test::storedRows(bytes);
+        ASSERT_TRUE(rows) << "compressed, or its pixels split among chunks";
+        const Result<PixelSize> size = Bitmap::measure(file);
+        ASSERT_TRUE(size);
+        const auto rowBytes = static_cast<std::size_t>(size->width) * 3 + 1;
+        ASSERT_EQ(rows->size(), rowBytes * static_cast<std::size_t>(size->height)) << "not opaque";
+        for (std::size_t row = 0; row < rows->size(); row += rowBytes)
+            ASSERT_EQ((*rows)[row], '\0') << "a filter on row " << row / rowBytes;
+    }
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "base/PixelFile.h"
 #include "engine/render/InkCells.h"
 #include "engine/render/Mask.h"
 #include "engine/render/Textures.h"
@@ -595,45 +594,6 @@ TEST(BitmapTest, PartsOfAPictureAreCopiedWhereTheyGoAndTheRestIsClear) {
     // A damaged file is read whole by the picture library, which finds it damaged.
     EXPECT_FALSE(Bitmap::loadParts(folder.path() / "damaged.png", kParts, cuts));
     EXPECT_FALSE(Bitmap::loadParts(folder.path() / "gone.png", kParts, cuts));
-}
-
-TEST(BitmapTest, RawPixelsAreReadAsTheyLieAndAFileOfAnotherLengthOrSizeIsRefused) {
-    const auto file = [](std::uint32_t width, std::uint32_t height, std::size_t pixelBytes) {
-        const auto header = pixelfile::header({width, height});
-        std::string bytes(header.begin(), header.end());
-        for (std::size_t at = 0; at < pixelBytes; ++at)
-            bytes.push_back(static_cast<char>(at * 7));
-        return bytes;
-    };
-    const test::ScratchFolder folder;
-    folder.write("sound.pixels", file(3, 2, 24));
-    const Result<Bitmap> sound = Bitmap::load(folder.path() / "sound.pixels");
-    ASSERT_TRUE(sound);
-    EXPECT_EQ(sound->size, (PixelSize{3, 2}));
-    for (std::size_t at = 0; at < 24; ++at)
-        EXPECT_EQ(sound->bytes[at], static_cast<std::uint8_t>(at * 7)) << at;
-    EXPECT_EQ(*Bitmap::measure(folder.path() / "sound.pixels"), (PixelSize{3, 2}));
-
-    struct Case {
-        std::string_view what;
-        std::string bytes;
-        /// Whether its header alone gives a size.
-        bool measured;
-    };
-    const Case cases[] = {
-        {"cut short", file(3, 2, 23), true},
-        {"with a byte more", file(3, 2, 25), true},
-        {"of no width", file(0, 2, 0), false},
-        {"wider than any texture", file(20000, 1, 80000), false},
-        {"of a size that overflows", file(0xffffffff, 0xffffffff, 0), false},
-        {"without all of its header", file(3, 2, 0).substr(0, 10), false},
-    };
-    for (const Case& damaged : cases) {
-        SCOPED_TRACE(damaged.what);
-        folder.write("damaged.pixels", damaged.bytes);
-        EXPECT_FALSE(Bitmap::load(folder.path() / "damaged.pixels"));
-        EXPECT_EQ(Bitmap::measure(folder.path() / "damaged.pixels").ok(), damaged.measured);
-    }
 }
 
 TEST_F(RenderTest, ALargeMostlyClearPictureReadInBandsIsDrawnOnlyWhereItHasInk) {

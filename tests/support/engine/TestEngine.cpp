@@ -1,6 +1,5 @@
 #include "support/engine/TestEngine.h"
 
-#include "base/PixelFile.h"
 #include "base/Text.h"
 #include "engine/net/Http.h"
 #include "engine/render/Viewport.h"
@@ -43,13 +42,7 @@ void TestFolders::addImage(const std::string& name, PixelSize size, Color color)
         for (const double channel : {color.r, color.g, color.b, color.a})
             bitmap.bytes.push_back(static_cast<std::uint8_t>(std::lround(channel * 255)));
     bitmap.premultiply();
-    if (!name.ends_with(".pixels"))
-        return resources.write(name, *bitmap.encodePng());
-    const auto header =
-        pixelfile::header({static_cast<std::uint32_t>(size.width), static_cast<std::uint32_t>(size.height)});
-    std::string bytes(header.begin(), header.end());
-    bytes.append(bitmap.bytes.begin(), bitmap.bytes.end());
-    resources.write(name, bytes);
+    resources.write(name, *bitmap.encodePng());
 }
 
 TestEngine::TestEngine(const TestFolders& folders, const Options& options)

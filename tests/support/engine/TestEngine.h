@@ -17,8 +17,7 @@ struct TestFolders {
 
     /// Makes the game's built resources appear in `resources`; files that the test has written there stay.
     void addShippedResources() const;
-    /// Writes a picture of one colour among the resources: raw pixels where the name ends in ".pixels", else
-    /// a PNG.
+    /// Writes a PNG of one colour among the resources.
     void addImage(const std::string& name, PixelSize size, Color color = kWhite) const;
 };
 

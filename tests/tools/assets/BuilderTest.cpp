@@ -4,6 +4,7 @@
 #include "assets/data/DatabaseWriter.h"
 #include "base/Json.h"
 #include "support/base/Folders.h"
+#include "support/engine/PngChunk.h"
 
 #include <cairo.h>
 #include <gmock/gmock.h>
@@ -142,23 +143,27 @@ TEST_F(AssetBuilder, WritesLooseImagesInTheFormatAndScalesThatTheyAskFor) {
     content.write("art/assets/_parts.svg", svg(""));
     content.write("art/assets/street.svg", svg(R"(<symbol id="day" data-format="jpg" viewBox="0 0 6 4"/>
         <symbol id="spark" data-scales="1" viewBox="0 0 6 4"/>
-        <symbol id="dusk" data-format="pixels" data-scales="1" viewBox="0 0 3 2">
+        <symbol id="dusk" data-compression="none" data-scales="1" viewBox="0 0 3 2">
           <rect width="3" height="1" fill="#ff8000" fill-opacity="0.5"/></symbol>)"));
     ASSERT_THAT(run().errors, IsEmpty());
     EXPECT_TRUE(resources.read("assets/day-ipadhd.jpg").starts_with("\xff\xd8"));
-    // Its size, then rows from the top in the order that the game keeps them: premultiplied red, green,
-    // blue and alpha.
-    const std::string dusk = resources.read("assets/dusk.pixels");
-    ASSERT_EQ(dusk.size(), 12 + 3 * 2 * 4);
-    EXPECT_EQ(dusk.substr(0, 12), std::string("MWPX\3\0\0\0\2\0\0\0", 12));
+    // Rows stored as they are, unfiltered, of straight red, green, blue and alpha, which reading only
+    // copies; the same picture as any other PNG.
+    const std::optional<std::string> dusk = test::storedRows(resources.read("assets/dusk.png"));
+    ASSERT_TRUE(dusk) << "not stored in one chunk";
+    ASSERT_EQ(dusk->size(), 2 * (1 + 3 * 4));
+    for (const std::size_t row : {0, 13})
+        EXPECT_EQ((*dusk)[row], '\0') << "a filter on the row at " << row;
     const auto channel = [&](std::size_t at) {
-        return static_cast<int>(static_cast<unsigned char>(dusk[at]));
+        return static_cast<int>(static_cast<unsigned char>((*dusk)[at]));
     };
-    EXPECT_NEAR(channel(12), 128, 1);
-    EXPECT_NEAR(channel(13), 64, 1);
-    EXPECT_EQ(channel(14), 0);
-    EXPECT_NEAR(channel(15), 128, 1);
-    EXPECT_EQ(channel(12 + 3 * 4 + 3), 0) << "the second row is clear";
+    EXPECT_EQ(channel(1), 255);
+    EXPECT_NEAR(channel(2), 128, 1);
+    EXPECT_EQ(channel(3), 0);
+    EXPECT_NEAR(channel(4), 128, 1);
+    EXPECT_EQ(dusk->substr(14, 4), std::string(4, '\0')) << "the second row is clear";
+    EXPECT_EQ(pixel("assets/dusk.png", 2, 0) >> 24, static_cast<std::uint32_t>(channel(4)));
+    EXPECT_FALSE(test::storedRows(resources.read("assets/spark.png"))) << "others stay compressed";
     EXPECT_EQ(pixel("assets/spark.png", 5, 3), 0U);
     for (const auto* unwanted : {"assets/spark-ipad.png", "assets/street.png", "assets/_parts.png"})
         EXPECT_FALSE(has(unwanted)) << unwanted;

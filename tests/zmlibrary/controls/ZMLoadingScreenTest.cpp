@@ -38,7 +38,7 @@ struct Setting {
 
 TEST(ZMLoadingScreenTest, APhonePreloadsTheSceneAndEntersItWhenTheBarIsFull) {
     Setting phone;
-    phone.folders.addImage("Default.pixels", {4, 4}, {0, 0, 1});
+    phone.folders.addImage("Default.png", {4, 4}, {0, 0, 1});
     phone.go("menu");
     phone.game.wait(1s);
     phone.game.keepShot("loading-screen");

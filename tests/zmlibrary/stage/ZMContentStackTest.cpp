@@ -205,13 +205,13 @@ TEST(LaunchImage, DependsOnPlatformShapeAndSharpness) {
         double rotation = 0;
     };
     const Case cases[] = {
-        {{.android = true}, {320, 520}, 2, "Default-568h@2x.pixels"},
-        {{.winphone = true}, {480, 320}, 2, "Default.pixels", -90},
-        {{.ios = true}, {320, 568}, 2, "Default-568h@2x.pixels"},
-        {{.ios = true}, {320, 520}, 2, "Default@2x~iphone.pixels"},
-        {{.ios = true}, {320, 480}, 1, "Default~iphone.pixels"},
-        {{.ios = true, .iPad = true}, {360, 480}, 2.1, "Default-Portrait@2x~ipad.pixels"},
-        {{.tvOS = true}, {480, 270}, 1.5, "Default-Landscape~ipad.pixels"},
+        {{.android = true}, {320, 520}, 2, "Default-568h@2x.png"},
+        {{.winphone = true}, {480, 320}, 2, "Default.png", -90},
+        {{.ios = true}, {320, 568}, 2, "Default-568h@2x.png"},
+        {{.ios = true}, {320, 520}, 2, "Default@2x~iphone.png"},
+        {{.ios = true}, {320, 480}, 1, "Default~iphone.png"},
+        {{.ios = true, .iPad = true}, {360, 480}, 2.1, "Default-Portrait@2x~ipad.png"},
+        {{.tvOS = true}, {480, 270}, 1.5, "Default-Landscape~ipad.png"},
     };
     for (const Case& test : cases) {
         const ZMScreenDimensions screen{.screenWidth = test.screen.width, .screenHeight = test.screen.height};

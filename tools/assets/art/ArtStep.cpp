@@ -40,11 +40,13 @@ Job looseImageJob(const fs::path& source, const fs::path& art) {
         .make =
             [=](Output& output) {
                 for (const Drawing& drawing : loadDrawings(art / source, art)) {
-                    const auto file = output.file(source.parent_path() / drawing.name) += drawing.extension;
+                    const auto file = output.file(source.parent_path() / drawing.name) +=
+                        drawing.isJpeg ? ".jpg" : ".png";
                     if (drawing.isSingleScale) {
-                        drawing.render(drawing.size()).save(file);
+                        drawing.render(drawing.size()).save(file, drawing.isUncompressed);
                     } else {
-                        drawing.render(drawing.size() * kMasterScale).saveAtAllScales(file);
+                        drawing.render(drawing.size() * kMasterScale)
+                            .saveAtAllScales(file, drawing.isUncompressed);
                     }
                 }
             },

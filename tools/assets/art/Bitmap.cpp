@@ -1,7 +1,6 @@
 #include "assets/art/Bitmap.h"
 
 #include "assets/pipeline/Sources.h"
-#include "base/PixelFile.h"
 
 #include <jpeglib.h>
 #include <png.h>
@@ -40,6 +39,7 @@ struct PngImage {
     int width = 0;
     int height = 0;
     int channels = 4;
+    bool uncompressed = false;
     std::vector<unsigned char> bytes;
 };
 
@@ -56,12 +56,22 @@ bool writeRows(png_structp writer, png_infop info, const PngImage& image, std::s
     png_set_IHDR(writer, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height),
                  8, image.channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // One filter for every row decodes two to three times faster than the adaptive choice, whose rows of
-    // the costliest filter are what slows a large sheet's first frame, for files of the same size.
-    png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_compression_level(writer, kPngLevel);
-    png_write_info(writer, info);
     const auto stride = static_cast<std::size_t>(image.width) * image.channels;
+    if (image.uncompressed) {
+        // Stored blocks, with five bytes before each, all in one chunk, so that the reader neither joins
+        // chunks nor undoes a filter. The compressor's blocks are far longer than the 1 KiB that this room
+        // allows for.
+        const std::size_t rows = (stride + 1) * static_cast<std::size_t>(image.height);
+        png_set_compression_buffer_size(writer, rows + rows / 200 + 1024);
+        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_set_compression_level(writer, 0);
+    } else {
+        // One filter for every row decodes two to three times faster than the adaptive choice, whose rows
+        // of the costliest filter are what slows a large sheet's first frame, for files of the same size.
+        png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+        png_set_compression_level(writer, kPngLevel);
+    }
+    png_write_info(writer, info);
     for (int y = 0; y < image.height; ++y)
         png_write_row(writer, &image.bytes[y * stride]);
     png_write_end(writer, nullptr);
@@ -148,38 +158,28 @@ Bitmap Bitmap::reduced(int divisor) const {
     return result;
 }
 
-void Bitmap::save(const fs::path& file) const {
-    writeOutput(file, file.extension() == ".jpg"      ? encodeJpeg()
-                      : file.extension() == ".pixels" ? encodePixels()
-                                                      : encodePng());
+void Bitmap::save(const fs::path& file, bool uncompressed) const {
+    writeOutput(file, file.extension() == ".jpg" ? encodeJpeg() : encodePng(uncompressed));
 }
 
-void Bitmap::saveAtAllScales(const fs::path& file) const {
+void Bitmap::saveAtAllScales(const fs::path& file, bool uncompressed) const {
     for (const Scale scale : kScales) {
-        reduced(kMasterScale / scale.factor).save(scaledName(file, scale));
+        reduced(kMasterScale / scale.factor).save(scaledName(file, scale), uncompressed);
     }
 }
 
-std::string Bitmap::encodePng() const {
+std::string Bitmap::encodePng(bool uncompressed) const {
     const bool isOpaque =
         std::ranges::all_of(pixels_, [](std::uint32_t pixel) { return alphaOf(pixel) == 0xff; });
-    PngImage image{.width = size_.width, .height = size_.height, .channels = isOpaque ? 3 : 4};
+    PngImage image{.width = size_.width,
+                   .height = size_.height,
+                   .channels = isOpaque ? 3 : 4,
+                   .uncompressed = uncompressed};
     image.bytes.resize(static_cast<std::size_t>(image.width) * image.height * image.channels);
     unsigned char* out = image.bytes.data();
     for (const std::uint32_t pixel : pixels_)
         out = straightBytes(pixel, out, image.channels);
     return writePng(image);
-}
-
-std::string Bitmap::encodePixels() const {
-    const auto header = pixelfile::header(
-        {static_cast<std::uint32_t>(size_.width), static_cast<std::uint32_t>(size_.height)});
-    std::string bytes(header.begin(), header.end());
-    bytes.reserve(header.size() + 4 * pixels_.size());
-    for (const std::uint32_t pixel : pixels_)
-        for (const int shift : {16, 8, 0, 24})
-            bytes.push_back(static_cast<char>((pixel >> shift) & 0xff));
-    return bytes;
 }
 
 std::string Bitmap::encodeJpeg() const {

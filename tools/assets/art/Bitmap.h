@@ -80,21 +80,20 @@ public:
     /// Averages each block of `divisor` × `divisor` pixels.
     [[nodiscard]] Bitmap reduced(int divisor) const;
 
-    /// As JPEG when the name ends in ".jpg", as raw pixels when in ".pixels" (`base/PixelFile.h`), else as
-    /// PNG.
-    void save(const std::filesystem::path& file) const;
+    /// As JPEG when the name ends in ".jpg", else as PNG: `uncompressed`, a PNG's rows are stored unfiltered
+    /// and uncompressed, in one chunk, so that reading it is hardly more than copying it.
+    void save(const std::filesystem::path& file, bool uncompressed = false) const;
 
     /// Saves a picture of the master scale as `file` and as its two larger variants.
-    void saveAtAllScales(const std::filesystem::path& file) const;
+    void saveAtAllScales(const std::filesystem::path& file, bool uncompressed = false) const;
 
 private:
     [[nodiscard]] std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.width) +
                static_cast<std::size_t>(x);
     }
-    [[nodiscard]] std::string encodePng() const;
+    [[nodiscard]] std::string encodePng(bool uncompressed) const;
     [[nodiscard]] std::string encodeJpeg() const;
-    [[nodiscard]] std::string encodePixels() const;
 
     PixelSize size_;
     std::vector<std::uint32_t> pixels_;

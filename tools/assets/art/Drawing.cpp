@@ -169,12 +169,11 @@ Drawing drawingOf(const SvgFile& file, pugi::xml_node node, std::shared_ptr<cons
     if (drawing.name.empty() || drawing.name.find('/') != std::string::npos) {
         file.fail(node, "a top-level symbol needs an id or a data-name, without a slash");
     }
-    const std::string_view format =
-        node.attribute("data-format").as_string(file.root().attribute("data-format").value());
-    if (!format.empty() && format != "jpg" && format != "pixels") {
-        file.fail(node, R"(data-format can only be "jpg" or "pixels")");
+    drawing.isJpeg = option("data-format", "jpg");
+    drawing.isUncompressed = option("data-compression", "none");
+    if (drawing.isJpeg && drawing.isUncompressed) {
+        file.fail(node, "a JPEG is always compressed");
     }
-    drawing.extension = format.empty() ? ".png" : fmt::format(".{}", format);
     drawing.isSingleScale = option("data-scales", "1");
     readMeasures(file, node, drawing);
     drawing.body = drawing.isSymbol ? groupTagFor(node) + printChildren(node) + "</g>" : printChildren(node);

@@ -16,8 +16,9 @@ struct Drawing {
     double width = 0;
     double height = 0;
     bool isSymbol = false;
-    /// Of the files that it is saved as: ".png", ".jpg" or ".pixels" (`Bitmap::save`).
-    std::string extension = ".png";
+    bool isJpeg = false;
+    /// A PNG whose pixels are stored as they are, which the game reads with no more work than a copy.
+    bool isUncompressed = false;
     bool isSingleScale = false;
     /// Where the packed window lies on the canvas, when the source says so.
     std::optional<PixelPoint> window;

@@ -16,12 +16,12 @@ constexpr Size kPortraitTablet{360, 480};
 constexpr Size kLandscapeTablet{480, 360};
 constexpr double kSharpPixelsPerUnit = 2;
 
-constexpr LaunchImage kTall{"Default-568h@2x.pixels", kTallPhone};
-constexpr LaunchImage kSharpPhone{"Default@2x~iphone.pixels", kPhone};
-constexpr LaunchImage kPlainPhone{"Default~iphone.pixels", kPhone};
+constexpr LaunchImage kTall{"Default-568h@2x.png", kTallPhone};
+constexpr LaunchImage kSharpPhone{"Default@2x~iphone.png", kPhone};
+constexpr LaunchImage kPlainPhone{"Default~iphone.png", kPhone};
 
 Candidates forOtherPhones(double longSide) {
-    Candidates candidates{{"Default.pixels", kPhone}, kSharpPhone, kPlainPhone};
+    Candidates candidates{{"Default.png", kPhone}, kSharpPhone, kPlainPhone};
     if (longSide > kPhone.height)
         candidates.insert(candidates.begin(), kTall);
     return candidates;
@@ -35,10 +35,9 @@ Candidates forIPhone(double longSide, bool sharp) {
 
 Candidates forLargeScreens(bool landscape, bool sharp) {
     if (landscape)
-        return {
-            {sharp ? "Default-Landscape@2x~ipad.pixels" : "Default-Landscape~ipad.pixels", kLandscapeTablet}};
-    return {{sharp ? "Default-Portrait@2x~ipad.pixels" : "Default-Portrait~ipad.pixels", kPortraitTablet},
-            {sharp ? "Default@2x~ipad.pixels" : "Default~ipad.pixels", kPortraitTablet},
+        return {{sharp ? "Default-Landscape@2x~ipad.png" : "Default-Landscape~ipad.png", kLandscapeTablet}};
+    return {{sharp ? "Default-Portrait@2x~ipad.png" : "Default-Portrait~ipad.png", kPortraitTablet},
+            {sharp ? "Default@2x~ipad.png" : "Default~ipad.png", kPortraitTablet},
             {(sharp ? kSharpPhone : kPlainPhone).file, kPortraitTablet}};
 }
 
