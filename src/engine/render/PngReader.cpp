@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -145,9 +146,47 @@ std::optional<PlainFile> readChunks(std::span<const std::uint8_t> file) {
     return PlainFile{*header, std::move(pixelChunks)};
 }
 
+/// `unpack` for pixels of red, green and blue, which are all opaque: on a little-endian processor eight at a
+/// time, 24 bytes read as three words and written as four with their alpha, since a picture that covers the
+/// screen, such as the launch image, has a million of them.
+std::uint8_t* unpackOpaque(std::span<const std::uint8_t> row, std::uint8_t* pixel) {
+    std::size_t x = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kAlpha = 0xff000000'ff000000;
+        constexpr std::uint64_t kLow = 0xffffff;
+        constexpr std::uint64_t kHigh = kLow << 32;
+        const auto word = [](const std::uint8_t* bytes) {
+            std::uint64_t value = 0;
+            std::memcpy(&value, bytes, 8);
+            return value;
+        };
+        const auto write = [&pixel](std::uint64_t two) {
+            two |= kAlpha;
+            std::memcpy(pixel, &two, 8);
+            pixel += 8;
+        };
+        for (; x + 24 <= row.size(); x += 24) {
+            const std::uint64_t a = word(&row[x]);
+            const std::uint64_t b = word(&row[x + 8]);
+            const std::uint64_t c = word(&row[x + 16]);
+            write((a & kLow) | (a << 8 & kHigh));
+            write(a >> 48 | (b << 16 & 0xff0000) | (b << 24 & kHigh));
+            write((b >> 32 & kLow) | (b >> 24 & 0xff'00000000) | (c << 40 & 0xffff00'00000000));
+            write((c >> 16 & kLow) | (c >> 8 & kHigh));
+        }
+    }
+    for (; x < row.size(); x += 3, pixel += 4) {
+        std::memcpy(pixel, &row[x], 3);
+        pixel[3] = 255;
+    }
+    return pixel;
+}
+
 /// Takes a row whose filter has been undone to four bytes a pixel, alpha premultiplied, and answers where the
 /// next row's pixels go.
 std::uint8_t* unpack(std::span<const std::uint8_t> row, std::size_t pixelBytes, std::uint8_t* pixel) {
+    if (pixelBytes == 3)
+        return unpackOpaque(row, pixel);
     // Most pixels of drawn art are clear or opaque, which need no arithmetic.
     for (std::size_t x = 0; x < row.size(); x += pixelBytes, pixel += 4) {
         const unsigned alpha = pixelBytes == 4 ? row[x + 3] : 255;
@@ -162,6 +201,72 @@ std::uint8_t* unpack(std::span<const std::uint8_t> row, std::size_t pixelBytes, 
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * alpha + 127) / 255);
     }
     return pixel;
+}
+
+/// The blocks of a zlib stream that keeps its bytes as they are, once their checksum and their length of
+/// `length` bytes are found right; nothing for any other stream, which is left to inflating.
+std::optional<std::vector<std::span<const std::uint8_t>>> storedBlocks(std::span<const std::uint8_t> stream,
+                                                                       std::size_t length) {
+    if (stream.size() < 2 || (stream[0] & 0x0f) != 8 || (stream[0] >> 4) > 7 || (stream[1] & 0x20) != 0 ||
+        (stream[0] * 256U + stream[1]) % 31 != 0)
+        return std::nullopt;
+    std::vector<std::span<const std::uint8_t>> blocks;
+    std::uint32_t adler = 1;
+    std::size_t total = 0;
+    std::size_t at = 2;
+    for (bool last = false; !last;) {
+        // Each begins on a byte: the last one's mark and its kind, 0 for stored, in the first three bits,
+        // then its length and that length's complement.
+        if (stream.size() - at < 5 || (stream[at] & 0x6) != 0)
+            return std::nullopt;
+        last = (stream[at] & 1) != 0;
+        const std::size_t size = stream[at + 1] | std::size_t{stream[at + 2]} << 8;
+        if ((size ^ (stream[at + 3] | std::size_t{stream[at + 4]} << 8)) != 0xffff ||
+            stream.size() - at - 5 < size)
+            return std::nullopt;
+        blocks.push_back(stream.subspan(at + 5, size));
+        adler = libdeflate_adler32(adler, &stream[at + 5], size);
+        total += size;
+        at += 5 + size;
+    }
+    if (total != length || stream.size() - at != 4 || readBigEndian(&stream[at]) != adler)
+        return std::nullopt;
+    return blocks;
+}
+
+/// Unpacks unfiltered rows from the stored blocks where they lie, copying only a row that two blocks share;
+/// false at a row with a filter, which inflating then undoes.
+bool unpackStored(std::span<const std::span<const std::uint8_t>> blocks, const Header& header,
+                  std::uint8_t* pixel) {
+    std::size_t block = 0;
+    std::size_t at = 0;
+    std::vector<std::uint8_t> shared;
+    // The next `count` bytes, of which the blocks hold at least as many.
+    const auto take = [&](std::size_t count) -> std::span<const std::uint8_t> {
+        for (; blocks[block].size() == at; ++block)
+            at = 0;
+        if (blocks[block].size() - at >= count) {
+            at += count;
+            return blocks[block].subspan(at - count, count);
+        }
+        shared.resize(count);
+        for (std::size_t filled = 0; filled < count;) {
+            for (; blocks[block].size() == at; ++block)
+                at = 0;
+            const std::size_t piece = std::min(count - filled, blocks[block].size() - at);
+            std::memcpy(&shared[filled], &blocks[block][at], piece);
+            filled += piece;
+            at += piece;
+        }
+        return shared;
+    };
+    const std::size_t rowBytes = header.width * header.pixelBytes;
+    for (std::size_t y = 0; y < header.height; ++y) {
+        if (take(1)[0] != static_cast<std::uint8_t>(Filter::None))
+            return false;
+        pixel = unpack(take(rowBytes), header.pixelBytes, pixel);
+    }
+    return true;
 }
 
 } // namespace
@@ -192,6 +297,13 @@ std::optional<Bitmap> readPlainPng(std::span<const std::uint8_t> file) {
     const std::size_t filteredBytes = (rowBytes + 1) * header.height;
     const std::size_t pictureBytes = std::size_t{4} * header.width * header.height;
     std::vector<std::uint8_t> bytes(std::max(pictureBytes, filteredBytes));
+    // Rows stored as they are need no more than unpacking, which the launch image, read before the first
+    // frame, is shipped for.
+    if (const auto blocks = storedBlocks(compressed, filteredBytes);
+        blocks && unpackStored(*blocks, header, bytes.data())) {
+        bytes.resize(pictureBytes);
+        return Bitmap{{static_cast<int>(header.width), static_cast<int>(header.height)}, std::move(bytes)};
+    }
     std::uint8_t* const filtered = bytes.data() + (bytes.size() - filteredBytes);
     const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
         libdeflate_alloc_decompressor());
