@@ -67,11 +67,10 @@ Status checkIntegrity(Database& database) {
     // the cause; damage is what a second look, with nothing cached, finds again.
     for (int look = 1;; ++look) {
         std::string verdict;
-        const Status checked =
-            database.query({"pragma integrity_check(1)"}, [&](const Database::Record& record) {
-                verdict = record.values.front().as<std::string>().value_or("");
-                return Status();
-            });
+        Status checked = database.query({"pragma integrity_check(1)"}, [&](const Database::Record& record) {
+            verdict = record.values.front().as<std::string>().value_or("");
+            return Status();
+        });
         if (!checked || verdict == "ok")
             return checked;
         if (namesUnreadPage(verdict))
