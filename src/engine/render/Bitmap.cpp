@@ -82,40 +82,18 @@ PixelSize measureJpeg(std::istream& stream) {
     return {};
 }
 
-/// A file's bytes as the system maps them, from the page cache rather than a copy on the heap: a screen's
-/// figures read their sheets side by side. Empty where it can't be mapped.
-class MappedFile {
-public:
-    explicit MappedFile(const std::filesystem::path& file) {
-        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0)
-            return;
-        struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
-            const auto size = static_cast<std::size_t>(status.st_size);
-            if (void* const mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
-                mapping != MAP_FAILED) {
-                mapping_ = mapping;
-                size_ = size;
-            }
-        }
-        ::close(descriptor);
-    }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
-    ~MappedFile() {
-        if (mapping_)
-            ::munmap(mapping_, size_);
-    }
-
-    [[nodiscard]] std::span<const std::uint8_t> bytes() const {
-        return {static_cast<const std::uint8_t*>(mapping_), size_};
-    }
-
-private:
-    void* mapping_ = nullptr;
-    std::size_t size_ = 0;
-};
+/// The whole of a file that the game may replace or cut short while it runs, copied: a mapping of it would
+/// fault as it shrank.
+std::optional<std::vector<std::uint8_t>> readWhole(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream.tellg()));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
+}
 
 /// The cut within the picture that it goes into.
 PixelCut clipped(PixelCut cut, PixelSize to) {
@@ -155,15 +133,25 @@ void copyCuts(std::span<const PixelCut> cuts, PixelSize source, int first, std::
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream)
-        return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(stream.tellg()));
-    stream.seekg(0);
-    if (!stream.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        return std::nullopt;
-    return bytes;
+MappedFile::MappedFile(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+        const auto size = static_cast<std::size_t>(status.st_size);
+        if (void* const mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+            mapping != MAP_FAILED) {
+            mapping_ = mapping;
+            size_ = size;
+        }
+    }
+    ::close(descriptor);
+}
+
+MappedFile::~MappedFile() {
+    if (mapping_)
+        ::munmap(mapping_, size_);
 }
 
 Bitmap Bitmap::blank(PixelSize size) {
@@ -173,10 +161,20 @@ Bitmap Bitmap::blank(PixelSize size) {
 Result<Bitmap> Bitmap::load(const std::filesystem::path& file) {
     // Nearly every picture is one of the asset builder's plain PNGs, which are read without the picture
     // library.
-    if (const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(file))
+    if (std::optional<std::vector<std::uint8_t>> bytes = readWhole(file))
         if (std::optional<Bitmap> bitmap = readPlainPng(*bytes))
             return *std::move(bitmap);
+    return loadByLibrary(file);
+}
 
+Result<Bitmap> Bitmap::loadShipped(const std::filesystem::path& file) {
+    if (const MappedFile mapped(file); !mapped.bytes().empty())
+        if (std::optional<Bitmap> bitmap = readPlainPng(mapped.bytes()))
+            return *std::move(bitmap);
+    return loadByLibrary(file);
+}
+
+Result<Bitmap> Bitmap::loadByLibrary(const std::filesystem::path& file) {
     const auto& pictures = pictureLibrary();
     if (!pictures)
         return unreadable(file, pictures.error());

@@ -31,6 +31,9 @@ struct Bitmap {
     [[nodiscard]] static Bitmap blank(PixelSize size);
     /// From a PNG or JPEG file.
     [[nodiscard]] static Result<Bitmap> load(const std::filesystem::path& file);
+    /// The same from a file that nothing changes while the game runs, one shipped with it: read where the
+    /// system maps it rather than copied to the heap first.
+    [[nodiscard]] static Result<Bitmap> loadShipped(const std::filesystem::path& file);
     /// A picture of `size`, clear but for the parts of a PNG or JPEG file that `cuts` copy into it. Beyond
     /// the file's edges a cut repeats the nearest pixel, as a picture drawn clamped to its edges does; what
     /// falls outside `size` is left out. A plain PNG is read only down to the last row that a cut takes.
@@ -49,9 +52,29 @@ struct Bitmap {
     [[nodiscard]] std::vector<std::uint8_t> straightAlpha() const;
     /// Converts bytes that were filled with straight alpha.
     void premultiply();
+
+private:
+    /// By the picture library, for what the game's own reader doesn't read.
+    [[nodiscard]] static Result<Bitmap> loadByLibrary(const std::filesystem::path& file);
 };
 
-/// The whole of a file, or nothing where it can't be read.
-[[nodiscard]] std::optional<std::vector<std::uint8_t>> readFileBytes(const std::filesystem::path& file);
+/// A file's bytes as the system maps them, from the page cache rather than a copy on the heap: a screen's
+/// figures read their sheets side by side. Empty where it can't be mapped. Only for a file that nothing cuts
+/// short while it is mapped, since reading beyond its new end would fault.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& file);
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+    ~MappedFile();
+
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const {
+        return {static_cast<const std::uint8_t*>(mapping_), size_};
+    }
+
+private:
+    void* mapping_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 } // namespace mw

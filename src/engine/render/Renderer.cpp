@@ -417,21 +417,25 @@ std::optional<Renderer::Area> copiedArea(const Batch& batch, const Transform& to
 
 /// Of four bytes a pixel, in place. Answers whether every pixel is opaque.
 bool swapRedAndBlue(std::span<std::uint8_t> bytes) {
-    // Two pixels at a time: a picture the size of the window has most of a million, and this comes before
-    // the first frame.
-    constexpr std::uint64_t kGreenAndAlpha = 0xff00ff00ff00ff00U;
-    constexpr std::uint64_t kLowest = 0x000000ff000000ffU;
-    std::uint64_t everyPixel = ~std::uint64_t{0};
+    // Four pixels at a time, in one register: a picture the size of the window has most of a million, and
+    // this comes before the first frame.
+    using Pixels = std::uint32_t __attribute__((vector_size(16)));
+    constexpr std::uint32_t kGreenAndAlpha = 0xff00ff00U;
+    constexpr std::uint32_t kLowest = 0x000000ffU;
+    Pixels everyPixel = ~Pixels{};
     std::uint8_t* at = bytes.data();
-    for (std::uint8_t* const end = at + bytes.size() / 8 * 8; at != end; at += 8) {
-        std::uint64_t pixels = 0;
+    for (std::uint8_t* const end = at + bytes.size() / sizeof(Pixels) * sizeof(Pixels); at != end;
+         at += sizeof(Pixels)) {
+        Pixels pixels{};
         std::memcpy(&pixels, at, sizeof pixels);
         everyPixel &= pixels;
         pixels = (pixels & kGreenAndAlpha) | (pixels >> 16 & kLowest) | (pixels & kLowest) << 16;
         std::memcpy(at, &pixels, sizeof pixels);
     }
-    bool opaque = (everyPixel >> 24 & 0xffU) == 0xffU && everyPixel >> 56 == 0xffU;
-    if (at != bytes.data() + bytes.size()) {
+    bool opaque = true;
+    for (std::size_t lane = 0; lane < 4; ++lane)
+        opaque = opaque && everyPixel[lane] >> 24 == 0xffU;
+    for (; at + 4 <= bytes.data() + bytes.size(); at += 4) {
         std::swap(at[0], at[2]);
         opaque = opaque && at[3] == 255;
     }
@@ -721,8 +725,9 @@ void Renderer::uploadRead(const Texture& texture, Result<Bitmap> read) {
 }
 
 bool Renderer::uploadInBands(const Texture& texture) {
-    const std::optional<std::vector<std::uint8_t>> file = readFileBytes(texture.file_);
-    std::optional<PngBands> bands = file ? PngBands::open(*file) : std::nullopt;
+    // Only a shipped file is named, which nothing changes while the game runs.
+    const MappedFile file(texture.file_);
+    std::optional<PngBands> bands = PngBands::open(file.bytes());
     if (!bands)
         return false;
     const PixelSize size = bands->size();

@@ -82,14 +82,13 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
     const Result<PixelSize> size = Bitmap::measure(*file);
     if (!size)
         return size.failure();
-    auto texture =
-        std::make_shared<Texture>(*size, density,
-                                  Texture::SharedSource{.read = [file = *file] { return Bitmap::load(file); },
-                                                        .onFailure =
-                                                            [&console = console_](const std::string& error) {
-                                                                console.print("WARNING : " + error);
-                                                            },
-                                                        .file = *file});
+    auto texture = std::make_shared<Texture>(
+        *size, density,
+        Texture::SharedSource{
+            .read = [file = *file] { return Bitmap::loadShipped(file); },
+            .onFailure = [&console =
+                              console_](const std::string& error) { console.print("WARNING : " + error); },
+            .file = *file});
     cache_[*file] = texture;
     return texture;
 }
