@@ -20,12 +20,14 @@ int main(int argc, char** argv) {
     return launch(program, argc, argv, [](Launch options) {
         // A desktop may ask the game to end as soon as its window shows, while the rest is still being built.
         const ExitSignals signals;
-        WindowHost window("Moonwarden", options.engine.device.pixels, options.window);
+        std::optional<app::LaunchPicture> picture;
+        WindowHost window("Moonwarden", options.engine.device.pixels, options.window,
+                          [&] { picture = app::readLaunchPictureAhead(options.engine); });
         options.engine.device.pixels = window.devicePixels();
         Engine engine(window, options.engine);
 
         // The launch image is up before the rest of the game is built behind it, as a phone shows it.
-        std::optional<app::LaunchFrame> launch = app::launchFrame(engine);
+        std::optional<app::LaunchFrame> launch = app::launchFrame(engine, std::move(picture));
         if (launch)
             window.present(launch->batch);
         const auto firstFrame = std::chrono::steady_clock::now();

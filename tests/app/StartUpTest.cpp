@@ -97,6 +97,50 @@ TEST(StartUp, TheLaunchFrameShowsTheLoadingContentsPictureAloneWhereItWillLie) {
     }
 }
 
+TEST(StartUp, TheLaunchFrameTakesThePictureReadAheadOfTheWindowOnce) {
+    // A picture of one colour in place of the file's, which the frame can only hold if it took the one read
+    // ahead.
+    static constexpr std::array<std::uint8_t, 4> kRead{40, 90, 160, 255};
+    for (const auto& [name, profile] : {std::pair{"phone", Device::phone()},
+                                        {"tablet", Device::tablet()},
+                                        {"television", Device::television()}}) {
+        SCOPED_TRACE(name);
+        const test::TestFolders folders;
+        std::optional<LaunchFrame> launch;
+        test::TestGame device(folders, {.device = profile}, test::TestGame::Player::PastTheTutorial,
+                              [&launch](Engine& engine) {
+                                  const EngineOptions options{
+                                      .device = engine.device(),
+                                      .folders = {.resources = engine.files().folder(Directory::Resource)}};
+                                  std::optional<LaunchPicture> ahead = readLaunchPictureAhead(options);
+                                  ASSERT_TRUE(ahead.has_value());
+                                  ahead->read.wait();
+                                  const Result<PixelSize> size = Bitmap::measure(ahead->file);
+                                  ASSERT_TRUE(size);
+                                  Bitmap read = Bitmap::blank(*size);
+                                  for (std::size_t at = 0; at < read.bytes.size(); at += 4)
+                                      std::ranges::copy(kRead, read.bytes.begin() + static_cast<long>(at));
+                                  std::promise<Result<Bitmap>> made;
+                                  made.set_value(std::move(read));
+                                  ahead->read = made.get_future();
+                                  launch = launchFrame(engine, std::move(ahead));
+                              });
+        ASSERT_TRUE(launch.has_value());
+        ASSERT_FALSE(launch->batch.calls().empty());
+        const Texture& picture = *launch->batch.calls().front().material.texture;
+        const Result<Bitmap> first = picture.fetch();
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(std::equal(kRead.begin(), kRead.end(), first->bytes.begin()))
+            << "the frame's picture is not the one read ahead";
+        // Read once: a picture fetched again, as it is to be drawn rather than copied, comes from its file.
+        const Result<Bitmap> again = picture.fetch();
+        ASSERT_TRUE(again);
+        EXPECT_FALSE(again->bytes == first->bytes);
+    }
+    const EngineOptions simulator{.device = Device::simulatedPhone()};
+    EXPECT_FALSE(readLaunchPictureAhead(simulator).has_value());
+}
+
 TEST(StartUp, TheLoadingContentLastsItsTimeFromTheLaunchFrameHoweverLongTheGameTookToBuild) {
     using Clock = StepPacer::Clock;
     constexpr auto kDisplayPeriod = std::chrono::duration_cast<Clock::duration>(kFrameTime);

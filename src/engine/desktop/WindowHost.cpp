@@ -12,6 +12,14 @@
 namespace mw {
 namespace {
 
+/// The video system, once `then` has run: what is to start between reaching the desktop and making the
+/// window.
+const VideoSystem& reached(const VideoSystem& video, const std::function<void()>& then) {
+    if (then)
+        then();
+    return video;
+}
+
 PixelSize scaled(PixelSize size, double factor) {
     return {static_cast<int>(std::lround(size.width * factor)),
             static_cast<int>(std::lround(size.height * factor))};
@@ -60,8 +68,9 @@ bool showErrorWindow(const std::string& title, const std::string& message) {
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
 }
 
-WindowHost::WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window)
-    : title_(title), window_(video_, title, window ? *window : fittedToDisplay(pixels),
+WindowHost::WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window,
+                       const std::function<void()>& meanwhile)
+    : title_(title), window_(reached(video_, meanwhile), title, window ? *window : fittedToDisplay(pixels),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
       devicePixels_(pixels) {
     SDL_GL_SetSwapInterval(1);

@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace mw {
@@ -19,8 +20,12 @@ class WindowHost : public Host {
 public:
     /// The device's screen has `pixels`. A `window` that is asked for has just its own; otherwise the window
     /// has the screen's proportions and fits the display. Where the two differ, the picture is fitted in the
-    /// window between bars.
-    WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window);
+    /// window between bars. `meanwhile` is called once the desktop has been reached and before the window and
+    /// its drawing context are made, which take most of the time to the first frame: a thread started then
+    /// has that time to work in, and one started earlier would slow the desktop's library down as it reads
+    /// its own files, each of whose characters it then takes under a lock.
+    WindowHost(const std::string& title, PixelSize pixels, std::optional<PixelSize> window,
+               const std::function<void()>& meanwhile = {});
 
     /// The size to report as the device's: the one asked for, or more where the window has more.
     [[nodiscard]] PixelSize devicePixels() const { return devicePixels_; }

@@ -6,8 +6,15 @@
 #include "engine/render/Viewport.h"
 
 #include <cmath>
+#include <mutex>
 
 namespace mw {
+
+/// Taken once, by whichever thread fetches the texture first.
+struct Textures::ReadAhead {
+    std::mutex mutex;
+    std::future<Result<Bitmap>> read;
+};
 
 std::pair<std::string, double> Textures::scaled(std::string_view name, Directory directory) const {
     const auto [suffix, density] = viewport_.imageScale();
@@ -82,15 +89,35 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
     const Result<PixelSize> size = Bitmap::measure(*file);
     if (!size)
         return size.failure();
+    std::shared_ptr<ReadAhead> ahead;
+    if (const auto found = readAhead_.find(file->lexically_normal()); found != readAhead_.end()) {
+        ahead = std::move(found->second);
+        readAhead_.erase(found);
+    }
     auto texture = std::make_shared<Texture>(
         *size, density,
         Texture::SharedSource{
-            .read = [file = *file] { return Bitmap::loadShipped(file); },
+            .read = [file = *file, ahead]() -> Result<Bitmap> {
+                if (ahead) {
+                    const std::scoped_lock lock(ahead->mutex);
+                    // A read that failed is tried again, and told as the file's own read tells it.
+                    if (ahead->read.valid())
+                        if (Result<Bitmap> read = ahead->read.get())
+                            return read;
+                }
+                return Bitmap::loadShipped(file);
+            },
             .onFailure = [&console =
                               console_](const std::string& error) { console.print("WARNING : " + error); },
             .file = *file});
     cache_[*file] = texture;
     return texture;
+}
+
+void Textures::adoptReadAhead(const std::filesystem::path& file, std::future<Result<Bitmap>> read) {
+    auto ahead = std::make_shared<ReadAhead>();
+    ahead->read = std::move(read);
+    readAhead_[file.lexically_normal()] = std::move(ahead);
 }
 
 std::size_t Textures::memoryUsed() const {

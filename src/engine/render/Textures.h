@@ -3,7 +3,9 @@
 #include "engine/render/Texture.h"
 #include "engine/system/Files.h"
 
+#include <future>
 #include <map>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -41,7 +43,15 @@ public:
     /// Of the file textures that are alive.
     [[nodiscard]] std::size_t memoryUsed() const;
 
+    /// A resource that another thread is reading already, begun before the engine was made: the texture
+    /// of that file takes the picture the first time that it is fetched, instead of reading the file again.
+    void adoptReadAhead(const std::filesystem::path& file, std::future<Result<Bitmap>> read);
+    /// Lets go of what was read ahead and taken by no texture, once it has been read.
+    void forgetReadAhead() { readAhead_.clear(); }
+
 private:
+    struct ReadAhead;
+
     /// The file that `load` takes for the name, and the pixels to a content unit in it.
     [[nodiscard]] std::pair<std::string, double> scaled(std::string_view name, Directory directory) const;
     Result<TexturePtr> open(std::string_view name, Directory directory, double density);
@@ -50,6 +60,7 @@ private:
     const Viewport& viewport_;
     Console& console_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;
+    std::map<std::filesystem::path, std::shared_ptr<ReadAhead>> readAhead_;
 };
 
 } // namespace mw
