@@ -47,7 +47,6 @@ std::optional<LaunchFrame> launchFrame(Engine& engine, std::optional<LaunchPictu
     if (ahead)
         engine.textures().adoptReadAhead(ahead->file, std::move(ahead->read));
     const std::shared_ptr<Image> picture = zm::firstLaunchImage(engine, platform, screen);
-    engine.textures().forgetReadAhead();
     if (!picture)
         return std::nullopt;
 

@@ -36,8 +36,9 @@ struct LaunchPicture {
 [[nodiscard]] std::optional<LaunchPicture> readLaunchPictureAhead(const EngineOptions& options);
 
 /// None on a device that goes to its first screen without the loading content, or that has no launch image.
-/// It shows the picture read ahead where that is the one it chooses, and lets it go otherwise: a window that
-/// makes the device's screen larger than the options said may choose another.
+/// It shows the picture read ahead where that is the one it chooses: a window that makes the device's screen
+/// larger than the options said may choose another. Once the frame is shown, `Textures::forgetReadAhead` lets
+/// go of a picture that it didn't take.
 [[nodiscard]] std::optional<LaunchFrame> launchFrame(Engine& engine,
                                                      std::optional<LaunchPicture> ahead = std::nullopt);
 

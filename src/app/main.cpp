@@ -6,6 +6,7 @@
 #include "engine/desktop/Launch.h"
 #include "engine/desktop/MainLoop.h"
 #include "engine/desktop/WindowHost.h"
+#include "engine/render/Textures.h"
 
 #include <fmt/core.h>
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         std::optional<app::LaunchFrame> launch = app::launchFrame(engine, std::move(picture));
         if (launch)
             window.present(launch->batch);
+        engine.textures().forgetReadAhead();
         const auto firstFrame = std::chrono::steady_clock::now();
 
         window.setIcon(options.engine.folders.resources / "Icon.png");

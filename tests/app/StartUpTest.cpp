@@ -2,6 +2,7 @@
 
 #include "app/LaunchFrame.h"
 #include "engine/desktop/StepPacer.h"
+#include "engine/render/Textures.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Sprite.h"
 #include "game/Character/CharacterSave.h"
@@ -101,9 +102,16 @@ TEST(StartUp, TheLaunchFrameTakesThePictureReadAheadOfTheWindowOnce) {
     // A picture of one colour in place of the file's, which the frame can only hold if it took the one read
     // ahead.
     static constexpr std::array<std::uint8_t, 4> kRead{40, 90, 160, 255};
-    for (const auto& [name, profile] : {std::pair{"phone", Device::phone()},
-                                        {"tablet", Device::tablet()},
-                                        {"television", Device::television()}}) {
+    struct Case {
+        const char* name;
+        Device device;
+        /// Let go of before the frame's texture is fetched, as a frame drawn rather than copied does.
+        bool forgotten = false;
+    };
+    for (const auto& [name, profile, forgotten] : {Case{"phone", Device::phone()},
+                                                   {"tablet", Device::tablet()},
+                                                   {"television", Device::television()},
+                                                   {"phone, let go of first", Device::phone(), true}}) {
         SCOPED_TRACE(name);
         const test::TestFolders folders;
         std::optional<LaunchFrame> launch;
@@ -128,14 +136,16 @@ TEST(StartUp, TheLaunchFrameTakesThePictureReadAheadOfTheWindowOnce) {
         ASSERT_TRUE(launch.has_value());
         ASSERT_FALSE(launch->batch.calls().empty());
         const Texture& picture = *launch->batch.calls().front().material.texture;
+        if (forgotten)
+            device.engine().textures().forgetReadAhead();
         const Result<Bitmap> first = picture.fetch();
         ASSERT_TRUE(first);
-        EXPECT_TRUE(std::equal(kRead.begin(), kRead.end(), first->bytes.begin()))
-            << "the frame's picture is not the one read ahead";
+        EXPECT_EQ(std::equal(kRead.begin(), kRead.end(), first->bytes.begin()), !forgotten)
+            << "the frame's picture is not the one read ahead, or was kept after it was let go of";
         // Read once: a picture fetched again, as it is to be drawn rather than copied, comes from its file.
         const Result<Bitmap> again = picture.fetch();
         ASSERT_TRUE(again);
-        EXPECT_FALSE(again->bytes == first->bytes);
+        EXPECT_EQ(again->bytes == first->bytes, forgotten);
     }
     const EngineOptions simulator{.device = Device::simulatedPhone()};
     EXPECT_FALSE(readLaunchPictureAhead(simulator).has_value());

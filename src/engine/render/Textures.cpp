@@ -117,7 +117,17 @@ Result<TexturePtr> Textures::open(std::string_view name, Directory directory, do
 void Textures::adoptReadAhead(const std::filesystem::path& file, std::future<Result<Bitmap>> read) {
     auto ahead = std::make_shared<ReadAhead>();
     ahead->read = std::move(read);
-    readAhead_[file.lexically_normal()] = std::move(ahead);
+    readAhead_[file.lexically_normal()] = ahead;
+    adopted_.push_back(std::move(ahead));
+}
+
+void Textures::forgetReadAhead() {
+    for (const std::shared_ptr<ReadAhead>& ahead : adopted_) {
+        const std::scoped_lock lock(ahead->mutex);
+        ahead->read = {};
+    }
+    adopted_.clear();
+    readAhead_.clear();
 }
 
 std::size_t Textures::memoryUsed() const {

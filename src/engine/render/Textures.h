@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace mw {
 
@@ -46,8 +47,10 @@ public:
     /// A resource that another thread is reading already, begun before the engine was made: the texture
     /// of that file takes the picture the first time that it is fetched, instead of reading the file again.
     void adoptReadAhead(const std::filesystem::path& file, std::future<Result<Bitmap>> read);
-    /// Lets go of what was read ahead and taken by no texture, once it has been read.
-    void forgetReadAhead() { readAhead_.clear(); }
+    /// Lets go of every picture read ahead that no texture has fetched yet, once it has been read: one that
+    /// was chosen for nothing, or whose texture was read in bands from its file instead. A texture that
+    /// fetches later reads its file.
+    void forgetReadAhead();
 
 private:
     struct ReadAhead;
@@ -60,7 +63,9 @@ private:
     const Viewport& viewport_;
     Console& console_;
     std::map<std::string, std::weak_ptr<Texture>> cache_;
+    /// Each until a texture of its file is made, and every one until forgotten.
     std::map<std::filesystem::path, std::shared_ptr<ReadAhead>> readAhead_;
+    std::vector<std::shared_ptr<ReadAhead>> adopted_;
 };
 
 } // namespace mw
